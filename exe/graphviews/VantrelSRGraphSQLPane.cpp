@@ -15,6 +15,19 @@ namespace
 constexpr int kCollapsedMinimum = 999999999;
 } // namespace
 
+namespace
+{
+// The editor of a refused run's frame marks where the host refused it.
+void MarkRefusedStatement(CVantrelSRGraphView& view)
+{
+    CVantrelQueryDefinition* definition = view.GetReportDefinition();
+    auto* frame = dynamic_cast<IChildFrameViews*>(view.GetParentFrame());
+    auto* editor = frame ? dynamic_cast<CVantrelSQLView*>(frame->GetFrameView(FrameViewRole::SQLView)) : nullptr;
+    if (definition && definition->m_iSQLErrorPosition != -1 && editor && editor->GetSafeHwnd())
+        editor->MarkErrorToken(definition->m_iSQLErrorPosition, definition->m_strSQLErrorText);
+}
+} // namespace
+
 void CVantrelSRGraphView::ShowSQLPaneAfterRun(BOOL stopped)
 {
     // A window opened with its editor keeps it: only the pane a stopped run showed goes.
@@ -28,6 +41,8 @@ void CVantrelSRGraphView::ShowSQLPaneAfterRun(BOOL stopped)
     if (auto* window = dynamic_cast<CVantrelGraphWnd*>(frame))
     {
         window->ShowSQLEditor(show, kSQLPaneHeight);
+        if (stopped)
+            MarkRefusedStatement(*this);
         return;
     }
     auto* merged = dynamic_cast<CVantrelMergedWnd*>(frame);
@@ -55,6 +70,8 @@ void CVantrelSRGraphView::ShowSQLPaneAfterRun(BOOL stopped)
         column->SetRowInfo(2, 0, 0);
     }
     column->RecalcLayout();
+    if (stopped)
+        MarkRefusedStatement(*this);
 }
 
 CWnd* CVantrelSRGraphView::GetShownSQLEditor()

@@ -23,6 +23,7 @@
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelSQLView.h"
 #include "VantrelSRGraphViewCommands.h"
 
 IMPLEMENT_DYNCREATE(CVantrelSRGraphView, SRGraphView)
@@ -394,8 +395,11 @@ void CVantrelSRGraphView::AddDrawnLabelText(int, const CString& text)
 
 LRESULT CVantrelSRGraphView::OnSQLErrorPosition(WPARAM, LPARAM lParam)
 {
-    // The record of a stopped run: the definition keeps the position for the SQL view.
+    // The record of a stopped run goes to the editor while it shows (it frees it); the
+    // definition keeps the position for an editor the run's end shows.
     std::unique_ptr<CSQLErrorRecord> record(reinterpret_cast<CSQLErrorRecord*>(lParam));
+    if (auto* editor = dynamic_cast<CVantrelSQLView*>(GetShownSQLEditor()); editor && record)
+        return editor->SendMessage(WM_VANTREL_SQL_ERROR_POSITION, 0, reinterpret_cast<LPARAM>(record.release()));
     return 0;
 }
 

@@ -4,6 +4,8 @@
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
 
+#include <QtCore/QRegularExpression>
+
 namespace
 {
 const CString kMarker = "GUI_FILTER ";
@@ -34,6 +36,15 @@ CString CutOuterClauses(CString text)
     if (fetch >= 0)
         text = text.Left(fetch);
     return text;
+}
+// An ORDER BY for outside the wrapped statement: its columns without their table
+// qualifiers, which the wrapper's GUI_FILTER does not know.
+CString WithoutQualifiers(const CString& order)
+{
+    static const QRegularExpression qualifier(QStringLiteral("\\b[A-Za-z_#$@][A-Za-z0-9_#$@]*\\.(?=[A-Za-z_#$@\"])"));
+    QString text = order.Q();
+    text.remove(qualifier);
+    return CString(text);
 }
 } // namespace
 
@@ -216,7 +227,7 @@ CString CReportSqlWrappers::WrapRelativeRecordNumbers(CVantrelQueryDefinition& d
     }
     else if (o >= 0)
     {
-        order = f > o ? sql.Mid(o, f - o) : sql.Mid(o);
+        order = WithoutQualifiers(f > o ? sql.Mid(o, f - o) : sql.Mid(o));
         if (useRowNumber)
             sel = " ROW_NUMBER() OVER(" + order + ") AS RELRECNBR, GUI_FILTER.* ";
     }

@@ -19,6 +19,7 @@ inline constexpr int kMatchCell = 1280;
 inline constexpr int kMatchCase = 1369;
 inline constexpr int kSelectedColumnOnly = 7312;
 inline constexpr int kHeader = 1370;
+inline constexpr int kAllData = 1371;
 inline constexpr int kLoadMore = 7313;
 inline constexpr int kDuplicate = 2404;
 // The report table's own duplicate command, which the Duplicate button runs.

@@ -7,20 +7,23 @@
 
 namespace FindRules
 {
+Matcher::Matcher(const CString& findText, const Options& options)
+    : m_strText(findText.Q()), m_case(options.bMatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive), m_options(options)
+{
+}
+
+bool Matcher::operator()(QStringView value) const
+{
+    if (m_options.bMatchCell)
+        return value.compare(m_strText, m_case) == 0;
+    if (m_options.bStartsWith)
+        return value.startsWith(m_strText, m_case);
+    return value.contains(m_strText, m_case);
+}
+
 bool Matches(const CString& value, const CString& findText, const Options& options)
 {
-    CString searched = value;
-    CString wanted = findText;
-    if (!options.bMatchCase)
-    {
-        searched.MakeLower();
-        wanted.MakeLower();
-    }
-    if (options.bMatchCell)
-        return searched == wanted;
-    if (options.bStartsWith)
-        return searched.Find(wanted) == 0;
-    return searched.Find(wanted) >= 0;
+    return Matcher(findText, options)(value.Q());
 }
 
 int StepHit(int current, int count, bool forward)
@@ -95,6 +98,9 @@ OptionShow ShownOptions(const OptionFacts& facts)
     shown.bLoadMore = facts.bHasDataManager && KindName(kind) == "List";
     shown.bRowCount = shown.bLoadMore && facts.bLoadChecked;
     shown.bDuplicate = facts.bHasDataManager && facts.bHasDataView;
+    shown.bAllData = shown.bDuplicate;
+    if (shown.bAllData && facts.bAllDataChecked)
+        shown.bLoadMore = shown.bRowCount = false;
     if (kind == 2)
     {
         shown.pszMatchCellCaption = "Match word";
@@ -114,8 +120,11 @@ CString NoHitsMessage(const NoHitsFacts& facts)
     CString text = "No hits";
     if (facts.bHasDataManager)
     {
-        text += CString::Formatted(" in %ld out of %ld rows", facts.lCachedRows, facts.lRecordCount);
+        text += facts.bAllData ? CString::Formatted(" in %ld rows", facts.lRecordCount)
+                               : CString::Formatted(" in %ld out of %ld rows", facts.lCachedRows, facts.lRecordCount);
         text += facts.strColumnName.IsEmpty() ? CString(", all columns") : ", column " + facts.strColumnName;
+        if (facts.bAllDataOffered && !facts.bLoadMore && !facts.bAllData)
+            text += "  Try the 'All data' option.";
     }
     if (facts.options.bMatchCell)
         text += "  Try unchecking 'Match cell'.";
@@ -123,7 +132,7 @@ CString NoHitsMessage(const NoHitsFacts& facts)
         text += "  Try unchecking 'Starts with'.";
     else if (facts.options.bMatchCase)
         text += "  Try unchecking 'Match case'.";
-    if (facts.bHasDataManager && facts.bLoadMore && facts.llMemoryBytes >= 0)
+    if (facts.bHasDataManager && facts.bLoadMore && !facts.bAllData && facts.llMemoryBytes >= 0)
         text += CString::Formatted(" Vantrel.exe memory consumed %.2f MBs",
                                    static_cast<double>(facts.llMemoryBytes >> 20));
     return text;
@@ -152,5 +161,125 @@ std::vector<CString> LoadedHistory(const CString& stored, size_t most)
         if (!entry.IsEmpty() && entries.size() < most)
             entries.push_back(entry);
     return entries;
+}
+
+bool BeginsWithWithClause(const CString& sql)
+{
+    CString upper = sql;
+    upper.Trim();
+    upper.MakeUpper();
+    const int with = upper.Find("WITH");
+    const int select = upper.Find("SELECT");
+    return with >= 0 && select >= 0 && with < select;
+}
+
+namespace
+{
+// A plain name as it is; any other in double quotes.
+CString SqlName(const CString& name)
+{
+    const QString& text = name.Q();
+    const bool plain = !text.isEmpty() && std::all_of(text.begin(), text.end(),
+                                                      [](QChar c)
+                                                      {
+                                                          return c.isLetterOrNumber() || c == QLatin1Char('_') ||
+                                                                 c == QLatin1Char('$') || c == QLatin1Char('#') ||
+                                                                 c == QLatin1Char('@');
+                                                      });
+    if (plain)
+        return name;
+    CString quoted = name;
+    quoted.Replace("\"", "\"\"");
+    return "\"" + quoted + "\"";
+}
+
+CString HitCondition(const CString& name, const CString& findText, const Options& options)
+{
+    CString literal = findText;
+    if (!options.bMatchCase)
+        literal.MakeLower();
+    literal.Replace("'", "''");
+    const CString column = SqlName(name);
+    // Match cell wins over Starts with, as in the matching rule.
+    if (options.bStartsWith && !options.bMatchCell)
+        return options.bMatchCase ? " POSITION(CHAR(" + column + "), CHAR('" + literal + "')) = 1 "
+                                  : " POSITION(LOWER(CHAR(" + column + ")), LOWER(CHAR('" + literal + "'))) = 1 ";
+    const CString value = options.bMatchCase ? " CHAR(" + column + ") " : " LOWER(CHAR(" + column + ")) ";
+    if (options.bMatchCell)
+        return value + " = '" + literal + "' ";
+    // "%" and "_" of the text are its own characters, not LIKE's wildcards.
+    if (literal.FindOneOf("%_\\") < 0)
+        return value + " LIKE '%" + literal + "%' ";
+    literal.Replace("\\", "\\\\");
+    literal.Replace("%", "\\%");
+    literal.Replace("_", "\\_");
+    return value + " LIKE '%" + literal + "%' ESCAPE '\\' ";
+}
+} // namespace
+
+CString HitSearchStatement(const CString& reportSQL, const std::vector<HitSearchColumn>& columns, const CString& column,
+                           const CString& findText, const Options& options)
+{
+    CString fields;
+    CString where;
+    if (!column.IsEmpty())
+        where = HitCondition(column, findText, options);
+    else
+    {
+        std::vector<CString> characters;
+        std::vector<CString> conditions;
+        for (const HitSearchColumn& one : columns)
+        {
+            if (!one.bTakesPart)
+            {
+                characters.push_back("'0'");
+                continue;
+            }
+            const CString condition = HitCondition(one.strName, findText, options);
+            characters.push_back("CASE WHEN " + condition + " THEN '1' ELSE '0' END");
+            conditions.push_back(condition);
+        }
+        if (conditions.empty())
+            return CString();
+        fields = ", ";
+        for (size_t i = 0; i < characters.size(); ++i)
+            fields += (i ? " CONCAT " : "") + characters[i];
+        fields += " AS FIELDLIST";
+        for (size_t i = 0; i < conditions.size(); ++i)
+            where += (i ? "OR " : "") + conditions[i];
+    }
+    return "SELECT RELRECNBR " + fields + " FROM (" + reportSQL + ") X WHERE " + where + "ORDER BY RELRECNBR";
+}
+
+int FirstMatchingColumn(const CString& fieldList)
+{
+    return fieldList.Find('1');
+}
+
+std::vector<int> TextHits(const CString& text, const CString& findText, bool matchCase, bool wholeWord)
+{
+    std::vector<int> hits;
+    QString searched = text.Q();
+    QString wanted = findText.Q();
+    if (wanted.isEmpty())
+        return hits;
+    if (!matchCase)
+    {
+        searched = searched.toLower();
+        wanted = wanted.toLower();
+    }
+    qsizetype begin = 0;
+    qsizetype end = searched.size();
+    while (begin < end && searched.at(begin).isSpace())
+        ++begin;
+    while (end > begin && searched.at(end - 1).isSpace())
+        --end;
+    const auto wordChar = [&searched, begin, end](qsizetype at)
+    { return at >= begin && at < end && (searched.at(at).isLetterOrNumber() || searched.at(at) == QLatin1Char('_')); };
+    for (qsizetype at = searched.indexOf(wanted, begin); at >= 0 && at + wanted.size() <= end;
+         at = searched.indexOf(wanted, at + 1))
+        if (!wholeWord || (!wordChar(at - 1) && !wordChar(at + wanted.size())))
+            hits.push_back(static_cast<int>(at));
+    return hits;
 }
 } // namespace FindRules

@@ -1,30 +1,45 @@
 #include "VantrelFindPane.h"
 
+#include "AppPropertyPage.h"
+#include "AppPropertySheet.h"
 #include "BusyGuard.h"
 #include "CButton.h"
-#include "CEdit.h"
 #include "CComboBox.h"
+#include "CEdit.h"
 #include "CListCtrl.h"
 #include "CSpinButtonCtrl.h"
-#include "ChildFrameViews.h"
 #include "CView.h"
+#include "ChildFrameViews.h"
 #include "DataManagerLink.h"
-#include "DrawingObjects.h"
 #include "DockingPaneClasses.h"
+#include "DrawingObjects.h"
 #include "FindPaneIds.h"
 #include "FrameSettings.h"
 #include "KeyState.h"
+#include "ListFind.h"
 #include "MainFrm.h"
 #include "ODBCDataManager.h"
 #include "ProcessList.h"
 #include "TextHelpers.h"
 #include "VantrelClipboard.h"
+#include "VantrelLegendView.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
+#include "VantrelPropSheetView.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
+#include "VantrelSQLView.h"
+#include "VantrelSRGraphView.h"
+#include "VantrelTreeListView.h"
 #include "VirtualHeaderCtrl.h"
 #include "VirtualList.h"
+#include "VirtualListView.h"
+#include "WindowRouting.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QFile>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <algorithm>
 
@@ -45,18 +60,19 @@ constexpr const char* kStepTip =
 
 // Labels stay with their fields, the stepping buttons together, when a row wraps.
 const PaneControlPlace kLayout[] = {
-    {kFindLabel, 4, 44, 1, true},   {kFindBox, 46, 226, 1},       {kStatus, 230, 290, 1},
-    {kClearHistory, 294, 334, 1},   {kReset, 338, 378, 1},        {kFirst, 382, 412, 1, true},
-    {kSpin, 414, 428, 1, true},     {kLast, 430, 460, 1},         {kStartsWith, 4, 70, 2},
-    {kMatchCell, 74, 140, 2},       {kMatchCase, 144, 210, 2},    {kSelectedColumnOnly, 214, 340, 2},
-    {kLoadMore, 344, 404, 2, true}, {kRowCount, 406, 460, 2},
-    {kTargetLabel, 4, 44, 3, true}, {kTarget, 46, 330, 3},       {kHeader, 334, 394, 3},
+    {kFindLabel, 4, 44, 1, true},   {kFindBox, 46, 226, 1},         {kStatus, 230, 290, 1},
+    {kClearHistory, 294, 334, 1},   {kReset, 338, 378, 1},          {kFirst, 382, 412, 1, true},
+    {kSpin, 414, 428, 1, true},     {kLast, 430, 460, 1},           {kStartsWith, 4, 70, 2},
+    {kMatchCell, 74, 140, 2},       {kMatchCase, 144, 210, 2},      {kSelectedColumnOnly, 214, 296, 2},
+    {kAllData, 298, 342, 2},        {kLoadMore, 344, 404, 2, true}, {kRowCount, 406, 460, 2},
+    {kTargetLabel, 4, 44, 3, true}, {kTarget, 46, 330, 3},          {kHeader, 334, 394, 3},
     {kDuplicate, 400, 460, 3},
 };
 
+// A list, also a page's, a wizard page's or a dialog's.
 bool IsListKind(int kind)
 {
-    return FindRules::KindName(kind) == "List";
+    return FindRules::KindName(kind) == "List" || kind == 10 || kind == 14 || kind == 18;
 }
 
 // The resident memory of the program's process, -1 when it cannot be read.
@@ -70,6 +86,22 @@ long long ResidentBytes()
         return -1;
     return static_cast<long long>(reading.workingSet);
 }
+
+// Tells the pane of every mouse press on a widget; the press goes on.
+class PressWatch : public QObject
+{
+public:
+    explicit PressWatch(CVantrelFindPane& pane) : m_pane(pane) {}
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && object->isWidgetType())
+            m_pane.RememberWorkedView(static_cast<QWidget*>(object));
+        return false;
+    }
+
+private:
+    CVantrelFindPane& m_pane;
+};
 
 // The cached rows that hold values (a cell asked for makes an empty entry).
 long RowsWithValues(const CODBCDataManager& manager)
@@ -95,6 +127,103 @@ CVantrelFindPane::CVantrelFindPane()
     m_iLoad = CVantrelPreferences::GetInt(kLoadKey, 0);
     m_strN = CVantrelPreferences::GetString(kRowCountKey, "1000");
     m_strHistory = CVantrelPreferences::GetString(kHistoryKey, "");
+}
+
+CVantrelFindPane::~CVantrelFindPane()
+{
+    ReleaseHitSearch();
+}
+
+void CVantrelFindPane::RememberWorkedView(QWidget* pressed)
+{
+    if (CWnd* control = pressed ? CWnd::FromWidget(pressed) : nullptr; control && control != this && !IsChild(control))
+    {
+        m_pWorkedControl = control;
+        m_hWorkedControl = control->GetSafeHwnd();
+    }
+    for (CWnd* window = pressed ? CWnd::FromWidget(pressed) : nullptr; window; window = window->GetParent())
+    {
+        if (window == this)
+            return;
+        if (auto* view = dynamic_cast<CView*>(window))
+        {
+            m_pWorkedView = view;
+            m_hWorkedView = view->GetSafeHwnd();
+            // The editor names itself as the target at once, so that the options follow it.
+            if (dynamic_cast<CVantrelSQLView*>(view) && IsPaneVisible())
+                DetectTarget();
+            return;
+        }
+    }
+}
+
+CWnd* CVantrelFindPane::WorkedView(CWnd* child) const
+{
+    if (!child || !m_hWorkedView || !IsWindow(m_hWorkedView) ||
+        CWnd::FromHandlePermanent(m_hWorkedView) != m_pWorkedView || !child->IsChild(m_pWorkedView))
+        return nullptr;
+    return m_pWorkedView;
+}
+
+CWnd* CVantrelFindPane::LiveTarget() const
+{
+    if (!m_pTarget || !m_hTarget || !IsWindow(m_hTarget) || CWnd::FromHandlePermanent(m_hTarget) != m_pTarget)
+        return nullptr;
+    return m_pTarget;
+}
+
+CVantrelSQLView* CVantrelFindPane::TargetEditor() const
+{
+    return dynamic_cast<CVantrelSQLView*>(LiveTarget());
+}
+
+CVantrelSRGraphView* CVantrelFindPane::TargetGraph() const
+{
+    return dynamic_cast<CVantrelSRGraphView*>(LiveTarget());
+}
+
+CVantrelLegendView* CVantrelFindPane::TargetLegend() const
+{
+    return dynamic_cast<CVantrelLegendView*>(LiveTarget());
+}
+
+CVantrelTreeListView* CVantrelFindPane::TargetTreeTable() const
+{
+    return dynamic_cast<CVantrelTreeListView*>(LiveTarget());
+}
+
+CAppPropertyPage* CVantrelFindPane::TargetPage() const
+{
+    return dynamic_cast<CAppPropertyPage*>(LiveTarget());
+}
+
+namespace
+{
+CEdit* MultiLineEdit(CWnd* window)
+{
+    auto* edit = dynamic_cast<CEdit*>(window);
+    return edit && edit->GetSafeHwnd() && (edit->GetStyle() & ES_MULTILINE) ? edit : nullptr;
+}
+} // namespace
+
+CEdit* CVantrelFindPane::TargetPageEdit() const
+{
+    CAppPropertyPage* page = TargetPage();
+    if (!page || !m_hPageEdit || !IsWindow(m_hPageEdit) || CWnd::FromHandlePermanent(m_hPageEdit) != m_pPageEdit ||
+        m_pPageEdit->GetParent() != page)
+        return nullptr;
+    return MultiLineEdit(m_pPageEdit);
+}
+
+void CVantrelFindPane::TakeTarget(CWnd* view, int kind, CWnd* child)
+{
+    if (view == m_pTarget && kind == m_iKind && LiveTarget())
+        return;
+    m_pTarget = view;
+    m_hTarget = view->GetSafeHwnd();
+    CString caption;
+    child->GetWindowText(caption);
+    SetTarget(kind, caption);
 }
 
 BOOL CVantrelFindPane::CreatePane(const DockingPaneRequest& request)
@@ -131,6 +260,10 @@ BOOL CVantrelFindPane::InitPane()
                "Check this option to search the column heading text descriptions.  The list will NOT be searched if "
                "checked.",
                0);
+    AddToolTip(kAllData,
+               "Check this option to use an SQL statement to find hits instead of looking through only cached "
+               "results.  If column N only is unchecked, then only the 1st hit per row is shown.",
+               0);
     AddToolTip(kLoadMore,
                "If no hits, load more rows (per click or hold the button down.)  The GUI may hang and this consumes "
                "lots of PC memory.",
@@ -153,6 +286,11 @@ BOOL CVantrelFindPane::InitPane()
             box->AddString(entry.GetString());
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
         spin->SetRange32(0, 1);
+    if (!m_pressWatch && qApp)
+    {
+        m_pressWatch = std::make_unique<PressWatch>(*this);
+        qApp->installEventFilter(m_pressWatch.get());
+    }
     m_strFindWhat.Empty();
     SetTarget(0, CString());
     UpdateData(FALSE);
@@ -180,11 +318,9 @@ BOOL CVantrelFindPane::UpdateData(BOOL save)
     {
         int id;
         int* value;
-    } checks[] = {{kStartsWith, &m_iStartsWith},
-                  {kMatchCell, &m_iMatchCell},
-                  {kMatchCase, &m_iMatchCase},
-                  {kSelectedColumnOnly, &m_iSelectedColumnOnly},
-                  {kHeader, &m_iHeader},
+    } checks[] = {{kStartsWith, &m_iStartsWith}, {kMatchCell, &m_iMatchCell},
+                  {kMatchCase, &m_iMatchCase},   {kSelectedColumnOnly, &m_iSelectedColumnOnly},
+                  {kHeader, &m_iHeader},         {kAllData, &m_iAllData},
                   {kLoadMore, &m_iLoad}};
     for (const auto& check : checks)
         if (auto* button = dynamic_cast<CButton*>(GetControl(check.id)))
@@ -221,6 +357,7 @@ void CVantrelFindPane::UpdateOptionControls()
     facts.bHasDataManager = list && list->GetDataManager();
     facts.bLoadChecked = m_iLoad != 0;
     facts.bHasDataView = IsReportTableTarget();
+    facts.bAllDataChecked = m_iAllData != 0;
     const FindRules::OptionShow shown = FindRules::ShownOptions(facts);
     SetDlgItemText(kMatchCell, shown.pszMatchCellCaption);
     bool changed = false;
@@ -230,6 +367,7 @@ void CVantrelFindPane::UpdateOptionControls()
                                    {kMatchCell, shown.bMatchCell},
                                    {kLoadMore, shown.bLoadMore},
                                    {kRowCount, shown.bRowCount},
+                                   {kAllData, shown.bAllData},
                                    {kDuplicate, shown.bDuplicate}})
         if (CWnd* box = GetControl(id); box && (box->IsWindowVisible() != FALSE) != show)
         {
@@ -247,8 +385,17 @@ void CVantrelFindPane::SetSelectedColumn(int column, const CString& heading)
     m_iSelectedColumn = column;
     CString sqlName;
     m_strSelectedColumnCaption = FindRules::SelectedColumnCaption(column, heading, sqlName);
-    if (!heading.IsEmpty())
+    if (!heading.IsEmpty() && sqlName != m_strSelectedColumnName)
+    {
         m_strSelectedColumnName = sqlName;
+        // A hit statement of another column is no longer the search.
+        if (m_pHitManager)
+        {
+            ReleaseHitSearch();
+            if (m_iAllData)
+                ResetFind(true, true);
+        }
+    }
     if (GetSafeHwnd())
         SetDlgItemText(kSelectedColumnOnly, m_strSelectedColumnCaption);
 }
@@ -296,6 +443,72 @@ bool CVantrelFindPane::DetectTarget()
     CMainFrame* frame = OwningFrame();
     CVantrelMDIChildWndEx* child = frame ? frame->GetActiveChild() : nullptr;
     CWnd* view = child ? child->GetActiveView() : nullptr;
+    if (CWnd* worked = WorkedView(child))
+        view = worked;
+    // The SQL editor of an SQL window is kind 2, of a graph or report window kind 8.
+    if (auto* editor = dynamic_cast<CVantrelSQLView*>(view); editor && editor->GetEditor().GetSafeHwnd())
+    {
+        TakeTarget(view, dynamic_cast<CVantrelSQLChildWnd*>(child) ? 2 : 8, child);
+        return true;
+    }
+    // A graph with its data, and a legend of a graph.
+    if (auto* graph = dynamic_cast<CVantrelSRGraphView*>(view); graph && graph->GetGraphDataView())
+    {
+        TakeTarget(view, 5, child);
+        return true;
+    }
+    if (auto* legend = dynamic_cast<CVantrelLegendView*>(view); legend && legend->GetGraphView())
+    {
+        TakeTarget(view, 7, child);
+        return true;
+    }
+    if (dynamic_cast<CVantrelTreeListView*>(view) && view->GetSafeHwnd())
+    {
+        TakeTarget(view, 21, child);
+        return true;
+    }
+    // A sheet's active page: its multi-line edit box when that was pressed last.
+    if (auto* sheetView = dynamic_cast<CVantrelPropSheetView*>(view))
+    {
+        CAppPropertySheet* sheet = sheetView->GetSheet();
+        auto* page = sheet ? dynamic_cast<CAppPropertyPage*>(sheet->GetActivePage()) : nullptr;
+        if (page && page->GetSafeHwnd())
+        {
+            // The page's own control that holds what was pressed last.
+            CWnd* pressed = m_hWorkedControl && IsWindow(m_hWorkedControl) &&
+                                    CWnd::FromHandlePermanent(m_hWorkedControl) == m_pWorkedControl
+                                ? m_pWorkedControl
+                                : nullptr;
+            while (pressed && pressed->GetParent() != page)
+                pressed = pressed->GetParent();
+            // The page's list pressed last is searched as a list.
+            if (dynamic_cast<CVirtualList*>(pressed))
+            {
+                if (pressed != m_pTarget || m_iKind != 10)
+                {
+                    m_pTarget = pressed;
+                    m_hTarget = pressed->GetSafeHwnd();
+                    CString title;
+                    child->GetWindowText(title);
+                    SetTarget(10, title);
+                }
+                return true;
+            }
+            CEdit* edit = MultiLineEdit(pressed);
+            m_pPageEdit = edit;
+            m_hPageEdit = edit ? edit->GetSafeHwnd() : nullptr;
+            const int kind = edit ? 11 : 9;
+            if (page != m_pTarget || kind != m_iKind)
+            {
+                m_pTarget = page;
+                m_hTarget = page->GetSafeHwnd();
+                CString title;
+                child->GetWindowText(title);
+                SetTarget(kind, title);
+            }
+            return true;
+        }
+    }
     // A graph that shows its data table is searched in the table.
     if (child && !dynamic_cast<CVirtualList*>(view))
         if (CWnd* table = child->GetFrameView(FrameViewRole::CachePane); table && table->IsWindowVisible())
@@ -470,32 +683,6 @@ FindRules::Options CVantrelFindPane::Options() const
     return options;
 }
 
-void CVantrelFindPane::CollectListHits(CVirtualList& list, CListCtrl& rows, int firstColumn, int endColumn)
-{
-    auto& hits = list.GetFindHits();
-    const FindRules::Options options = Options();
-    const int rowCount = rows.GetItemCount();
-    if (CODBCDataManager* manager = list.GetOwnerManager())
-    {
-        // The cached texts, so that columns scrolled out of view are searched too.
-        for (const auto& [row, values] : manager->m_mapRowCache)
-        {
-            if (row >= rowCount)
-                break;
-            const int cells = std::min(endColumn, static_cast<int>(values.size()));
-            for (int column = firstColumn; column < cells; ++column)
-                if (FindRules::Matches(CString(values.View(static_cast<size_t>(column)).toString()), m_strFindWhat,
-                                       options))
-                    hits.push_back({static_cast<int>(row), column});
-        }
-        return;
-    }
-    for (int row = 0; row < rowCount; ++row)
-        for (int column = firstColumn; column < endColumn; ++column)
-            if (FindRules::Matches(rows.GetItemText(row, column), m_strFindWhat, options))
-                hits.push_back({row, column});
-}
-
 void CVantrelFindPane::FindInHeadings(CVirtualList& list, bool forward, bool first, bool last)
 {
     CListCtrl* rows = list.GetListWindow();
@@ -534,6 +721,499 @@ void CVantrelFindPane::FindInHeadings(CVirtualList& list, bool forward, bool fir
     header->Invalidate();
 }
 
+void CVantrelFindPane::FindInSQLEditor(bool forward, bool first, bool last)
+{
+    CVantrelSQLView* editor = TargetEditor();
+    CVantrelRichEditCtrl* control = editor ? &editor->GetEditor() : nullptr;
+    if (!control || !control->GetSafeHwnd())
+    {
+        m_strStatus = "No hits - UI destroyed";
+        SetError(m_strStatus, 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    control->SetFocus();
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    m_iDirection = forward ? 1 : 0;
+    const CString text = editor->GetSQLText();
+    const int length = m_strFindWhat.GetLength();
+    std::vector<int>& hits = editor->m_vecFindHits;
+    int& current = editor->m_iFindHit;
+    const int count = static_cast<int>(hits.size());
+    // A hit stays one while the text there is still the find text (the text may have been
+    // edited since).
+    const auto stillThere = [&](int hit)
+    {
+        const CString there = text.Mid(hit, length);
+        return m_iMatchCase ? there == m_strFindWhat : there.CompareNoCase(m_strFindWhat) == 0;
+    };
+    const bool step = !first && current >= 0 && current < count && m_strFindWhat == m_strLastFind &&
+                      std::all_of(hits.begin(), hits.end(), stillThere);
+    if (step)
+        current = last ? count - 1 : FindRules::StepHit(current, count, forward);
+    else
+    {
+        m_iDirection = 1;
+        // Match word (Match cell elsewhere) finds whole words only, as the selection does.
+        hits = FindRules::TextHits(text, m_strFindWhat, m_iMatchCase != 0, m_iMatchCell != 0);
+        current = hits.empty() ? -1 : 0;
+        m_strLastFind = m_strFindWhat;
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
+            spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
+    }
+    if (current >= 0)
+        control->SetSel(hits[static_cast<size_t>(current)], hits[static_cast<size_t>(current)] + length);
+    m_bNoHits = hits.empty();
+    m_strStatus = FindRules::HitStatus(current, static_cast<int>(hits.size()));
+    if (hits.empty())
+        SetError("No hits in the SQL editor   Click another view to search that instead.", 0, 0, 0, FALSE, TRUE);
+}
+
+void CVantrelFindPane::FindInTexts(std::vector<int>& hits, int& current, int texts,
+                                   const std::function<CString(int)>& text, bool forward, bool first, bool last)
+{
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    m_iDirection = forward ? 1 : 0;
+    const int count = static_cast<int>(hits.size());
+    if (!first && current >= 0 && current < count && m_strFindWhat == m_strLastFind)
+        current = last ? count - 1 : FindRules::StepHit(current, count, forward);
+    else
+    {
+        m_iDirection = 1;
+        hits.clear();
+        const FindRules::Matcher matches(m_strFindWhat, Options());
+        for (int index = 0; index < texts; ++index)
+            if (matches(text(index).Q()))
+                hits.push_back(index);
+        current = hits.empty() ? -1 : 0;
+        m_strLastFind = m_strFindWhat;
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
+            spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
+    }
+    m_bNoHits = hits.empty();
+    m_strStatus = FindRules::HitStatus(current, static_cast<int>(hits.size()));
+}
+
+void CVantrelFindPane::FindInTreeTable(bool forward, bool first, bool last)
+{
+    CVantrelTreeListView* tree = TargetTreeTable();
+    CListCtrl* rows = tree ? &tree->GetListCtrl() : nullptr;
+    CHeaderCtrl* header = rows && rows->GetSafeHwnd() ? rows->GetHeaderCtrl() : nullptr;
+    if (!header || !header->GetSafeHwnd())
+    {
+        m_strStatus = "No hits - UI destroyed";
+        SetError(m_strStatus, 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    const int rowCount = rows->GetItemCount();
+    const int columnCount = header->GetItemCount();
+    if (m_iSelectedColumnOnly && m_iSelectedColumn >= columnCount)
+    {
+        m_iSelectedColumnOnly = 0;
+        UpdateData(FALSE);
+    }
+    m_iDirection = forward ? 1 : 0;
+    auto& hits = tree->GetFindHits();
+    const int count = static_cast<int>(hits.size());
+    const int current = tree->GetFindIndex();
+    const bool step = !first && current >= 0 && current < count && m_strFindWhat == m_strLastFind;
+    int next = -1;
+    if (step)
+        next = last ? count - 1 : FindRules::StepHit(current, count, forward);
+    else
+    {
+        m_iDirection = 1;
+        hits.clear();
+        const FindRules::Matcher matches(m_strFindWhat, Options());
+        const int firstColumn = m_iSelectedColumnOnly ? m_iSelectedColumn : 0;
+        const int endColumn = m_iSelectedColumnOnly ? std::min(m_iSelectedColumn + 1, columnCount) : columnCount;
+        for (int row = 0; row < rowCount; ++row)
+        {
+            // A parent row holds its texts in its first two columns only.
+            const int node = tree->NodeOfRow(row);
+            const bool dataRow = node >= 0 && tree->IsNodeLeaf(node);
+            for (int column = firstColumn; column < endColumn; ++column)
+                if ((dataRow || column < 2) && matches(tree->GetCellText(row, column).Q()))
+                    hits.push_back({row, column});
+        }
+        next = hits.empty() ? -1 : 0;
+        m_strLastFind = m_strFindWhat;
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
+            spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
+    }
+    tree->SetFindIndex(next);
+    if (next >= 0)
+    {
+        const int row = hits[static_cast<size_t>(next)].m_nRow;
+        for (int other = rows->GetNextItem(-1, LVNI_SELECTED); other >= 0;
+             other = rows->GetNextItem(other, LVNI_SELECTED))
+            rows->SetItemState(other, 0, LVIS_SELECTED);
+        rows->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        rows->EnsureVisible(row, FALSE);
+    }
+    rows->Invalidate();
+    m_bNoHits = hits.empty();
+    m_strStatus = FindRules::HitStatus(next, static_cast<int>(hits.size()));
+    if (hits.empty())
+        SetError("No hits in the tree view.  Click another view to search that instead", 0, 0, 0, FALSE, TRUE);
+}
+
+void CVantrelFindPane::FindInPage(bool forward, bool first, bool last)
+{
+    CAppPropertyPage* page = TargetPage();
+    if (!page)
+    {
+        SetError("Error: Interface not detected.", 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    m_iDirection = forward ? 1 : 0;
+    auto& hits = page->GetFindHits();
+    const int count = static_cast<int>(hits.size());
+    const int current = page->GetFindIndex();
+    const int length = m_strFindWhat.GetLength();
+    const Qt::CaseSensitivity sensitivity = m_iMatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    int next = -1;
+    const bool step = !first && current >= 0 && current < count && m_strFindWhat == m_strLastFind &&
+                      m_strFindWhat == m_strPageLastFind;
+    // One hit in a multi-line edit box: the next step searches inside that box.
+    CEdit* narrowed = step && count == 1 && m_iKind == 9 ? MultiLineEdit(page->GetDlgItem(hits[0].m_nRow)) : nullptr;
+    if (narrowed)
+    {
+        // As if the box had been pressed: the next finds stay in it.
+        m_pPageEdit = m_pWorkedControl = narrowed;
+        m_hPageEdit = m_hWorkedControl = narrowed->GetSafeHwnd();
+        CString title;
+        if (CWnd* frame = page->GetParentFrame())
+            frame->GetWindowText(title);
+        SetTarget(11, title);
+    }
+    if (step && !narrowed)
+        next = last ? count - 1 : FindRules::StepHit(current, count, forward);
+    else
+    {
+        m_iDirection = 1;
+        hits.clear();
+        const FindRules::Options options = Options();
+        if (CEdit* edit = m_iKind == 11 ? TargetPageEdit() : nullptr)
+        {
+            // Every occurrence in the box; Match cell and Starts with keep the one at 0.
+            CString text;
+            edit->GetWindowText(text);
+            const int id = edit->GetDlgCtrlID();
+            if (options.bMatchCell || options.bStartsWith)
+            {
+                if (FindRules::Matches(text, m_strFindWhat, options))
+                    hits.push_back({id, 0});
+            }
+            else
+                for (qsizetype at = text.Q().indexOf(m_strFindWhat.Q(), 0, sensitivity); at >= 0;
+                     at = text.Q().indexOf(m_strFindWhat.Q(), at + 1, sensitivity))
+                    hits.push_back({id, static_cast<int>(at)});
+        }
+        else
+            for (CWnd* control = page->GetWindow(GW_CHILD); control; control = control->GetWindow(GW_HWNDNEXT))
+            {
+                CString text;
+                control->GetWindowText(text);
+                if (FindRules::Matches(text, m_strFindWhat, options))
+                    hits.push_back(
+                        {control->GetDlgCtrlID(),
+                         dynamic_cast<CEdit*>(control)
+                             ? std::max(0, static_cast<int>(text.Q().indexOf(m_strFindWhat.Q(), 0, sensitivity)))
+                             : 0});
+            }
+        next = hits.empty() ? -1 : 0;
+        m_strLastFind = m_strFindWhat;
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
+            spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
+    }
+    page->SetFindIndex(next);
+    m_strPageLastFind = m_strFindWhat;
+    if (next >= 0)
+        if (auto* edit = dynamic_cast<CEdit*>(page->GetDlgItem(hits[static_cast<size_t>(next)].m_nRow)))
+        {
+            const int at = hits[static_cast<size_t>(next)].m_nColumn;
+            edit->SetSel(at, at + length);
+        }
+    page->Invalidate();
+    m_bNoHits = hits.empty();
+    m_strStatus = FindRules::HitStatus(next, static_cast<int>(hits.size()));
+    if (hits.empty())
+        SetError("No hits in the property page.  Click another view to search that instead", 0, 0, 0, FALSE, TRUE);
+}
+
+void CVantrelFindPane::FindInGraph(bool forward, bool first, bool last)
+{
+    CVantrelSRGraphView* graph = TargetGraph();
+    if (!graph)
+    {
+        m_strStatus = "No hits - UI destroyed";
+        SetError(m_strStatus, 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    // The labels' drawing order numbers them, as the drawing marks them.
+    FindInTexts(
+        graph->m_vecFound, graph->m_iFindPosition, static_cast<int>(graph->m_vecCells.size()),
+        [graph](int label) { return graph->m_vecCells[static_cast<size_t>(label)]; }, forward, first, last);
+    graph->Invalidate(FALSE);
+    if (m_bNoHits)
+        SetError("No hits in the graph labels.  Use CTRL+T to open the table and click another view to search that "
+                 "instead.",
+                 0, 0, 0, FALSE, TRUE);
+}
+
+void CVantrelFindPane::FindInLegend(bool forward, bool first, bool last)
+{
+    CVantrelLegendView* legend = TargetLegend();
+    if (!legend)
+    {
+        m_strStatus = "No hits - UI destroyed";
+        SetError(m_strStatus, 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    int current = legend->GetFindIndex();
+    FindInTexts(
+        legend->m_vecFindHits, current, legend->GetRowTextCount(),
+        [legend](int entry) { return legend->GetRowText(entry); }, forward, first, last);
+    legend->SetCurrentFindHit(current);
+    legend->ScrollToFindHit(current);
+    legend->RedrawLegend();
+    if (m_bNoHits)
+        SetError("No hits in the graph legend.  Click another view to search that instead", 0, 0, 0, FALSE, TRUE);
+}
+
+void CVantrelFindPane::ReleaseHitSearch()
+{
+    if (m_pHitManager)
+        m_pHitManager->CloseCursor();
+    m_pHitManager.reset();
+    m_pHitDefinition.reset();
+    m_iHitColumn = -1;
+}
+
+bool CVantrelFindPane::AddRelRecNbrColumn(CVirtualList& list)
+{
+    CODBCDataManager* manager = list.GetOwnerManager();
+    auto* definition = manager ? dynamic_cast<CVantrelQueryDefinition*>(manager->m_pQueryDefinition) : nullptr;
+    if (!definition)
+    {
+        SetError("This option is only available for tables created using SQL.", 0, 0, 0, FALSE, TRUE);
+        return false;
+    }
+    SetError("Adding RELRECNBR column to the current report, please wait...", 0, 0, 0, FALSE, TRUE);
+    CString sql = definition->m_strSQL;
+    CString head;
+    if (sql.Find(';') >= 0)
+    {
+        sql.TrimRight();
+        if (sql.Right(1) == ";")
+            sql = sql.Left(sql.GetLength() - 1);
+        // Of a script only its last statement gives the rows.
+        if (const int last = sql.ReverseFind(';'); last >= 0)
+        {
+            head = sql.Left(last + 1) + "\r\n";
+            sql = sql.Mid(last + 1);
+        }
+    }
+    {
+        const CWaitCursorOnUIThread wait(dynamic_cast<IVantrelWindow*>(this));
+        definition->SetNewSQL(head + definition->WrapRelativeRecordNumbers(sql, true, false, true));
+    }
+    auto* view = dynamic_cast<CVirtualListView*>(CWnd::FromHandle(manager->m_hOwnerWnd));
+    if (!view)
+    {
+        SetError("This option is not supported for this type of view", 0, 0, 0, FALSE, TRUE);
+        return false;
+    }
+    view->ViewRefresh();
+    SetError("Ready", 0, 0, 0, FALSE, FALSE);
+    return true;
+}
+
+void CVantrelFindPane::FillHitsFromAllData(CVirtualList& list, long first, long last)
+{
+    if (!m_pHitManager)
+        return;
+    auto& hits = list.GetFindHits();
+    const long count = static_cast<long>(hits.size());
+    first = std::max(0L, first);
+    last = std::min(last, count - 1);
+    if (first > last)
+        return;
+    m_pHitManager->PrepareCache(first, last + 1, FALSE, FALSE, TRUE);
+    for (long row = first; row <= last; ++row)
+    {
+        CString number;
+        CString fields;
+        if (!m_pHitManager->GetFieldValue("RELRECNBR", number, row) || number.Trim().IsEmpty())
+            continue;
+        int column = m_iHitColumn;
+        if (m_iHitColumn < 0 && m_pHitManager->GetFieldValue("FIELDLIST", fields, row))
+            column = FindRules::FirstMatchingColumn(fields);
+        hits[static_cast<size_t>(row)] = {TextToInt(number) - 1, column};
+    }
+}
+
+bool CVantrelFindPane::RunAllDataSearch(CVirtualList& list, bool& fresh)
+{
+    fresh = false;
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    if (m_pHitManager && (m_strFindWhat != m_strLastFind || m_strSelectedColumnName != m_strLastColumnName))
+        ReleaseHitSearch();
+    if (m_pHitManager)
+        return true;
+    m_strLastColumnName = m_strSelectedColumnName;
+    CODBCDataManager* manager = list.GetOwnerManager();
+    auto* definition = manager ? dynamic_cast<CVantrelQueryDefinition*>(manager->m_pQueryDefinition) : nullptr;
+    if (!definition)
+    {
+        SetError("This option is only available for tables created using SQL.", 0, 0, 0, FALSE, TRUE);
+        return false;
+    }
+    const auto hasRelRecNbr = [&]
+    {
+        int index = -1;
+        definition->FindFieldDef("RELRECNBR", &index);
+        return index >= 0 || manager->FindColumn("RELRECNBR") >= 0 || definition->m_strSQL.Find("AS RELRECNBR") >= 0;
+    };
+    // The report's columns as its table shows them (taken before a refresh empties them);
+    // a RELRECNBR added now comes first.
+    std::vector<FindRules::HitSearchColumn> columns;
+    for (const CString& name : manager->m_vecColumnNames)
+    {
+        int index = -1;
+        const CFieldDefCriteria field = definition->FindFieldDef(name, &index);
+        columns.push_back({name, name.CompareNoCase("RELRECNBR") != 0 && !(index >= 0 && field.m_bHidden)});
+    }
+    if (!hasRelRecNbr())
+    {
+        if (!AddRelRecNbrColumn(list))
+            return false;
+        if (!hasRelRecNbr())
+        {
+            SetError("Unable to add RELRECNBR column to the report.  Find operation failed", 0, 0, 0, FALSE, TRUE);
+            return false;
+        }
+        columns.insert(columns.begin(), {"RELRECNBR", false});
+    }
+    m_iHitColumn = -1;
+    CString column;
+    if (m_iSelectedColumnOnly)
+    {
+        column = m_strSelectedColumnName;
+        for (size_t i = 0; i < columns.size() && m_iHitColumn < 0; ++i)
+            if (columns[i].strName.CompareNoCase(column) == 0)
+                m_iHitColumn = static_cast<int>(i);
+    }
+    SetError("Running SQL to look for hits...", 0, 0, 0, FALSE, TRUE);
+    const CString statement =
+        FindRules::HitSearchStatement(definition->m_strSQL, columns, column, m_strFindWhat, Options());
+    if (statement.IsEmpty())
+    {
+        SetError("'All data' find operation failed.  No column can be searched.", 0, 0, 0, FALSE, TRUE);
+        return false;
+    }
+    m_pHitDefinition.reset(definition->CreateNewDefinition());
+    if (!m_pHitDefinition)
+        return false;
+    m_pHitDefinition->SetSQL(statement);
+    m_pHitManager = std::make_unique<CODBCDataManager>(m_pHitDefinition.get(), nullptr, FALSE, 0, CString(), FALSE,
+                                                       TRUE, nullptr, nullptr, FALSE);
+    SetError("Fetching results to identify hits...", 0, 0, 0, FALSE, TRUE);
+    fresh = true;
+    if (!m_pHitManager->RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, FALSE, m_iAllDataRows))
+    {
+        const CString error = m_pHitDefinition->m_strSQLErrorText.IsEmpty() ? m_pHitManager->GetLastErrorText()
+                                                                            : m_pHitDefinition->m_strSQLErrorText;
+        ReleaseHitSearch();
+        SetError("'All data' find operation failed.  " + error, 0, 0, 0, FALSE, TRUE);
+        return false;
+    }
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    auto& hits = list.GetFindHits();
+    list.ClearFindState(FALSE, FALSE);
+    hits.assign(static_cast<size_t>(std::max(0L, m_pHitManager->GetRecordCount())), {-1, -1});
+    FillHitsFromAllData(list, 0, std::min<long>(m_iAllDataRows, static_cast<long>(hits.size()) - 1));
+    return true;
+}
+
+void CVantrelFindPane::FindWithAllData(CVirtualList& list, bool forward, bool first, bool last)
+{
+    CODBCDataManager* manager = list.GetOwnerManager();
+    auto* definition = manager ? dynamic_cast<CVantrelQueryDefinition*>(manager->m_pQueryDefinition) : nullptr;
+    if (!IsReportTableTarget() || !definition)
+    {
+        SetError("'All data' is only available for graphs and tables.", 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    if (FindRules::BeginsWithWithClause(definition->m_strSQL))
+    {
+        SetError("The 'All data' option does not support 'WITH' SQL statements.  Use the Duplicate option first.", 0, 0,
+                 0, FALSE, TRUE);
+        return;
+    }
+    // The column enters the statement only as a column of the report.
+    if (m_iSelectedColumnOnly)
+    {
+        int index = -1;
+        definition->FindFieldDef(m_strSelectedColumnName, &index);
+        if (index < 0 && manager->FindColumn(m_strSelectedColumnName) < 0)
+        {
+            SetError("A column name has not been set.  Click one in the table view or uncheck the 'Column N only' "
+                     "option.",
+                     0, 0, 0, FALSE, TRUE);
+            return;
+        }
+    }
+    bool fresh = false;
+    if (!RunAllDataSearch(list, fresh))
+        return;
+    m_strLastFind = m_strFindWhat;
+    auto& hits = list.GetFindHits();
+    const int count = static_cast<int>(hits.size());
+    // A list reset keeps the statement's rows: the hits come back from them.
+    if (!fresh && count != m_pHitManager->GetRecordCount())
+    {
+        hits.assign(static_cast<size_t>(std::max(0L, m_pHitManager->GetRecordCount())), {-1, -1});
+        fresh = true;
+    }
+    const int total = static_cast<int>(hits.size());
+    int next = -1;
+    if (total > 0)
+        next = fresh || first ? 0 : last ? total - 1 : FindRules::StepHit(list.GetFindIndex(), total, forward);
+    // A hit not read yet comes with its block of the statement's rows.
+    if (next >= 0 && hits[static_cast<size_t>(next)].m_nRow < 0)
+    {
+        const long block = m_iAllDataRows;
+        if (forward && !last)
+            FillHitsFromAllData(list, next, next + block);
+        else
+            FillHitsFromAllData(list, next - block, next);
+    }
+    if (fresh)
+    {
+        m_iDirection = 1;
+        AddToHistory(m_strFindWhat);
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
+            spin->SetRange32(0, total + 1);
+    }
+    if (next >= 0)
+        list.GoToFindResult(next);
+    m_bNoHits = total == 0;
+    m_strStatus = FindRules::HitStatus(list.GetFindIndex(), total);
+    if (total == 0)
+    {
+        FindRules::NoHitsFacts facts;
+        facts.bHasDataManager = true;
+        facts.lRecordCount = manager->GetRecordCount();
+        facts.strColumnName = m_iSelectedColumnOnly ? m_strSelectedColumnName : CString();
+        facts.options = Options();
+        facts.bAllDataOffered = facts.bAllData = true;
+        SetError(FindRules::NoHitsMessage(facts), 0, 0, 0, FALSE, TRUE);
+    }
+}
+
 void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
 {
     if (!GetSafeHwnd())
@@ -553,6 +1233,27 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
     MoveToHistoryTop(m_strFindWhat);
     if (IsListKind(m_iKind) && !hadList)
         found = DetectTarget();
+    const CString kindName = FindRules::KindName(m_iKind);
+    const bool pageKind = m_iKind == 9 || m_iKind == 11;
+    if (found && (pageKind || kindName == "SQL editor" || kindName == "Graph" || kindName == "Legend" ||
+                  kindName == "Tree table"))
+    {
+        m_bNoHits = true;
+        if (m_strFindWhat.IsEmpty())
+            m_strStatus = "No value";
+        else if (kindName == "SQL editor")
+            FindInSQLEditor(forward, first, last);
+        else if (kindName == "Legend")
+            FindInLegend(forward, first, last);
+        else if (pageKind)
+            FindInPage(forward, first, last);
+        else if (kindName == "Tree table")
+            FindInTreeTable(forward, first, last);
+        else
+            FindInGraph(forward, first, last);
+        UpdateData(FALSE);
+        return;
+    }
     CVirtualList* list = found ? TargetList() : nullptr;
     m_bNoHits = true;
     CListCtrl* rows = list ? list->GetListWindow() : nullptr;
@@ -569,6 +1270,8 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
         m_strStatus = "No value";
     else if (m_iHeader)
         FindInHeadings(*list, forward, first, last);
+    else if (m_iAllData && rows && rows->GetSafeHwnd())
+        FindWithAllData(*list, forward, first, last);
     else if (!rows || !rows->GetSafeHwnd())
     {
         m_strStatus = "No hits - UI destroyed";
@@ -594,7 +1297,7 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
             hits.clear();
             const int firstColumn = m_iSelectedColumnOnly ? m_iSelectedColumn : 0;
             const int endColumn = m_iSelectedColumnOnly ? std::min(m_iSelectedColumn + 1, columns) : columns;
-            CollectListHits(*list, *rows, firstColumn, endColumn);
+            CollectListHits(*list, *rows, firstColumn, endColumn, m_strFindWhat, Options());
             // Load more: one fetch of N more rows per find, then the search once more.
             if (CODBCDataManager* manager = list->GetOwnerManager(); hits.empty() && m_iLoad && manager)
             {
@@ -604,7 +1307,7 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
                 manager->PrepareCache(from, to, FALSE, FALSE, TRUE);
                 SetError(CString(), 0, 0, 0, FALSE, FALSE);
                 if (rows->GetSafeHwnd())
-                    CollectListHits(*list, *rows, firstColumn, endColumn);
+                    CollectListHits(*list, *rows, firstColumn, endColumn, m_strFindWhat, Options());
             }
             m_iDirection = 1;
             m_strLastFind = m_strFindWhat;
@@ -628,6 +1331,7 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
             facts.bLoadMore = m_iLoad != 0;
             facts.options = Options();
             facts.llMemoryBytes = m_iLoad ? ResidentBytes() : -1;
+            facts.bAllDataOffered = IsReportTableTarget();
             SetError(FindRules::NoHitsMessage(facts), 0, 0, 0, FALSE, TRUE);
         }
         if (rows->GetSafeHwnd())
@@ -651,6 +1355,7 @@ void CVantrelFindPane::ResetFind(bool keepFindText, bool clearHighlights)
         m_strFindWhat.Empty();
         m_strStatus.Empty();
         m_strLastFind.Empty();
+        m_strLastColumnName.Empty();
         UpdateData(FALSE);
     }
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
@@ -665,6 +1370,27 @@ void CVantrelFindPane::ResetFind(bool keepFindText, bool clearHighlights)
     {
         list->ClearFindState(FALSE, FALSE);
         list->GetFindHits().clear();
+    }
+    if (CVantrelSRGraphView* graph = TargetGraph())
+        graph->ResetFind(TRUE);
+    if (CVantrelLegendView* legend = TargetLegend())
+        legend->ResetFind(TRUE);
+    if (CVantrelTreeListView* tree = TargetTreeTable())
+    {
+        tree->ClearFindState(FALSE, FALSE);
+        tree->GetFindHits().clear();
+    }
+    if (CAppPropertyPage* page = TargetPage())
+    {
+        page->ClearFindState(FALSE, FALSE);
+        page->GetFindHits().clear();
+        m_strPageLastFind.Empty();
+    }
+    if (CVantrelSQLView* editor = TargetEditor())
+    {
+        editor->m_iFindHit = -1;
+        if (editor->GetEditor().GetSafeHwnd())
+            editor->GetEditor().SetSel(0, 0);
     }
 }
 
@@ -706,6 +1432,7 @@ BOOL CVantrelFindPane::OnCommand(WPARAM wParam, LPARAM lParam)
         case kMatchCase:
         case kSelectedColumnOnly:
         case kHeader:
+        case kAllData:
         case kLoadMore:
             UpdateData(TRUE);
             UpdateOptionControls();

@@ -78,6 +78,7 @@ ON_COMMAND(ID_DATAVIEW_NOT_IMPLEMENTED, OnNotImplemented)
 ON_COMMAND(ID_DATAVIEW_DATA_PANE, OnToggleDataPane)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_DATA_PANE, OnUpdateToggleDataPane)
 ON_MESSAGE(WM_VANTREL_CANCEL_SQL, OnCancelRunningSQL)
+ON_MESSAGE(WM_VANTREL_SQL_ERROR_POSITION, OnEditorErrorPosition)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_SUBQUERY, ID_DATAVIEW_LAST_SUBQUERY, OnReportMenuCommand)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_DRILLDOWN, ID_DATAVIEW_LAST_DRILLDOWN, OnReportMenuCommand)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_COMPONENT_REPORT, ID_DATAVIEW_LAST_COMPONENT_REPORT, OnReportMenuCommand)
@@ -143,6 +144,16 @@ void CVantrelDataView::OnActivateView(BOOL activate, CView* activated, CView* de
     if (!activate || !frame || (manager && manager->IsBusy()))
         return;
     frame->TellActiveViewPanes(nullptr, this);
+}
+
+LRESULT CVantrelDataView::OnEditorErrorPosition(WPARAM, LPARAM lParam)
+{
+    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
+    CVantrelSQLView* editor = window && window->IsSQLPaneShown() ? window->GetSQLView() : nullptr;
+    if (lParam && editor && editor->GetSafeHwnd())
+        return editor->SendMessage(WM_VANTREL_SQL_ERROR_POSITION, 0, lParam);
+    delete reinterpret_cast<CSQLErrorRecord*>(lParam);
+    return 0;
 }
 
 void CVantrelDataView::OnInitialUpdate()
@@ -252,6 +263,8 @@ BOOL CVantrelDataView::TakeEditorSQL()
     sql.Trim();
     if (sql.IsEmpty())
         return FALSE;
+    // The report's sort is of its own statement's columns: the typed statement runs as typed.
+    definition->ClearSorts();
     definition->SetSQL(sql);
     definition->m_bIsEditMode = false;
     editor->SetSQLText(editor->GetSQLText());

@@ -52,6 +52,9 @@ public:
     void OnSplitCollection();
     // "Collection": the collection's properties, opened by the report's component.
     void OnCollectionProperties();
+    // A failed run's record goes to the SQL window's editor while it shows, which marks
+    // the error; otherwise it is only freed.
+    LRESULT OnEditorErrorPosition(WPARAM wParam, LPARAM lParam);
     // The SQL window's editor pane shown or hidden; checked while it shows.
     void OnViewSQL();
     void OnUpdateViewSQL(CCmdUI* ui);

@@ -1,5 +1,7 @@
 #include "VantrelSQLView.h"
 
+#include "AppLog.h"
+#include "AppPropertySheet.h"
 #include "AppWndLink.h"
 #include "ChildFrameViews.h"
 #include "ClipboardFormats.h"
@@ -11,7 +13,12 @@
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
 #include "ODBCDataManager.h"
+#include "RemoteDBCommand.h"
+#include "SQLErrorRules.h"
 #include "SQLNamingRules.h"
+#include "SQLStatementRules.h"
+#include "SheetFactories.h"
+#include "SqlMessages.h"
 #include "SystemCache.h"
 #include "UiIds.h"
 #include "VantrelClipboard.h"
@@ -41,6 +48,11 @@ ON_COMMAND(ID_SQL_CONVERT_TO_SQL_NAMING, OnConvertNaming2)
 ON_COMMAND(ID_SQL_CREATE_TABLE, OnCreateTable)
 ON_COMMAND(ID_COPY_AS_HTML, OnCopyWindow)
 ON_COMMAND(ID_SQL_DISPLAY_JOB_LOG, OnDisplayJobLog)
+ON_MESSAGE(WM_VANTREL_SQL_ERROR_POSITION, OnSQLErrorPosition)
+ON_COMMAND(ID_SQL_EXECUTE_SELECTED, OnExecuteSelected)
+ON_COMMAND(ID_LIST_JOB_CALL_STACK, OnLiveJobProperties)
+ON_COMMAND(ID_SQL_BATCH_EXECUTE, OnBatchExecuteSQL)
+ON_COMMAND(ID_SQL_BATCH_EXECUTE_SELECTED, OnBatchSelExecuteSQL)
 END_MESSAGE_MAP()
 
 namespace
@@ -57,7 +69,10 @@ int CVantrelSQLView::OnCreate(LPCREATESTRUCT create)
     GetClientRect(client);
     if (!m_wndEditor.Create(nullptr, "", kEditorStyle, client, this, kEditorId))
         return -1;
-    m_wndEditor.SetOwnerMenuItems({{ID_SQL_CONVERT_TO_SYSTEM_NAMING, "Convert to system naming (/)"},
+    m_wndEditor.SetOwnerMenuItems({{ID_SQL_EXECUTE_SELECTED, "Execute selected"},
+                                   {ID_SQL_BATCH_EXECUTE, "Batch execute"},
+                                   {ID_SQL_BATCH_EXECUTE_SELECTED, "Batch execute selected"},
+                                   {ID_SQL_CONVERT_TO_SYSTEM_NAMING, "Convert to system naming (/)"},
                                    {ID_SQL_CONVERT_TO_SQL_NAMING, "Convert to SQL naming (.)"},
                                    {ID_SQL_CREATE_TABLE, "Create table from query..."},
                                    {ID_COPY_AS_HTML, "Copy window"},
@@ -66,7 +81,8 @@ int CVantrelSQLView::OnCreate(LPCREATESTRUCT create)
                                    {ID_LIST_JOB_ACTION_3, "Job log requests report"},
                                    {ID_LIST_JOB_ACTION_4, "Job log errors report"},
                                    {ID_LIST_JOB_ACTION_5, "Work with active job"},
-                                   {ID_LIST_JOB_ACTION_6, "Work with job (all)"}});
+                                   {ID_LIST_JOB_ACTION_6, "Work with job (all)"},
+                                   {ID_LIST_JOB_CALL_STACK, "Live job properties"}});
     return 0;
 }
 
@@ -107,6 +123,14 @@ void CVantrelSQLView::OnRefresh()
         view->SendMessage(WM_COMMAND, ID_LIST_VIEW_REFRESH, 0);
 }
 
+BOOL CVantrelSQLView::PreTranslateMessage(MSG* message)
+{
+    if (message && message->message == WM_KEYUP && message->wParam == VK_F4 && m_wndEditor.GetSafeHwnd() &&
+        message->hwnd == m_wndEditor.GetSafeHwnd())
+        OnRefresh();
+    return CView::PreTranslateMessage(message);
+}
+
 void CVantrelSQLView::OnViewSQL()
 {
     if (CWnd* view = RunningView(*this); view && IsWindow(view->GetSafeHwnd()))
@@ -136,7 +160,112 @@ void CVantrelSQLView::SetSQLText(const CString& text)
 
 BOOL CVantrelSQLView::IsSQLChanged() const
 {
-    return GetSQLText() != m_strShownSQL;
+    return !m_bRunningPart && GetSQLText() != m_strShownSQL;
+}
+
+CString CVantrelSQLView::SelectedStatement() const
+{
+    if (!m_wndEditor.GetSafeHwnd())
+        return CString();
+    // The selection and the text count a line break alike (as two characters).
+    const CString text = GetSQLText();
+    int start = 0;
+    int end = 0;
+    m_wndEditor.GetSel(start, end);
+    int from = 0;
+    int to = 0;
+    SelectedStatementRange(text, start, end, from, to);
+    return text.Mid(from, to - from);
+}
+
+void CVantrelSQLView::OnExecuteSelected()
+{
+    CString statement = SelectedStatement();
+    statement.Trim();
+    CVantrelQueryDefinition* definition = GetDefinition();
+    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
+    CVantrelDataView* results = window ? window->GetDataView() : nullptr;
+    if (statement.IsEmpty() || !definition || !results || !results->GetSafeHwnd())
+        return;
+    // The report's sort is of its own statement's columns, not of this one.
+    definition->ResetSQL();
+    definition->ClearSorts();
+    definition->SetSQL(statement);
+    definition->SetSQLErrorPosition(-1, CString());
+    // The table runs the definition's statement, not the editor's whole text.
+    m_bRunningPart = true;
+    results->SendMessage(WM_COMMAND, ID_LIST_VIEW_REFRESH, 0);
+    m_bRunningPart = false;
+}
+
+void CVantrelSQLView::QueueStatements(const CString& text)
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!definition)
+        return;
+    const std::vector<CString> statements = BatchStatements(text);
+    for (const CString& statement : statements)
+        CRemoteDBCommand::AddCommand(definition->m_strSystemName, statement, "Statement executed successfully", 0,
+                                     FALSE);
+    if (!statements.empty())
+        CRemoteDBCommand::StartThread();
+}
+
+void CVantrelSQLView::OnBatchExecuteSQL()
+{
+    QueueStatements(GetSQLText());
+}
+
+void CVantrelSQLView::OnBatchSelExecuteSQL()
+{
+    QueueStatements(SelectedStatement());
+}
+
+LRESULT CVantrelSQLView::OnSQLErrorPosition(WPARAM, LPARAM lParam)
+{
+    const std::unique_ptr<CSQLErrorRecord> record(reinterpret_cast<CSQLErrorRecord*>(lParam));
+    if (record)
+        MarkErrorToken(record->m_iOffset, record->m_strText);
+    return 0;
+}
+
+void CVantrelSQLView::MarkErrorToken(int position, const CString& message)
+{
+    if (!m_wndEditor.GetSafeHwnd())
+        return;
+    const CString text = GetSQLText();
+    const CString token = GetErrorToken(message).Trim();
+    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
+    CVantrelDataView* results = window ? window->GetDataView() : nullptr;
+    CODBCDataManager* manager = results ? results->GetManager() : nullptr;
+    // The statement's own position: the script's statement that ran starts further on.
+    int at = position > 0 ? position - 1 : 0;
+    if (manager && position > 0)
+        at += manager->m_iScriptOffset;
+    int start = 0;
+    int end = 0;
+    if (position == 0)
+        end = std::min(1, text.GetLength());
+    else if (position < 0 || !ErrorWordAt(text, at, start, end))
+        start = end = -1;
+    if (start >= 0)
+        m_wndEditor.SetSel(start, end);
+    CString selected = start >= 0 ? text.Mid(start, end - start) : CString();
+    selected.MakeUpper();
+    if (token.IsEmpty() || selected.Trim() == token)
+        return;
+    // The token near the position; from up to 100 characters before it, as a position can
+    // lie past what it names.
+    FINDTEXTEX find;
+    find.chrg.cpMin = std::max(0, at - 100);
+    find.chrg.cpMax = -1;
+    const QByteArray wanted = token.Q().toLocal8Bit();
+    find.lpstrText = wanted.constData();
+    if (m_wndEditor.FindText(FR_DOWN, &find) >= 0)
+    {
+        m_wndEditor.SetSel(find.chrgText.cpMin, find.chrgText.cpMax);
+        m_wndEditor.SetFocus();
+    }
 }
 
 void CVantrelSQLView::SelectRange(int start, int end)
@@ -298,6 +427,33 @@ void CVantrelSQLView::ActionHelper(int kind)
     SetJobLogParameters(*definition, job, user, number);
     if (PostOpenReportWindow(frame->GetWindowHandle(), GetSafeHwnd(), definition.get()))
         definition.release(); // the frame owns it now
+}
+
+CVantrelSQLView::~CVantrelSQLView()
+{
+    CAppPropertySheet::CleanupMap(&m_mapSheets);
+}
+
+void CVantrelSQLView::ActiveJobPropertiesHelper(int page)
+{
+    auto* owner = dynamic_cast<IVantrelWindow*>(GetParentFrame());
+    SheetRequest request;
+    if (!GetJobInfo(request.m_strSystem, request.m_strJobName, request.m_strJobUser, request.m_strJobNumber))
+    {
+        MsgBox(owner, kNoJobText, MB_OK);
+        return;
+    }
+    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
+    CVantrelDataView* results = window ? window->GetDataView() : nullptr;
+    request.m_pDataManager = results ? results->GetManager() : nullptr;
+    request.m_bRowFlag = TRUE;
+    request.m_nStartPage = page;
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CVantrelSQLView::ActiveJobPropertiesHelper");
+    const TypedSheetFactory factory = GetTypedSheetFactory("CActiveJobSheet");
+    CAppPropertySheet* sheet = factory ? factory(this, request) : nullptr;
+    auto* views = dynamic_cast<IChildFrameViews*>(GetParentFrame());
+    if (!sheet || !sheet->OpenPropertySheet(views ? views->GetChildMainFrame() : nullptr, &m_mapSheets))
+        MsgBox(owner, "Job properties not available", MB_OK);
 }
 
 void CVantrelSQLView::OnDisplayJobLog()

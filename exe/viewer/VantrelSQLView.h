@@ -2,18 +2,22 @@
 // The editor pane of an SQL window: the report's statement in a rich edit that fills
 // the view. A refresh of the window's table runs what the editor holds.
 #include "CView.h"
+#include "PropertySheetOwner.h"
 #include "VantrelRichEditCtrl.h"
+
+#include <vector>
 
 class CVantrelQueryDefinition;
 
-class CVantrelSQLView : public CView
+class CVantrelSQLView : public CView, public IPropertySheetOwner
 {
     DECLARE_DYNCREATE(CVantrelSQLView)
 public:
     static constexpr UINT kEditorId = 1001;
 
     CVantrelSQLView() = default;
-    ~CVantrelSQLView() override = default;
+    // The live-job sheets opened from the view close with it.
+    ~CVantrelSQLView() override;
     CVantrelSQLView(const CVantrelSQLView&) = delete;
     CVantrelSQLView& operator=(const CVantrelSQLView&) = delete;
 
@@ -22,6 +26,8 @@ public:
     void OnSetFocus(CWnd* previous);
     // A refresh chosen while the editor is active runs the window's table.
     void OnRefresh();
+    // F4 released in the editor runs its text, as a refresh does.
+    BOOL PreTranslateMessage(MSG* message) override;
     // The editor pane's toggle, chosen while the editor is active.
     void OnViewSQL();
     // The editor's text between system naming ("/") and SQL naming (".").
@@ -44,6 +50,10 @@ public:
     // (1 and 2 the log, 3 its requests, 4 its errors), 5 and 6 the active-jobs pane on it
     // (active jobs, all jobs).
     void ActionHelper(int kind);
+    // The live-job sheet of that host job, at the page (0 its start page).
+    void ActiveJobPropertiesHelper(int page);
+    void OnLiveJobProperties() { ActiveJobPropertiesHelper(0); }
+    void RemoveOpenedSheet(HWND sheet) override { m_mapSheets.erase(sheet); }
     // The qualified job of the result view's connection, split; FALSE while unknown.
     BOOL GetJobInfo(CString& system, CString& job, CString& user, CString& number) const;
     // The definition's statement into the editor.
@@ -53,20 +63,45 @@ public:
     // The editor's text, line breaks as "\r\n"; empty without an editor.
     CString GetSQLText() const;
     void SetSQLText(const CString& text);
-    // Whether the editor's text differs from the last text put into it.
+    // Whether the editor's text differs from the last text put into it; not while a run of
+    // a part of it goes to the table.
     BOOL IsSQLChanged() const;
+    // The statement around the selection runs in the table below.
+    void OnExecuteSelected();
+    // Every statement of the text, or of the statements around the selection, goes to the
+    // background statement queue, whose worker runs them in turn.
+    void OnBatchExecuteSQL();
+    void OnBatchSelExecuteSQL();
     // The editor's text counts as shown: an edit that was run is no longer a change.
     void MarkSQLShown() { m_strShownSQL = GetSQLText(); }
     void SelectRange(int start, int end);
     CVantrelRichEditCtrl& GetEditor() { return m_wndEditor; }
+
+    // A failed run's record (position and host message), freed here; null does nothing.
+    LRESULT OnSQLErrorPosition(WPARAM wParam, LPARAM lParam);
+    // Selects what the host refused: the word at the error position (1-based in the
+    // statement that ran, from the result view's statement offset on), or the token the
+    // message quotes when the word is another; position 0 is the first character.
+    void MarkErrorToken(int position, const CString& message);
+
+    // The find pane's hits in the editor: positions in its text, and the current one (-1:
+    // none); the pane sets both.
+    std::vector<int> m_vecFindHits;
+    int m_iFindHit = -1;
 
 private:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The result view's data manager job text, "" without one.
     CString ConnectionJob() const;
 
+    // The statement of the text around the selection, untrimmed.
+    CString SelectedStatement() const;
+    void QueueStatements(const CString& text);
+
     CVantrelRichEditCtrl m_wndEditor;
     CString m_strShownSQL;
+    SheetMap m_mapSheets;
+    bool m_bRunningPart = false;
 
 protected:
     DECLARE_MESSAGE_MAP()

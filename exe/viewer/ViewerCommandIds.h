@@ -69,3 +69,8 @@ inline constexpr UINT ID_SQL_CONVERT_TO_SQL_NAMING = 37176;
 inline constexpr UINT ID_SQL_CREATE_TABLE = 37217;
 // The job log of the host job that serves the SQL editor's connection.
 inline constexpr UINT ID_SQL_DISPLAY_JOB_LOG = 33070;
+// The SQL editor's runs: the statement at the selection, and every statement of the text
+// or of the selection on the background statement queue.
+inline constexpr UINT ID_SQL_EXECUTE_SELECTED = 37216;
+inline constexpr UINT ID_SQL_BATCH_EXECUTE = 37219;
+inline constexpr UINT ID_SQL_BATCH_EXECUTE_SELECTED = 37221;

@@ -29,6 +29,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTabBar>
 
 #include <map>
 #include <memory>
@@ -286,4 +287,16 @@ CAppPropertySheet* ReportWindowHostSuite::ShownSheet()
         },
         15000);
     return sheet;
+}
+
+bool ReportWindowHostSuite::ClickSheetTab(CAppPropertySheet& sheet, const QString& caption)
+{
+    auto* tabs = sheet.GetWidget() ? sheet.GetWidget()->findChild<QTabBar*>() : nullptr;
+    for (int i = 0; tabs && i < tabs->count(); ++i)
+        if (tabs->tabText(i) == caption)
+        {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+            return true;
+        }
+    return false;
 }

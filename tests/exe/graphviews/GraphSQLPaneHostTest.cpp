@@ -124,6 +124,10 @@ TEST_F(GraphSQLPaneHostTest, ARefusedStatementShowsTheSQLEditorAboveTheGraphAndR
         60000))
         << Logged().right(2000).toStdString();
     EXPECT_FALSE(window->IsSQLEditorHidden()) << "the refused statement is shown for mending";
+    auto* editor = dynamic_cast<CVantrelSQLView*>(window->GetSQLView());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return editor->GetEditor().GetSelText() == CString("NOSUCHFILE"); }, 10000))
+        << "the file the host does not have is selected: \"" << editor->GetEditor().GetSelText().GetString() << "\"";
     EXPECT_EQ(EditorHeight(*window), 100);
     EXPECT_TRUE(view->m_bShowSQLPane);
 

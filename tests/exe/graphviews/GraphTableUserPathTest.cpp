@@ -17,6 +17,7 @@
 #include "FilterCriteria.h"
 #include "FilterDialogClicks.h"
 #include "FindPaneLink.h"
+#include "FindPaneTyping.h"
 #include "FrameCommandHooks.h"
 #include "GraphBarPoint.h"
 #include "GraphCommandIds.h"
@@ -1878,6 +1879,89 @@ TEST_F(GraphTableUserPathTest, AShownAlternateViewsPaneNamesTheGraphThatOpens)
     EXPECT_EQ(PaneGroupCaption(*viewer), "Alternate Views");
     EXPECT_TRUE(PumpUntil([&] { return NamesTheGraph(*pane, *view); }, 10000));
     RegisterDockingPaneClass("CVantrelDATAPane", nullptr);
+    RegisterDockingPaneClass("CVantrelFindPane", nullptr);
+    SetFindPaneSource(nullptr);
+}
+
+// The find pane over a graph, by clicks: a press on the graph makes its drawn labels the
+// target and a text some of them hold steps through those labels with wrap-around; a press
+// on the legend makes its entries the target; a text no entry holds says so.
+TEST_F(GraphTableUserPathTest, TheFindPaneStepsThroughTheGraphsLabelsThenItsLegendsEntries)
+{
+    InstallSearch();
+    CVantrelSRGraphView* view = OpenWaitBuckets();
+    ASSERT_NE(view, nullptr);
+    auto* viewer = dynamic_cast<CMainFrame*>(m_window2->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    auto* legend = dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0));
+    ASSERT_NE(legend, nullptr);
+    ResizeForPanes(*viewer);
+    QTest::mouseClick(view->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::keyClick(view->GetWidget(), Qt::Key_F3);
+    auto* pane = dynamic_cast<CVantrelFindPane*>(viewer->m_findPane.Get());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneVisible() != FALSE && pane->IsInitComplete(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return view->m_vecCells.size() > 2; }, 10000)) << "the graph drew its labels";
+    QLineEdit* edit = FindPaneEdit(*pane);
+    ASSERT_NE(edit, nullptr);
+    const auto find = [&](const CString& text) { TypeFindText(*pane, text); };
+    // A character that some labels hold, not all: the hits are those labels in drawing order.
+    const auto holding = [](const std::vector<CString>& texts, const CString& part)
+    {
+        std::vector<int> found;
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (CString(texts[i]).MakeLower().Find(part) >= 0)
+                found.push_back(static_cast<int>(i));
+        return found;
+    };
+    const auto pick = [&](const std::vector<CString>& texts, CString& part)
+    {
+        for (const char* candidate : {"1", "2", "0", "5", "e", "a", "t", "i"})
+            if (const auto found = holding(texts, candidate); found.size() >= 2 && found.size() < texts.size())
+            {
+                part = candidate;
+                return found;
+            }
+        return std::vector<int>{};
+    };
+    const std::vector<CString> labels = view->m_vecCells;
+    CString part;
+    const std::vector<int> expected = pick(labels, part);
+    ASSERT_FALSE(expected.empty()) << "a character some labels hold";
+    find(part);
+    const CString total = CString::Formatted("/%d", static_cast<int>(expected.size()));
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(pane->m_iKind, 5);
+    EXPECT_EQ(view->m_vecFound, expected);
+    for (size_t step = 1; step <= expected.size(); ++step)
+    {
+        QTest::keyClick(edit, Qt::Key_Return);
+        const CString shown = CString::Formatted("%d", static_cast<int>(step % expected.size()) + 1) + total;
+        EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == shown; }, 10000))
+            << pane->m_strStatus.GetString() << " for " << shown.GetString();
+        EXPECT_EQ(view->m_iFindPosition, static_cast<int>(step % expected.size()));
+    }
+
+    QTest::mouseClick(legend->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    ASSERT_TRUE(PumpUntil([&] { return legend->GetRowTextCount() > 2; }, 10000)) << "the legend drew its entries";
+    std::vector<CString> entries;
+    for (int entry = 0; entry < legend->GetRowTextCount(); ++entry)
+        entries.push_back(legend->GetRowText(entry));
+    const std::vector<int> inLegend = pick(entries, part);
+    ASSERT_FALSE(inLegend.empty()) << "a character some entries hold";
+    find(part);
+    const CString entriesTotal = CString::Formatted("/%d", static_cast<int>(inLegend.size()));
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + entriesTotal; }, 10000))
+        << pane->m_strStatus.GetString();
+    EXPECT_EQ(pane->m_iKind, 7);
+    EXPECT_EQ(legend->m_vecFindHits, inLegend);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == "2" + entriesTotal; }, 10000))
+        << pane->m_strStatus.GetString();
+    EXPECT_EQ(legend->GetFindIndex(), 1);
+    find("zzqqxx");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "No hits"; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(pane->m_strLastError, "No hits in the graph legend.  Click another view to search that instead");
     RegisterDockingPaneClass("CVantrelFindPane", nullptr);
     SetFindPaneSource(nullptr);
 }

@@ -661,6 +661,10 @@ TEST_F(ReportPreparationTest, RelativeRecordNumbersAndTableStatements)
     EXPECT_EQ(d->WrapRelativeRecordNumbers("SELECT A FROM T ORDER BY A", false, false, true),
               "SELECT  ROW_NUMBER() OVER(ORDER BY A) AS RELRECNBR, GUI_FILTER.*  FROM (SELECT A FROM T ORDER BY A) "
               "GUI_FILTER  ORDER BY A");
+    // Outside the wrapped statement its table's qualifiers are unknown.
+    EXPECT_EQ(d->WrapRelativeRecordNumbers("SELECT T.A, T.B FROM Q.T T ORDER BY T.A, T.B DESC", false, false, true),
+              "SELECT  ROW_NUMBER() OVER(ORDER BY A, B DESC) AS RELRECNBR, GUI_FILTER.*  FROM (SELECT T.A, T.B FROM "
+              "Q.T T ORDER BY T.A, T.B DESC) GUI_FILTER  ORDER BY A, B DESC");
     EXPECT_EQ(d->WrapRelativeRecordNumbers("SELECT 1 AS RELRECNBR FROM T", false, true, false),
               "SELECT 1 AS RELRECNBR FROM T");
     EXPECT_EQ(d->WrapRelativeRecordNumbers("SELECT A FROM T", false, false, false), "SELECT A FROM T");

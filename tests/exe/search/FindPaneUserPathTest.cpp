@@ -4,33 +4,48 @@
 // refusal naming each command.
 #include "JobWaitReportUserPath.h"
 
+#include "AppPropertyPage.h"
+#include "AppPropertySheet.h"
 #include "CComboBox.h"
+#include "CEdit.h"
 #include "DockingPaneClasses.h"
 #include "DrawingObjects.h"
 #include "FindPaneLink.h"
+#include "FindPaneTyping.h"
+#include "ListCtrlView.h"
 #include "MainFrm.h"
+#include "MenuBarClick.h"
 #include "ODBCDataManager.h"
 #include "Search.h"
 #include "TextHelpers.h"
 #include "VantrelCStatic.h"
 #include "VantrelFindPane.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
+#include "VantrelSQLView.h"
+#include "ViewerCommandIds.h"
 #include "VirtualHeaderCtrl.h"
+#include "VirtualListCtrl.h"
 
+#include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTextEdit>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 namespace
 {
 constexpr int kFindBox = 1298;
 constexpr int kHeaderBox = 1370;
+constexpr UINT kStatementBox = 4333;
 
 class FindPaneUserPathTest : public JobWaitReportUserPath
 {
@@ -68,21 +83,21 @@ protected:
         return pane;
     }
     CListCtrl& Rows() { return m_report->GetDataView()->GetListCtrl(); }
-    static QLineEdit* FindEdit(CVantrelFindPane& pane)
+    // The first row's Properties > Record Quick View from its menu: the sheet shown, else null.
+    CAppPropertySheet* OpenQuickViewSheet()
     {
-        auto* combo = qobject_cast<QComboBox*>(pane.GetComboBox(kFindBox)->GetWidget());
-        return combo ? combo->lineEdit() : nullptr;
+        ListCtrlView* table = ListRowMouse::Table(Rows());
+        if (!table || !ChooseFromRowMenu(*table, "Properties",
+                                         [](QAction* action) { return action->text() == "Record Quick View"; }))
+            return nullptr;
+        return ShownSheet();
     }
+    static QLineEdit* FindEdit(CVantrelFindPane& pane) { return FindPaneEdit(pane); }
     // The text typed over what the box held, then Enter.
     static void Find(CVantrelFindPane& pane, const CString& text)
     {
-        QLineEdit* edit = FindEdit(pane);
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text.Q());
-        QTest::keyClick(edit, Qt::Key_Return);
+        ASSERT_NE(FindEdit(pane), nullptr);
+        TypeFindText(pane, text);
     }
     static void Click(CVantrelFindPane& pane, int id)
     {
@@ -363,5 +378,300 @@ TEST_F(FindPaneUserPathTest, ABusyPaneNamesTheRefusedCommand)
     EXPECT_TRUE(PumpUntil(
         [&] { return pane->m_strLastError == CString("Interface already in use.CVantrelFindPane::OnFindNext"); }, 5000));
     pane->SetBusy(FALSE, FALSE);
+}
+// The SQL editor by clicks: View > SQL, a click into the editor and typed text make it the
+// target; "aa" in "aaa" gives two hits that Enter steps through with wrap-around, Last goes
+// to the last, Match word keeps only whole words, and a click into the table makes the
+// table the target again.
+TEST_F(FindPaneUserPathTest, TheSQLEditorsTextIsSearchedOverlappingHitsIncluded)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    auto* viewer = dynamic_cast<CMainFrame*>(m_report->GetChildMainFrame());
+    CVantrelSQLView* editor = m_report->GetSQLView();
+    ASSERT_NE(editor, nullptr);
+    auto* text = qobject_cast<QTextEdit*>(editor->GetEditor().GetWidget());
+    ASSERT_NE(text, nullptr);
+    if (!text->isVisible())
+    {
+        ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", ID_DATAVIEW_VIEW_SQL));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return text->isVisible(); }, 10000));
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_Delete);
+    QTest::keyClicks(text, "SELECT 'aaa' AS X");
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClicks(text, "FROM SYSIBM/SYSDUMMY1");
+    const CString sql = editor->GetSQLText();
+    ASSERT_EQ(sql, "SELECT 'aaa' AS X\r\nFROM SYSIBM/SYSDUMMY1");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strTargetCaption.Right(13) == " - SQL editor"; }, 5000))
+        << pane->m_strTargetCaption.GetString();
+    EXPECT_EQ(pane->m_iKind, 2);
+    EXPECT_EQ(pane->GetDlgItem(1280)->GetWidget()->property("text").toString(), "Match word");
+
+    const auto selection = [&]
+    {
+        int start = 0;
+        int end = 0;
+        editor->GetEditor().GetSel(start, end);
+        return std::pair{start, end};
+    };
+    const int first = sql.Find("aaa");
+    Find(*pane, "aa");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1/2"; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(editor->m_vecFindHits, (std::vector<int>{first, first + 1}));
+    EXPECT_EQ(selection(), std::pair(first, first + 2));
+    for (const auto& [status, at] : {std::pair{"2/2", first + 1}, std::pair{"1/2", first}})
+    {
+        FindEdit(*pane)->setFocus();
+        QTest::keyClick(FindEdit(*pane), Qt::Key_Return);
+        EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == status; }, 10000))
+            << pane->m_strStatus.GetString() << " for " << status;
+        EXPECT_EQ(selection(), std::pair(at, at + 2)) << status;
+    }
+    Click(*pane, 2407);
+    EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == "2/2"; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(selection(), std::pair(first + 1, first + 3));
+
+    // A line break counts as two: the hit on the second line is selected where it stands.
+    Find(*pane, "sysibm/");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1/1"; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(editor->GetEditor().GetSelText(), "SYSIBM/");
+
+    Click(*pane, 1280);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_iMatchCell == 1; }, 5000));
+    Find(*pane, "aa");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "No hits"; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(pane->m_strLastError, "No hits in the SQL editor   Click another view to search that instead.");
+    Find(*pane, "AAA");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1/1"; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(selection(), std::pair(first, first + 3));
+    Click(*pane, 1280);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_iMatchCell == 0; }, 5000));
+
+    // Back in the table, the table's rows are searched.
+    CListCtrl& rows = Rows();
+    const CString cell = rows.GetItemText(0, 0);
+    ListRowMouse::ClickRow(rows, 0);
+    Find(*pane, cell);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus.Find("1/") == 0; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(pane->m_iKind, 1);
+    EXPECT_FALSE(m_report->GetDataView()->GetFindHits().empty());
+}
+// All data by clicks on a report without RELRECNBR: the report gets the column and runs
+// again, and the hits are the rows that the report's own statement, run directly, holds the
+// text in, one per row at its first matching column; a report whose statement begins with
+// WITH is refused.
+TEST_F(FindPaneUserPathTest, AllDataFindsTheMatchingRowsOfTheWholeResultByAStatement)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    CVantrelDataView* view = m_report->GetDataView();
+    CODBCDataManager* manager = view->GetManager();
+    CVantrelQueryDefinition* definition = m_report->GetDefinition();
+    ASSERT_TRUE(PumpUntil([&] { return !manager->IsRunning() && !view->IsListBusy(); }, 20000));
+    ASSERT_LT(manager->FindColumn("RELRECNBR"), 0) << "the report has no row numbers yet";
+    const CString original = definition->m_strSQL;
+
+    // The report's rows by its own statement, and a text of letters some rows hold.
+    const std::unique_ptr<CVantrelQueryDefinition> direct(definition->CreateNewDefinition());
+    ASSERT_NE(direct, nullptr);
+    direct->SetSQL(original);
+    CODBCDataManager reader(direct.get(), nullptr, FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, FALSE);
+    ASSERT_TRUE(reader.RetrieveAllRecordsIntoCache(FALSE, 100000, FALSE, FALSE, FALSE, -1))
+        << reader.GetMessageLog().ToStdString();
+    std::vector<std::vector<CString>> table;
+    for (reader.MoveFirstRow(); !reader.IsEOF(); reader.MoveNextRow())
+    {
+        std::vector<CString> row;
+        for (const CString& name : reader.m_vecColumnNames)
+        {
+            CString value;
+            reader.GetFieldValue(name, value);
+            row.push_back(value.Trim());
+        }
+        table.push_back(row);
+    }
+    ASSERT_GT(table.size(), 3u);
+    const auto matching = [&](const CString& text)
+    {
+        std::vector<std::pair<int, int>> found;
+        for (size_t row = 0; row < table.size(); ++row)
+            for (size_t column = 0; column < table[row].size(); ++column)
+                if (table[row][column].Q().contains(text.Q(), Qt::CaseInsensitive))
+                {
+                    // RELRECNBR comes first in the report that gets it.
+                    found.emplace_back(static_cast<int>(row), static_cast<int>(column) + 1);
+                    break;
+                }
+        return found;
+    };
+    CString text;
+    std::vector<std::pair<int, int>> expected;
+    for (const std::vector<CString>& row : table)
+        for (const CString& value : row)
+            if (text.IsEmpty() && value.GetLength() >= 4 && value.Q().at(1).isLetter() && value.Q().at(2).isLetter())
+                if (const auto found = matching(value.Mid(1, 2)); found.size() >= 2 && found.size() < table.size())
+                {
+                    text = value.Mid(1, 2).MakeLower();
+                    expected = found;
+                }
+    ASSERT_FALSE(text.IsEmpty()) << "two letters some rows hold";
+
+    QWidget* box = pane->GetDlgItem(1371)->GetWidget();
+    ASSERT_TRUE(box->isVisible()) << "a report's table offers All data";
+    Click(*pane, 1371);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_iAllData == 1; }, 5000));
+    EXPECT_FALSE(pane->GetDlgItem(7313)->GetWidget()->isVisible()) << "Load more hides while All data is ticked";
+    Find(*pane, text);
+    const CString total = CString::Formatted("/%d", static_cast<int>(expected.size()));
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 20000))
+        << pane->m_strStatus.GetString() << " for " << text.GetString() << ": " << pane->m_strLastError.GetString()
+        << "\n"
+        << definition->m_strSQL.GetString();
+    std::vector<std::pair<int, int>> hits;
+    for (const auto& hit : view->GetFindHits())
+        hits.emplace_back(hit.m_nRow, hit.m_nColumn);
+    EXPECT_EQ(hits, expected);
+    EXPECT_GE(definition->m_strSQL.Find("RELRECNBR"), 0) << definition->m_strSQL.GetString();
+    EXPECT_TRUE(PumpUntil([&] { return !manager->IsRunning() && manager->FindColumn("RELRECNBR") == 0; }, 20000))
+        << "the report ran again with its row numbers first";
+    QTest::keyClick(FindEdit(*pane), Qt::Key_Return);
+    EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == "2" + total; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(view->GetFindIndex(), 1);
+
+    // A text no row holds.
+    Find(*pane, "zzqqxx");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "No hits"; }, 20000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(pane->m_strLastError, CString::Formatted("No hits in %ld rows, all columns", manager->GetRecordCount()));
+
+    // A statement that begins with WITH, run from the editor, is refused.
+    auto* viewer = dynamic_cast<CMainFrame*>(m_report->GetChildMainFrame());
+    CVantrelSQLView* editor = m_report->GetSQLView();
+    if (!m_report->IsSQLPaneShown())
+    {
+        ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", ID_DATAVIEW_VIEW_SQL));
+    }
+    auto* typed = qobject_cast<QTextEdit*>(editor->GetEditor().GetWidget());
+    ASSERT_TRUE(PumpUntil([&] { return typed->isVisible(); }, 10000));
+    QTest::mouseClick(typed->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(typed, Qt::Key_Delete);
+    QTest::keyClicks(typed, "WITH J AS (SELECT JBNAME FROM QPFRDATA/QAPMJOBMI) SELECT * FROM J");
+    QTest::keyClick(typed, Qt::Key_F5);
+    ASSERT_TRUE(PumpUntil([&] { return definition->m_strSQL.Left(4) == "WITH" && !manager->IsRunning(); }, 20000))
+        << definition->m_strSQL.GetString();
+    ListRowMouse::ClickRow(Rows(), 0);
+    Find(*pane, "q");
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return pane->m_strLastError ==
+                   "The 'All data' option does not support 'WITH' SQL statements.  Use the Duplicate option first.";
+        },
+        10000))
+        << pane->m_strLastError.GetString();
+}
+// A report sheet's page by clicks: Record Quick View from the row menu, the Report SQL
+// tab, a press on the page: a text that only the statement box holds is one hit of the page;
+// the next step narrows the search to that box, whose every occurrence is then a hit.
+TEST_F(FindPaneUserPathTest, APagesOneHitInItsStatementBoxNarrowsTheSearchToThatBox)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    CAppPropertySheet* sheet = OpenQuickViewSheet();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(ClickSheetTab(*sheet, "Report SQL"));
+    CAppPropertyPage* page = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            page = dynamic_cast<CAppPropertyPage*>(sheet->GetCurrentPage());
+            return page && page->GetDlgItem(kStatementBox) && page->m_bInitDone;
+        },
+        10000));
+    auto* statement = dynamic_cast<CEdit*>(page->GetDlgItem(kStatementBox));
+    ASSERT_NE(statement, nullptr);
+    CString sql;
+    statement->GetWindowText(sql);
+    const int occurrences = static_cast<int>(sql.Q().count(QStringLiteral("TASKCOUNT"), Qt::CaseInsensitive));
+    ASSERT_GE(occurrences, 2) << sql.GetString();
+    QWidget* surface = page->GetWidget();
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(surface->width() - 3, surface->height() - 3));
+
+    Find(*pane, "taskcount");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1/1"; }, 10000))
+        << pane->m_strStatus.GetString() << " " << pane->m_strTargetCaption.GetString() << ": "
+        << pane->m_strLastError.GetString();
+    EXPECT_EQ(pane->m_iKind, 9);
+    ASSERT_EQ(page->GetFindHits().size(), 1u);
+    EXPECT_EQ(page->GetFindHits()[0].m_nRow, static_cast<int>(kStatementBox));
+    const int first = static_cast<int>(sql.Q().indexOf(QStringLiteral("TASKCOUNT"), 0, Qt::CaseInsensitive));
+    const auto selection = [&]
+    {
+        int start = 0;
+        int end = 0;
+        statement->GetSel(start, end);
+        return std::pair{start, end};
+    };
+    EXPECT_EQ(selection(), std::pair(first, first + 9));
+
+    QTest::keyClick(FindEdit(*pane), Qt::Key_Return);
+    const CString total = CString::Formatted("/%d", occurrences);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(pane->m_iKind, 11);
+    EXPECT_EQ(pane->m_strTargetCaption.Right(27), " - Property page's edit box")
+        << pane->m_strTargetCaption.GetString();
+    QTest::keyClick(FindEdit(*pane), Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "2" + total; }, 10000)) << pane->m_strStatus.GetString();
+    const int second = static_cast<int>(sql.Q().indexOf(QStringLiteral("TASKCOUNT"), first + 1, Qt::CaseInsensitive));
+    EXPECT_EQ(selection(), std::pair(second, second + 9));
+    EXPECT_EQ(pane->m_iKind, 11) << "the box stays the target";
+    sheet->DestroyWindow();
+}
+// A click on the list of a report sheet's start page makes that list the target (a page's
+// list, kind 10): a text its cells hold is found in them.
+TEST_F(FindPaneUserPathTest, APagesListIsSearchedAsAList)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    CAppPropertySheet* sheet = OpenQuickViewSheet();
+    ASSERT_NE(sheet, nullptr);
+    CVirtualListCtrl* list = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            list = sheet->GetActivePageList();
+            return list && list->GetSafeHwnd() && list->IsWindowVisible() && list->GetItemCount() > 2;
+        },
+        10000));
+    const int columns = list->GetHeaderCtrl()->GetItemCount();
+    CString text;
+    std::vector<std::pair<int, int>> expected;
+    for (int row = 0; row < list->GetItemCount() && text.IsEmpty(); ++row)
+        for (int column = 0; column < columns && text.IsEmpty(); ++column)
+            if (const CString cell = list->GetItemText(row, column); cell.GetLength() >= 3 && cell.Q().at(0).isLetter())
+                text = cell.Left(3);
+    ASSERT_FALSE(text.IsEmpty());
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        for (int column = 0; column < columns; ++column)
+            if (list->GetItemText(row, column).Q().contains(text.Q(), Qt::CaseInsensitive))
+                expected.emplace_back(row, column);
+
+    // A press below the rows: a row's click asks the page's own question.
+    QWidget* viewport = ListRowMouse::Table(*list)->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(4, viewport->height() - 4));
+    Find(*pane, text);
+    const CString total = CString::Formatted("/%d", static_cast<int>(expected.size()));
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 10000))
+        << pane->m_strStatus.GetString() << " " << pane->m_strTargetCaption.GetString() << " for " << text.GetString();
+    EXPECT_EQ(pane->m_iKind, 10);
+    EXPECT_EQ(pane->m_strTargetCaption.Right(23), " - Property page's list") << pane->m_strTargetCaption.GetString();
+    std::vector<std::pair<int, int>> hits;
+    for (const auto& hit : list->GetFindHits())
+        hits.emplace_back(hit.m_nRow, hit.m_nColumn);
+    EXPECT_EQ(hits, expected);
+    sheet->DestroyWindow();
 }
 } // namespace

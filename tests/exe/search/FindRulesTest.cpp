@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace FindRules;
 
 TEST(FindRules, ValuesMatchByTheOptions)
@@ -117,6 +120,11 @@ TEST(FindRules, KindsNameTheirSearchAndChooseTheOptionBoxes)
     EXPECT_TRUE(ShownOptions({1, false, false, true, false, true}).bDuplicate);
     EXPECT_FALSE(ShownOptions({1, false, false, false, false, true}).bDuplicate);
     EXPECT_FALSE(ShownOptions({6, false, false, true, false, false}).bDuplicate);
+    // All data shows with Duplicate; ticked, it hides Load more and its row count.
+    EXPECT_TRUE(ShownOptions({1, false, false, true, true, true}).bAllData);
+    EXPECT_FALSE(ShownOptions({0, false, false, true, true, false}).bAllData);
+    const OptionShow allData = ShownOptions({1, false, false, true, true, true, true});
+    EXPECT_FALSE(allData.bLoadMore || allData.bRowCount);
     for (const auto& one : choices)
     {
         const OptionShow shown = ShownOptions(one.facts);
@@ -162,6 +170,16 @@ TEST(FindRules, ANoHitsLineCountsTheRowsAndSuggestsTheFirstOptionToUntick)
     };
     for (const auto& one : cases)
         EXPECT_EQ(NoHitsMessage(one.facts), one.line);
+    // Where All data is offered the line suggests it, unless Load more is ticked; ticked, the
+    // line counts every row and leaves out the memory figure.
+    NoHitsFacts offered = facts(true, "", false, {}, -1);
+    offered.bAllDataOffered = true;
+    EXPECT_EQ(NoHitsMessage(offered), "No hits in 2000 out of 50000 rows, all columns  Try the 'All data' option.");
+    offered.bLoadMore = true;
+    EXPECT_EQ(NoHitsMessage(offered), "No hits in 2000 out of 50000 rows, all columns");
+    NoHitsFacts allData = facts(true, "JBNAME", true, {}, 150LL << 20);
+    allData.bAllDataOffered = allData.bAllData = true;
+    EXPECT_EQ(NoHitsMessage(allData), "No hits in 50000 rows, column JBNAME");
     EXPECT_EQ(FetchingMessage(2000, 3000, 50000), "Fetching 2000 to 3000 of 50000.  GUI may hang.  Please wait...");
 }
 
@@ -177,4 +195,77 @@ TEST(FindRules, TheHistoryIsStoredWithoutCommasAndLoadsItsFirstEntries)
     EXPECT_EQ(loaded.front(), "t1");
     EXPECT_EQ(loaded.back(), "t20");
     EXPECT_EQ(LoadedHistory(",,x,,y,", 20), (std::vector<CString>{"x", "y"}));
+}
+
+// An editor's text: overlapping occurrences count, the outer blanks are not searched, and
+// positions count in the text as given.
+TEST(FindRules, EditorHitsAreEveryOccurrenceInsideTheTrimmedText)
+{
+    const struct
+    {
+        const char* text;
+        const char* find;
+        bool matchCase;
+        bool wholeWord;
+        std::vector<int> hits;
+    } cases[] = {
+        {"aaa", "aa", false, false, {0, 1}},
+        {"SELECT a FROM t\r\nWHERE A = 'aA'", "a", false, false, {7, 23, 28, 29}},
+        {"SELECT a FROM t\r\nWHERE A = 'aA'", "A", true, false, {23, 29}},
+        {"  x x  ", " ", false, false, {3}},
+        {"aaa aa", "aa", false, true, {4}},
+        {"JBNAME, JB_NAME, JBNAMES", "jbname", false, true, {0}},
+        {"abc", "", false, false, {}},
+        {"", "x", false, false, {}},
+        {"it's", "'", false, false, {2}},
+        {"50% of a_b", "%", false, false, {2}},
+    };
+    for (const auto& one : cases)
+        EXPECT_EQ(TextHits(one.text, one.find, one.matchCase, one.wholeWord), one.hits)
+            << one.text << " / " << one.find;
+}
+
+// The SQL hit search's statement: one column, every column with FIELDLIST, the options'
+// conditions, quotes doubled and LIKE's wildcards kept literal; a WITH statement is told.
+TEST(FindRules, TheHitSearchStatementFindsTheMatchingRowsOfTheReportsStatement)
+{
+    const CString report = "SELECT ROW_NUMBER() OVER() AS RELRECNBR, T.* FROM QPFRDATA/QAPMJOBMI T";
+    const std::vector<HitSearchColumn> columns = {{"RELRECNBR", false}, {"JBNAME", true}, {"JBCPU", true}};
+    const struct
+    {
+        const char* column;
+        const char* text;
+        Options options;
+        const char* condition;
+    } cases[] = {
+        {"JOBNAME", "ABC", {}, " LOWER(CHAR(JOBNAME))  LIKE '%abc%' "},
+        {"JOBNAME", "ABC", {true, false, false}, " CHAR(JOBNAME)  LIKE '%ABC%' "},
+        {"JOBNAME", "ABC", {false, true, false}, " LOWER(CHAR(JOBNAME))  = 'abc' "},
+        {"JOBNAME", "ABC", {false, false, true}, " POSITION(LOWER(CHAR(JOBNAME)), LOWER(CHAR('abc'))) = 1 "},
+        {"JOBNAME", "ABC", {true, false, true}, " POSITION(CHAR(JOBNAME), CHAR('ABC')) = 1 "},
+        {"JOBNAME", "ABC", {false, true, true}, " LOWER(CHAR(JOBNAME))  = 'abc' "},
+        {"JOBNAME", "O'Brien", {}, " LOWER(CHAR(JOBNAME))  LIKE '%o''brien%' "},
+        {"JOBNAME", "5%_a\\", {}, " LOWER(CHAR(JOBNAME))  LIKE '%5\\%\\_a\\\\%' ESCAPE '\\' "},
+        {"Job name", "x", {}, " LOWER(CHAR(\"Job name\"))  LIKE '%x%' "},
+    };
+    for (const auto& one : cases)
+        EXPECT_EQ(HitSearchStatement(report, columns, one.column, one.text, one.options),
+                  "SELECT RELRECNBR  FROM (" + report + ") X WHERE " + one.condition + "ORDER BY RELRECNBR")
+            << one.column << " / " << one.text;
+
+    const CString jbname = " LOWER(CHAR(JBNAME))  LIKE '%cpu%' ";
+    const CString jbcpu = " LOWER(CHAR(JBCPU))  LIKE '%cpu%' ";
+    EXPECT_EQ(HitSearchStatement(report, columns, "", "CPU", {}),
+              "SELECT RELRECNBR , '0' CONCAT CASE WHEN " + jbname + " THEN '1' ELSE '0' END CONCAT CASE WHEN " + jbcpu +
+                  " THEN '1' ELSE '0' END AS FIELDLIST FROM (" + report + ") X WHERE " + jbname + "OR " + jbcpu +
+                  "ORDER BY RELRECNBR");
+    EXPECT_EQ(HitSearchStatement(report, {{"RELRECNBR", false}}, "", "CPU", {}), "");
+
+    for (const auto& [sql, with] :
+         {std::pair{"WITH A AS (SELECT 1 FROM T) SELECT * FROM A", true},
+          std::pair{"  with a as (select 1 x from t) select * from a", true},
+          std::pair{"SELECT * FROM T WITH UR", false}, std::pair{"SELECT 'WITH' FROM T", false}})
+        EXPECT_EQ(BeginsWithWithClause(sql), with) << sql;
+    EXPECT_EQ(FirstMatchingColumn("00101"), 2);
+    EXPECT_EQ(FirstMatchingColumn("000"), -1);
 }

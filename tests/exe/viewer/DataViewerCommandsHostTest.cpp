@@ -245,14 +245,7 @@ TEST_F(DataViewerCommandsHostTest, TheReportSqlPageAppliesADescriptionAndAStatem
     CVantrelQueryDefinition* definition = window->GetDefinition();
     CAppPropertySheet* sheet = OpenRowSheet(*table);
     ASSERT_NE(sheet, nullptr);
-    auto* tabs = sheet->GetWidget()->findChild<QTabBar*>();
-    ASSERT_NE(tabs, nullptr);
-    int tab = -1;
-    for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->tabText(i) == "Report SQL")
-            tab = i;
-    ASSERT_GE(tab, 0);
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    ASSERT_TRUE(ClickSheetTab(*sheet, "Report SQL"));
     CVantrelReportPageSQL* page = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&]

@@ -4,15 +4,19 @@
 // semicolon is refused.
 #include "JobWaitReportUserPath.h"
 
+#include "ActiveJobSheet.h"
 #include "ListCommandIds.h"
+#include "LiveWork.h"
 
 #include "MainFrm.h"
-#include "ODBCDataManager.h"
 #include "MenuBarClick.h"
 #include "NextModalDialog.h"
+#include "ODBCDataManager.h"
 #include "PopupChooser.h"
+#include "RemoteDBCommand.h"
 #include "RightClick.h"
 #include "SingleValueQuery.h"
+#include "SqlMessages.h"
 #include "UiIds.h"
 #include "VantrelCreateTableDlg.h"
 #include "VantrelQueryDefinition.h"
@@ -21,14 +25,17 @@
 #include "ViewerCommandIds.h"
 #include "ViewerDialogSteps.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -73,6 +80,25 @@ protected:
         ChooseFromNextPopup(command);
         QWidget* widget = editor.GetEditor().GetWidget();
         RightClickThroughWindow(widget, QPoint(20, 10));
+    }
+
+    // A job text of 25 characters: the command from the context menu gives the message
+    // instead; the job text is put back.
+    void ExpectUnknownJobRefused(CVantrelSQLView& editor, CODBCDataManager& manager, UINT command)
+    {
+        const CString job = manager.m_strJobName;
+        manager.m_strJobName = job.Left(25);
+        const size_t messages = m_window->GetMessageBarTexts().size();
+        ChooseFromMenu(editor, command);
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                const std::vector<CString> texts = m_window->GetMessageBarTexts();
+                return texts.size() > messages && texts.back() == "Unable to determine active job information";
+            },
+            10000))
+            << command;
+        manager.m_strJobName = job;
     }
 
     CVantrelSQLChildWnd* m_report = nullptr;
@@ -134,17 +160,7 @@ TEST_F(SQLEditorUserPathTest, DisplayJobLogOpensTheServerJobsLog)
                 all.push_back(window);
         return all;
     };
-    manager->m_strJobName = job.Left(25);
-    const size_t messages = m_window->GetMessageBarTexts().size();
-    ChooseFromMenu(*editor, ID_SQL_DISPLAY_JOB_LOG);
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            const std::vector<CString> texts = m_window->GetMessageBarTexts();
-            return texts.size() > messages && texts.back() == "Unable to determine active job information";
-        },
-        10000));
-    manager->m_strJobName = job;
+    ExpectUnknownJobRefused(*editor, *manager, ID_SQL_DISPLAY_JOB_LOG);
     const size_t before = windows().size();
     ChooseFromMenu(*editor, ID_SQL_DISPLAY_JOB_LOG);
     CVantrelSQLChildWnd* log = nullptr;
@@ -272,5 +288,197 @@ TEST_F(SQLEditorUserPathTest, CreateTableMakesAHostTableOfTheQueryAndGivesTheQue
         10000));
     EXPECT_FALSE(dialogShown);
     CancelPendingModalSteps();
+}
+// A statement the host refuses, run by F5 in the editor: the editor selects the column
+// the host names (SQL0206) wherever the lines, blank runs and comments put it, and the
+// token at the position the host reports for a syntax error (SQL0104), mapped back past a
+// comment and blank runs that quote the same token.
+TEST_F(SQLEditorUserPathTest, TheRefusedTokenIsSelectedInTheEditorAfterTheRun)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    QWidget* widget = editor->GetEditor().GetWidget();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == m_viewer->GetWidget(); }));
+    const struct
+    {
+        std::vector<const char*> lines;
+        const char* selected;
+        // The selection is the text's last occurrence of it, else its first.
+        bool last;
+    } cases[] = {
+        {{"SELECT JBNAME, JBCPUX FROM QPFRDATA/QAPMJOBMI"}, "JBCPUX", false},
+        {{"-- the jobs", "SELECT   JBNAME,", "      jbcpux  FROM QPFRDATA/QAPMJOBMI"}, "jbcpux", false},
+        {{"SELECT JBNAME FROM QPFRDATA/QAPMJOBMI", "  WHERE   JBCPUX > 0   -- none", "  ORDER BY 1"}, "JBCPUX", false},
+        {{"-- order 1 first", "SELECT   JBNAME", "   FROM QPFRDATA/QAPMJOBMI    ORDER 1"}, "1", true},
+    };
+    for (const auto& one : cases)
+    {
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        for (size_t line = 0; line < one.lines.size(); ++line)
+        {
+            if (line > 0)
+                QTest::keyClick(widget, Qt::Key_Return);
+            QTest::keyClicks(widget, one.lines[line]);
+        }
+        const CString text = editor->GetSQLText();
+        const int expected = static_cast<int>(one.last ? text.Q().lastIndexOf(QString(one.selected))
+                                                       : text.Q().indexOf(QString(one.selected)));
+        const auto start = [&]
+        {
+            int from = 0;
+            int to = 0;
+            editor->GetEditor().GetSel(from, to);
+            return from;
+        };
+        QTest::keyClick(widget, Qt::Key_F5);
+        EXPECT_TRUE(PumpUntil(
+            [&] { return editor->GetEditor().GetSelText() == CString(one.selected) && start() == expected; }, 20000))
+            << one.lines.back() << ": selected \"" << editor->GetEditor().GetSelText().GetString() << "\" at "
+            << start() << ", " << m_report->GetDefinition()->m_strSQLErrorText.Left(60).GetString() << " at "
+            << m_report->GetDefinition()->m_iSQLErrorPosition;
+        if (one.last)
+        {
+            EXPECT_GT(m_report->GetDefinition()->m_iSQLErrorPosition, 0) << "the host gave the token's position";
+        }
+    }
+}
+
+// The editor's marking by itself: position 0 is the first character; a position on
+// another word moves to the token the message quotes; a message without a known id keeps
+// the word at the position; no position and no token select nothing.
+TEST_F(SQLEditorUserPathTest, AnErrorMarksTheWordAtItsPositionOrTheQuotedToken)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    TypeText(*editor, "SELECT A, BADCOL FROM T");
+    const struct
+    {
+        int position;
+        const char* message;
+        const char* selected;
+    } cases[] = {
+        {0, "SQL0104 - Token S was not valid.", "S"},
+        {1, "SQL0206 - Column or global variable BADCOL not found.", "BADCOL"},
+        {8, "SQL0104 - Token , was not valid.", ","},
+        {12, "SQL9999 - Unknown.", "BADCOL"},
+        {-1, "SQL0206 - Column or global variable BADCOL not found.", "BADCOL"},
+    };
+    for (const auto& one : cases)
+    {
+        editor->GetEditor().SetSel(0, 0);
+        editor->MarkErrorToken(one.position, one.message);
+        EXPECT_EQ(editor->GetEditor().GetSelText(), CString(one.selected)) << one.position << " " << one.message;
+    }
+    editor->GetEditor().SetSel(0, 0);
+    EXPECT_EQ(editor->OnSQLErrorPosition(0, 0), 0);
+    EXPECT_EQ(editor->OnSQLErrorPosition(0, reinterpret_cast<LPARAM>(new CSQLErrorRecord{-1, "SQL9999 - Unknown."})),
+              0);
+    EXPECT_EQ(editor->GetEditor().GetSelText(), CString());
+}
+// Execute selected from the editor's context menu: with two statements on two lines and
+// the caret in the second, the table runs the second alone; with the caret at the start
+// nothing runs. Batch execute queues the two statements of a text with an empty one
+// between, and the worker runs both.
+TEST_F(SQLEditorUserPathTest, ExecuteSelectedRunsTheStatementAtTheCaretAndABatchQueuesEachStatement)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    CVantrelDataView* table = m_report->GetDataView();
+    QWidget* widget = editor->GetEditor().GetWidget();
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Delete);
+    QTest::keyClicks(widget, "SELECT JBNAME FROM QPFRDATA/QAPMJOBMI;");
+    QTest::keyClick(widget, Qt::Key_Return);
+    QTest::keyClicks(widget, "SELECT CURCOL_LIB, CURCOL");
+    QTest::keyClick(widget, Qt::Key_Return);
+    QTest::keyClicks(widget, "  FROM QSYS2/COLLECTION_SERVICES_INFO");
+    // The caret on the second statement's first line.
+    QTest::keyClick(widget, Qt::Key_Up);
+    ChooseFromMenu(*editor, ID_SQL_EXECUTE_SELECTED);
+    const CString second = "SELECT CURCOL_LIB, CURCOL\r\n  FROM QSYS2/COLLECTION_SERVICES_INFO";
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return m_report->GetDefinition()->m_strSQL == second && !table->IsListBusy() &&
+                   table->GetManager()->FindColumn("CURCOL") >= 0 && table->GetListCtrl().GetItemCount() == 1;
+        },
+        20000))
+        << m_report->GetDefinition()->m_strSQL.GetString();
+    EXPECT_EQ(editor->GetSQLText().Find("SELECT JBNAME"), 0) << "the editor keeps the whole text";
+
+    QTest::keyClick(widget, Qt::Key_Home, Qt::ControlModifier);
+    ChooseFromMenu(*editor, ID_SQL_EXECUTE_SELECTED);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_report->GetDefinition()->m_strSQL, second) << "nothing runs from the start";
+
+    TypeText(*editor, "VALUES 1;  ;  VALUES 2;   ");
+    const int before = CRemoteDBCommand::GetCommandCount();
+    ChooseFromMenu(*editor, ID_SQL_BATCH_EXECUTE);
+    ASSERT_TRUE(PumpUntil([&] { return CRemoteDBCommand::GetCommandCount() == before + 2; }, 10000))
+        << CRemoteDBCommand::GetCommandCount() - before;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (int i = before; i < before + 2; ++i)
+                if (!CRemoteDBCommand::GetCommandInfoAt(i).m_bSucceeded)
+                    return false;
+            return true;
+        },
+        20000))
+        << CRemoteDBCommand::GetCommandInfoAt(before).m_strStatus.GetString();
+    for (int i = 0; i < 2; ++i)
+    {
+        const CommandInfo info = CRemoteDBCommand::GetCommandInfoAt(before + i);
+        EXPECT_EQ(info.m_strCommand, CString::Formatted("VALUES %d", i + 1));
+        EXPECT_EQ(info.m_strStatus.Find("Statement executed successfully"), 0) << info.m_strStatus.GetString();
+    }
+}
+// Live job properties from the editor's context menu: the live-job sheet of the host job
+// that runs the editor's statements opens as a window; a job text that is not 26 characters
+// gives the message instead.
+TEST_F(SQLEditorUserPathTest, LiveJobPropertiesOpenTheSheetOfTheServerJob)
+{
+    InstallLiveWork();
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    CODBCDataManager* manager = m_report->GetDataView()->GetManager();
+    const CString job = manager->m_strJobName;
+    ASSERT_EQ(job.GetLength(), 26) << job.GetString();
+    ExpectUnknownJobRefused(*editor, *manager, ID_LIST_JOB_CALL_STACK);
+    ChooseFromMenu(*editor, ID_LIST_JOB_CALL_STACK);
+    auto* sheet = dynamic_cast<CActiveJobSheet*>(ShownSheet());
+    ASSERT_NE(sheet, nullptr) << "the live-job sheet opened";
+    EXPECT_EQ(CString(sheet->GetRecord().m_strJobNumber).Trim(), job.Right(6).Trim());
+    EXPECT_EQ(CString(sheet->GetRecord().m_strJobName).Trim(), job.Left(10).Trim());
+    sheet->DestroyWindow();
+}
+// F4 in the editor runs what it holds: a statement with a WHERE typed by key events fills
+// the table with the rows a direct query of the same statement counts.
+TEST_F(SQLEditorUserPathTest, FFourRunsTheTypedStatementInTheTable)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    CVantrelDataView* table = m_report->GetDataView();
+    const CString where = " WHERE JBCPU > 0";
+    CString expected;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                                   "SELECT COUNT(*) AS N FROM QPFRDATA/QAPMJOBMI" + where, 1, "N", expected));
+    ASSERT_GT(expected.Trim(), "0");
+    TypeText(*editor, "SELECT JBNAME, JBCPU FROM QPFRDATA/QAPMJOBMI");
+    QWidget* widget = editor->GetEditor().GetWidget();
+    QTest::keyClicks(widget, where.Q());
+    QTest::keyClick(widget, Qt::Key_F4);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return m_report->GetDefinition()->m_strSQL.Find(where) >= 0 && !table->IsListBusy() &&
+                   table->GetManager()->FindColumn("JBCPU") >= 0 &&
+                   CString::Formatted("%ld", table->GetManager()->GetRecordCount()) == expected.Trim();
+        },
+        20000))
+        << m_report->GetDefinition()->m_strSQL.GetString() << " rows " << table->GetManager()->GetRecordCount();
 }
 } // namespace
