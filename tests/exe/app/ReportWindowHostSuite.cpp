@@ -289,7 +289,7 @@ CAppPropertySheet* ReportWindowHostSuite::ShownSheet()
     return sheet;
 }
 
-bool ReportWindowHostSuite::ClickSheetTab(CAppPropertySheet& sheet, const QString& caption)
+bool ReportWindowHostSuite::ClickSheetTabByCaption(CAppPropertySheet& sheet, const QString& caption)
 {
     auto* tabs = sheet.GetWidget() ? sheet.GetWidget()->findChild<QTabBar*>() : nullptr;
     for (int i = 0; tabs && i < tabs->count(); ++i)

@@ -58,5 +58,5 @@ protected:
     // The property sheet shown within 15 s, else null.
     static CAppPropertySheet* ShownSheet();
     // A click on the sheet's tab of that caption; FALSE when it has none.
-    static bool ClickSheetTab(CAppPropertySheet& sheet, const QString& caption);
+    static bool ClickSheetTabByCaption(CAppPropertySheet& sheet, const QString& caption);
 };

@@ -582,7 +582,7 @@ TEST_F(FindPaneUserPathTest, APagesOneHitInItsStatementBoxNarrowsTheSearchToThat
     ASSERT_NE(pane, nullptr);
     CAppPropertySheet* sheet = OpenQuickViewSheet();
     ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(ClickSheetTab(*sheet, "Report SQL"));
+    ASSERT_TRUE(ClickSheetTabByCaption(*sheet, "Report SQL"));
     CAppPropertyPage* page = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&]

@@ -245,7 +245,7 @@ TEST_F(DataViewerCommandsHostTest, TheReportSqlPageAppliesADescriptionAndAStatem
     CVantrelQueryDefinition* definition = window->GetDefinition();
     CAppPropertySheet* sheet = OpenRowSheet(*table);
     ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(ClickSheetTab(*sheet, "Report SQL"));
+    ASSERT_TRUE(ClickSheetTabByCaption(*sheet, "Report SQL"));
     CVantrelReportPageSQL* page = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&]
