@@ -71,10 +71,11 @@ TEST_F(ActiveJobsBench, TheActiveJobsWindowByWindowToTheEnd)
         folderSeconds = std::min(folderSeconds, seconds);
         const CString sql = jobs.GetQueryDefinition()->m_strSQL;
         double plain = 0;
-        // The plain loop's own connection is one more active job.
+        // The plain loop's own connection is one more active job, and the last run's may
+        // still be ending.
         const long fetched = BenchPlainFetch(s_host->DefaultConnectionString(), sql, plain);
         ASSERT_GE(fetched, records) << sql.ToStdString();
-        ASSERT_LE(fetched, records + 1) << sql.ToStdString();
+        ASSERT_LE(fetched, records + 2) << sql.ToStdString();
         plainSeconds = std::min(plainSeconds, plain);
     }
     std::printf("active_jobs: %ld jobs, folders %.3f s, plain fetch %.3f s\n", made, folderSeconds, plainSeconds);

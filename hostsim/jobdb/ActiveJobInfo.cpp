@@ -243,6 +243,8 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
     const int64_t since = ElapsedSince(job.Qualified(), arguments.reset, now);
     const int64_t elapsed = now - since;
     const int64_t total = HostJobWorkSeconds(*job.store);
+    // One savepoint for all rows: each row on its own commits the temporary file.
+    HostSqlSavepoint filling(db, "hostsim_active_jobs");
     int64_t position = 0;
     for (const HostJobRecord& record : HostJobTable::List(*job.store))
     {
@@ -289,6 +291,7 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
             return false;
         }
     }
+    filling.Release();
     return true;
 }
 } // namespace
