@@ -246,6 +246,21 @@ bool FillIfsObjectStatistics(sqlite3* db, const HostTableFunctionCall& call, con
     case Lookup::Found:
         break;
     }
+    // One savepoint for all rows: each row on its own commits the temporary file.
+    std::string ignored;
+    if (!Exec(db, "SAVEPOINT hostsim_ifs_listing", failure))
+        return false;
+    struct Release
+    {
+        sqlite3* db;
+        std::string& ignored;
+        bool done = false;
+        ~Release()
+        {
+            if (!done)
+                Exec(db, "ROLLBACK TO hostsim_ifs_listing; RELEASE hostsim_ifs_listing", ignored);
+        }
+    } release{db, ignored};
     IfsStatement insert;
     const std::string sql = "INSERT INTO " + tempTable + " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)";
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &insert.handle, nullptr) != SQLITE_OK)
@@ -301,7 +316,12 @@ bool FillIfsObjectStatistics(sqlite3* db, const HostTableFunctionCall& call, con
         }
         return true;
     };
-    return add(QFileInfo(local), hostPath, true);
+    if (!add(QFileInfo(local), hostPath, true))
+        return false;
+    sqlite3_finalize(insert.handle);
+    insert.handle = nullptr;
+    release.done = Exec(db, "RELEASE hostsim_ifs_listing", failure);
+    return release.done;
 }
 
 IfsOwners ReadIfsOwners(sqlite3* state)
