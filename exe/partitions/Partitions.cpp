@@ -1,11 +1,13 @@
 #include "Partitions.h"
 
 #include "ExplorerViewClasses.h"
+#include "FolderDQ.h"
 #include "FolderDQDir.h"
 #include "FolderDQFile.h"
 #include "FolderDQIFSRoot.h"
 #include "FolderMakers.h"
 #include "FrestelConnectionIds.h"
+#include "PartitionDataIds.h"
 #include "PartitionHelper.h"
 #include "RemoteFileFolders.h"
 #include "TovkConnectionsListView.h"
@@ -40,4 +42,12 @@ void InstallPartitions()
             node->SetLinkTarget(args.linkTarget);
             return node;
         });
+    // The partition-data roots of code "ZR", chosen by component type.
+    CFolderMakers::Register(FolderRole::ComponentRoot, PartitionDataIds::kComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            {
+                                if (args.componentType == PartitionDataIds::kNmonComponentType)
+                                    return new CFolderDQ(args.parent, args.system);
+                                return nullptr;
+                            });
 }

@@ -1,0 +1,195 @@
+#include "FolderDQSubRoot.h"
+
+#include "FolderData.h"
+#include "FolderDQLib.h"
+#include "PartitionDataIds.h"
+#include "PartitionDataText.h"
+#include "SystemCache.h"
+#include "ZebrunHelper.h"
+
+IMPLEMENT_DYNAMIC(CFolderDQSubRoot, CFolderSubRoot)
+
+namespace
+{
+constexpr int kCaptionValueType = 472;
+
+struct NamedType
+{
+    int folderType;
+    int subKind; // -2: any
+    int shownType;
+    const char* name;
+    const char* description; // a trailing "+" takes the parent's system name
+};
+
+// The sub-roots named by their folder type (and sub-kind for 467 and 605).
+const NamedType kNamedTypes[] = {
+    {467, -1, 467, "Configuration summary", "Provides details about the system's configuration"},
+    {467, 0, 515, "LPAR configuration", "Additional details about shared processor pools, memory, etc."},
+    {467, 1, 514, "Physical volumes", "Details about physical volumes"},
+    {467, 2, 513, "NPIV", "Displays the server's physical and virtual fiber channel configuration."},
+    {467, 3, 517, "Ethernet", "Displays the server's ethernet adapters."},
+    {516, -2, 516, "SEA", "Displays the server's shared ethernet adapters."},
+    {607, -2, 607, "Data Collection", "Contains the options for collecting data to store on the desired system(s)"},
+    {608, -2, 608, "Ovelk", "Symbolic links to Ovelk data on system +"},
+    {609, -2, 609, "nmon", "Symbolic links to nmon data stored on system +"},
+    {610, -2, 610, "NPIV", "Symbolic links to NPIV/Fiber Channel data stored on system +"},
+    {613, -2, 613, "Pellor Advisor", "Symbolic links to Pellor Advisor data on system +"},
+    {617, -2, 617, "Tovk configuration", "Work with Tovk configuration data"},
+    {1, -2, 1, "Analysis database", "Work with performance data ready for analysis."},
+    {8, -2, 8, "General functions", "General purpose functions for Frestel (non Halvos) systems"},
+};
+
+// 605 is named as 467; 513 to 517 by the sub-kind their type stands for.
+int NamingType(int folderType, int& subKind)
+{
+    switch (folderType)
+    {
+    case 605:
+        return 467;
+    case 513:
+        subKind = 2;
+        return 467;
+    case 514:
+        subKind = 1;
+        return 467;
+    case 515:
+        subKind = 0;
+        return 467;
+    case 517:
+        subKind = 3;
+        return 467;
+    default:
+        return folderType;
+    }
+}
+} // namespace
+
+CFolderDQSubRoot::CFolderDQSubRoot(CFolder* parent, int folderType, const CString& library, const CString& partition,
+                                   bool passOn, int subKind, bool buildFields)
+    : CFolderSubRoot(parent, folderType, FALSE, CString()), m_bPassOn(passOn), m_iSubKind(subKind)
+{
+    m_strLibrary = library;
+    m_strPartition = partition.IsEmpty() && parent ? parent->GetSystem() : partition;
+    if (buildFields && folderType != PartitionDataIds::kMappingsType && folderType != PartitionDataIds::kMonitorsType)
+        InitFieldDefinitions();
+    int namingKind = m_iSubKind;
+    const int naming = NamingType(folderType, namingKind);
+    if (folderType >= 513 && folderType <= 517 && folderType != 516)
+        m_iSubKind = namingKind;
+    for (const NamedType& named : kNamedTypes)
+    {
+        if (named.folderType != naming || (named.subKind != -2 && named.subKind != namingKind))
+            continue;
+        m_iFolderType = named.shownType;
+        CString description = named.description;
+        if (description.Right(1) == "+")
+            description = description.Left(description.GetLength() - 1) + (parent ? parent->GetSystem() : CString());
+        SetValue(0, named.name);
+        SetValue(1, description);
+        return;
+    }
+    // The creator names the other types.
+    if (folderType != PartitionDataIds::kNmonLibrariesType)
+    {
+        SetValue(0, CString());
+        SetValue(1, CString());
+    }
+}
+
+CFolderDQSubRoot::~CFolderDQSubRoot() = default;
+
+CZebrunHelper* CFolderDQSubRoot::Helper()
+{
+    if (!m_pHelper)
+        m_pHelper = CreateZebrunHelper(nullptr, m_strPartition.IsEmpty() ? m_strSystem : m_strPartition,
+                                       static_cast<int>(m_doc.m_iComponentType), FALSE);
+    return m_pHelper.get();
+}
+
+CString CFolderDQSubRoot::GetDataKindName() const
+{
+    return PartitionDataText::DataKindName(m_iDataKind);
+}
+
+bool CFolderDQSubRoot::IsOnHost() const
+{
+    return m_doc.IsHalvosSystem() || CSystemCache::IsHalvosSystem(m_strSystem);
+}
+
+void CFolderDQSubRoot::AddMarkerValue(const CString& start, const CString& end, const CString& caption)
+{
+    const auto marker = PartitionDataText::FindMarkerValue(m_strCaptured, start, end, caption);
+    if (!marker)
+        return;
+    auto* row = new CFolderData(this, kCaptionValueType);
+    row->SetValue(0, marker->caption);
+    row->SetValue(1, marker->value);
+    AddChild(row, -1);
+}
+
+CString CFolderDQSubRoot::GetListTitle()
+{
+    CString text = GetValue(0);
+    if (!m_strTitleSuffix.IsEmpty())
+        text += " " + m_strTitleSuffix;
+    if (CFolder* parent = GetParent())
+        return parent->GetListTitle() + ": " + text;
+    return text;
+}
+
+int CFolderDQSubRoot::GetImageIndex() const
+{
+    switch (m_iFolderType)
+    {
+    case 0:
+        return 5070;
+    case 467:
+    case 513:
+    case 514:
+    case 515:
+    case 516:
+    case 517:
+    case 605:
+        return 4983;
+    case 607:
+        return 5067;
+    case 608:
+        return 5100;
+    case 609:
+        return IsOnHost() ? 5211 : 5098;
+    case 610:
+        return 5099;
+    case 613:
+        return IsOnHost() ? 5212 : 5101;
+    default:
+        return CFolderSubRoot::GetImageIndex();
+    }
+}
+
+BOOL CFolderDQSubRoot::BuildList()
+{
+    switch (m_iFolderType)
+    {
+    // The generic listing pages its rows in; the build itself has done its part.
+    case PartitionDataIds::kNmonLibrariesType:
+        SetTablePattern("NMINTI_*");
+        BuildCollectionLibs();
+        return TRUE;
+    case 504:
+        SetTablePattern("TOVKCFGINFO_*");
+        BuildCollectionLibs();
+        return TRUE;
+    case 506:
+        SetTablePattern("TOVKUDSYS_*");
+        BuildCollectionLibs();
+        return TRUE;
+    default:
+        return CFolderSubRoot::BuildList();
+    }
+}
+
+CFolder* CFolderDQSubRoot::CreateLibraryFolder(const LibraryListEntry& row)
+{
+    return new CFolderDQLib(this, row, m_iDataKind < 0 ? 0 : m_iDataKind);
+}

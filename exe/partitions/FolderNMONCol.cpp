@@ -1,0 +1,59 @@
+#include "FolderNMONCol.h"
+
+#include "CachedRowReader.h"
+
+IMPLEMENT_DYNAMIC(CFolderNMONCol, CFolderCollection)
+
+CFolderNMONCol::CFolderNMONCol(CFolder* parent, const CString& library, const CString& collection)
+    : CFolderCollection(parent, library, collection)
+{
+    SetFolderType(kFolderType);
+}
+
+void CFolderNMONCol::LoadFromRow(const CCachedRowReader& row)
+{
+    struct Member
+    {
+        const char* column;
+        CString CFolderNMONCol::* member;
+    };
+    static const Member kMembers[] = {
+        {"HOST", &CFolderNMONCol::m_strHost},           {"STARTTIME", &CFolderNMONCol::m_strStartTime},
+        {"ENDTIME", &CFolderNMONCol::m_strEndTime},     {"MODE", &CFolderNMONCol::m_strMode},
+        {"DURATION", &CFolderNMONCol::m_strDuration},   {"SNAPSHOTS", &CFolderNMONCol::m_strSnapshots},
+        {"NODENAME", &CFolderNMONCol::m_strNodeName},   {"USER", &CFolderNMONCol::m_strUser},
+        {"BUILD", &CFolderNMONCol::m_strBuild},         {"ZEBRUN", &CFolderNMONCol::m_strZebrun},
+        {"SRLNBR", &CFolderNMONCol::m_strSerial},       {"VERSION", &CFolderNMONCol::m_strVersion},
+        {"COMMAND", &CFolderNMONCol::m_strCommand},     {"MAPPING", &CFolderNMONCol::m_strMapping},
+        {"IMPORTFILE", &CFolderNMONCol::m_strImportFile}, {"IMPORTTIME", &CFolderNMONCol::m_strImportTime},
+        {"DISKS", &CFolderNMONCol::m_strDisks},         {"IOADAPT", &CFolderNMONCol::m_strIOAdapters},
+        {"JFSFILE", &CFolderNMONCol::m_strJFSFiles},    {"NET", &CFolderNMONCol::m_strNet},
+        {"FCREAD", &CFolderNMONCol::m_strFCRead},       {"COLDESC", &CFolderNMONCol::m_strDescription}};
+    m_strCollectionName = row("MBRNAME");
+    m_strCollection = m_strCollectionName;
+    for (const Member& member : kMembers)
+        this->*member.member = row(member.column);
+    SetCollectionStart(m_strStartTime);
+    SetCollectionEnd(m_strEndTime);
+    SetValue(0, m_strCollectionName);
+    SetValueByName("TYPE", "NMON");
+    const std::pair<const char*, const CString*> shown[] = {
+        {"IMPORTFILE", &m_strImportFile}, {"IMPORTTIME", &m_strImportTime}, {"COLDESC", &m_strDescription},
+        {"BUILD", &m_strBuild},           {"HOST", &m_strHost},             {"NODENAME", &m_strNodeName},
+        {"USER", &m_strUser},             {"ZEBRUN", &m_strZebrun},         {"STARTTIME", &m_strStartTime},
+        {"ENDTIME", &m_strEndTime},       {"MODE", &m_strMode},             {"INTERVAL", &m_strDuration},
+        {"SNAPSHOTS", &m_strSnapshots},   {"SRLNBR", &m_strSerial},         {"VERSION", &m_strVersion},
+        {"COMMAND", &m_strCommand}};
+    for (const auto& [column, value] : shown)
+        SetValueByName(column, *value);
+    if (!m_strMapping.IsEmpty())
+        SetValueByName("MAPPING", "Yes");
+    SetValueByName("STATUS", m_bOld ? "Old - Ready" : "Ready");
+}
+
+BOOL CFolderNMONCol::BuildList()
+{
+    AddOutputFilesSection();
+    AddUserDefinedReports();
+    return TRUE;
+}

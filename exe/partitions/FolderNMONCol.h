@@ -1,0 +1,22 @@
+#pragma once
+// One imported nmon collection of a library: its record read from the library's listing.
+#include "FolderCollection.h"
+
+class CCachedRowReader;
+
+class CFolderNMONCol : public CFolderCollection
+{
+    DECLARE_DYNAMIC(CFolderNMONCol)
+public:
+    static constexpr int kFolderType = 352;
+
+    CFolderNMONCol(CFolder* parent, const CString& library, const CString& collection);
+
+    // The current row of the collections listing: the record's columns, list values and status.
+    void LoadFromRow(const CCachedRowReader& row);
+    BOOL BuildList() override;
+
+    CString m_strHost, m_strStartTime, m_strEndTime, m_strMode, m_strDuration, m_strSnapshots, m_strNodeName,
+        m_strUser, m_strBuild, m_strZebrun, m_strSerial, m_strVersion, m_strCommand, m_strMapping, m_strImportFile,
+        m_strImportTime, m_strDisks, m_strIOAdapters, m_strJFSFiles, m_strNet, m_strFCRead, m_strDescription;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// The texts of the partition-data folders that do not need a window: field splitting of
+// command output, marker values, the nmon collection listing and its record in REMARKS,
+// the directory-monitor and disk-mapping texts.
+#include "CString.h"
+
+#include <optional>
+#include <vector>
+
+namespace PartitionDataText
+{
+// "nmon", "Pellor snap", "Ovelk", "Pellor Advisor", "Tovk configuration", "lslparutil"; "" otherwise.
+CString DataKindName(int kind);
+// "nmon", "ovelk", "advisor" for kinds 0, 4 and 5; "" otherwise.
+CString ScriptKey(int kind);
+
+// At most maximum fields of the text split at the delimiter, each trimmed; the last holds
+// the rest. Runs of a blank delimiter count as one.
+std::vector<CString> SplitFields(CString text, int maximum, const CString& delimiter);
+// The text between start and the next end after it, trimmed on the left; none when either
+// is missing. An empty caption is start without its last character.
+struct MarkerValue
+{
+    CString caption;
+    CString value;
+};
+std::optional<MarkerValue> FindMarkerValue(const CString& text, const CString& start, const CString& end,
+                                           const CString& caption);
+
+// One column of the nmon collection record kept in an NMDB_ table's REMARKS.
+struct RemarksColumn
+{
+    const char* column;
+    int position; // 1-based
+    int length;
+};
+const std::vector<RemarksColumn>& NmonRemarksColumns();
+// The trimmed value of the column in a REMARKS text; "" past the text's end.
+CString RemarksValue(const CString& remarks, const RemarksColumn& column);
+// The listing of a library's nmon collections ordered by the text; "" when the library is no
+// object name.
+CString NmonCollectionsStatement(const CString& library, const CString& orderBy);
+
+// The running monitor of the QZKMDIRMON value: job name, user and number.
+struct MonitorJob
+{
+    CString name;
+    CString user;
+    CString number;
+};
+std::optional<MonitorJob> RunningMonitorJob(const CString& dataAreaValue);
+// QZKMGUI/RMVDIRMON of the entry, both values CL literals.
+CString RemoveMonitorCommand(const CString& directory, const CString& filePrefix);
+// The directory, a "/" when missing, the prefix and "*.nmon".
+CString MonitorFilesPath(const CString& directory, const CString& filePrefix);
+
+// The building job's status from its user space's phase and counts.
+CString MappingProgress(const CString& phase, int total, int done);
+// The QZKMDEFMAP value of a default mapping: library in 10, table in 120 characters.
+CString DefaultMappingValue(const CString& library, const CString& table);
+// The CRTDTAARA (not there yet) or CHGDTAARA of the default mapping's value.
+CString DefaultMappingCommand(bool exists, const CString& value);
+} // namespace PartitionDataText

@@ -1,0 +1,160 @@
+// The nmon component on the real main window and the demo host, by real clicks: its root
+// shows the monitors, the libraries of imported collections and the disk mappings; the
+// library NMON lists its collections newest first with their records, the monitors folder
+// the monitored directories and the mappings folder the mapping table.
+#include "ComponentWindowUserPath.h"
+
+#include "FolderDQMonitoredLib.h"
+#include "FolderNMONCol.h"
+#include "FolderPellorMapping.h"
+#include "Partitions.h"
+#include "RemoteCommandQueue.h"
+#include "VantrelListView.h"
+#include "VantrelTreeView.h"
+
+namespace
+{
+class NmonRootUserPathTest : public ComponentWindowUserPath<CVantrelTreeView, CVantrelListView>
+{
+protected:
+    NmonRootUserPathTest() : ComponentWindowUserPath(22) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallPartitions();
+        CRemoteCommandQueue::Install().Clear();
+    }
+
+    // The root opened by clicks: its first-level names.
+    QString OpenRoot()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return QString();
+        const QString root = TreeWidget()->topLevelItem(0)->text(0);
+        // The root's children come with its list; then it opens as a user opens it.
+        Open({root}, false);
+        EXPECT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItem(0)->childCount() == 3; }, 30000));
+        if (!TreeWidget()->topLevelItem(0)->isExpanded())
+            QTest::keyClick(TreeWidget(), Qt::Key_Right);
+        EXPECT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItem(0)->isExpanded(); }, 30000));
+        // Built, the root shows its own name.
+        EXPECT_EQ(TreeWidget()->topLevelItem(0)->text(0), QString("nmon"));
+        return TreeWidget()->topLevelItem(0)->text(0);
+    }
+    template <class Folder> std::vector<Folder*> Listed()
+    {
+        std::vector<Folder*> found;
+        for (CFolder* folder : m_list->GetFolderArray())
+            if (auto* typed = dynamic_cast<Folder*>(folder))
+                found.push_back(typed);
+        return found;
+    }
+};
+
+TEST_F(NmonRootUserPathTest, TheRootLeadsToTheLibrariesCollectionsNewestFirstWithTheirRecords)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    QStringList children;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* item = Find({root});
+            children.clear();
+            for (int i = 0; item && i < item->childCount(); ++i)
+                children << item->child(i)->text(0);
+            return children.size() == 3;
+        },
+        30000))
+        << children.join(" | ").toStdString();
+    EXPECT_EQ(children, QStringList({"Monitors", "Libraries", "Pellor disk mappings "}));
+    // The mappings are rows of the list only: no branch to open.
+    EXPECT_EQ(Find({root, "Pellor disk mappings"})->childCount(), 0);
+    EXPECT_EQ(ListedNames(), children);
+
+    Open({root, "Libraries"});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("Nmon") && !m_list->IsListBusy(); }, 30000))
+        << ListedNames().join(" | ").toStdString() << Logged().right(1500).toStdString();
+    Open({root, "Libraries", "Nmon"}, false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return Listed<CFolderNMONCol>().size() == 3 && !m_list->IsListBusy(); }, 30000))
+        << ListedNames().join(" | ").toStdString() << Logged().right(1500).toStdString();
+    EXPECT_EQ(ListedNames(), QStringList({"C003", "C002", "C001"}));
+    const CFolderNMONCol* first = Listed<CFolderNMONCol>().back();
+    EXPECT_EQ(first->GetValueByName("HOST"), CString("LP01"));
+    EXPECT_EQ(first->GetValueByName("COLDESC"), CString("LP01 daily collection C001"));
+    EXPECT_EQ(first->GetValueByName("INTERVAL"), CString("300"));
+    EXPECT_EQ(first->GetValueByName("SNAPSHOTS"), CString("48"));
+    EXPECT_EQ(first->GetValueByName("IMPORTFILE"), CString("/nmon/in/lp01_C001.nmon"));
+    EXPECT_EQ(first->GetValueByName("STATUS"), CString("Ready"));
+    EXPECT_EQ(first->m_strDisks, CString("3"));
+    EXPECT_EQ(first->m_strStartTime.GetLength(), 26);
+}
+
+TEST_F(NmonRootUserPathTest, MonitorsListTheMonitoredDirectoriesAndTheirRemovalIsQueuedInOrder)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    Open({root, "Monitors"}, false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return Listed<CFolderDQMonitoredLib>().size() == 2 && !m_list->IsListBusy(); }, 30000))
+        << ListedNames().join(" | ").toStdString() << Logged().right(1500).toStdString();
+    const std::vector<CFolderDQMonitoredLib*> monitored = Listed<CFolderDQMonitoredLib>();
+    EXPECT_EQ(ListedNames(), QStringList({"Nmon", "Nmon2"}));
+    EXPECT_EQ(monitored[0]->GetValueByName("DIRECTORY"), CString("/nmon/in"));
+    EXPECT_EQ(monitored[0]->GetValueByName("TARGETPREFIX"), CString("LP01DA"));
+    EXPECT_EQ(monitored[1]->GetValueByName("MAPFILES"), CString("QAZKMCORR_DEMO"));
+    // No monitor job runs on the demo host: no job folder.
+    EXPECT_EQ(m_list->GetFolderArray().size(), 2u);
+
+    for (CFolderDQMonitoredLib* entry : monitored)
+        EXPECT_TRUE(entry->RemoveMonitor());
+    const std::vector<bool> succeeded = DrainedQueue();
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 2);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand.Find("DIR('/nmon/in') IFSPFX('lp01_')") >= 0, true)
+        << CRemoteCommand::GetCommandInfoAt(0).m_strCommand.ToStdString();
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(1).m_strCommand.Find("DIR('/nmon/vios/') IFSPFX('vios1_')") >= 0, true);
+    EXPECT_EQ(succeeded, std::vector<bool>({true, true}));
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMDIRMN", "N"), CString("0"));
+    // An entry the host no longer has: the removal fails with the host's message.
+    EXPECT_TRUE(monitored[0]->RemoveMonitor());
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true, false}));
+}
+
+TEST_F(NmonRootUserPathTest, TheMappingsListTheirTableAndTheDefaultIsCreatedThenChanged)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("Pellor disk mappings "); }, 30000));
+    const int row = static_cast<int>(ListedNames().indexOf("Pellor disk mappings "));
+    CListCtrl& list = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(list, row);
+    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(list, row));
+    ASSERT_TRUE(PumpUntil([&] { return Listed<CFolderPellorMapping>().size() == 1 && !m_list->IsListBusy(); }, 30000))
+        << ListedNames().join(" | ").toStdString() << Logged().right(1500).toStdString();
+    CFolderPellorMapping* mapping = Listed<CFolderPellorMapping>().front();
+    EXPECT_EQ(mapping->GetValue(0), CString("QAZKMCORR_DEMO"));
+    EXPECT_EQ(mapping->GetValueByName("LIBRARY"), CString("NMON"));
+    EXPECT_EQ(mapping->GetValueByName("COLJOB"), CString("QZKMDSKMAPQUSER     000417"));
+    EXPECT_EQ(mapping->GetValueByName("DEFAULT"), CString());
+
+    ASSERT_TRUE(mapping->SetDefaultMapping());
+    EXPECT_EQ(HostValue("SELECT DATA_AREA_VALUE AS V FROM QSYS2/DATA_AREA_INFO WHERE DATA_AREA_LIBRARY = 'QUSRSYS' "
+                        "AND DATA_AREA_NAME = 'QZKMDEFMAP'",
+                        "V"),
+              "NMON      " + HostValue("SELECT SYSTEM_TABLE_NAME AS S FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' "
+                                        "AND TABLE_NAME = 'QAZKMCORR_DEMO'",
+                                        "S"));
+    ASSERT_TRUE(mapping->SetDefaultMapping());
+}
+} // namespace
