@@ -114,7 +114,10 @@ CString CFolderDQSubRoot::GetDataKindName() const
 
 bool CFolderDQSubRoot::IsOnHost() const
 {
-    return m_doc.IsHalvosSystem() || CSystemCache::IsHalvosSystem(m_strSystem);
+    // The window's document names the system's type; without one the system's record does.
+    if (!m_doc.m_strSystemType.IsEmpty())
+        return m_doc.IsHalvosSystem() != FALSE;
+    return CSystemCache::IsHalvosSystem(m_strSystem) != FALSE;
 }
 
 void CFolderDQSubRoot::AddMarkerValue(const CString& start, const CString& end, const CString& caption)

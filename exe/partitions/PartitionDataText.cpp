@@ -115,6 +115,52 @@ CString NmonCollectionsStatement(const CString& library, const CString& orderBy)
     return sql;
 }
 
+std::optional<std::vector<std::vector<CString>>> ParseCommaRows(const CString& text)
+{
+    if (text.GetLength() <= 2)
+        return std::nullopt;
+    std::vector<std::vector<CString>> rows;
+    for (QString line : text.Q().split('\n'))
+    {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.startsWith('[') && line.contains("Done"))
+            continue;
+        if (line.trimmed().isEmpty())
+            continue;
+        std::vector<CString> fields;
+        for (const QString& field : line.split(','))
+            fields.emplace_back(CString(field).Trim());
+        if (!rows.empty() && fields.size() != rows.front().size())
+            continue;
+        rows.push_back(std::move(fields));
+    }
+    return rows;
+}
+
+void SplitAtLastSlash(const CString& path, CString& directory, CString& name)
+{
+    const int slash = path.ReverseFind('/');
+    if (slash < 0)
+    {
+        directory.Empty();
+        name.Empty();
+        return;
+    }
+    directory = path.Left(slash + 1);
+    name = path.Mid(slash + 1);
+}
+
+CString ListScriptPath(const CString& scriptDir, int kind)
+{
+    return scriptDir + "get" + ScriptKey(kind) + "list.sh";
+}
+
+CString HostListScriptPath(int kind)
+{
+    return "/QKVD/ProdData/Vantrel/scripts/get" + ScriptKey(kind) + "list.sh";
+}
+
 std::optional<MonitorJob> RunningMonitorJob(const CString& dataAreaValue)
 {
     CString value = dataAreaValue;

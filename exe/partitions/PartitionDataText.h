@@ -41,6 +41,16 @@ CString RemarksValue(const CString& remarks, const RemarksColumn& column);
 // object name.
 CString NmonCollectionsStatement(const CString& library, const CString& orderBy);
 
+// The rows of a list script's comma-separated output: lines beginning with "[" that hold
+// "Done" dropped, then only lines of as many fields as the first; none for a text of two
+// characters or less.
+std::optional<std::vector<std::vector<CString>>> ParseCommaRows(const CString& text);
+// A full path split after its last "/"; both empty without one.
+void SplitAtLastSlash(const CString& path, CString& directory, CString& name);
+// The list script of the kind on a partition (in the script directory) or on the host.
+CString ListScriptPath(const CString& scriptDir, int kind);
+CString HostListScriptPath(int kind);
+
 // The running monitor of the QZKMDIRMON value: job name, user and number.
 struct MonitorJob
 {

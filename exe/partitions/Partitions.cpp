@@ -2,6 +2,8 @@
 
 #include "ExplorerViewClasses.h"
 #include "FolderDQ.h"
+#include "FolderDQRoot.h"
+#include "FolderPellor.h"
 #include "FolderDQDir.h"
 #include "FolderDQFile.h"
 #include "FolderDQIFSRoot.h"
@@ -46,8 +48,18 @@ void InstallPartitions()
     CFolderMakers::Register(FolderRole::ComponentRoot, PartitionDataIds::kComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             {
-                                if (args.componentType == PartitionDataIds::kNmonComponentType)
+                                using namespace PartitionDataIds;
+                                switch (args.componentType)
+                                {
+                                case kNmonComponentType:
                                     return new CFolderDQ(args.parent, args.system);
-                                return nullptr;
+                                case kPellorComponentType:
+                                    return new CFolderPellor(args.parent, args.system);
+                                case kZebrunComponentType:
+                                case kFrestelComponentType:
+                                    return new CFolderDQRoot(args.parent, args.system, args.componentType);
+                                default:
+                                    return nullptr;
+                                }
                             });
 }

@@ -117,16 +117,15 @@ TEST_F(NmonRootUserPathTest, MonitorsListTheMonitoredDirectoriesAndTheirRemovalI
 
     for (CFolderDQMonitoredLib* entry : monitored)
         EXPECT_TRUE(entry->RemoveMonitor());
+    // The first entry once more: by then the host no longer has it and says so.
+    EXPECT_TRUE(monitored[0]->RemoveMonitor());
     const std::vector<bool> succeeded = DrainedQueue();
-    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 2);
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 3);
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand.Find("DIR('/nmon/in') IFSPFX('lp01_')") >= 0, true)
         << CRemoteCommand::GetCommandInfoAt(0).m_strCommand.ToStdString();
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(1).m_strCommand.Find("DIR('/nmon/vios/') IFSPFX('vios1_')") >= 0, true);
-    EXPECT_EQ(succeeded, std::vector<bool>({true, true}));
+    EXPECT_EQ(succeeded, std::vector<bool>({true, true, false}));
     EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMDIRMN", "N"), CString("0"));
-    // An entry the host no longer has: the removal fails with the host's message.
-    EXPECT_TRUE(monitored[0]->RemoveMonitor());
-    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true, false}));
 }
 
 TEST_F(NmonRootUserPathTest, TheMappingsListTheirTableAndTheDefaultIsCreatedThenChanged)
