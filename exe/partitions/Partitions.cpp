@@ -9,6 +9,7 @@
 #include "FolderDQIFSRoot.h"
 #include "FolderMakers.h"
 #include "FrestelConnectionIds.h"
+#include "FrestelDataDefinition.h"
 #include "PartitionDataIds.h"
 #include "PartitionHelper.h"
 #include "RemoteFileFolders.h"
@@ -44,6 +45,8 @@ void InstallPartitions()
             node->SetLinkTarget(args.linkTarget);
             return node;
         });
+    // The report definition of imported partition data, copied by class name.
+    InstallFrestelDefinitions();
     // The partition-data roots of code "ZR", chosen by component type.
     CFolderMakers::Register(FolderRole::ComponentRoot, PartitionDataIds::kComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
