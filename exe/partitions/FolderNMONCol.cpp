@@ -1,6 +1,11 @@
 #include "FolderNMONCol.h"
 
+#include "AppLog.h"
 #include "CachedRowReader.h"
+#include "CodeLookups.h"
+#include "FrestelDataDefinition.h"
+#include "HostNames.h"
+#include "PartitionDataText.h"
 
 IMPLEMENT_DYNAMIC(CFolderNMONCol, CFolderCollection)
 
@@ -56,4 +61,48 @@ BOOL CFolderNMONCol::BuildList()
     AddOutputFilesSection();
     AddUserDefinedReports();
     return TRUE;
+}
+
+CString CFolderNMONCol::GetReportVersionFilter()
+{
+    const bool host = GetConnectionType() == 0;
+    if (!m_bScanned)
+    {
+        m_bScanned = true;
+        // The names stand in the statement as names: they must be object names.
+        if (!IsValidObjectName(m_strCollectionLib, false) || !IsValidObjectName("NMDB_" + m_strCollectionName, false))
+            VANTREL_LOG("No report versions for " + m_strCollectionLib + "/" + m_strCollectionName +
+                            ": not an object name",
+                        LOG_ERROR, "CFolderNMONCol::GetReportVersionFilter");
+        else
+        {
+            const CString table =
+                (host ? m_strCollectionLib + "/" : CString()) + "NMDB_" + m_strCollectionName;
+            LookupRows rows;
+            if (RunLookupQueryOnDataManager(m_strSystem, "SELECT DATAID FROM " + table + " GROUP BY DATAID", {}, 1000,
+                                            GetOwnerWindow(), rows))
+                for (size_t i = 0; i < rows.rows.size(); ++i)
+                    m_vecDataIds.push_back(rows.Value(i, "DATAID").Trim());
+        }
+    }
+    m_strVersionList = PartitionDataText::NmonVersionList(m_vecDataIds, !m_strMapping.IsEmpty(), m_strZebrun, host);
+    return " AND (SQRYVER IS NULL OR SQRYVER IN(" + m_strVersionList + ")) ";
+}
+
+CVantrelQueryDefinition* CFolderNMONCol::CreateDefinition()
+{
+    auto* definition = new CFrestelDataDefinition();
+    definition->m_counts = {m_strDisks, m_strIOAdapters, m_strJFSFiles, m_strNet, m_strFCRead};
+    SetDefinitionParameters(definition);
+    return definition;
+}
+
+void CFolderNMONCol::SetDefinitionParameters(CVantrelQueryDefinition* definition)
+{
+    if (auto* frestel = dynamic_cast<CFrestelDataDefinition*>(definition))
+    {
+        frestel->m_strHostFilter = m_strHost;
+        frestel->m_strStartTime = m_strStartTime;
+    }
+    CFolderCollection::SetDefinitionParameters(definition);
 }

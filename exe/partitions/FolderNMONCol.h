@@ -15,8 +15,20 @@ public:
     // The current row of the collections listing: the record's columns, list values and status.
     void LoadFromRow(const CCachedRowReader& row);
     BOOL BuildList() override;
+    // " AND (SQRYVER IS NULL OR SQRYVER IN(<versions>)) ": the versions from the collection's
+    // DATAIDs, scanned once.
+    CString GetReportVersionFilter() override;
+    // A partition-data definition with the collection's counts and host.
+    CVantrelQueryDefinition* CreateDefinition() override;
+    void SetDefinitionParameters(CVantrelQueryDefinition* definition) override;
+    const CString& GetVersionList() const { return m_strVersionList; }
 
     CString m_strHost, m_strStartTime, m_strEndTime, m_strMode, m_strDuration, m_strSnapshots, m_strNodeName,
         m_strUser, m_strBuild, m_strZebrun, m_strSerial, m_strVersion, m_strCommand, m_strMapping, m_strImportFile,
         m_strImportTime, m_strDisks, m_strIOAdapters, m_strJFSFiles, m_strNet, m_strFCRead, m_strDescription;
+
+private:
+    bool m_bScanned = false;
+    std::vector<CString> m_vecDataIds;
+    CString m_strVersionList;
 };

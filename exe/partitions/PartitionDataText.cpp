@@ -161,6 +161,59 @@ CString HostListScriptPath(int kind)
     return "/QKVD/ProdData/Vantrel/scripts/get" + ScriptKey(kind) + "list.sh";
 }
 
+CString NmonVersionList(const std::vector<CString>& dataIds, bool mapping, const CString& level, bool host)
+{
+    const std::set<CString> ids(dataIds.begin(), dataIds.end());
+    const auto has = [&](const char* id) { return ids.count(id) > 0; };
+    bool pcpu = false;
+    for (const CString& id : dataIds)
+        pcpu = pcpu || id.Left(4) == "PCPU" || id.Left(4) == "SCPU";
+    const bool leveled = !level.IsEmpty();
+    struct Version
+    {
+        int number;
+        bool holds;
+    };
+    std::vector<Version> versions = {{2, has("NPIV")},
+                                     {3, mapping},
+                                     {4, has("TOP") && host},
+                                     {5, has("LPAR")},
+                                     {6, has("SEA")},
+                                     {7, has("FCREAD")},
+                                     {8, has("NPIV") && host},
+                                     {9, has("TOP") && host}};
+    // 50 to 65 and 67, 68: the data ids of the table's order.
+    const std::pair<int, const char*> named[] = {
+        {50, "DISKAVGRIO"}, {51, "DISKAVGWIO"}, {52, "DISKRIO"},  {53, "DISKWIO"},   {54, "DISKRXFER"},
+        {55, "FILE"},       {56, "IOADAPT"},    {57, "JFSFILE"},  {58, "JFSINODE"},  {59, "LARGEPAGE"},
+        {60, "MEMNEW"},     {61, "MEMUSE"},     {62, "NET"},      {63, "NETPACKET"}, {64, "NETSIZE"},
+        {65, "PAGE"}};
+    for (const auto& [number, id] : named)
+        versions.push_back({number, has(id)});
+    versions.push_back({66, pcpu});
+    versions.push_back({67, has("POOLS")});
+    versions.push_back({68, has("PROC")});
+    const std::pair<int, const char*> pellor[] = {
+        {71, "UARG"},         {72, "BBBB"},          {73, "BBBC"},         {74, "BBBD"},
+        {75, "BBBF"},         {76, "BBBL"},          {77, "BBBN"},         {78, "BBBP"},
+        {79, "BBBS"},         {80, "BBBSEA"},        {81, "BBBSEAC"},      {82, "BBBSEACHPHY"},
+        {83, "BBBSEACHPHYCONF"}, {84, "BBBSEACHVIR"}, {85, "BBBSEACHVIRCONF"}, {86, "BBBSEACONF"},
+        {87, "BBBV"},         {88, "BBBVFC"},        {89, "BBBVG"},        {90, "BBBE"},
+        {91, "BBBG"},         {92, "BBBR"}};
+    for (const auto& [number, id] : pellor)
+        versions.push_back({number, has(id)});
+    versions.push_back({93, has("TOP") && !leveled});
+    versions.push_back({94, has("TOP") && leveled});
+    versions.push_back({95, has("PROC") && leveled});
+    versions.push_back({96, has("PROC") && !leveled});
+    versions.push_back({97, leveled});
+    CString list = "1";
+    for (const Version& version : versions)
+        if (version.holds)
+            list += CString::Formatted(", %d", version.number);
+    return list;
+}
+
 std::optional<MonitorJob> RunningMonitorJob(const CString& dataAreaValue)
 {
     CString value = dataAreaValue;

@@ -5,6 +5,7 @@
 #include "CString.h"
 
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace PartitionDataText
@@ -50,6 +51,11 @@ void SplitAtLastSlash(const CString& path, CString& directory, CString& name);
 // The list script of the kind on a partition (in the script directory) or on the host.
 CString ListScriptPath(const CString& scriptDir, int kind);
 CString HostListScriptPath(int kind);
+
+// The report versions an nmon collection's data supports: "1", then ", " and each number
+// whose condition its DATAIDs (exact names), its mapping, its Unix level and a host
+// analysis database meet, in the table's order.
+CString NmonVersionList(const std::vector<CString>& dataIds, bool mapping, const CString& level, bool host);
 
 // The running monitor of the QZKMDIRMON value: job name, user and number.
 struct MonitorJob

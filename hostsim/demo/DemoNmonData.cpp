@@ -36,7 +36,8 @@ std::string HostTimestamp(int64_t seconds)
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
 }
 
-bool AddCollection(sqlite3* db, const std::string& name, int64_t imported, int disks, std::string& error)
+bool AddCollection(sqlite3* db, const std::string& name, int64_t imported, int disks,
+                   const std::vector<std::string>& extraIds, const std::string& mapping, std::string& error)
 {
     const int64_t start = imported - 6 * 3600;
     const int64_t end = start + 4 * 3600;
@@ -53,6 +54,8 @@ bool AddCollection(sqlite3* db, const std::string& name, int64_t imported, int d
         {"NET", "4", "Network I/O LP01", "en0-read-KB/s", "en0-write-KB/s"}};
     for (int d = 0; d < disks; ++d)
         lines[2].push_back("hdisk" + std::to_string(d));
+    for (const std::string& id : extraIds)
+        lines.push_back({id, std::to_string(lines.size() + 1), id + " LP01"});
     for (std::vector<std::string> line : lines)
     {
         line.resize(14);
@@ -75,6 +78,7 @@ bool AddCollection(sqlite3* db, const std::string& name, int64_t imported, int d
                                      {992, "4"},
                                      {1002, "2"},
                                      {1012, "0"},
+                                     {1300, mapping},
                                      {1401, HostTimestamp(imported)},
                                      {1427, "/nmon/in/lp01_" + name + ".nmon"},
                                      {1927, "A"},
@@ -148,14 +152,20 @@ bool Generate(sqlite3* db, int64_t now, std::string& error)
 {
     if (!HostCatalog::AddLibrary(db, kLibrary, "*PROD", "Imported nmon data", error))
         return false;
+    // The data ids beyond the basic ones tell the report versions each collection supports.
     const struct
     {
         const char* name;
         int daysAgo;
         int disks;
-    } collections[] = {{"C001", 3, 3}, {"C002", 2, 4}, {"C003", 1, 2}};
+        std::vector<std::string> extraIds;
+        const char* mapping;
+    } collections[] = {{"C001", 3, 3, {}, ""},
+                       {"C002", 2, 4, {"TOP", "PROC", "PCPU01"}, ""},
+                       {"C003", 1, 2, {"SCPU01", "BBBL", "MEMNEW"}, "NMON/QAZKMCORR_DEMO"}};
     for (const auto& collection : collections)
-        if (!AddCollection(db, collection.name, now - collection.daysAgo * 86400, collection.disks, error))
+        if (!AddCollection(db, collection.name, now - collection.daysAgo * 86400, collection.disks,
+                           collection.extraIds, collection.mapping, error))
             return false;
     return AddMonitoredDirectories(db, error) && AddMapping(db, error);
 }

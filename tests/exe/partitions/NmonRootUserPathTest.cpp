@@ -95,6 +95,20 @@ TEST_F(NmonRootUserPathTest, TheRootLeadsToTheLibrariesCollectionsNewestFirstWit
     EXPECT_EQ(first->GetValueByName("STATUS"), CString("Ready"));
     EXPECT_EQ(first->m_strDisks, CString("3"));
     EXPECT_EQ(first->m_strStartTime.GetLength(), 26);
+    // The report versions each collection's own data ids support.
+    const std::pair<const char*, const char*> versions[] = {
+        {"C001", "1, 62, 97"}, {"C002", "1, 4, 9, 62, 66, 68, 94, 95, 97"}, {"C003", "1, 3, 60, 62, 66, 76, 97"}};
+    for (CFolderNMONCol* collection : Listed<CFolderNMONCol>())
+        for (const auto& [name, list] : versions)
+        {
+            if (collection->GetValue(0) != name)
+                continue;
+            EXPECT_EQ(collection->GetReportVersionFilter(),
+                      CString(" AND (SQRYVER IS NULL OR SQRYVER IN(") + list + ")) ")
+                << name;
+        }
+    EXPECT_EQ(Listed<CFolderNMONCol>().front()->GetValueByName("MAPPING"), CString("Yes"));
+    EXPECT_EQ(first->GetValueByName("MAPPING"), CString());
 }
 
 TEST_F(NmonRootUserPathTest, MonitorsListTheMonitoredDirectoriesAndTheirRemovalIsQueuedInOrder)

@@ -110,3 +110,24 @@ TEST(PartitionDataMappings, ProgressByPhaseAndTheDefaultValuesWidths)
     EXPECT_EQ(DefaultMappingCommand(true, "it's"),
               CString("CHGDTAARA DTAARA(QUSRSYS/QZKMDEFMAP *ALL)  VALUE('it''s') "));
 }
+
+TEST(PartitionDataVersions, TheDataIdsMappingLevelAndHostGiveTheReportVersions)
+{
+    struct Case
+    {
+        std::vector<CString> ids;
+        bool mapping;
+        const char* level;
+        bool host;
+        const char* versions;
+    };
+    const Case cases[] = {
+        {{"CPU_ALL", "PCPU01", "TOP", "PROC"}, false, "7.3", true, "1, 4, 9, 66, 68, 94, 95, 97"},
+        {{"CPU_ALL", "PCPU01", "TOP", "PROC"}, false, "7.3", false, "1, 66, 68, 94, 95, 97"},
+        {{"TOP", "PROC"}, true, "", false, "1, 3, 68, 93, 96"},
+        {{"SCPU03", "NPIV", "BBBSEACHVIRCONF", "top"}, false, "", true, "1, 2, 8, 66, 85"},
+        {{}, false, "", false, "1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NmonVersionList(c.ids, c.mapping, c.level, c.host), CString(c.versions)) << c.versions;
+}
