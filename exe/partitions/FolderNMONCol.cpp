@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "CachedRowReader.h"
 #include "CodeLookups.h"
+#include "FolderPellorSection.h"
 #include "FrestelDataDefinition.h"
 #include "HostNames.h"
 #include "PartitionDataText.h"
@@ -58,6 +59,10 @@ void CFolderNMONCol::LoadFromRow(const CCachedRowReader& row)
 
 BOOL CFolderNMONCol::BuildList()
 {
+    std::vector<CFolder*> sections;
+    BuildReportCatalogList(this, &sections, "SUM");
+    for (CFolder* section : sections)
+        AddChild(section, -1);
     AddOutputFilesSection();
     AddUserDefinedReports();
     return TRUE;
@@ -105,4 +110,16 @@ void CFolderNMONCol::SetDefinitionParameters(CVantrelQueryDefinition* definition
         frestel->m_strStartTime = m_strStartTime;
     }
     CFolderCollection::SetDefinitionParameters(definition);
+}
+
+void CFolderNMONCol::AddSection(int folderType, int sectionKind)
+{
+    auto* section = new CFolderPellorSection(this, folderType, 2);
+    section->SetSectionKind(sectionKind);
+    AddChild(section, -1);
+}
+
+CFolder* CFolderNMONCol::CreateSectionFolder(CFolder* parent)
+{
+    return new CFolderPellorSection(parent, CFolderSection::kReportSection, 2);
 }

@@ -22,6 +22,8 @@ public:
     CVantrelQueryDefinition* CreateDefinition() override;
     void SetDefinitionParameters(CVantrelQueryDefinition* definition) override;
     const CString& GetVersionList() const { return m_strVersionList; }
+    void AddSection(int folderType, int sectionKind) override;
+    CFolder* CreateSectionFolder(CFolder* parent) override;
 
     CString m_strHost, m_strStartTime, m_strEndTime, m_strMode, m_strDuration, m_strSnapshots, m_strNodeName,
         m_strUser, m_strBuild, m_strZebrun, m_strSerial, m_strVersion, m_strCommand, m_strMapping, m_strImportFile,

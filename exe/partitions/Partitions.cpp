@@ -2,6 +2,9 @@
 
 #include "ExplorerViewClasses.h"
 #include "FolderDQ.h"
+#include "FolderDQUserDefinedReport.h"
+#include "FolderDQVantrelReport.h"
+#include "FolderNMONCol.h"
 #include "FolderDQRoot.h"
 #include "FolderPellor.h"
 #include "FolderDQDir.h"
@@ -65,4 +68,8 @@ void InstallPartitions()
                                     return nullptr;
                                 }
                             });
+    // The collections and report folders the analysis-output lists make by code "ZR".
+    RegisterCollectionFolder("ZR", [](const FolderMakeArgs& args)
+                             { return new CFolderNMONCol(args.parent, args.library, args.collection); });
+    RegisterReportFolders<CFolderDQVantrelReport, CFolderDQUserDefinedReport>(PartitionDataIds::kComponentCode);
 }

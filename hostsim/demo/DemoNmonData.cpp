@@ -167,6 +167,11 @@ bool Generate(sqlite3* db, int64_t now, std::string& error)
         if (!AddCollection(db, collection.name, now - collection.daysAgo * 86400, collection.disks,
                            collection.extraIds, collection.mapping, error))
             return false;
+    // What an import left of collection XC001: its intervals, no data table. An unescaped
+    // "_" in a name pattern would take it for one of C001's tables.
+    if (!AddTable(db, kLibrary, "NMINTI_XC001", "INTERVAL INTEGER, STARTTIME TIMESTAMP, CPUPCT DECIMAL(5, 2)",
+                  "nmon intervals", error))
+        return false;
     return AddMonitoredDirectories(db, error) && AddMapping(db, error);
 }
 } // namespace DemoNmonData

@@ -1,8 +1,9 @@
 #pragma once
 // The demo host's imported nmon data: library NMON with the collections C001 to C003 of
 // partition LP01 (an NMDB_ table each, the collection's record in its REMARKS, and its
-// NMINTI_, NMISUM_ and NMDISK_ tables), the monitored directories of QUSRSYS/QAZKMDIRMN and
-// a disk mapping table NMON/QAZKMCORR_DEMO whose building job has ended.
+// NMINTI_, NMISUM_ and NMDISK_ tables; and the intervals of an XC001 without data), the
+// monitored directories of QUSRSYS/QAZKMDIRMN and a disk mapping table NMON/QAZKMCORR_DEMO
+// whose building job has ended.
 #include <cstdint>
 #include <string>
 #include <utility>

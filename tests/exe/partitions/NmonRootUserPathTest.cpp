@@ -109,6 +109,31 @@ TEST_F(NmonRootUserPathTest, TheRootLeadsToTheLibrariesCollectionsNewestFirstWit
         }
     EXPECT_EQ(Listed<CFolderNMONCol>().front()->GetValueByName("MAPPING"), CString("Yes"));
     EXPECT_EQ(first->GetValueByName("MAPPING"), CString());
+
+    // The oldest collection's server-side output files: its own tables only.
+    Open({root, "Libraries", "Nmon", "C001"});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("Server side output files"); }, 30000))
+        << ListedNames().join(" | ").toStdString();
+    Open({root, "Libraries", "Nmon", "C001", "Server side output files"}, false);
+    if (HasFatalFailure())
+        return;
+    // Beside the product's own tables of the server library, those of library NMON.
+    QStringList tables;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            tables.clear();
+            for (const QString& name : ListedNames())
+                if (name.startsWith("Nm"))
+                    tables << name;
+            return tables.size() >= 4 && !m_list->IsListBusy();
+        },
+        30000))
+        << ListedNames().join(" | ").toStdString();
+    tables.sort();
+    EXPECT_EQ(tables, QStringList({"Nmdb_c001", "Nmdisk_c001", "Nminti_c001", "Nmisum_c001"}));
 }
 
 TEST_F(NmonRootUserPathTest, MonitorsListTheMonitoredDirectoriesAndTheirRemovalIsQueuedInOrder)

@@ -1,5 +1,6 @@
 // The partition-data folders' texts: command output split into fields, marker values, the
 // nmon collection record and listing, the directory-monitor and disk-mapping texts.
+#include "FolderPellorSection.h"
 #include "PartitionDataText.h"
 
 #include <gtest/gtest.h>
@@ -130,4 +131,12 @@ TEST(PartitionDataVersions, TheDataIdsMappingLevelAndHostGiveTheReportVersions)
     };
     for (const Case& c : cases)
         EXPECT_EQ(NmonVersionList(c.ids, c.mapping, c.level, c.host), CString(c.versions)) << c.versions;
+}
+
+TEST(PartitionDataOutputFiles, TheCollectionsOwnUnderscoresAndPercentsMatchOnlyThemselves)
+{
+    EXPECT_EQ(CFolderPellorSection::OutputTablesCondition(" c001 "), CString("TABLE_NAME LIKE 'NM%+_C001' ESCAPE '+'"));
+    EXPECT_EQ(CFolderPellorSection::OutputTablesCondition("C_1%"),
+              CString("TABLE_NAME LIKE 'NM%+_C+_1+%' ESCAPE '+'"));
+    EXPECT_EQ(CFolderPellorSection::OutputTablesCondition("A+B'C"), CString("TABLE_NAME LIKE 'NM%+_A++B''C' ESCAPE '+'"));
 }
