@@ -15,6 +15,13 @@ public:
 
     // The CRTDTAARA the first time, else CHGDTAARA; true when the host took it.
     bool SetDefaultMapping();
+    // The table dropped at once; 1 whatever the host answered (the list shows it until refreshed).
+    int Delete() override;
+    // True when there is nothing to end ("Complete"), or when the builder job has been
+    // ended and the table dropped.
+    virtual bool EndMappingJob();
+    // QSYS/ENDJOB of the 26-character qualified job; "" for any other length.
+    static CString EndJobCommand(const CString& qualifiedJob);
 
     CString m_strQualifiedJob;
     bool m_bJobActive = false;

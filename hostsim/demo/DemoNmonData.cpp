@@ -2,6 +2,7 @@
 
 #include "DemoSituations.h"
 #include "HostCatalog.h"
+#include "HostSql.h"
 
 #include <QtCore/QDateTime>
 
@@ -148,8 +149,31 @@ std::string RemarksRecord(const std::vector<std::pair<int, std::string>>& values
     return record;
 }
 
-bool Generate(sqlite3* db, int64_t now, std::string& error)
+bool Generate(sqlite3* state, sqlite3* db, int64_t now, std::string& error)
 {
+    // The mapping's builder ran two days ago and has ended: its spooled output remains.
+    const QDateTime entered = QDateTime::fromSecsSinceEpoch(now - 2 * 86400);
+    if (!HostSql(state, "INSERT OR IGNORE INTO jobs(name, user, number, type, subsystem, status, current_user, entered) "
+                        "VALUES('QZKMDSKMAP', 'QUSER', '000417', 'B', 'QBATCH    QSYS', '*OUTQ', 'QUSER', ?)")
+             .Bind(1, "1" + entered.toString(QStringLiteral("yyMMddHHmmss")).toStdString())
+             .Run())
+    {
+        error = "cannot add the disk mapping job";
+        return false;
+    }
+    // The directory monitor ran as job 000418 and has ended; its data area still names it.
+    if (!HostSql(state, "INSERT OR IGNORE INTO jobs(name, user, number, type, subsystem, status, current_user, entered) "
+                        "VALUES('QZKMDIRMON', 'QUSER', '000418', 'B', 'QBATCH    QSYS', '*OUTQ', 'QUSER', ?)")
+             .Bind(1, "1" + entered.toString(QStringLiteral("yyMMddHHmmss")).toStdString())
+             .Run() ||
+        !HostSql(state, "INSERT OR REPLACE INTO data_areas(library, name, type, length, decimals, value, text) "
+                        "VALUES('QUSRSYS', 'QZKMDIRMON', '*CHAR', 27, 0, 'A000418QUSER     QZKMDIRMON', "
+                        "'Directory monitor job')")
+             .Run())
+    {
+        error = "cannot add the directory monitor job";
+        return false;
+    }
     if (!HostCatalog::AddLibrary(db, kLibrary, "*PROD", "Imported nmon data", error))
         return false;
     // The data ids beyond the basic ones tell the report versions each collection supports.

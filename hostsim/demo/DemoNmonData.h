@@ -13,8 +13,9 @@ struct sqlite3;
 
 namespace DemoNmonData
 {
-// The collections were imported a day apart before now (seconds since 1970), C003 last.
-bool Generate(sqlite3* db, int64_t now, std::string& error);
+// The collections were imported a day apart before now (seconds since 1970), C003 last; the
+// mapping's builder is an ended job of the host's state.
+bool Generate(sqlite3* state, sqlite3* db, int64_t now, std::string& error);
 // The REMARKS record of a collection: each value at its 1-based position, blank-padded.
 std::string RemarksRecord(const std::vector<std::pair<int, std::string>>& values);
 } // namespace DemoNmonData

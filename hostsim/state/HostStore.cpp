@@ -410,8 +410,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                                      options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     if (options.demoSeed &&
-        !DemoNmonData::Generate(libraries.db, options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(),
-                                error))
+        !DemoNmonData::Generate(state.db, libraries.db,
+                                options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     // The collector's catalogue as it stands once the host is made.
     HostStore made;

@@ -151,8 +151,12 @@ TEST_F(NmonRootUserPathTest, MonitorsListTheMonitoredDirectoriesAndTheirRemovalI
     EXPECT_EQ(monitored[0]->GetValueByName("DIRECTORY"), CString("/nmon/in"));
     EXPECT_EQ(monitored[0]->GetValueByName("TARGETPREFIX"), CString("LP01DA"));
     EXPECT_EQ(monitored[1]->GetValueByName("MAPFILES"), CString("QAZKMCORR_DEMO"));
-    // No monitor job runs on the demo host: no job folder.
+    // The data area names the monitor's job, which has ended: no job folder.
     EXPECT_EQ(m_list->GetFolderArray().size(), 2u);
+    EXPECT_EQ(HostValue("SELECT DATA_AREA_VALUE AS V FROM QSYS2/DATA_AREA_INFO WHERE DATA_AREA_LIBRARY = 'QUSRSYS' "
+                        "AND DATA_AREA_NAME = 'QZKMDIRMON'",
+                        "V"),
+              CString("A000418QUSER     QZKMDIRMON"));
 
     for (CFolderDQMonitoredLib* entry : monitored)
         EXPECT_TRUE(entry->RemoveMonitor());
@@ -185,6 +189,9 @@ TEST_F(NmonRootUserPathTest, TheMappingsListTheirTableAndTheDefaultIsCreatedThen
     EXPECT_EQ(mapping->GetValueByName("LIBRARY"), CString("NMON"));
     EXPECT_EQ(mapping->GetValueByName("COLJOB"), CString("QZKMDSKMAPQUSER     000417"));
     EXPECT_EQ(mapping->GetValueByName("DEFAULT"), CString());
+    // Its builder has ended.
+    EXPECT_EQ(mapping->GetValueByName("STATUS"), CString("*OUTQ"));
+    EXPECT_FALSE(mapping->m_bJobActive);
 
     ASSERT_TRUE(mapping->SetDefaultMapping());
     EXPECT_EQ(HostValue("SELECT DATA_AREA_VALUE AS V FROM QSYS2/DATA_AREA_INFO WHERE DATA_AREA_LIBRARY = 'QUSRSYS' "
@@ -194,5 +201,13 @@ TEST_F(NmonRootUserPathTest, TheMappingsListTheirTableAndTheDefaultIsCreatedThen
                                         "AND TABLE_NAME = 'QAZKMCORR_DEMO'",
                                         "S"));
     ASSERT_TRUE(mapping->SetDefaultMapping());
+
+    // A complete mapping has no job to end and stays; Delete drops it.
+    const CString count = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_NAME = 'QAZKMCORR_DEMO'";
+    mapping->SetValueByName("STATUS", "Complete");
+    EXPECT_TRUE(mapping->EndMappingJob());
+    EXPECT_EQ(HostValue(count, "N"), CString("1"));
+    EXPECT_EQ(mapping->Delete(), 1);
+    EXPECT_EQ(HostValue(count, "N"), CString("0"));
 }
 } // namespace

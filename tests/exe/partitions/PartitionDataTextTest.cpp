@@ -1,5 +1,6 @@
 // The partition-data folders' texts: command output split into fields, marker values, the
 // nmon collection record and listing, the directory-monitor and disk-mapping texts.
+#include "FolderPellorMapping.h"
 #include "FolderPellorSection.h"
 #include "PartitionDataText.h"
 
@@ -139,4 +140,13 @@ TEST(PartitionDataOutputFiles, TheCollectionsOwnUnderscoresAndPercentsMatchOnlyT
     EXPECT_EQ(CFolderPellorSection::OutputTablesCondition("C_1%"),
               CString("TABLE_NAME LIKE 'NM%+_C+_1+%' ESCAPE '+'"));
     EXPECT_EQ(CFolderPellorSection::OutputTablesCondition("A+B'C"), CString("TABLE_NAME LIKE 'NM%+_A++B''C' ESCAPE '+'"));
+}
+
+TEST(PartitionDataMappings, OnlyAQualifiedJobOfNamesAndANumberIsEnded)
+{
+    EXPECT_EQ(CFolderPellorMapping::EndJobCommand("QZKMDSKMAPQUSER     000417"),
+              CString("QSYS/ENDJOB JOB(000417/QUSER/QZKMDSKMAP) OPTION(*IMMED) "));
+    EXPECT_EQ(CFolderPellorMapping::EndJobCommand("QZKMDSKMAPQUSER     00041"), CString());
+    EXPECT_EQ(CFolderPellorMapping::EndJobCommand("A) X(     QUSER     000417"), CString());
+    EXPECT_EQ(CFolderPellorMapping::EndJobCommand("QZKMDSKMAPQUSER     00A417"), CString());
 }
