@@ -90,11 +90,6 @@ CFolderDQSubRoot::CFolderDQSubRoot(CFolder* parent, int folderType, const CStrin
         return;
     }
     // The creator names the other types.
-    if (folderType != PartitionDataIds::kNmonLibrariesType)
-    {
-        SetValue(0, CString());
-        SetValue(1, CString());
-    }
 }
 
 CFolderDQSubRoot::~CFolderDQSubRoot() = default;

@@ -4,6 +4,7 @@
 #include "CachedRowReader.h"
 #include "CodeLookups.h"
 #include "FolderPellorSection.h"
+#include "FolderPellorSubRoot.h"
 #include "FrestelDataDefinition.h"
 #include "HostNames.h"
 #include "PartitionDataText.h"
@@ -59,6 +60,14 @@ void CFolderNMONCol::LoadFromRow(const CCachedRowReader& row)
 
 BOOL CFolderNMONCol::BuildList()
 {
+    // The analysis tables of the collection, on a host analysis database.
+    if (GetConnectionType() == 0)
+    {
+        auto* tables = new CFolderPellorSubRoot(this, CFolderPellorSubRoot::kCollectionType, m_strSystem);
+        tables->m_strLibrary = m_strCollectionLib;
+        tables->m_strCollection = m_strCollectionName;
+        AddChild(tables, -1);
+    }
     std::vector<CFolder*> sections;
     BuildReportCatalogList(this, &sections, "SUM");
     for (CFolder* section : sections)

@@ -7,6 +7,8 @@
 #include "FolderDQMonitoredLib.h"
 #include "FolderNMONCol.h"
 #include "FolderPellorMapping.h"
+#include "FolderPellorSubRoot.h"
+#include "FolderUserDefinedReport.h"
 #include "Partitions.h"
 #include "RemoteCommandQueue.h"
 #include "VantrelListView.h"
@@ -116,6 +118,14 @@ TEST_F(NmonRootUserPathTest, TheRootLeadsToTheLibrariesCollectionsNewestFirstWit
         return;
     ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("Server side output files"); }, 30000))
         << ListedNames().join(" | ").toStdString();
+    // First the collection's analysis tables, last its user-defined reports.
+    const auto& contents = m_list->GetFolderArray();
+    ASSERT_FALSE(contents.empty());
+    auto* analysis = dynamic_cast<CFolderPellorSubRoot*>(contents.front());
+    ASSERT_NE(analysis, nullptr) << ListedNames().join(" | ").toStdString();
+    EXPECT_EQ(analysis->GetFolderType(), 213);
+    EXPECT_EQ(analysis->m_strCollection, CString("C001"));
+    EXPECT_NE(dynamic_cast<CFolderUserDefinedReports*>(contents.back()), nullptr);
     Open({root, "Libraries", "Nmon", "C001", "Server side output files"}, false);
     if (HasFatalFailure())
         return;
