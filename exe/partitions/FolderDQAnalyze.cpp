@@ -48,19 +48,7 @@ UINT CFolderDQAnalyze::GetMenuId()
     using namespace PartitionDataIds;
     if (m_doc.m_strSystemType == "SQLite")
         return kGenericAnalysisMenu;
-    switch (m_iDataKind)
-    {
-    case 0:
-        return IsOnHost() ? kHostNmonAnalysisMenu : kNmonAnalysisMenu;
-    case 4:
-        return kOvelkMenu;
-    case 5:
-        return IsOnHost() ? kHostAdvisorMenu : kAdvisorMenu;
-    case 7:
-        return kTovkConfigMenu;
-    case 8:
-        return kTovkUtilMenu;
-    default:
-        return kGenericAnalysisMenu;
-    }
+    if (const UINT menu = DataKindMenuId(m_iDataKind))
+        return menu;
+    return m_iDataKind == 7 ? kTovkConfigMenu : m_iDataKind == 8 ? kTovkUtilMenu : kGenericAnalysisMenu;
 }

@@ -67,18 +67,8 @@ CFolderDQImport::~CFolderDQImport() = default;
 
 UINT CFolderDQImport::GetMenuId()
 {
-    using namespace PartitionDataIds;
-    switch (m_iKind)
-    {
-    case 0:
-        return IsOnHost() ? kHostNmonAnalysisMenu : kNmonAnalysisMenu;
-    case 4:
-        return kOvelkMenu;
-    case 5:
-        return IsOnHost() ? kHostAdvisorMenu : kAdvisorMenu;
-    default:
-        return CFolderDQSubRoot::GetMenuId();
-    }
+    const UINT menu = DataKindMenuId(m_iKind);
+    return menu ? menu : CFolderDQSubRoot::GetMenuId();
 }
 
 void CFolderDQImport::SetupListColumns(CVirtualList* list)

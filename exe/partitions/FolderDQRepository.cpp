@@ -28,18 +28,9 @@ CString CFolderDQRepository::RepositoryDirectory(bool onHost, const CString& scr
 
 UINT CFolderDQRepository::GetMenuId()
 {
-    using namespace PartitionDataIds;
-    switch (m_iFolderType)
-    {
-    case kOvelkRepositoryType:
-        return kOvelkMenu;
-    case kAdvisorRepositoryType:
-        return IsOnHost() ? kHostAdvisorMenu : kAdvisorMenu;
-    case kNmonRepositoryType:
-        return IsOnHost() ? kHostNmonAnalysisMenu : kNmonAnalysisMenu;
-    default:
-        return CFolderDQSubRoot::GetMenuId();
-    }
+    // The repository of a kind has its type: 616 nmon, 608 Ovelk, 613 Pellor Advisor.
+    const UINT menu = m_iFolderType == PartitionDataIds::kRepositoryType ? 0 : DataKindMenuId(m_iDataKind);
+    return menu ? menu : CFolderDQSubRoot::GetMenuId();
 }
 
 BOOL CFolderDQRepository::BuildList()

@@ -115,6 +115,22 @@ bool CFolderDQSubRoot::IsOnHost() const
     return CSystemCache::IsHalvosSystem(m_strSystem) != FALSE;
 }
 
+UINT CFolderDQSubRoot::DataKindMenuId(int kind) const
+{
+    using namespace PartitionDataIds;
+    switch (kind)
+    {
+    case 0:
+        return IsOnHost() ? kHostNmonAnalysisMenu : kNmonAnalysisMenu;
+    case 4:
+        return kOvelkMenu;
+    case 5:
+        return IsOnHost() ? kHostAdvisorMenu : kAdvisorMenu;
+    default:
+        return 0;
+    }
+}
+
 void CFolderDQSubRoot::AddMarkerValue(const CString& start, const CString& end, const CString& caption)
 {
     const auto marker = PartitionDataText::FindMarkerValue(m_strCaptured, start, end, caption);

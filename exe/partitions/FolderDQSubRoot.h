@@ -32,6 +32,8 @@ public:
     void AddMarkerValue(const CString& start, const CString& end, const CString& caption);
     // Whether the folder's document names a Halvos system.
     bool IsOnHost() const;
+    // The menu of the nmon, Ovelk and Pellor Advisor folders of a kind (0, 4, 5); 0 otherwise.
+    UINT DataKindMenuId(int kind) const;
 
     CString m_strPartition;
     bool m_bPassOn = false;

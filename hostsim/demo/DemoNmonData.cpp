@@ -10,19 +10,6 @@ namespace
 {
 const char* const kLibrary = "NMON";
 
-bool AddTable(sqlite3* db, const std::string& library, const std::string& name, const std::string& columns,
-              const std::string& text, std::string& error)
-{
-    const std::string sqliteTable = HostCatalog::TableNameFor(library, name);
-    const std::string reference = "main." + HostCatalog::QuoteIdentifier(sqliteTable);
-    if (!RunDemoStatement(db, "CREATE TABLE " + reference + "(" + columns + ")", {}, error) ||
-        !HostCatalog::AddObject(db, {library, name, "", "TABLE", reference, sqliteTable}, error))
-        return false;
-    HostCatalog::MarkSqlTable(db, library, name);
-    HostCatalog::SetText(db, library, name, "", text);
-    return true;
-}
-
 std::string Insert(const std::string& library, const std::string& name, int values)
 {
     std::string marks;
@@ -46,7 +33,7 @@ bool AddCollection(sqlite3* db, const std::string& name, int64_t imported, int d
     std::string columns = "DATAID VARCHAR(20), SEQ INTEGER";
     for (int f = 1; f <= 12; ++f)
         columns += ", F" + std::to_string(f) + " VARCHAR(100)";
-    if (!AddTable(db, kLibrary, "NMDB_" + name, columns, "nmon data of LP01", error))
+    if (!AddDemoSqlTable(db, kLibrary, "NMDB_" + name, columns, "nmon data of LP01", error))
         return false;
     std::vector<std::vector<std::string>> lines = {
         {"AAA", "1", "host", "LP01"},
@@ -96,7 +83,7 @@ bool AddCollection(sqlite3* db, const std::string& name, int64_t imported, int d
                     {"NMISUM_", "INTERVAL INTEGER, CPUPCT DECIMAL(5, 2), DISKBUSY DECIMAL(5, 2)", "nmon interval summary"},
                     {"NMDISK_", "INTERVAL INTEGER, DISK VARCHAR(20), BUSY DECIMAL(5, 2)", "nmon disks"}};
     for (const auto& table : analysis)
-        if (!AddTable(db, kLibrary, table.prefix + name, table.columns, table.text, error))
+        if (!AddDemoSqlTable(db, kLibrary, table.prefix + name, table.columns, table.text, error))
             return false;
     for (int interval = 1; interval <= 48; ++interval)
         if (!RunDemoStatement(db, Insert(kLibrary, "NMINTI_" + name, 3),
@@ -109,7 +96,7 @@ bool AddCollection(sqlite3* db, const std::string& name, int64_t imported, int d
 
 bool AddMonitoredDirectories(sqlite3* db, std::string& error)
 {
-    if (!AddTable(db, "QUSRSYS", "QAZKMDIRMN",
+    if (!AddDemoSqlTable(db, "QUSRSYS", "QAZKMDIRMN",
                   "DIRECTORY VARCHAR(256), FILEPREFIX VARCHAR(20), TARGETLIB VARCHAR(10), TARGETPREFIX VARCHAR(10), "
                   "IFSDAYS VARCHAR(5), DBDAYS VARCHAR(5), MAPFILES VARCHAR(50), IMPORTMODE VARCHAR(10)",
                   "Monitored nmon directories", error))
@@ -125,7 +112,7 @@ bool AddMonitoredDirectories(sqlite3* db, std::string& error)
 
 bool AddMapping(sqlite3* db, std::string& error)
 {
-    if (!AddTable(db, kLibrary, "QAZKMCORR_DEMO",
+    if (!AddDemoSqlTable(db, kLibrary, "QAZKMCORR_DEMO",
                   "HOSTDISK VARCHAR(20), VIOSNAME VARCHAR(20), VIOSDISK VARCHAR(20), PVID VARCHAR(32)",
                   "Pellor to Halvos disk mapping", error))
         return false;
@@ -193,7 +180,7 @@ bool Generate(sqlite3* state, sqlite3* db, int64_t now, std::string& error)
             return false;
     // What an import left of collection XC001: its intervals, no data table. An unescaped
     // "_" in a name pattern would take it for one of C001's tables.
-    if (!AddTable(db, kLibrary, "NMINTI_XC001", "INTERVAL INTEGER, STARTTIME TIMESTAMP, CPUPCT DECIMAL(5, 2)",
+    if (!AddDemoSqlTable(db, kLibrary, "NMINTI_XC001", "INTERVAL INTEGER, STARTTIME TIMESTAMP, CPUPCT DECIMAL(5, 2)",
                   "nmon intervals", error))
         return false;
     return AddMonitoredDirectories(db, error) && AddMapping(db, error);
