@@ -2,10 +2,11 @@
 // One monitored directory of the nmon directory monitor: the library that receives its
 // imports, the entry's values, its removal and its files in the IFS links pane.
 #include "FolderDQLib.h"
+#include "FolderKinds.h"
 
 class CCachedRowReader;
 
-class CFolderDQMonitoredLib : public CFolderDQLib
+class CFolderDQMonitoredLib : public CFolderDQLib, public IMonitoredDirectoryFolder
 {
     DECLARE_DYNAMIC(CFolderDQMonitoredLib)
 public:
@@ -18,9 +19,9 @@ public:
 
     void LoadFromRow(const CCachedRowReader& row);
     // Queues the entry's RMVDIRMON; the queue reports its outcome.
-    BOOL RemoveMonitor();
+    BOOL RemoveMonitor() override;
     // The links pane on the directory's nmon files of the prefix.
-    void WorkWithFiles();
+    void WorkWithFiles() override;
 
     CString m_strDirectory, m_strFilePrefix, m_strTargetLib, m_strIFSDays, m_strDBDays, m_strMapFiles,
         m_strImportMode;

@@ -8,6 +8,7 @@
 #include "FrestelDataDefinition.h"
 #include "HostNames.h"
 #include "PartitionDataText.h"
+#include "Quoting.h"
 
 IMPLEMENT_DYNAMIC(CFolderNMONCol, CFolderCollection)
 
@@ -131,4 +132,20 @@ void CFolderNMONCol::AddSection(int folderType, int sectionKind)
 CFolder* CFolderNMONCol::CreateSectionFolder(CFolder* parent)
 {
     return new CFolderPellorSection(parent, CFolderSection::kReportSection, 2);
+}
+
+CString CFolderNMONCol::GetSaveObjectList(BOOL includeAll)
+{
+    if (includeAll)
+        return "NM*";
+    LookupRows rows;
+    CString list;
+    if (RunLookupQueryOnDataManager(m_strSystem,
+                                    "SELECT SYSTEM_TABLE_NAME FROM QSYS2/SYSTABLES WHERE " +
+                                        CFolderPellorSection::OutputTablesCondition(m_strCollectionName) +
+                                        " AND TABLE_SCHEMA = " + SqlLiteral(m_strCollectionLib),
+                                    {}, 1000, GetOwnerWindow(), rows))
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            list += rows.Value(i, "SYSTEM_TABLE_NAME").Trim() + " ";
+    return list;
 }

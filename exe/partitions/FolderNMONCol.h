@@ -1,10 +1,11 @@
 #pragma once
 // One imported nmon collection of a library: its record read from the library's listing.
 #include "FolderCollection.h"
+#include "FolderKinds.h"
 
 class CCachedRowReader;
 
-class CFolderNMONCol : public CFolderCollection
+class CFolderNMONCol : public CFolderCollection, public INmonCollectionFolder
 {
     DECLARE_DYNAMIC(CFolderNMONCol)
 public:
@@ -23,6 +24,9 @@ public:
     void SetDefinitionParameters(CVantrelQueryDefinition* definition) override;
     const CString& GetVersionList() const { return m_strVersionList; }
     void AddSection(int folderType, int sectionKind) override;
+    // "NM*" for every collection; else the system names of this collection's tables of its
+    // library, each followed by a blank.
+    CString GetSaveObjectList(BOOL includeAll) override;
     CFolder* CreateSectionFolder(CFolder* parent) override;
 
     CString m_strHost, m_strStartTime, m_strEndTime, m_strMode, m_strDuration, m_strSnapshots, m_strNodeName,

@@ -88,7 +88,7 @@ TEST_F(NmonRootUserPathTest, TheRootLeadsToTheLibrariesCollectionsNewestFirstWit
     ASSERT_TRUE(PumpUntil([&] { return Listed<CFolderNMONCol>().size() == 3 && !m_list->IsListBusy(); }, 30000))
         << ListedNames().join(" | ").toStdString() << Logged().right(1500).toStdString();
     EXPECT_EQ(ListedNames(), QStringList({"C003", "C002", "C001"}));
-    const CFolderNMONCol* first = Listed<CFolderNMONCol>().back();
+    CFolderNMONCol* first = Listed<CFolderNMONCol>().back();
     EXPECT_EQ(first->GetValueByName("HOST"), CString("LP01"));
     EXPECT_EQ(first->GetValueByName("COLDESC"), CString("LP01 daily collection C001"));
     EXPECT_EQ(first->GetValueByName("INTERVAL"), CString("300"));
@@ -111,6 +111,22 @@ TEST_F(NmonRootUserPathTest, TheRootLeadsToTheLibrariesCollectionsNewestFirstWit
         }
     EXPECT_EQ(Listed<CFolderNMONCol>().front()->GetValueByName("MAPPING"), CString("Yes"));
     EXPECT_EQ(first->GetValueByName("MAPPING"), CString());
+    // What a save of C001 takes: its four tables of NMON by their system names.
+    LookupRows own;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT SYSTEM_TABLE_NAME AS S FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = "
+                                            "'NMON' AND TABLE_NAME IN ('NMDB_C001', 'NMDISK_C001', 'NMINTI_C001', "
+                                            "'NMISUM_C001')",
+                                            {}, 100, m_window.get(), own));
+    QStringList expected;
+    for (size_t i = 0; i < own.rows.size(); ++i)
+        expected << CString(own.Value(i, "S")).Trim().Q();
+    QStringList saved = first->GetSaveObjectList(FALSE).Q().split(' ', Qt::SkipEmptyParts);
+    expected.sort();
+    saved.sort();
+    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(expected.size(), 4);
+    EXPECT_EQ(first->GetSaveObjectList(TRUE), CString("NM*"));
 
     // The oldest collection's server-side output files: its own tables only.
     Open({root, "Libraries", "Nmon", "C001"});
@@ -168,8 +184,9 @@ TEST_F(NmonRootUserPathTest, MonitorsListTheMonitoredDirectoriesAndTheirRemovalI
                         "V"),
               CString("A000418QUSER     QZKMDIRMON"));
 
+    // As the views remove them: through the folders' interface.
     for (CFolderDQMonitoredLib* entry : monitored)
-        EXPECT_TRUE(entry->RemoveMonitor());
+        EXPECT_TRUE(static_cast<IMonitoredDirectoryFolder*>(entry)->RemoveMonitor());
     // The first entry once more: by then the host no longer has it and says so.
     EXPECT_TRUE(monitored[0]->RemoveMonitor());
     const std::vector<bool> succeeded = DrainedQueue();
@@ -203,7 +220,8 @@ TEST_F(NmonRootUserPathTest, TheMappingsListTheirTableAndTheDefaultIsCreatedThen
     EXPECT_EQ(mapping->GetValueByName("STATUS"), CString("*OUTQ"));
     EXPECT_FALSE(mapping->m_bJobActive);
 
-    ASSERT_TRUE(mapping->SetDefaultMapping());
+    IDiskMappingFolder* commands = mapping;
+    ASSERT_TRUE(commands->SetDefaultMapping());
     EXPECT_EQ(HostValue("SELECT DATA_AREA_VALUE AS V FROM QSYS2/DATA_AREA_INFO WHERE DATA_AREA_LIBRARY = 'QUSRSYS' "
                         "AND DATA_AREA_NAME = 'QZKMDEFMAP'",
                         "V"),
