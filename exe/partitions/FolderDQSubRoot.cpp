@@ -1,7 +1,9 @@
 #include "FolderDQSubRoot.h"
 
 #include "FolderData.h"
+#include "FolderDQDir.h"
 #include "FolderDQLib.h"
+#include "VirtualList.h"
 #include "PartitionDataIds.h"
 #include "PartitionDataText.h"
 #include "SystemCache.h"
@@ -198,9 +200,65 @@ BOOL CFolderDQSubRoot::BuildList()
         SetTablePattern("TOVKUDSYS_*");
         BuildCollectionLibs();
         return TRUE;
+    case PartitionDataIds::kDiskFreeSpaceType:
+        return RunCommandAndList();
     default:
         return CFolderSubRoot::BuildList();
     }
+}
+
+int CFolderDQSubRoot::RunCommandAndList()
+{
+    std::unique_ptr<CZebrunHelper> helper =
+        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc.m_iComponentType), FALSE);
+    CString output;
+    if (!helper || !helper->RunSSHCommand(m_strCommand, &output, true, false, false))
+        return 1;
+    AddCommandOutput(PartitionDataText::ParseCommandOutput(m_strCommand, m_iSubKind, output));
+    return 1;
+}
+
+void CFolderDQSubRoot::AddCommandOutput(const PartitionDataText::CommandOutput& output)
+{
+    if (!output.captions.empty())
+        m_vecCaptions = output.captions;
+    for (const PartitionDataText::CommandOutputRow& row : output.rows)
+    {
+        CFolder* child = nullptr;
+        if (output.disks)
+        {
+            auto* disk = new CFolderDQDir(this, 463, CString(), nullptr);
+            if (!row.directory.IsEmpty())
+                disk->SetPath(row.directory, false);
+            child = disk;
+        }
+        else
+            child = new CFolderData(this, 413);
+        for (size_t i = 0; i < row.fields.size(); ++i)
+            child->SetValue(static_cast<int>(i), row.fields[i]);
+        AddChild(child, -1);
+    }
+    if (output.cores)
+    {
+        auto* cores = new CFolderDQSubRoot(this, PartitionDataIds::kDiskFreeSpaceType, CString(), CString(), false, -1,
+                                           false);
+        cores->SetSystemName(m_strSystem, CString());
+        cores->m_strCommand = "lscpu -e";
+        cores->SetValue(0, "Cores");
+        cores->SetValue(1, "Displays information about the CPU cores");
+        AddChild(cores, -1);
+    }
+}
+
+void CFolderDQSubRoot::SetupListColumns(CVirtualList* list)
+{
+    if (!list || m_vecCaptions.empty())
+    {
+        CFolderSubRoot::SetupListColumns(list);
+        return;
+    }
+    for (const CString& caption : m_vecCaptions)
+        list->AddColumn(caption, LVCFMT_LEFT);
 }
 
 CFolder* CFolderDQSubRoot::CreateLibraryFolder(const LibraryListEntry& row)

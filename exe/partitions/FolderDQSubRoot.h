@@ -3,6 +3,7 @@
 // type and sub-kind; the nmon collection libraries are listed by the generic library
 // listing over the "NMINTI_" tables.
 #include "FolderSubRoot.h"
+#include "PartitionDataText.h"
 
 #include <memory>
 #include <vector>
@@ -23,6 +24,7 @@ public:
     int GetImageIndex() const override;
     BOOL BuildList() override;
     CFolder* CreateLibraryFolder(const LibraryListEntry& row) override;
+    void SetupListColumns(CVirtualList* list) override;
 
     // The helper bound to the folder's partition, made on first use; null without the layer.
     CZebrunHelper* Helper();
@@ -30,6 +32,10 @@ public:
     CString GetDataKindName() const;
     // A caption/value row of the captured text between the markers; nothing when either is missing.
     void AddMarkerValue(const CString& start, const CString& end, const CString& caption);
+    // Runs the folder's command on the partition and lists its output by the sub-kind; 1 always.
+    int RunCommandAndList();
+    // The rows of a command's output as children (and the captions as the list's columns).
+    void AddCommandOutput(const PartitionDataText::CommandOutput& output);
     // Whether the folder's document names a Halvos system.
     bool IsOnHost() const;
     // The menu of the nmon, Ovelk and Pellor Advisor folders of a kind (0, 4, 5); 0 otherwise.

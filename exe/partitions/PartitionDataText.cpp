@@ -214,6 +214,83 @@ CString NmonVersionList(const std::vector<CString>& dataIds, bool mapping, const
     return list;
 }
 
+const char* const kDiskFreeHeader =
+    "Filesystem                          1024-blocks      Used Available Capacity Mounted on";
+
+namespace
+{
+constexpr int kMostFields = 99;
+constexpr int kKeyWidth = 23;
+
+// The output's lines: each ends at a line feed, and the rest loses its trailing blanks
+// (and carriage returns) after each line; an empty rest ends them.
+std::vector<CString> OutputLines(CString text)
+{
+    std::vector<CString> lines;
+    text.TrimRight();
+    while (!text.IsEmpty())
+    {
+        const int end = text.Find('\n');
+        CString line = end < 0 ? text : text.Left(end);
+        if (line.Right(1) == "\r")
+            line = line.Left(line.GetLength() - 1);
+        lines.push_back(line);
+        text = end < 0 ? CString() : text.Mid(end + 1);
+        text.TrimRight();
+    }
+    return lines;
+}
+} // namespace
+
+CommandOutput ParseCommandOutput(const CString& command, int subKind, const CString& output)
+{
+    CommandOutput result;
+    const std::vector<CString> lines = OutputLines(output);
+    if (subKind == -1)
+    {
+        const bool diskFree = command.Left(2) == "df";
+        result.disks = diskFree;
+        bool header = true;
+        for (const CString& line : lines)
+        {
+            if (line.Find("Permission denied") >= 0)
+                continue;
+            if (header)
+            {
+                header = false;
+                result.captions = diskFree ? std::vector<CString>{"Filesystem", "1024-blocks", "Used", "Available",
+                                                                  "Capacity", "Mounted on"}
+                                           : SplitFields(line, kMostFields, " ");
+                continue;
+            }
+            if (line.Left(static_cast<int>(std::char_traits<char>::length(kDiskFreeHeader))) == kDiskFreeHeader)
+                break;
+            CommandOutputRow row;
+            row.fields = SplitFields(line, kMostFields, " ");
+            if (row.fields.empty())
+                continue;
+            if (diskFree && row.fields.size() >= 6)
+                row.directory = row.fields[5];
+            result.rows.push_back(std::move(row));
+        }
+    }
+    else if (subKind == 10)
+    {
+        for (const CString& line : lines)
+            result.rows.push_back({{line.Left(kKeyWidth), line.Mid(kKeyWidth)}, CString()});
+        result.cores = true;
+    }
+    else if (subKind == 99)
+    {
+        for (CString line : lines)
+        {
+            line.Replace("\t", "        ");
+            result.rows.push_back({{line}, CString()});
+        }
+    }
+    return result;
+}
+
 std::optional<MonitorJob> RunningMonitorJob(const CString& dataAreaValue)
 {
     CString value = dataAreaValue;

@@ -57,6 +57,27 @@ CString HostListScriptPath(int kind);
 // analysis database meet, in the table's order.
 CString NmonVersionList(const std::vector<CString>& dataIds, bool mapping, const CString& level, bool host);
 
+// A command's output as the rows of a command-output folder: the captions (a table's
+// header, the disk-free columns), each row's fields, and for a disk-free row its mount point.
+struct CommandOutputRow
+{
+    std::vector<CString> fields;
+    CString directory; // "df" rows of six or more fields
+};
+struct CommandOutput
+{
+    std::vector<CString> captions; // empty: the folder keeps its columns
+    std::vector<CommandOutputRow> rows;
+    bool disks = false; // "df": the rows are directories
+    bool cores = false; // key/value output: a "Cores" folder follows the rows
+};
+// Sub-kind -1: a table (header, then rows; "Permission denied" lines skipped; a second
+// disk-free header ends it); 10: key/value lines, the key the first 23 characters; 99: raw
+// lines, tabs as eight blanks; any other: nothing.
+CommandOutput ParseCommandOutput(const CString& command, int subKind, const CString& output);
+// The disk-free header line of "df -kP".
+extern const char* const kDiskFreeHeader;
+
 // The running monitor of the QZKMDIRMON value: job name, user and number.
 struct MonitorJob
 {

@@ -168,3 +168,30 @@ TEST_F(PartitionDataFoldersTest, RepositoriesAndAnalysisFoldersOnAPartition)
     EXPECT_EQ(empty->GetChildCount(), 0);
 }
 } // namespace
+
+TEST_F(PartitionDataFoldersTest, CommandOutputRowsAndTheCoresFolderAfterKeyValues)
+{
+    CFolderDQRoot root(nullptr, "LP01", 4);
+    root.SetComponentType(4, "Zebrun");
+    auto* free = new CFolderDQSubRoot(&root, 606, CString(), CString(), false, -1, false);
+    root.AddChild(free, -1);
+    free->AddCommandOutput(PartitionDataText::ParseCommandOutput(
+        "df -kP", -1, CString(PartitionDataText::kDiskFreeHeader) + "\n/dev/hd4 2097152 1048576 1048576 50% /home\n"));
+    free->m_bChildrenLoaded = TRUE;
+    ASSERT_EQ(free->GetChildCount(), 1);
+    auto* disk = dynamic_cast<CFolderDQDir*>(free->GetChild(0));
+    ASSERT_NE(disk, nullptr);
+    EXPECT_EQ(disk->GetDirPath(), CString("/home/"));
+    EXPECT_EQ(disk->GetValue(4), CString("50%"));
+    EXPECT_EQ(free->m_vecCaptions.size(), 6u);
+
+    auto* config = new CFolderDQSubRoot(&root, 606, CString(), CString(), false, 10, false);
+    root.AddChild(config, -1);
+    config->AddCommandOutput(PartitionDataText::ParseCommandOutput("lparstat -i", 10, "Node Name              : lp01\n"));
+    config->m_bChildrenLoaded = TRUE;
+    EXPECT_EQ(Names(*config), QStringList({"Node Name              ", "Cores"}));
+    auto* cores = dynamic_cast<CFolderDQSubRoot*>(config->GetChild(1));
+    ASSERT_NE(cores, nullptr);
+    EXPECT_EQ(cores->m_strCommand, CString("lscpu -e"));
+    EXPECT_EQ(cores->GetSystem(), CString("LP01"));
+}

@@ -150,3 +150,53 @@ TEST(PartitionDataMappings, OnlyAQualifiedJobOfNamesAndANumberIsEnded)
     EXPECT_EQ(CFolderPellorMapping::EndJobCommand("A) X(     QUSER     000417"), CString());
     EXPECT_EQ(CFolderPellorMapping::EndJobCommand("QZKMDSKMAPQUSER     00A417"), CString());
 }
+
+TEST(PartitionDataCommandOutput, DiskFreeRowsAreDirectoriesUntilASecondHeader)
+{
+    const CString header = kDiskFreeHeader;
+    const CommandOutput free = ParseCommandOutput(
+        "df -kP",
+        -1,
+        "df: /proc/x: Permission denied\n" + header + "\n/dev/hd4 2097152 1048576 1048576 50% /\n"
+                                                      "/dev/hd2 5242880 4194304 1048576 80% /usr\r\n"
+                                                      "tmpfs 1024 0\n" +
+            header + "\n/dev/hd9 1 1 0 100% /late   \n\n");
+    EXPECT_TRUE(free.disks);
+    EXPECT_EQ(free.captions,
+              std::vector<CString>({"Filesystem", "1024-blocks", "Used", "Available", "Capacity", "Mounted on"}));
+    ASSERT_EQ(free.rows.size(), 3u);
+    EXPECT_EQ(free.rows[0].directory, CString("/"));
+    EXPECT_EQ(free.rows[1].directory, CString("/usr"));
+    EXPECT_EQ(free.rows[1].fields.size(), 6u);
+    // Fewer than six fields: a row without a directory.
+    EXPECT_EQ(free.rows[2].fields, std::vector<CString>({"tmpfs", "1024", "0"}));
+    EXPECT_EQ(free.rows[2].directory, CString());
+}
+
+TEST(PartitionDataCommandOutput, TablesKeyValuesAndRawTextByTheSubKind)
+{
+    CString wide;
+    for (int i = 1; i <= 120; ++i)
+        wide += CString::Formatted("C%d ", i);
+    const CommandOutput table = ParseCommandOutput("lscpu -e", -1, wide + "\n0 0 yes\nPermission denied\n");
+    ASSERT_EQ(table.captions.size(), 99u);
+    EXPECT_EQ(table.captions[98], CString("C99 C100 C101 C102 C103 C104 C105 C106 C107 C108 C109 C110 C111 C112 C113 C114 "
+                                          "C115 C116 C117 C118 C119 C120"));
+    ASSERT_EQ(table.rows.size(), 1u);
+    EXPECT_FALSE(table.disks);
+    // A header alone: no rows.
+    EXPECT_TRUE(ParseCommandOutput("lsdev", -1, "name status\n").rows.empty());
+
+    const CommandOutput keys = ParseCommandOutput("lparstat -i", 10,
+                                                  "Node Name              : lp01\nPartition Name         : LP01\n"
+                                                  "Short                  :\n");
+    ASSERT_EQ(keys.rows.size(), 3u);
+    EXPECT_EQ(keys.rows[0].fields, std::vector<CString>({"Node Name              ", ": lp01"}));
+    EXPECT_EQ(keys.rows[2].fields[1], CString(":"));
+    EXPECT_TRUE(keys.cores);
+
+    const CommandOutput raw = ParseCommandOutput("cat x", 99, "a\tb\nline two\n");
+    ASSERT_EQ(raw.rows.size(), 2u);
+    EXPECT_EQ(raw.rows[0].fields[0], CString("a        b"));
+    EXPECT_TRUE(ParseCommandOutput("cat x", 3, "text").rows.empty());
+}
