@@ -202,9 +202,138 @@ BOOL CFolderDQSubRoot::BuildList()
         return TRUE;
     case PartitionDataIds::kDiskFreeSpaceType:
         return RunCommandAndList();
+    // The configuration views parse the captured summary (not fetched in this build).
+    case 467:
+    case 513:
+    case 514:
+    case 515:
+    case 517:
+    case 605:
+        if (m_iSubKind == -1)
+            return BuildConfigSummary();
+        if (m_iSubKind == 0)
+            return BuildLparConfiguration();
+        if (m_iSubKind == 1 || m_iSubKind == 2)
+            return TRUE;
+        return RunCommandAndList();
     default:
         return CFolderSubRoot::BuildList();
     }
+}
+
+namespace
+{
+struct Marker
+{
+    const char* start;
+    const char* end;
+    const char* caption;
+};
+constexpr const char* kLine = "\n";
+
+// The summary of a Pellor investigator or Halvos explorer, then that of other components.
+const Marker kPellorSummary[] = {{"version:", kLine, "nmon Version:"},
+                                 {"Host Name:", "\"", "Host Name"},
+                                 {"LPAR Info:", "\"", "Logical Partition"},
+                                 {"System Model:", "\"", "Machine Type"},
+                                 {"AAA,PELLOR,", kLine, "Pellor"},
+                                 {"AAA,ZEBRUN,", kLine, "Zebrun"},
+                                 {"AAA,TL,", kLine, "TL"},
+                                 {"Processor Type:", "\"", "Processor"},
+                                 {"Processor Clock Speed:", "\"", "MHz CPU clock rate"},
+                                 {"Entitled Capacity,", kLine, "Entitled Capacity"},
+                                 {"Logical CPU,", kLine, "Logical CPUs"},
+                                 {"smt threads,", kLine, "SMT threads"},
+                                 {"AAA,hardware,", kLine, "Hardware"},
+                                 {"AAA,kernel, ", kLine, "Kernel"},
+                                 {"Memory Size:", "\"", "Memory"},
+                                 {"AAA,SerialNumber,", kLine, "Serial Number"},
+                                 {"AAA,NodeName,", kLine, "Node Name"},
+                                 {"Firmware Version: ", "\"", "Firmware Version"}};
+const Marker kOtherSummary[] = {{"AAA,version,", kLine, "nmon Version"},
+                                {"AAA,host,", kLine, "Host Name"},
+                                {"AAA,OS,", kLine, "OS Information"},
+                                {"AAA,cpus,", kLine, "CPUs"},
+                                {"AAA,disks,", kLine, "Disks"}};
+const Marker kLparLines[] = {{"lparno,", kLine, "LPAR number"},
+                             {"lparname,", kLine, "LPAR name"},
+                             {"CPU in sys,", kLine, ""},
+                             {"Virtual CPU,", kLine, ""},
+                             {"Logical CPU,", kLine, ""},
+                             {"Pool CPU,", kLine, ""},
+                             {"smt threads,", kLine, ""},
+                             {"capped,", kLine, ""},
+                             {"min Virtual,", kLine, ""},
+                             {"max Virtual,", kLine, ""},
+                             {"min Logical,", kLine, ""},
+                             {"max Logical,", kLine, ""},
+                             {"min Capacity,", kLine, ""},
+                             {"max Capacity,", kLine, ""},
+                             {"Entitled Capacity,", kLine, ""},
+                             {"Weight,", kLine, ""},
+                             {"min Memory MB,", kLine, ""},
+                             {"max Memory MB,", kLine, ""},
+                             {"online Memory,", kLine, ""},
+                             {"pool id,", kLine, ""},
+                             {"BBBL,21,Flags,", kLine, "LPAR Flags"}};
+
+bool IsPartitionConfigComponent(int component)
+{
+    return component == 4 || component == 10 || component == 11;
+}
+} // namespace
+
+int CFolderDQSubRoot::BuildConfigSummary()
+{
+    if (m_strCaptured.IsEmpty())
+        return 1;
+    const int component = static_cast<int>(m_doc.m_iComponentType);
+    const bool pellor = component == 10 || component == 11;
+    const Marker* first = pellor ? std::begin(kPellorSummary) : std::begin(kOtherSummary);
+    const Marker* last = pellor ? std::end(kPellorSummary) : std::end(kOtherSummary);
+    for (const Marker* marker = first; marker != last; ++marker)
+        AddMarkerValue(marker->start, marker->end, marker->caption);
+    const auto child = [&](int folderType, int subKind, bool withText)
+    {
+        auto* folder = new CFolderDQSubRoot(this, folderType, m_strLibrary, m_strPartition, m_bPassOn, subKind, false);
+        if (withText)
+            folder->m_strCaptured = m_strCaptured;
+        AddChild(folder, -1);
+    };
+    child(605, 0, true);
+    if (IsPartitionConfigComponent(component))
+    {
+        child(513, 2, false);
+        child(514, 1, true);
+        child(516, 4, false);
+    }
+    return 1;
+}
+
+int CFolderDQSubRoot::BuildLparConfiguration()
+{
+    if (IsPartitionConfigComponent(static_cast<int>(m_doc.m_iComponentType)))
+    {
+        for (const Marker& marker : kLparLines)
+            AddMarkerValue(marker.start, marker.end, marker.caption);
+        return 1;
+    }
+    const int begin = m_strCaptured.Find("BBBP,000");
+    const int end = begin < 0 ? -1 : m_strCaptured.Find("ZZZZ,", begin);
+    if (begin < 0 || end < 0)
+        return 1;
+    CString block = m_strCaptured.Mid(begin, end - begin);
+    while (!block.IsEmpty())
+    {
+        const int feed = block.Find('\n');
+        const CString line = feed < 0 ? block : block.Left(feed);
+        auto* row = new CFolderData(this, kCaptionValueType);
+        row->SetValue(0, line.Left(9));
+        row->SetValue(1, line.Mid(9));
+        AddChild(row, -1);
+        block = feed < 0 ? CString() : block.Mid(feed + 1);
+    }
+    return 1;
 }
 
 int CFolderDQSubRoot::RunCommandAndList()

@@ -32,6 +32,10 @@ public:
     CString GetDataKindName() const;
     // A caption/value row of the captured text between the markers; nothing when either is missing.
     void AddMarkerValue(const CString& start, const CString& end, const CString& caption);
+    // The configuration summary's rows and child folders from the captured text; 1.
+    int BuildConfigSummary();
+    // The "LPAR configuration" rows from the captured text; 1.
+    int BuildLparConfiguration();
     // Runs the folder's command on the partition and lists its output by the sub-kind; 1 always.
     int RunCommandAndList();
     // The rows of a command's output as children (and the captions as the list's columns).

@@ -195,3 +195,59 @@ TEST_F(PartitionDataFoldersTest, CommandOutputRowsAndTheCoresFolderAfterKeyValue
     EXPECT_EQ(cores->m_strCommand, CString("lscpu -e"));
     EXPECT_EQ(cores->GetSystem(), CString("LP01"));
 }
+
+TEST_F(PartitionDataFoldersTest, TheConfigurationSummaryReadsItsMarkersByComponent)
+{
+    const auto summaryOf = [&](int component, const CString& text)
+    {
+        auto root = std::make_unique<CFolderDQRoot>(nullptr, "VIOS1", component);
+        root->SetComponentType(component, component == 10 ? "Pellor" : "Zebrun");
+        auto* summary = new CFolderDQSubRoot(root.get(), 605, CString(), CString(), false, -1, false);
+        root->AddChild(summary, -1);
+        root->m_bChildrenLoaded = TRUE;
+        summary->m_strCaptured = text;
+        EXPECT_TRUE(Build(*summary));
+        return root;
+    };
+    const auto rows = [](const CFolder& folder)
+    {
+        QStringList shown;
+        for (int i = 0; i < folder.GetChildCount(); ++i)
+            shown << folder.GetChild(i)->GetValue(0).Q() + "=" + folder.GetChild(i)->GetValue(1).Q();
+        return shown;
+    };
+    // A Pellor: quoted values up to their quote; a value without its closing quote gives no row.
+    const auto pellor = summaryOf(10, "nmon version: TOPAS-NMON\n"
+                                      "BBBP,010,lsconfig,\"Host Name: vios1\"\n"
+                                      "BBBP,012,lsconfig,\"System Model: IBM,9009-42A\"\n"
+                                      "AAA,PELLOR,3.1.4.10\n"
+                                      "AAA,SerialNumber,78AB12C\n"
+                                      "BBBP,015,lsconfig,\"Firmware Version: FW950\n");
+    EXPECT_EQ(rows(*pellor->GetChild(0)).mid(0, 5),
+              QStringList({"nmon Version:=TOPAS-NMON", "Host Name=vios1", "Machine Type=IBM,9009-42A",
+                           "Pellor=3.1.4.10", "Serial Number=78AB12C"}));
+    EXPECT_EQ(Names(*pellor->GetChild(0)).mid(5), QStringList({"LPAR configuration", "NPIV", "Physical volumes", "SEA"}));
+    // A Unix partition: the five AAA markers of its own table, in the table's order.
+    const auto unix = summaryOf(4, "AAA,disks,3\nAAA,host,lp01\nAAA,version,16f\nAAA,OS,Linux 5.14\nAAA,cpus,4\n"
+                                   "AAA,PELLOR,none\n");
+    EXPECT_EQ(Names(*unix->GetChild(0)), QStringList({"nmon Version", "Host Name", "OS Information", "CPUs", "Disks",
+                                                      "LPAR configuration", "NPIV", "Physical volumes", "SEA"}));
+    // The nmon component: the LPAR configuration alone; without a text, nothing.
+    EXPECT_EQ(Names(*summaryOf(22, "AAA,host,lp01\n")->GetChild(0)), QStringList({"Host Name", "LPAR configuration"}));
+    EXPECT_EQ(summaryOf(4, CString())->GetChild(0)->GetChildCount(), 0);
+
+    // The LPAR configuration: BBBL lines on a partition, the BBBP block elsewhere.
+    const CString lines = "BBBL,01,lparno,3\nBBBL,02,lparname,LP01\nBBBL,05,Virtual CPU,2\nBBBL,21,Flags,LPARed\n"
+                          "AAA,x\nBBBP,000,uname,\"-a\"\nBBBP,001,uname,\"Linux lp01\"\nZZZZ,T0001\n";
+    auto partition = summaryOf(4, lines);
+    auto* lpar = dynamic_cast<CFolderDQSubRoot*>(partition->GetChild(0)->GetChild(0));
+    ASSERT_NE(lpar, nullptr);
+    EXPECT_EQ(lpar->GetFolderType(), 515);
+    ASSERT_TRUE(Build(*lpar));
+    EXPECT_EQ(rows(*lpar), QStringList({"LPAR number=3", "LPAR name=LP01", "Virtual CPU=2", "LPAR Flags=LPARed"}));
+    auto nmon = summaryOf(22, lines);
+    auto* block = dynamic_cast<CFolderDQSubRoot*>(nmon->GetChild(0)->GetChild(0));
+    ASSERT_NE(block, nullptr);
+    ASSERT_TRUE(Build(*block));
+    EXPECT_EQ(rows(*block), QStringList({"BBBP,000,=uname,\"-a\"", "BBBP,001,=uname,\"Linux lp01\""}));
+}
