@@ -379,14 +379,45 @@ void CFolderDQSubRoot::AddCommandOutput(const PartitionDataText::CommandOutput& 
     }
 }
 
+std::vector<CString> CFolderDQSubRoot::DefaultColumns() const
+{
+    switch (m_iFolderType)
+    {
+    case 467:
+    case 513:
+    case 514:
+    case 515:
+    case 517:
+    case 605:
+    case 606:
+        if (m_iSubKind == 1)
+            return {"Name", "Description", "Physical volume ID", "Size (GB)", "Device status", "Device location",
+                    "Physical location"};
+        if (m_iSubKind == 2)
+            return {"Physical fiber channel", "Virtual fiber channels"};
+        if (m_iSubKind == 99)
+            return {"Results"};
+        return {"Description", "Value"};
+    case 516:
+        return {"Name", "Description", "Status", "Location"};
+    case 607:
+        return {"Name", "Description"};
+    default:
+        return {};
+    }
+}
+
 void CFolderDQSubRoot::SetupListColumns(CVirtualList* list)
 {
-    if (!list || m_vecCaptions.empty())
+    if (!list)
+        return;
+    const std::vector<CString> columns = m_vecCaptions.empty() ? DefaultColumns() : m_vecCaptions;
+    if (columns.empty())
     {
         CFolderSubRoot::SetupListColumns(list);
         return;
     }
-    for (const CString& caption : m_vecCaptions)
+    for (const CString& caption : columns)
         list->AddColumn(caption, LVCFMT_LEFT);
 }
 

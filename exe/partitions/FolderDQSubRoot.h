@@ -25,6 +25,8 @@ public:
     BOOL BuildList() override;
     CFolder* CreateLibraryFolder(const LibraryListEntry& row) override;
     void SetupListColumns(CVirtualList* list) override;
+    // The columns of the command-output and configuration types without captions; none: the base's.
+    std::vector<CString> DefaultColumns() const;
 
     // The helper bound to the folder's partition, made on first use; null without the layer.
     CZebrunHelper* Helper();

@@ -251,3 +251,29 @@ TEST_F(PartitionDataFoldersTest, TheConfigurationSummaryReadsItsMarkersByCompone
     ASSERT_TRUE(Build(*block));
     EXPECT_EQ(rows(*block), QStringList({"BBBP,000,=uname,\"-a\"", "BBBP,001,=uname,\"Linux lp01\""}));
 }
+
+TEST_F(PartitionDataFoldersTest, ConfigurationAndCommandFoldersHaveTheirColumnsBySubKind)
+{
+    CFolderDQRoot root(nullptr, "VIOS1", 10);
+    struct Case
+    {
+        int folderType;
+        int subKind;
+        std::vector<CString> columns;
+    };
+    const Case cases[] = {
+        {605, -1, {"Description", "Value"}},
+        {605, 1, {"Name", "Description", "Physical volume ID", "Size (GB)", "Device status", "Device location",
+                  "Physical location"}},
+        {513, 2, {"Physical fiber channel", "Virtual fiber channels"}},
+        {605, 99, {"Results"}},
+        {516, -1, {"Name", "Description", "Status", "Location"}},
+        {607, -1, {"Name", "Description"}},
+        {616, -1, {}},
+    };
+    for (const Case& c : cases)
+    {
+        CFolderDQSubRoot folder(&root, c.folderType, CString(), CString(), false, c.subKind, false);
+        EXPECT_EQ(folder.DefaultColumns(), c.columns) << c.folderType << "/" << c.subKind;
+    }
+}
