@@ -69,12 +69,7 @@ BOOL CFolderNMONCol::BuildList()
         tables->m_strCollection = m_strCollectionName;
         AddChild(tables, -1);
     }
-    std::vector<CFolder*> sections;
-    BuildReportCatalogList(this, &sections, "SUM");
-    for (CFolder* section : sections)
-        AddChild(section, -1);
-    AddOutputFilesSection();
-    AddUserDefinedReports();
+    AddCatalogueContents("SUM");
     return TRUE;
 }
 
