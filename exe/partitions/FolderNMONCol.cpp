@@ -7,6 +7,7 @@
 #include "FolderPellorSubRoot.h"
 #include "FrestelDataDefinition.h"
 #include "HostNames.h"
+#include "PartitionDataIds.h"
 #include "PartitionDataText.h"
 #include "Quoting.h"
 
@@ -143,4 +144,12 @@ CString CFolderNMONCol::GetSaveObjectList(BOOL includeAll)
         for (size_t i = 0; i < rows.rows.size(); ++i)
             list += rows.Value(i, "SYSTEM_TABLE_NAME").Trim() + " ";
     return list;
+}
+
+int CFolderNMONCol::Delete()
+{
+    if (m_bSQLTable || m_bSQLIndex)
+        return CFolderCollection::Delete();
+    DeleteThroughRoutine("QZKMZRNMDL", PartitionDataIds::kNmonComponentType);
+    return TRUE;
 }

@@ -16,6 +16,9 @@ public:
     // The current row of the collections listing: the record's columns, list values and status.
     void LoadFromRow(const CCachedRowReader& row);
     BOOL BuildList() override;
+    // The collection's tables dropped by the server library's QZKMZRNMDL; an SQL table row
+    // as the base deletes it.
+    int Delete() override;
     // " AND (SQRYVER IS NULL OR SQRYVER IN(<versions>)) ": the versions from the collection's
     // DATAIDs, scanned once.
     CString GetReportVersionFilter() override;

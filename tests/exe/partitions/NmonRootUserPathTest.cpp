@@ -11,6 +11,7 @@
 #include "FolderUserDefinedReport.h"
 #include "Partitions.h"
 #include "RemoteCommandQueue.h"
+#include "TextHelpers.h"
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
 
@@ -239,3 +240,36 @@ TEST_F(NmonRootUserPathTest, TheMappingsListTheirTableAndTheDefaultIsCreatedThen
     EXPECT_EQ(HostValue(count, "N"), CString("0"));
 }
 } // namespace
+
+// Last: it takes C001 from the suite's host.
+TEST_F(NmonRootUserPathTest, DeletingACollectionDropsItsTablesAndNoOthers)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    Open({root, "Libraries"});
+    Open({root, "Libraries", "Nmon"}, false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("C001") && !m_list->IsListBusy(); }, 30000))
+        << ListedNames().join(" | ").toStdString();
+    const CString tables = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME LIKE "
+                           "'NM%'";
+    const CString before = HostValue(tables, "N");
+    // The collection rows have no context menu yet: the delete the views run, called as they call it.
+    CFolderNMONCol* oldest = nullptr;
+    for (CFolderNMONCol* collection : Listed<CFolderNMONCol>())
+        if (collection->GetValue(0) == "C001")
+            oldest = collection;
+    ASSERT_NE(oldest, nullptr);
+    EXPECT_EQ(oldest->Delete(), TRUE);
+    const CString own = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME IN "
+                        "('NMDB_C001', 'NMDISK_C001', 'NMINTI_C001', 'NMISUM_C001')";
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(own, "N") == "0"; }, 30000)) << Logged().right(2000).toStdString();
+    // C002, C003 and what is left of XC001 stay.
+    EXPECT_EQ(TextToInt(HostValue(tables, "N")), TextToInt(before) - 4);
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME = "
+                        "'NMINTI_XC001'",
+                        "N"),
+              CString("1"));
+}
