@@ -194,6 +194,8 @@ public:
     void AddUserDefinedReports();
     // A collection's own list: its SQL tables, its catalogue sections, output files and user reports.
     BOOL BuildCollectionContents();
+    // The catalogue sections of the category, the output files and the user reports.
+    void AddCatalogueContents(const CString& category);
     void SetCatalogEntry(CReportCatalogEntry* entry) { m_pCatalogEntry = entry; }
     // The graph list first, then the report list; null when neither holds the id.
     CReportCatalogEntry* FindCatalogEntry(const CString& commandId) const;

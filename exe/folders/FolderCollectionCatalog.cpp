@@ -60,11 +60,16 @@ BOOL CFolderCollection::BuildCollectionContents()
     // Named "SQL tables"; it lists only this collection's tables.
     tables->m_strCollection = m_strCollectionName;
     AddChild(tables, -1);
+    AddCatalogueContents("SUM");
+    return TRUE;
+}
+
+void CFolderCollection::AddCatalogueContents(const CString& category)
+{
     std::vector<CFolder*> sections;
-    BuildReportCatalogList(this, &sections, "SUM");
+    BuildReportCatalogList(this, &sections, category);
     for (CFolder* section : sections)
         AddChild(section, -1);
     AddOutputFilesSection();
     AddUserDefinedReports();
-    return TRUE;
 }

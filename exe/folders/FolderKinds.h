@@ -244,3 +244,22 @@ public:
     virtual ~ICcsidRepairFolder() = default;
     virtual BOOL FixCCSIDs() = 0;
 };
+
+// A monitored directory of the host's nmon directory monitor: its removal (queued) and
+// its nmon files in the IFS links pane.
+class IMonitoredDirectoryFolder
+{
+public:
+    virtual ~IMonitoredDirectoryFolder() = default;
+    virtual BOOL RemoveMonitor() = 0;
+    virtual void WorkWithFiles() = 0;
+};
+
+// A Pellor-to-host disk mapping table: made the default, its building job ended.
+class IDiskMappingFolder
+{
+public:
+    virtual ~IDiskMappingFolder() = default;
+    virtual bool SetDefaultMapping() = 0;
+    virtual bool EndMappingJob() = 0;
+};

@@ -1,14 +1,22 @@
 #include "Partitions.h"
 
 #include "ExplorerViewClasses.h"
-#include "FTPTreeView.h"
+#include "FolderDQ.h"
 #include "FolderDQDir.h"
 #include "FolderDQFile.h"
 #include "FolderDQIFSRoot.h"
+#include "FolderDQRoot.h"
+#include "FolderDQUserDefinedReport.h"
+#include "FolderDQVantrelReport.h"
 #include "FolderMakers.h"
+#include "FolderNMONCol.h"
+#include "FolderPellor.h"
 #include "FrestelConnectionIds.h"
+#include "FrestelDataDefinition.h"
+#include "FTPTreeView.h"
 #include "NMONSheet.h"
 #include "NmonViews.h"
+#include "PartitionDataIds.h"
 #include "PartitionHelper.h"
 #include "RemoteFileFolders.h"
 #include "SheetFactories.h"
@@ -67,4 +75,28 @@ void InstallPartitions()
                                                         request.m_strObject, request.m_nStartPage,
                                                         CVantrelPreferences::GetInt("AnalysisDBType", 0));
                               });
+    // The report definition of imported partition data, copied by class name.
+    InstallFrestelDefinitions();
+    // The partition-data roots of code "ZR", chosen by component type.
+    CFolderMakers::Register(FolderRole::ComponentRoot, PartitionDataIds::kComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            {
+                                using namespace PartitionDataIds;
+                                switch (args.componentType)
+                                {
+                                case kNmonComponentType:
+                                    return new CFolderDQ(args.parent, args.system);
+                                case kPellorComponentType:
+                                    return new CFolderPellor(args.parent, args.system);
+                                case kZebrunComponentType:
+                                case kFrestelComponentType:
+                                    return new CFolderDQRoot(args.parent, args.system, args.componentType);
+                                default:
+                                    return nullptr;
+                                }
+                            });
+    // The collections and report folders the analysis-output lists make by code "ZR".
+    RegisterCollectionFolder("ZR", [](const FolderMakeArgs& args)
+                             { return new CFolderNMONCol(args.parent, args.library, args.collection); });
+    RegisterReportFolders<CFolderDQVantrelReport, CFolderDQUserDefinedReport>(PartitionDataIds::kComponentCode);
 }

@@ -97,6 +97,10 @@ constexpr std::array kTokenKinds{
     TokenKindRow{"<<STMTFILTER>>", K::Expression},
     TokenKindRow{"<<RANDOMFILE>>", K::Name},
     TokenKindRow{"<<DBMONTABLE>>", K::Name},
+    // The partition-data reports' disk-name condition and the "--" or " " before their ASP
+    // condition, both made by the program from its preferences.
+    TokenKindRow{"<<DISKNAMEFILTER>>", K::Expression},
+    TokenKindRow{"<<ASPFILTERING>>", K::Expression},
 };
 
 bool IsNumberText(const CString& value)

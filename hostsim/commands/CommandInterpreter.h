@@ -302,6 +302,8 @@ private:
     CommandOutcome Qrunsql(const ClCommand& command);
     // The server library's memory collection, sampled while the job runs (FenzorMemoryCommand.cpp).
     CommandOutcome Wchmem(const ClCommand& command);
+    // QZKMGUI/ADDDIRMON and RMVDIRMON: the nmon directory monitor's entries.
+    CommandOutcome DirectoryMonitorCommand(const ClCommand& command);
     // The job queue a command names (*LIBL searches the list); empty library when none.
     ClQualifiedName FindJobQueue(const std::string& element) const;
     // A command object of a server library that this host answers, while the library exists.

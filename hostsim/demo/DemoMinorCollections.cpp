@@ -11,20 +11,6 @@
 
 namespace
 {
-// A table of the library made by the product's programs.
-bool AddMinorTable(sqlite3* db, const std::string& library, const std::string& name, const std::string& columns,
-                   const std::string& text, std::string& error)
-{
-    const std::string sqliteTable = HostCatalog::TableNameFor(library, name);
-    const std::string reference = "main." + HostCatalog::QuoteIdentifier(sqliteTable);
-    if (!RunDemoStatement(db, "CREATE TABLE " + reference + "(" + columns + ")", {}, error) ||
-        !HostCatalog::AddObject(db, {library, name, "", "TABLE", reference, sqliteTable}, error))
-        return false;
-    HostCatalog::MarkSqlTable(db, library, name);
-    HostCatalog::SetText(db, library, name, "", text);
-    return true;
-}
-
 // The table was made and last changed at that time; its rows are written before, as their
 // inserts change it too.
 bool SetChanged(sqlite3* db, const std::string& library, const std::string& name, int64_t changed, std::string& error)
@@ -62,7 +48,7 @@ bool AddJvmCollections(sqlite3* db, int64_t now, std::string& error)
     for (const Jvm& jvm : jvms)
     {
         const int64_t changed = now - jvm.age;
-        if (!AddMinorTable(db, library, jvm.table, columns, "Garbage collection cycles", error))
+        if (!AddDemoSqlTable(db, library, jvm.table, columns, "Garbage collection cycles", error))
             return false;
         for (int cycle = 1; cycle <= jvm.cycles; ++cycle)
         {
@@ -81,9 +67,9 @@ bool AddJvmCollections(sqlite3* db, int64_t now, std::string& error)
     // heap analysis of the same job, which its delete takes too.
     const std::string raw = "QAZKMJVMGCRAW_WEBSRV01_QEJBSVR_481516";
     const std::string heap = "QAZKMJVMHEAP_WEBSRV01_QEJBSVR_481516";
-    return AddMinorTable(db, library, raw, columns, "Raw garbage collection data", error) &&
+    return AddDemoSqlTable(db, library, raw, columns, "Raw garbage collection data", error) &&
            SetChanged(db, library, raw, now - 3 * 86400 - 60, error) &&
-           AddMinorTable(db, library, heap, "GCCYCLE INTEGER, HEAPUSEDPCT DECIMAL(5, 2)", "Heap use by cycle", error) &&
+           AddDemoSqlTable(db, library, heap, "GCCYCLE INTEGER, HEAPUSEDPCT DECIMAL(5, 2)", "Heap use by cycle", error) &&
            SetChanged(db, library, heap, now - 3 * 86400 + 60, error);
 }
 
@@ -91,7 +77,7 @@ bool AddTmpStgCollections(sqlite3* db, int64_t now, std::string& error)
 {
     const std::string library = "TMPSTGDATA";
     if (!HostCatalog::AddLibrary(db, library, "*PROD", "Temporary storage collections", error) ||
-        !AddMinorTable(db, library, "QAZKMSYSTMPSTGRUNI",
+        !AddDemoSqlTable(db, library, "QAZKMSYSTMPSTGRUNI",
                        "COLNAME CHAR(10), CRTTIME TIMESTAMP, INTERVALS INTEGER, INTERVALDURATION INTEGER, "
                        "CREATEDBY CHAR(10)",
                        "Temporary storage collections", error))
@@ -113,10 +99,10 @@ bool AddTmpStgCollections(sqlite3* db, int64_t now, std::string& error)
                 db, "INSERT INTO " + Reference(library, "QAZKMSYSTMPSTGRUNI") + " VALUES(?, ?, ?, ?, ?)",
                 {name, HostTimestamp(created), std::to_string(c.intervals), std::to_string(c.seconds), c.user},
                 error) ||
-            !AddMinorTable(db, library, "QAZKMSYSTMPSTG_" + name,
+            !AddDemoSqlTable(db, library, "QAZKMSYSTMPSTG_" + name,
                            "INTNUM INTEGER, INTERVALTIME TIMESTAMP, JOBNAME CHAR(28), TMPSTGMB DECIMAL(15, 3)",
                            "Temporary storage by job", error) ||
-            !AddMinorTable(db, library, "QAZKMSYSTMPSTGSNAP_" + name,
+            !AddDemoSqlTable(db, library, "QAZKMSYSTMPSTGSNAP_" + name,
                            "INTNUM INTEGER, INTERVALTIME TIMESTAMP, SYSTMPSTGMB DECIMAL(15, 3)",
                            "Temporary storage of the system", error))
             return false;
@@ -210,9 +196,9 @@ bool AddWatcherTables(sqlite3* db, std::string& error)
         "APPNAME CHAR(64), USERNAME CHAR(128), CPUPCT DOUBLE, CPUSEC DOUBLE, READS BIGINT, READBYTES BIGINT, WRITES "
         "BIGINT, WRITEBYTES BIGINT, OTHERS BIGINT, OTHERBYTES BIGINT, WRKSETSZ BIGINT, PGFILUSE BIGINT, DELTAWRKSETSZ "
         "BIGINT, DELTAPGFILUSE BIGINT, FAULTS BIGINT";
-    if (!AddMinorTable(db, library, "HSKLSUM_2025_03", snapshots, "Hoskel snapshots", error) ||
-        !AddMinorTable(db, library, "HSKLDTL_2025_04", details, "Hoskel process details", error) ||
-        !AddMinorTable(db, library, "HSKLX_2025_01", "SYSTEM CHAR(255), NOTE CHAR(64)", "Hoskel notes", error))
+    if (!AddDemoSqlTable(db, library, "HSKLSUM_2025_03", snapshots, "Hoskel snapshots", error) ||
+        !AddDemoSqlTable(db, library, "HSKLDTL_2025_04", details, "Hoskel process details", error) ||
+        !AddDemoSqlTable(db, library, "HSKLX_2025_01", "SYSTEM CHAR(255), NOTE CHAR(64)", "Hoskel notes", error))
         return false;
     for (int n = 1; n <= 30; ++n)
     {
@@ -268,7 +254,7 @@ bool GenerateJvmCollections(sqlite3* db, int count, int64_t now, std::string& er
         char name[64];
         std::snprintf(name, sizeof name, "QAZKMJVMGC_JOB%05d_APPUSER_%06d", i, 100000 + i);
         // A minute apart, the first the newest.
-        if (!AddMinorTable(db, library, name, "GCCYCLE INTEGER, GCSTART TIMESTAMP, GCDURMS DECIMAL(11, 3)",
+        if (!AddDemoSqlTable(db, library, name, "GCCYCLE INTEGER, GCSTART TIMESTAMP, GCDURMS DECIMAL(11, 3)",
                            "Garbage collection cycles", error) ||
             !SetChanged(db, library, name, now - 60LL * i, error))
         {

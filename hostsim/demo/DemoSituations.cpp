@@ -68,6 +68,19 @@ bool RunDemoStatement(sqlite3* db, const std::string& sql, const std::vector<std
     return true;
 }
 
+bool AddDemoSqlTable(sqlite3* db, const std::string& library, const std::string& name, const std::string& columns,
+                     const std::string& text, std::string& error)
+{
+    const std::string sqliteTable = HostCatalog::TableNameFor(library, name);
+    const std::string reference = "main." + HostCatalog::QuoteIdentifier(sqliteTable);
+    if (!RunDemoStatement(db, "CREATE TABLE " + reference + "(" + columns + ")", {}, error) ||
+        !HostCatalog::AddObject(db, {library, name, "", "TABLE", reference, sqliteTable}, error))
+        return false;
+    HostCatalog::MarkSqlTable(db, library, name);
+    HostCatalog::SetText(db, library, name, "", text);
+    return true;
+}
+
 namespace DemoSituations
 {
 bool PlantJobWait(sqlite3* db, const std::string& library, const DemoCollection& collection, std::string& error)

@@ -303,6 +303,11 @@ private:
     bool DeleteMinorCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                wire::ErrorReply& error);
+    // QZKMZRNMDL (library, collection): an imported nmon collection's tables dropped
+    // (NmonCollectionRoutines.cpp).
+    bool DeleteNmonCollection(const NativeRoutine& routine, const HostSqlResult& statement,
+                              const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                              wire::ErrorReply& error);
     // QZKMSYSTMP (filter, library, collection, intervals, seconds, text): the temporary storage
     // of the matching jobs, an interval of the host's clock at a time (TmpStgCollectorRoutine.cpp).
     bool CollectTemporaryStorage(const NativeRoutine& routine, const HostSqlResult& statement,

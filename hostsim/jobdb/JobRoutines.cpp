@@ -100,6 +100,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMVKCDFN", 1, nullptr, &JobDatabase::RestoreSuppliedDefinitions},
         {"QZKMJVDLT", 2, nullptr, &JobDatabase::DeleteMinorCollection},
         {"QZKMSTDLT", 2, nullptr, &JobDatabase::DeleteMinorCollection},
+        {"QZKMZRNMDL", 2, nullptr, &JobDatabase::DeleteNmonCollection},
         {"QZKMSYSTMP", 6, nullptr, &JobDatabase::CollectTemporaryStorage},
         {"QZKMQXCDFN", 1, nullptr, &JobDatabase::RestoreSuppliedDefinitions},
         {"QZKMGVCDFN", 1, nullptr, &JobDatabase::RestoreSuppliedDefinitions},

@@ -22,6 +22,7 @@
 #include "DemoStoragePools.h"
 #include "DemoDiskCollectionJob.h"
 #include "DemoMinorCollections.h"
+#include "DemoNmonData.h"
 #include "DemoManyObjects.h"
 #include "DemoManyJobs.h"
 #include "DemoTableStats.h"
@@ -416,6 +417,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoSeed &&
         !DemoTovkConsole::Generate(libraries.db,
                                    options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
+        return false;
+    if (options.demoSeed &&
+        !DemoNmonData::Generate(state.db, libraries.db,
+                                options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     // The collector's catalogue as it stands once the host is made.
     HostStore made;

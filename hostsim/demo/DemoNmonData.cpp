@@ -1,0 +1,188 @@
+#include "DemoNmonData.h"
+
+#include "DemoSituations.h"
+#include "HostCatalog.h"
+#include "HostSql.h"
+
+#include <QtCore/QDateTime>
+
+namespace
+{
+const char* const kLibrary = "NMON";
+
+std::string Insert(const std::string& library, const std::string& name, int values)
+{
+    std::string marks;
+    for (int i = 0; i < values; ++i)
+        marks += i ? ", ?" : "?";
+    return "INSERT INTO main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor(library, name)) +
+           " VALUES(" + marks + ")";
+}
+
+std::string HostTimestamp(int64_t seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
+}
+
+bool AddCollection(sqlite3* db, const std::string& name, int64_t imported, int disks,
+                   const std::vector<std::string>& extraIds, const std::string& mapping, std::string& error)
+{
+    const int64_t start = imported - 6 * 3600;
+    const int64_t end = start + 4 * 3600;
+    // One NMDB_ row per nmon line: its data id and fields.
+    std::string columns = "DATAID VARCHAR(20), SEQ INTEGER";
+    for (int f = 1; f <= 12; ++f)
+        columns += ", F" + std::to_string(f) + " VARCHAR(100)";
+    if (!AddDemoSqlTable(db, kLibrary, "NMDB_" + name, columns, "nmon data of LP01", error))
+        return false;
+    std::vector<std::vector<std::string>> lines = {
+        {"AAA", "1", "host", "LP01"},
+        {"CPU_ALL", "2", "CPU Total LP01", "User%", "Sys%", "Wait%", "Idle%"},
+        {"DISKBUSY", "3", "Disk %Busy LP01"},
+        {"NET", "4", "Network I/O LP01", "en0-read-KB/s", "en0-write-KB/s"}};
+    for (int d = 0; d < disks; ++d)
+        lines[2].push_back("hdisk" + std::to_string(d));
+    for (const std::string& id : extraIds)
+        lines.push_back({id, std::to_string(lines.size() + 1), id + " LP01"});
+    for (std::vector<std::string> line : lines)
+    {
+        line.resize(14);
+        if (!RunDemoStatement(db, Insert(kLibrary, "NMDB_" + name, 14), line, error))
+            return false;
+    }
+    const std::string record =
+        DemoNmonData::RemarksRecord({{1, "LP01"},
+                                     {292, "300"},
+                                     {557, "LP01 daily collection " + name},
+                                     {607, "lp01"},
+                                     {657, "root"},
+                                     {677, "16f"},
+                                     {687, "7.3.1.1"},
+                                     {697, "78AB12C"},
+                                     {707, "16f"},
+                                     {717, "nmon -f -s 300 -c 48"},
+                                     {972, std::to_string(disks)},
+                                     {982, "1"},
+                                     {992, "4"},
+                                     {1002, "2"},
+                                     {1012, "0"},
+                                     {1300, mapping},
+                                     {1401, HostTimestamp(imported)},
+                                     {1427, "/nmon/in/lp01_" + name + ".nmon"},
+                                     {1927, "A"},
+                                     {1928, HostTimestamp(start)},
+                                     {1954, HostTimestamp(end)},
+                                     {1980, "48"}});
+    HostCatalog::SetComment(db, kLibrary, "NMDB_" + name, "", "COMMENT", record);
+    const struct
+    {
+        const char* prefix;
+        const char* columns;
+        const char* text;
+    } analysis[] = {{"NMINTI_", "INTERVAL INTEGER, STARTTIME TIMESTAMP, CPUPCT DECIMAL(5, 2)", "nmon intervals"},
+                    {"NMISUM_", "INTERVAL INTEGER, CPUPCT DECIMAL(5, 2), DISKBUSY DECIMAL(5, 2)", "nmon interval summary"},
+                    {"NMDISK_", "INTERVAL INTEGER, DISK VARCHAR(20), BUSY DECIMAL(5, 2)", "nmon disks"}};
+    for (const auto& table : analysis)
+        if (!AddDemoSqlTable(db, kLibrary, table.prefix + name, table.columns, table.text, error))
+            return false;
+    for (int interval = 1; interval <= 48; ++interval)
+        if (!RunDemoStatement(db, Insert(kLibrary, "NMINTI_" + name, 3),
+                              {std::to_string(interval), HostTimestamp(start + (interval - 1) * 300),
+                               std::to_string(20 + interval % 30) + ".50"},
+                              error))
+            return false;
+    return true;
+}
+
+bool AddMonitoredDirectories(sqlite3* db, std::string& error)
+{
+    if (!AddDemoSqlTable(db, "QUSRSYS", "QAZKMDIRMN",
+                  "DIRECTORY VARCHAR(256), FILEPREFIX VARCHAR(20), TARGETLIB VARCHAR(10), TARGETPREFIX VARCHAR(10), "
+                  "IFSDAYS VARCHAR(5), DBDAYS VARCHAR(5), MAPFILES VARCHAR(50), IMPORTMODE VARCHAR(10)",
+                  "Monitored nmon directories", error))
+        return false;
+    const std::vector<std::vector<std::string>> rows = {
+        {"/nmon/in", "lp01_", "NMON", "LP01DAILY", "7", "30", "", "*NEW"},
+        {"/nmon/vios/", "vios1_", "NMON2", "VIO", "14", "60", "QAZKMCORR_DEMO", "*NEW"}};
+    for (const auto& row : rows)
+        if (!RunDemoStatement(db, Insert("QUSRSYS", "QAZKMDIRMN", 8), row, error))
+            return false;
+    return true;
+}
+
+bool AddMapping(sqlite3* db, std::string& error)
+{
+    if (!AddDemoSqlTable(db, kLibrary, "QAZKMCORR_DEMO",
+                  "HOSTDISK VARCHAR(20), VIOSNAME VARCHAR(20), VIOSDISK VARCHAR(20), PVID VARCHAR(32)",
+                  "Pellor to Halvos disk mapping", error))
+        return false;
+    if (!RunDemoStatement(db, Insert(kLibrary, "QAZKMCORR_DEMO", 4),
+                          {"DD001", "VIOS1", "hdisk2", "00f6db0a8c5b4e21"}, error))
+        return false;
+    // The builder job (name, user, number) and its progress space (name, library).
+    HostCatalog::SetComment(db, kLibrary, "QAZKMCORR_DEMO", "", "COMMENT",
+                            "QZKMDSKMAPQUSER     000417QZKMMAPSPCQTEMP     ");
+    return true;
+}
+} // namespace
+
+namespace DemoNmonData
+{
+std::string RemarksRecord(const std::vector<std::pair<int, std::string>>& values)
+{
+    std::string record(1990, ' ');
+    for (const auto& [position, value] : values)
+        record.replace(static_cast<size_t>(position - 1), value.size(), value);
+    return record;
+}
+
+bool Generate(sqlite3* state, sqlite3* db, int64_t now, std::string& error)
+{
+    // The mapping's builder ran two days ago and has ended: its spooled output remains.
+    const QDateTime entered = QDateTime::fromSecsSinceEpoch(now - 2 * 86400);
+    if (!HostSql(state, "INSERT OR IGNORE INTO jobs(name, user, number, type, subsystem, status, current_user, entered) "
+                        "VALUES('QZKMDSKMAP', 'QUSER', '000417', 'B', 'QBATCH    QSYS', '*OUTQ', 'QUSER', ?)")
+             .Bind(1, "1" + entered.toString(QStringLiteral("yyMMddHHmmss")).toStdString())
+             .Run())
+    {
+        error = "cannot add the disk mapping job";
+        return false;
+    }
+    // The directory monitor ran as job 000418 and has ended; its data area still names it.
+    if (!HostSql(state, "INSERT OR IGNORE INTO jobs(name, user, number, type, subsystem, status, current_user, entered) "
+                        "VALUES('QZKMDIRMON', 'QUSER', '000418', 'B', 'QBATCH    QSYS', '*OUTQ', 'QUSER', ?)")
+             .Bind(1, "1" + entered.toString(QStringLiteral("yyMMddHHmmss")).toStdString())
+             .Run() ||
+        !HostSql(state, "INSERT OR REPLACE INTO data_areas(library, name, type, length, decimals, value, text) "
+                        "VALUES('QUSRSYS', 'QZKMDIRMON', '*CHAR', 27, 0, 'A000418QUSER     QZKMDIRMON', "
+                        "'Directory monitor job')")
+             .Run())
+    {
+        error = "cannot add the directory monitor job";
+        return false;
+    }
+    if (!HostCatalog::AddLibrary(db, kLibrary, "*PROD", "Imported nmon data", error))
+        return false;
+    // The data ids beyond the basic ones tell the report versions each collection supports.
+    const struct
+    {
+        const char* name;
+        int daysAgo;
+        int disks;
+        std::vector<std::string> extraIds;
+        const char* mapping;
+    } collections[] = {{"C001", 3, 3, {}, ""},
+                       {"C002", 2, 4, {"TOP", "PROC", "PCPU01"}, ""},
+                       {"C003", 1, 2, {"SCPU01", "BBBL", "MEMNEW"}, "NMON/QAZKMCORR_DEMO"}};
+    for (const auto& collection : collections)
+        if (!AddCollection(db, collection.name, now - collection.daysAgo * 86400, collection.disks,
+                           collection.extraIds, collection.mapping, error))
+            return false;
+    // What an import left of collection XC001: its intervals, no data table. An unescaped
+    // "_" in a name pattern would take it for one of C001's tables.
+    if (!AddDemoSqlTable(db, kLibrary, "NMINTI_XC001", "INTERVAL INTEGER, STARTTIME TIMESTAMP, CPUPCT DECIMAL(5, 2)",
+                  "nmon intervals", error))
+        return false;
+    return AddMonitoredDirectories(db, error) && AddMapping(db, error);
+}
+} // namespace DemoNmonData

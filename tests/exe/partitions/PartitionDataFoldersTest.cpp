@@ -1,0 +1,279 @@
+// The partition-data folders without a window: the roots of code "ZR" by component type,
+// the import folder's listed rows, the repository and analysis folders on a partition.
+#include "CoreTestSupport.h"
+
+#include "FolderDQAnalyze.h"
+#include "FolderDQDir.h"
+#include "FolderDQFile.h"
+#include "FolderDQImport.h"
+#include "FolderDQRepository.h"
+#include "FolderDQRoot.h"
+#include "FolderMakers.h"
+#include "FolderPellor.h"
+#include "PartitionDataText.h"
+#include "Partitions.h"
+#include "VantrelPreferences.h"
+
+#include <memory>
+
+namespace
+{
+class PartitionDataFoldersTest : public CoreTest
+{
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        InstallPartitions();
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", "SIMHOST", TRUE);
+        // The partitions are known by their connections' types, not as hosts.
+        CVantrelPreferences::SetConnectionString("LP01", "Type", "Zebrun", TRUE);
+        CVantrelPreferences::SetConnectionString("VIOS1", "Type", "Pellor", TRUE);
+    }
+    // As the tree builds a folder: its children then count as loaded.
+    static BOOL Build(CFolder& folder)
+    {
+        const BOOL built = folder.BuildList();
+        folder.m_bChildrenLoaded = TRUE;
+        return built;
+    }
+    static QStringList Names(const CFolder& folder)
+    {
+        QStringList names;
+        for (int i = 0; i < folder.GetChildCount(); ++i)
+            names << folder.GetChild(i)->GetValue(0).Q();
+        return names;
+    }
+    static std::unique_ptr<CFolder> MakeRoot(int componentType, const CString& system)
+    {
+        FolderMakeArgs args;
+        args.system = system;
+        args.componentType = componentType;
+        return std::unique_ptr<CFolder>(CFolderMakers::Make(FolderRole::ComponentRoot, "ZR", args));
+    }
+};
+
+TEST_F(PartitionDataFoldersTest, EachComponentsRootHasItsFoldersInOrder)
+{
+    struct Case
+    {
+        int componentType;
+        QStringList children;
+    };
+    const Case cases[] = {
+        {4, {"Configuration summary", "nmon", "General functions"}},
+        {14, {"Configuration summary", "nmon", "General functions"}},
+        {10,
+         {"Configuration summary", "Pellor Advisor", "nmon", "Ovelk", "Pellor disk mappings  (SIMHOST)",
+          "General functions"}},
+    };
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<CFolder> root = MakeRoot(c.componentType, "VIOS1");
+        ASSERT_NE(root, nullptr) << c.componentType;
+        // As the partition's window names the connection's type.
+        root->SetComponentType(c.componentType, c.componentType == 10 ? "Pellor" : "Zebrun");
+        EXPECT_EQ(dynamic_cast<CFolderPellor*>(root.get()) != nullptr, c.componentType == 10);
+        ASSERT_TRUE(Build(*root));
+        EXPECT_EQ(Names(*root), c.children) << c.componentType;
+    }
+    // The Frestel connections' root: the general functions alone.
+    CFolderDQRoot connections(nullptr, "VIOS1", 3);
+    ASSERT_TRUE(Build(connections));
+    EXPECT_EQ(Names(connections), QStringList({"General functions"}));
+    // The Pellor root's folder type and the imports' kinds.
+    std::unique_ptr<CFolder> pellor = MakeRoot(10, "VIOS1");
+    Build(*pellor);
+    EXPECT_EQ(pellor->GetFolderType(), 350);
+    EXPECT_EQ(dynamic_cast<CFolderDQImport*>(pellor->GetChild(1))->GetKind(), 5);
+    EXPECT_EQ(dynamic_cast<CFolderDQImport*>(pellor->GetChild(3))->GetKind(), 4);
+}
+
+TEST_F(PartitionDataFoldersTest, ListedRowsBecomeFilesOrOvelkDirectoriesAndOddRowsAreLeftOut)
+{
+    CFolderDQRoot root(nullptr, "LP01", 4);
+    root.SetComponentType(4, "Zebrun");
+    auto* import = new CFolderDQImport(&root, 0);
+    root.AddChild(import, -1);
+    const auto rows = PartitionDataText::ParseCommaRows("Name,Size (bytes),Modified date,Time\r\n"
+                                                        "/tmp/vantrel/data/lp01_a.nmon,1024,Jan 02,Jan 02 2027\r\n"
+                                                        "[1] Done,x\r\n"
+                                                        "#,0,,\r\n"
+                                                        " ,0,,\r\n"
+                                                        "short,row\r\n"
+                                                        "noslash.nmon,12,Jan 03,Jan 03 2027\r\n");
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), 5u);
+    import->AddListedRows(*rows, "LP02", true);
+    import->m_bChildrenLoaded = TRUE;
+    EXPECT_EQ(import->m_vecCaptions, std::vector<CString>({"Name", "Size (bytes)", "Modified date", "Time"}));
+    ASSERT_EQ(import->GetChildCount(), 2);
+    auto* file = dynamic_cast<CFolderDQFile*>(import->GetChild(0));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->GetFullPath(), CString("/tmp/vantrel/data/lp01_a.nmon"));
+    EXPECT_EQ(file->GetSystem(), CString("LP02"));
+    EXPECT_EQ(file->GetValue(0), CString("/tmp/vantrel/data/lp01_a.nmon"));
+    EXPECT_EQ(file->GetValue(3).GetLength(), 26) << file->GetValue(3).ToStdString();
+    // A first field without "/": a file of no name in no directory.
+    EXPECT_EQ(import->GetChild(1)->GetValue(0), CString("noslash.nmon"));
+    EXPECT_EQ(dynamic_cast<CFolderDQFile*>(import->GetChild(1))->GetFullPath(), CString());
+
+    auto* ovelk = new CFolderDQImport(&root, 4);
+    root.AddChild(ovelk, -1);
+    ovelk->AddListedRows({{"Directory", "Date"}, {"/tmp/vantrel/ovelk/run1", "Jan 02"}}, "LP01", true);
+    ovelk->m_bChildrenLoaded = TRUE;
+    ASSERT_EQ(ovelk->GetChildCount(), 1);
+    auto* directory = dynamic_cast<CFolderDQDir*>(ovelk->GetChild(0));
+    ASSERT_NE(directory, nullptr);
+    EXPECT_EQ(directory->GetValue(1), CString("Jan 02"));
+    EXPECT_EQ(ovelk->GetValue(0), CString("Ovelk"));
+    EXPECT_EQ(ovelk->GetValue(1), CString("Work with available Ovelk data found on this system."));
+    EXPECT_FALSE(PartitionDataText::ParseCommaRows("\r\n").has_value());
+}
+
+TEST_F(PartitionDataFoldersTest, RepositoriesAndAnalysisFoldersOnAPartition)
+{
+    CFolderDQRoot root(nullptr, "LP01", 4);
+    root.SetComponentType(4, "Zebrun");
+    auto* ovelk = new CFolderDQRepository(&root, 4);
+    root.AddChild(ovelk, -1);
+    ASSERT_TRUE(Build(*ovelk));
+    ASSERT_EQ(ovelk->GetChildCount(), 1);
+    EXPECT_EQ(ovelk->GetFolderType(), 608);
+    EXPECT_EQ(dynamic_cast<CFolderDQDir*>(ovelk->GetChild(0))->GetDirPath(), CString("/tmp/vantrel/repository/ovelk/"));
+
+    auto* nmon = new CFolderDQRepository(&root, 0);
+    root.AddChild(nmon, -1);
+    ASSERT_TRUE(Build(*nmon));
+    EXPECT_EQ(Names(*nmon), QStringList({"Import", "Libraries"}));
+    auto* analysis = dynamic_cast<CFolderDQAnalyze*>(nmon->GetChild(1));
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_EQ(analysis->GetValue(1), CString("Analyze nmon data on analysis system SIMHOST"));
+    EXPECT_EQ(analysis->GetSystem(), CString("SIMHOST"));
+
+    CVantrelPreferences::SetInt("AnalysisDBType", 1, TRUE);
+    CFolderDQAnalyze local(&root, 0, 0);
+    EXPECT_EQ(local.GetValue(1), CString());
+    auto* unbound = new CFolderDQRepository(&root, 0);
+    root.AddChild(unbound, -1);
+    ASSERT_TRUE(Build(*unbound));
+    EXPECT_EQ(Names(*unbound), QStringList({"Import"}));
+
+    // No analysis system: nothing, and success.
+    CFolderDQRoot nameless(nullptr, CString(), 4);
+    nameless.SetComponentType(4, "Zebrun");
+    auto* empty = new CFolderDQRepository(&nameless, 5);
+    nameless.AddChild(empty, -1);
+    EXPECT_TRUE(Build(*empty));
+    EXPECT_EQ(empty->GetChildCount(), 0);
+}
+} // namespace
+
+TEST_F(PartitionDataFoldersTest, CommandOutputRowsAndTheCoresFolderAfterKeyValues)
+{
+    CFolderDQRoot root(nullptr, "LP01", 4);
+    root.SetComponentType(4, "Zebrun");
+    auto* free = new CFolderDQSubRoot(&root, 606, CString(), CString(), false, -1, false);
+    root.AddChild(free, -1);
+    free->AddCommandOutput(PartitionDataText::ParseCommandOutput(
+        "df -kP", -1, CString(PartitionDataText::kDiskFreeHeader) + "\n/dev/hd4 2097152 1048576 1048576 50% /home\n"));
+    free->m_bChildrenLoaded = TRUE;
+    ASSERT_EQ(free->GetChildCount(), 1);
+    auto* disk = dynamic_cast<CFolderDQDir*>(free->GetChild(0));
+    ASSERT_NE(disk, nullptr);
+    EXPECT_EQ(disk->GetDirPath(), CString("/home/"));
+    EXPECT_EQ(disk->GetValue(4), CString("50%"));
+    EXPECT_EQ(free->m_vecCaptions.size(), 6u);
+
+    auto* config = new CFolderDQSubRoot(&root, 606, CString(), CString(), false, 10, false);
+    root.AddChild(config, -1);
+    config->AddCommandOutput(PartitionDataText::ParseCommandOutput("lparstat -i", 10, "Node Name              : lp01\n"));
+    config->m_bChildrenLoaded = TRUE;
+    EXPECT_EQ(Names(*config), QStringList({"Node Name              ", "Cores"}));
+    auto* cores = dynamic_cast<CFolderDQSubRoot*>(config->GetChild(1));
+    ASSERT_NE(cores, nullptr);
+    EXPECT_EQ(cores->m_strCommand, CString("lscpu -e"));
+    EXPECT_EQ(cores->GetSystem(), CString("LP01"));
+}
+
+TEST_F(PartitionDataFoldersTest, TheConfigurationSummaryReadsItsMarkersByComponent)
+{
+    const auto summaryOf = [&](int component, const CString& text)
+    {
+        auto root = std::make_unique<CFolderDQRoot>(nullptr, "VIOS1", component);
+        root->SetComponentType(component, component == 10 ? "Pellor" : "Zebrun");
+        auto* summary = new CFolderDQSubRoot(root.get(), 605, CString(), CString(), false, -1, false);
+        root->AddChild(summary, -1);
+        root->m_bChildrenLoaded = TRUE;
+        summary->m_strCaptured = text;
+        EXPECT_TRUE(Build(*summary));
+        return root;
+    };
+    const auto rows = [](const CFolder& folder)
+    {
+        QStringList shown;
+        for (int i = 0; i < folder.GetChildCount(); ++i)
+            shown << folder.GetChild(i)->GetValue(0).Q() + "=" + folder.GetChild(i)->GetValue(1).Q();
+        return shown;
+    };
+    // A Pellor: quoted values up to their quote; a value without its closing quote gives no row.
+    const auto pellor = summaryOf(10, "nmon version: TOPAS-NMON\n"
+                                      "BBBP,010,lsconfig,\"Host Name: vios1\"\n"
+                                      "BBBP,012,lsconfig,\"System Model: IBM,9009-42A\"\n"
+                                      "AAA,PELLOR,3.1.4.10\n"
+                                      "AAA,SerialNumber,78AB12C\n"
+                                      "BBBP,015,lsconfig,\"Firmware Version: FW950\n");
+    EXPECT_EQ(rows(*pellor->GetChild(0)).mid(0, 5),
+              QStringList({"nmon Version:=TOPAS-NMON", "Host Name=vios1", "Machine Type=IBM,9009-42A",
+                           "Pellor=3.1.4.10", "Serial Number=78AB12C"}));
+    EXPECT_EQ(Names(*pellor->GetChild(0)).mid(5), QStringList({"LPAR configuration", "NPIV", "Physical volumes", "SEA"}));
+    // A Unix partition: the five AAA markers of its own table, in the table's order.
+    const auto unix = summaryOf(4, "AAA,disks,3\nAAA,host,lp01\nAAA,version,16f\nAAA,OS,Linux 5.14\nAAA,cpus,4\n"
+                                   "AAA,PELLOR,none\n");
+    EXPECT_EQ(Names(*unix->GetChild(0)), QStringList({"nmon Version", "Host Name", "OS Information", "CPUs", "Disks",
+                                                      "LPAR configuration", "NPIV", "Physical volumes", "SEA"}));
+    // The nmon component: the LPAR configuration alone; without a text, nothing.
+    EXPECT_EQ(Names(*summaryOf(22, "AAA,host,lp01\n")->GetChild(0)), QStringList({"Host Name", "LPAR configuration"}));
+    EXPECT_EQ(summaryOf(4, CString())->GetChild(0)->GetChildCount(), 0);
+
+    // The LPAR configuration: BBBL lines on a partition, the BBBP block elsewhere.
+    const CString lines = "BBBL,01,lparno,3\nBBBL,02,lparname,LP01\nBBBL,05,Virtual CPU,2\nBBBL,21,Flags,LPARed\n"
+                          "AAA,x\nBBBP,000,uname,\"-a\"\nBBBP,001,uname,\"Linux lp01\"\nZZZZ,T0001\n";
+    auto partition = summaryOf(4, lines);
+    auto* lpar = dynamic_cast<CFolderDQSubRoot*>(partition->GetChild(0)->GetChild(0));
+    ASSERT_NE(lpar, nullptr);
+    EXPECT_EQ(lpar->GetFolderType(), 515);
+    ASSERT_TRUE(Build(*lpar));
+    EXPECT_EQ(rows(*lpar), QStringList({"LPAR number=3", "LPAR name=LP01", "Virtual CPU=2", "LPAR Flags=LPARed"}));
+    auto nmon = summaryOf(22, lines);
+    auto* block = dynamic_cast<CFolderDQSubRoot*>(nmon->GetChild(0)->GetChild(0));
+    ASSERT_NE(block, nullptr);
+    ASSERT_TRUE(Build(*block));
+    EXPECT_EQ(rows(*block), QStringList({"BBBP,000,=uname,\"-a\"", "BBBP,001,=uname,\"Linux lp01\""}));
+}
+
+TEST_F(PartitionDataFoldersTest, ConfigurationAndCommandFoldersHaveTheirColumnsBySubKind)
+{
+    CFolderDQRoot root(nullptr, "VIOS1", 10);
+    struct Case
+    {
+        int folderType;
+        int subKind;
+        std::vector<CString> columns;
+    };
+    const Case cases[] = {
+        {605, -1, {"Description", "Value"}},
+        {605, 1, {"Name", "Description", "Physical volume ID", "Size (GB)", "Device status", "Device location",
+                  "Physical location"}},
+        {513, 2, {"Physical fiber channel", "Virtual fiber channels"}},
+        {605, 99, {"Results"}},
+        {516, -1, {"Name", "Description", "Status", "Location"}},
+        {607, -1, {"Name", "Description"}},
+        {616, -1, {}},
+    };
+    for (const Case& c : cases)
+    {
+        CFolderDQSubRoot folder(&root, c.folderType, CString(), CString(), false, c.subKind, false);
+        EXPECT_EQ(folder.DefaultColumns(), c.columns) << c.folderType << "/" << c.subKind;
+    }
+}
