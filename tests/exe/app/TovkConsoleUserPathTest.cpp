@@ -20,7 +20,10 @@
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
 #include "TovkConnectionsListView.h"
+#include "TovkConfig.h"
 #include "TovkConnectionsTreeView.h"
+#include "RemoteCommandQueue.h"
+#include "ThreadHelpers.h"
 #include "TovkSheet.h"
 #include "TreeViews.h"
 #include "VantrelDBConnectionMap.h"
@@ -30,6 +33,8 @@
 #include "VantrelSplitterChildWnd.h"
 
 #include <QtTest/QTest>
+
+#include <QtCore/QRegularExpression>
 
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTreeWidget>
@@ -152,6 +157,53 @@ protected:
 // Deletes change the demo host: a host of their own.
 class TovkConsoleDeleteTest : public TovkConsoleUserPathTest
 {
+};
+
+// Captures make collections on their host.
+class TovkCaptureTest : public TovkConsoleUserPathTest
+{
+protected:
+    void SetUp() override
+    {
+        TovkConsoleUserPathTest::SetUp();
+        CRemoteCommandQueue::Install().Clear();
+    }
+    void TearDown() override
+    {
+        if (HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle())
+            WaitForSingleObject(thread, 30000);
+        CRemoteCommandQueue::Install().Clear();
+        TovkConsoleUserPathTest::TearDown();
+    }
+    // Runs the capture thread as the settings dialog starts it and waits for its result
+    // note to have been run by the worker the main window starts.
+    CommandInfo Capture(const TovkCaptureParms& parms)
+    {
+        CTovkConfig::Parameters() = parms;
+        const int before = CRemoteCommand::GetCommandCount();
+        CThreadHandle thread = StartAutoDeleteThread(&CTovkConfig::CaptureThread, &CTovkConfig::Parameters());
+        EXPECT_TRUE(thread);
+        CommandInfo note;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (int i = before; i < CRemoteCommand::GetCommandCount(); ++i)
+                {
+                    const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+                    if (info.m_iKind == COMMAND_KIND_NOTE && info.m_strStatus != "Waiting" &&
+                        info.m_strStatus != "Running" && !CTovkConfig::m_bCaptureRunning)
+                    {
+                        note = info;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            30000));
+        m_queued = CRemoteCommand::GetCommandCount() - before;
+        return note;
+    }
+    int m_queued = 0;
 };
 
 const QString kConsoleConfigurations = QStringLiteral("Tovk Configurations (simhost)");
@@ -402,4 +454,59 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationsPropertiesShowItsGeneralNetworkAn
     EXPECT_EQ(remoteList->GetItemText(0, 1).Q(), "enabled");
     EXPECT_EQ(remoteList->GetItemText(10, 0).Q(), "LDAP");
     EXPECT_EQ(remoteList->GetItemText(10, 1).Q(), "disabled");
+}
+
+TEST_F(TovkCaptureTest, TheCaptureMakesTheCollectionsTablesOnTheAnalysisHostAndEndsWithItsNote)
+{
+    TovkCaptureParms parms;
+    parms.m_strConsole = "NOCONSOLE";
+    parms.m_strCollection = "CAP1";
+    parms.m_strFilter = "SYS1, SYS2";
+    parms.m_strAnalysisSystem = kSystem;
+    parms.m_strSchema = "TOVKDATA";
+
+    // The tables are made and labelled; the console cannot be reached, so nothing more is queued.
+    CommandInfo note = Capture(parms);
+    EXPECT_EQ(m_queued, 1);
+    EXPECT_TRUE(note.m_strStatus.Find("Errors occurred while building the Tovk configuration for system NOCONSOLE. (") ==
+                0)
+        << note.m_strStatus.Q().toStdString();
+    EXPECT_TRUE(QRegularExpression(R"( \((\d*\.\d\d|\d+) seconds\)$)").match(note.m_strStatus.Q()).hasMatch())
+        << note.m_strStatus.Q().toStdString();
+    EXPECT_EQ(TablesOf("TOVKCFG%CAP1"), 19);
+    EXPECT_EQ(HostCount("select COUNT(*) AS N from QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'TOVKDATA' AND TABLE_NAME = "
+                        "'TOVKCFGINFO_CAP1' AND LONG_COMMENT LIKE 'NOCONSOLE %SYS1, SYS2%'"),
+              1);
+    EXPECT_EQ(HostCount("select COUNT(*) AS N from QUSRSYS/TOVK_COLS WHERE COLNAME = 'CAP1'"), 1);
+
+    // The collection exists now: the host refuses the second, which changes nothing.
+    note = Capture(parms);
+    EXPECT_EQ(m_queued, 1);
+    EXPECT_TRUE(note.m_strStatus.Find("Errors occurred") == 0) << note.m_strStatus.Q().toStdString();
+    EXPECT_EQ(HostCount("select COUNT(*) AS N from QUSRSYS/TOVK_COLS WHERE COLNAME = 'CAP1'"), 1);
+
+    // The SQLite type captures nothing.
+    parms.m_strCollection = "CAP2";
+    parms.m_iAnalysisDBType = 1;
+    note = Capture(parms);
+    EXPECT_EQ(m_queued, 1);
+    EXPECT_TRUE(note.m_strStatus.Find("Errors occurred") == 0) << note.m_strStatus.Q().toStdString();
+    EXPECT_EQ(TablesOf("TOVKCFG%CAP2"), 0);
+}
+
+TEST_F(TovkCaptureTest, AnImportEntryWithoutAnImportRunnerFailsAndSaysSo)
+{
+    CRemoteCommand::AddCommand("TOVK1", CTovkConfig::ImportCommand("/tmp/TOVK/TOVK1/", "CAP1"),
+                               "Collection CAP1 created", COMMAND_KIND_IMPORT);
+    CRemoteCommand::StartThread();
+    CommandInfo entry;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            entry = CRemoteCommand::GetCommandInfoAt(CRemoteCommand::GetCommandCount() - 1);
+            return entry.m_strStatus.Find("Failed") == 0 || entry.m_bSucceeded;
+        },
+        30000));
+    EXPECT_FALSE(entry.m_bSucceeded);
+    EXPECT_GE(entry.m_strStatus.Find("Local import is not available"), 0) << entry.m_strStatus.Q().toStdString();
 }
