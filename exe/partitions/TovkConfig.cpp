@@ -10,7 +10,10 @@
 #include "QueueViewLink.h"
 #include "ShutdownEvent.h"
 #include "ThreadHelpers.h"
+#include "TovkDialogIds.h"
+#include "TovkRebuildDBDlg.h"
 #include "TovkTables.h"
+#include "WindowRouting.h"
 #include "VantrelQueryDefinition.h"
 #include "Workstation.h"
 
@@ -154,6 +157,29 @@ bool CTovkConfig::BuildTovkDB(const TovkCaptureParms& parms)
     CRemoteCommand::AddCommand(parms.m_strConsole, ImportCommand(folder, parms.m_strCollection),
                                "Collection " + parms.m_strCollection + " created", COMMAND_KIND_IMPORT);
     return true;
+}
+
+void CTovkConfig::CollectTovkConfig(const CString& system)
+{
+    CVantrelAppWndLink* appWnd = GetAppWnd();
+    if (m_bCaptureRunning)
+    {
+        MsgBox(appWnd,
+               "The Tovk rebuild process is already running.  Cannot start another rebuild until it has finished.",
+               MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+        return;
+    }
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CTovkConfig::CollectTovkConfig");
+    CTovkRebuildDBDlg dialog(system, GetComponentType(), dynamic_cast<CWnd*>(appWnd), TovkDialogIds::kRebuildDBDialog);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CRemoteCommand::AddCommand(system, CString(), "Started Tovk configuration capture... please wait.",
+                               COMMAND_KIND_NOTE);
+    CRemoteCommand::StartThread();
+    dialog.GetCaptureParameters(&Parameters());
+    if (IQueueViewLink* link = GetQueueViewLink(); appWnd && link && !link->GetRemoteCmdStatusFrame())
+        link->CreateRemoteCmdStatusView();
+    StartAutoDeleteThread(&CTovkConfig::CaptureThread, &Parameters());
 }
 
 UINT CTovkConfig::CaptureThread(LPVOID parameters)

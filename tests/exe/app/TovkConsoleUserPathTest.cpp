@@ -21,6 +21,10 @@
 #include "RemoteDBCommand.h"
 #include "TovkConnectionsListView.h"
 #include "TovkConfig.h"
+#include "TovkRebuildDBDlg.h"
+#include "UiIds.h"
+#include "VantrelCStatic.h"
+#include "ModalDialogRun.h"
 #include "TovkConnectionsTreeView.h"
 #include "RemoteCommandQueue.h"
 #include "ThreadHelpers.h"
@@ -509,4 +513,68 @@ TEST_F(TovkCaptureTest, AnImportEntryWithoutAnImportRunnerFailsAndSaysSo)
         30000));
     EXPECT_FALSE(entry.m_bSucceeded);
     EXPECT_GE(entry.m_strStatus.Find("Local import is not available"), 0) << entry.m_strStatus.Q().toStdString();
+}
+
+TEST_F(TovkCaptureTest, ACaptureIsStartedFromTheConsolesMenuAndTheSettingsDialogRefusesBadNames)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CFolder* console = Row("Tovk1");
+    ASSERT_NE(console, nullptr);
+    const int row = static_cast<int>(std::find(m_list->GetFolderArray().begin(), m_list->GetFolderArray().end(),
+                                               console) -
+                                     m_list->GetFolderArray().begin());
+    auto type = [](CTovkRebuildDBDlg& dialog, int id, const QString& text)
+    {
+        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    };
+    std::vector<std::string> refusals;
+    const int before = CRemoteCommand::GetCommandCount();
+    const bool answered = AnswerModalDuring<CTovkRebuildDBDlg>(
+        [&](CTovkRebuildDBDlg& dialog)
+        {
+            CString shown;
+            dialog.GetDlgItemText(3985, shown);
+            EXPECT_EQ(shown, "Jovane on Halvos");
+            dialog.GetDlgItemText(1717, shown);
+            EXPECT_EQ(shown, "Tovk1");
+            // Each refusal keeps the dialog open and says why.
+            for (const auto& [library, collection] :
+                 {std::pair<QString, QString>{"", "CAP3"}, {"9LIB", "CAP3"}, {"TOVKDATA", "3CAP"}})
+            {
+                type(dialog, 4182, library);
+                type(dialog, 2486, collection);
+                ClickDialogControl(dialog, IDOK);
+                auto* bar = dynamic_cast<CVantrelCStatic*>(dialog.GetDlgItem(ID_MESSAGE_BAR));
+                refusals.push_back(bar && bar->IsWindowVisible() ? bar->GetText().Q().toStdString() : std::string());
+                EXPECT_TRUE(dialog.IsWindowVisible());
+            }
+            type(dialog, 2486, "cap3");
+            type(dialog, 4106, "SYS1, SYS2");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+            ChooseFromPopupWhenShown(33558);
+            ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+        });
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(refusals, (std::vector<std::string>{"The library name is blank or invalid",
+                                                  "The library name is blank or invalid",
+                                                  "The collection name is blank or invalid."}));
+    // The start note, then the capture's own once its thread has made the tables.
+    ASSERT_TRUE(PumpUntil([&] { return CRemoteCommand::GetCommandCount() >= before + 2 && !CTovkConfig::m_bCaptureRunning; },
+                          60000));
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(before).m_strExpectedResult,
+              "Started Tovk configuration capture... please wait.");
+    EXPECT_EQ(TablesOf("TOVKCFG%CAP3"), 19);
+    EXPECT_EQ(CTovkConfig::Parameters().m_strConsole, "TOVK1");
+    EXPECT_EQ(CTovkConfig::Parameters().m_strCollection, "CAP3");
+    EXPECT_EQ(CTovkConfig::Parameters().m_strFilter, "SYS1, SYS2");
+    EXPECT_EQ(CVantrelPreferences::GetString("CTovkRebuildDBDlg_m_strCollectionName", ""), "CAP3");
 }
