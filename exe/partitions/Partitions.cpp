@@ -8,6 +8,7 @@
 #include "FrestelConnectionIds.h"
 #include "PartitionHelper.h"
 #include "RemoteFileFolders.h"
+#include "TovkConfigLoader.h"
 #include "TovkConnectionsListView.h"
 #include "TovkConnectionsTreeView.h"
 #include "TovkDataDefinition.h"
@@ -43,4 +44,6 @@ void InstallPartitions()
         });
     // The report definition of console data.
     InstallTovkDefinitions();
+    // The loader of console configuration captures, for the queue's import entries.
+    InstallTovkConfigLoader();
 }

@@ -13,8 +13,8 @@
 #include "TovkDialogIds.h"
 #include "TovkRebuildDBDlg.h"
 #include "TovkTables.h"
-#include "WindowRouting.h"
 #include "VantrelQueryDefinition.h"
+#include "WindowRouting.h"
 #include "Workstation.h"
 
 #include <memory>
@@ -191,10 +191,10 @@ UINT CTovkConfig::CaptureThread(LPVOID parameters)
     m_bCaptureRunning = true;
     auto helper = std::make_unique<CTovkConfig>(parms->m_strConsole);
     const bool built = helper->BuildTovkDB(*parms);
-    CString text = built ? "The Tovk configuration capture has been queued for system " + parms->m_strConsole +
-                               " to collection " + parms->m_strCollection + "."
-                         : "Errors occurred while building the Tovk configuration for system " + parms->m_strConsole +
-                               ".";
+    CString text =
+        built ? "The Tovk configuration capture has been queued for system " + parms->m_strConsole + " to collection " +
+                    parms->m_strCollection + "."
+              : "Errors occurred while building the Tovk configuration for system " + parms->m_strConsole + ".";
     text += " (" + FormatDouble(static_cast<double>(GetTickCount64() - start) / 1000.0, 2) + " seconds)";
     CRemoteCommand::AddCommand(parms->m_strConsole, CString(), text, COMMAND_KIND_NOTE);
     CRemoteCommand::StartThread();

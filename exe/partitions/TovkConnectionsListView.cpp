@@ -8,8 +8,8 @@
 #include "TextHelpers.h"
 #include "TovkConfig.h"
 #include "TovkDialogIds.h"
-#include "VantrelPreferences.h"
 #include "VantrelAddFrestelConnectionDlg.h"
+#include "VantrelPreferences.h"
 #include "VantrelTreeView.h"
 #include "WindowRouting.h"
 

@@ -163,7 +163,7 @@ void CTovkRebuildDBDlg::InitResizeLayout(BOOL bFirstPass)
     m_grid.m_dColumns = 10;
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
-    const unsigned fields[][2] = {{kConsoleLabel, kConsoleCombo},     {kSchemaLabel, kSchemaEdit},
+    const unsigned fields[][2] = {{kConsoleLabel, kConsoleCombo},      {kSchemaLabel, kSchemaEdit},
                                   {kCollectionLabel, kCollectionEdit}, {kFilterLabel, kFilterEdit},
                                   {kDBTypeLabel, kDBTypeText},         {kAnalysisSystemLabel, kAnalysisSystemEdit}};
     for (size_t i = 0; i < std::size(fields); ++i)

@@ -86,9 +86,8 @@ bool JobDatabase::CreateTovkConfigTables(const NativeRoutine& routine, const Hos
     if (!HostCatalog::Find(m_db, "QUSRSYS", "TOVK_COLS", "") &&
         !run("CREATE TABLE QUSRSYS/TOVK_COLS (TOVK CHAR(50), COLNAME CHAR(50), TYPE INTEGER, GENDATE TIMESTAMP)"))
         return false;
-    const std::string stamp = QDateTime::currentDateTime()
-                                  .toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000"))
-                                  .toStdString();
+    const std::string stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
     if (!run("INSERT INTO QUSRSYS/TOVK_COLS VALUES(" + Quoted(console) + ", " + Quoted(collection) + ", 0, " +
              Quoted(stamp) + ")"))
         return false;
