@@ -211,6 +211,22 @@ protected:
         m_queued = CRemoteCommand::GetCommandCount() - before;
         return note;
     }
+    // Queues an import entry and waits until the worker has run it.
+    static CommandInfo RunImport(const CString& folder, const CString& collection)
+    {
+        CRemoteCommand::AddCommand("TOVK1", CTovkConfig::ImportCommand(folder, collection),
+                                   "Collection " + collection + " created", COMMAND_KIND_IMPORT);
+        CRemoteCommand::StartThread();
+        CommandInfo entry;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                entry = CRemoteCommand::GetCommandInfoAt(CRemoteCommand::GetCommandCount() - 1);
+                return entry.m_strStatus.Find("Failed") == 0 || entry.m_bSucceeded;
+            },
+            30000));
+        return entry;
+    }
     int m_queued = 0;
 };
 
@@ -505,17 +521,7 @@ TEST_F(TovkCaptureTest, TheCaptureMakesTheCollectionsTablesOnTheAnalysisHostAndE
 TEST_F(TovkCaptureTest, AnImportEntryWithoutAnImportRunnerFailsAndSaysSo)
 {
     SetImportRunner({});
-    CRemoteCommand::AddCommand("TOVK1", CTovkConfig::ImportCommand("/tmp/TOVK/TOVK1/", "CAP1"),
-                               "Collection CAP1 created", COMMAND_KIND_IMPORT);
-    CRemoteCommand::StartThread();
-    CommandInfo entry;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            entry = CRemoteCommand::GetCommandInfoAt(CRemoteCommand::GetCommandCount() - 1);
-            return entry.m_strStatus.Find("Failed") == 0 || entry.m_bSucceeded;
-        },
-        30000));
+    const CommandInfo entry = RunImport("/tmp/TOVK/TOVK1/", "CAP1");
     EXPECT_FALSE(entry.m_bSucceeded);
     EXPECT_GE(entry.m_strStatus.Find("Local import is not available"), 0) << entry.m_strStatus.Q().toStdString();
     InstallTovkConfigLoader();
@@ -640,21 +646,7 @@ TEST_F(TovkCaptureTest, TheImportEntryLoadsTheCapturesFilesIntoTheCollectionsTab
     ASSERT_TRUE(folder.isValid());
     WriteCaptureFiles(folder.path());
     ASSERT_FALSE(HasFatalFailure());
-    auto import = [&]
-    {
-        CRemoteCommand::AddCommand("TOVK1", CTovkConfig::ImportCommand(CString(folder.path()) + "/", "CAP4"),
-                                   "Collection CAP4 created", COMMAND_KIND_IMPORT);
-        CRemoteCommand::StartThread();
-        CommandInfo entry;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                entry = CRemoteCommand::GetCommandInfoAt(CRemoteCommand::GetCommandCount() - 1);
-                return entry.m_strStatus.Find("Failed") == 0 || entry.m_bSucceeded;
-            },
-            30000));
-        return entry;
-    };
+    auto import = [&] { return RunImport(CString(folder.path()) + "/", "CAP4"); };
     CommandInfo entry = import();
     EXPECT_TRUE(entry.m_bSucceeded) << entry.m_strStatus.Q().toStdString();
     EXPECT_TRUE(entry.m_strStatus.Find("Collection CAP4 created") == 0) << entry.m_strStatus.Q().toStdString();
