@@ -103,3 +103,16 @@ void CommandInfo::ApplyTransferParms(const TransferParms& parms)
     m_strLocalPath = parms.m_strLocalPath;
     m_strRemotePath = parms.m_strRemotePath;
 }
+
+namespace
+{
+ImportRunner& ImportRunnerSlot()
+{
+    static ImportRunner runner;
+    return runner;
+}
+} // namespace
+
+void SetImportRunner(ImportRunner runner) { ImportRunnerSlot() = std::move(runner); }
+
+const ImportRunner& GetImportRunner() { return ImportRunnerSlot(); }

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // What a transfer entry carries besides its command.
@@ -70,6 +71,14 @@ constexpr int COMMAND_KIND_PARTITION = 2;
 constexpr int COMMAND_KIND_PARTITION_NOTEPAD = 3;
 constexpr int COMMAND_KIND_NOTE = 98;
 constexpr int COMMAND_KIND_LOCAL = 99;
+// "import FOLDER, COLLECTION": a capture's files loaded into its collection on the PC.
+constexpr int COMMAND_KIND_IMPORT = 10;
+
+// Runs an import entry's command on the queue's worker; false with the reason in
+// errorText. Without one registered an import entry fails.
+using ImportRunner = std::function<bool(const CString& system, const CString& command, CString& errorText)>;
+void SetImportRunner(ImportRunner runner);
+const ImportRunner& GetImportRunner();
 
 class IRemoteCommandQueue
 {

@@ -303,6 +303,9 @@ int CRemoteCommandQueue::RunCommand(CommandInfo& info)
     case COMMAND_KIND_LOCAL:
         result = RunLocalCommand(info);
         break;
+    case COMMAND_KIND_IMPORT:
+        result = RunImportCommand(info);
+        break;
     default:
         result = RunHostCommand(info.m_strSystem, info.m_strCommand, info);
         break;
@@ -310,6 +313,19 @@ int CRemoteCommandQueue::RunCommand(CommandInfo& info)
     info.m_strCompleted = Now();
     info.m_strElapsed = FormatDouble(static_cast<double>(GetTickCount64() - start) / 1000.0, 2);
     return result;
+}
+
+int CRemoteCommandQueue::RunImportCommand(CommandInfo& info)
+{
+    const ImportRunner& runner = GetImportRunner();
+    CString errorText = "Local import is not available";
+    if (info.m_strCommand.Left(7) == "import " && runner && runner(info.m_strSystem, info.m_strCommand, errorText))
+    {
+        info.m_strErrorText = info.m_strExpectedResult;
+        return 0;
+    }
+    info.m_strErrorText = " - " + errorText;
+    return -1;
 }
 
 int CRemoteCommandQueue::RunHostCommand(const CString& system, const CString& command, CommandInfo& info)

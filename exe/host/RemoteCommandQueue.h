@@ -82,6 +82,8 @@ private:
     // A step on the PC: open a file or link, open the file manager, or one file of a
     // batch transfer, whose last file transfers the collected batch.
     int RunLocalCommand(CommandInfo& info);
+    // A kind-10 entry through the registered import runner.
+    int RunImportCommand(CommandInfo& info);
     // Transfers the collected batch: 0 done, -1 failure, 2 another batch runs, 3 the
     // secure transfer failed; the status text is the last record's.
     int TransferFiles(CString& status);

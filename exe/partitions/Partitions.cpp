@@ -20,6 +20,7 @@
 #include "PartitionHelper.h"
 #include "RemoteFileFolders.h"
 #include "SheetFactories.h"
+#include "TovkConfigLoader.h"
 #include "TovkConnectionsListView.h"
 #include "TovkConnectionsTreeView.h"
 #include "TovkDataDefinition.h"
@@ -99,4 +100,6 @@ void InstallPartitions()
     RegisterCollectionFolder("ZR", [](const FolderMakeArgs& args)
                              { return new CFolderNMONCol(args.parent, args.library, args.collection); });
     RegisterReportFolders<CFolderDQVantrelReport, CFolderDQUserDefinedReport>(PartitionDataIds::kComponentCode);
+    // The loader of console configuration captures, for the queue's import entries.
+    InstallTovkConfigLoader();
 }

@@ -6,7 +6,10 @@
 #include "FrestelConnectionCommands.h"
 #include "FrestelConnectionIds.h"
 #include "TextHelpers.h"
+#include "TovkConfig.h"
+#include "TovkDialogIds.h"
 #include "VantrelAddFrestelConnectionDlg.h"
+#include "VantrelPreferences.h"
 #include "VantrelTreeView.h"
 #include "WindowRouting.h"
 
@@ -41,6 +44,7 @@ BOOL CTovkConnectionsListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDH
         {ID_FRESTEL_REFRESH_ADDRESS, &CTovkConnectionsListView::OnRefreshAddress},
         {ID_FRESTEL_TEST_TRANSFERS, &CTovkConnectionsListView::OnTestTransfers},
         {ID_FRESTEL_TEST_TRANSFERS_ALT, &CTovkConnectionsListView::OnTestTransfersAlt},
+        {TovkDialogIds::kCaptureConfigurationCommand, &CTovkConnectionsListView::OnCaptureConfiguration},
     };
     if (code == CN_COMMAND)
         for (const FrestelListCommand& command : kCommands)
@@ -183,4 +187,13 @@ void CTovkConnectionsListView::TestFTPConnection(int option)
 void CTovkConnectionsListView::OnEndPutty()
 {
     FrestelConnections::EndPuttySessions();
+}
+
+void CTovkConnectionsListView::OnCaptureConfiguration()
+{
+    CFolder* folder = GetFolderAt(-1);
+    if (!folder || CVantrelPreferences::GetConnectionString(folder->GetValue(0), "Type", TRUE) != "Tovk")
+        return;
+    CTovkConfig capture(folder->GetValue(0));
+    capture.CollectTovkConfig(folder->GetValue(0));
 }

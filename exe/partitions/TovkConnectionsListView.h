@@ -29,6 +29,8 @@ protected:
     void OnRefreshAddress();
     void OnTestTransfers() { TestFTPConnection(0); }
     void OnTestTransfersAlt() { TestFTPConnection(1); }
+    // A console connection's configuration captured into a collection.
+    void OnCaptureConfiguration();
     void TestFTPConnection(int option);
     // The systems of the selected rows, in row order.
     std::vector<CString> SelectedSystems();

@@ -342,6 +342,14 @@ std::string ConsoleComment(const std::string& filter)
 
 namespace DemoTovkConsole
 {
+std::vector<TableLayout> ConfigurationLayout()
+{
+    std::vector<TableLayout> layout;
+    for (const Table& table : ConfigurationTables())
+        layout.push_back({Upper(table.prefix), table.columns});
+    return layout;
+}
+
 bool Generate(sqlite3* libraries, int64_t now, std::string& error)
 {
     if (!HostCatalog::AddLibrary(libraries, kLibrary, "*PROD", "Tovk console configurations", error))

@@ -5,6 +5,7 @@
 // utilisation collection UTIL1.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -13,4 +14,12 @@ namespace DemoTovkConsole
 inline constexpr const char* kLibrary = "TOVKDATA";
 inline constexpr const char* kConsole = "TOVK1";
 bool Generate(sqlite3* libraries, int64_t now, std::string& error);
+// The tables of a captured configuration: each one's name prefix (the collection follows
+// it) and its columns, all VARCHAR.
+struct TableLayout
+{
+    std::string prefix;
+    std::vector<std::string> columns;
+};
+std::vector<TableLayout> ConfigurationLayout();
 } // namespace DemoTovkConsole

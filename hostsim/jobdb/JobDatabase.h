@@ -426,6 +426,10 @@ private:
     bool VerifyPlanCacheTables(const NativeRoutine& routine, const HostSqlResult& statement,
                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                wire::ErrorReply& error);
+    // QZKMHWCRTC: a console configuration's tables in a library (TovkConfigRoutine.cpp).
+    bool CreateTovkConfigTables(const NativeRoutine& routine, const HostSqlResult& statement,
+                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                wire::ErrorReply& error);
     // The routine's arguments, exactly as many as it declares (its parameters); false with
     // SQL0440 otherwise.
     bool RoutineArguments(const NativeRoutine& routine, const HostSqlResult& statement,

@@ -162,6 +162,8 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMSYSGV", 2, nullptr, &JobDatabase::SummariseTraceCollection},
         // The knowledge base's tables and document folder.
         {"QZKMKBCRT", 2, nullptr, &JobDatabase::CreateKnowledgeBaseTables},
+        // A console configuration's tables.
+        {"QZKMHWCRTC", 3, nullptr, &JobDatabase::CreateTovkConfigTables},
     };
     return routines;
 }

@@ -14,15 +14,23 @@
 #include "FrestelWindowDriver.h"
 #include "ListRowMouse.h"
 #include "MenuBarClick.h"
+#include "ModalDialogRun.h"
 #include "ODBCDataManager.h"
 #include "Partitions.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
+#include "ThreadHelpers.h"
+#include "TovkConfig.h"
+#include "TovkConfigLoader.h"
 #include "TovkConnectionsListView.h"
 #include "TovkConnectionsTreeView.h"
+#include "TovkRebuildDBDlg.h"
 #include "TovkSheet.h"
 #include "TreeViews.h"
+#include "UiIds.h"
+#include "VantrelCStatic.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -30,6 +38,11 @@
 #include "VantrelSplitterChildWnd.h"
 
 #include <QtTest/QTest>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTreeWidget>
@@ -152,6 +165,69 @@ protected:
 // Deletes change the demo host: a host of their own.
 class TovkConsoleDeleteTest : public TovkConsoleUserPathTest
 {
+};
+
+// Captures make collections on their host.
+class TovkCaptureTest : public TovkConsoleUserPathTest
+{
+protected:
+    void SetUp() override
+    {
+        TovkConsoleUserPathTest::SetUp();
+        CRemoteCommandQueue::Install().Clear();
+    }
+    void TearDown() override
+    {
+        if (HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle())
+            WaitForSingleObject(thread, 30000);
+        CRemoteCommandQueue::Install().Clear();
+        TovkConsoleUserPathTest::TearDown();
+    }
+    // Runs the capture thread as the settings dialog starts it and waits for its result
+    // note to have been run by the worker the main window starts.
+    CommandInfo Capture(const TovkCaptureParms& parms)
+    {
+        CTovkConfig::Parameters() = parms;
+        const int before = CRemoteCommand::GetCommandCount();
+        CThreadHandle thread = StartAutoDeleteThread(&CTovkConfig::CaptureThread, &CTovkConfig::Parameters());
+        EXPECT_TRUE(thread);
+        CommandInfo note;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (int i = before; i < CRemoteCommand::GetCommandCount(); ++i)
+                {
+                    const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+                    if (info.m_iKind == COMMAND_KIND_NOTE && info.m_strStatus != "Waiting" &&
+                        info.m_strStatus != "Running" && !CTovkConfig::m_bCaptureRunning)
+                    {
+                        note = info;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            30000));
+        m_queued = CRemoteCommand::GetCommandCount() - before;
+        return note;
+    }
+    // Queues an import entry and waits until the worker has run it.
+    static CommandInfo RunImport(const CString& folder, const CString& collection)
+    {
+        CRemoteCommand::AddCommand("TOVK1", CTovkConfig::ImportCommand(folder, collection),
+                                   "Collection " + collection + " created", COMMAND_KIND_IMPORT);
+        CRemoteCommand::StartThread();
+        CommandInfo entry;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                entry = CRemoteCommand::GetCommandInfoAt(CRemoteCommand::GetCommandCount() - 1);
+                return entry.m_strStatus.Find("Failed") == 0 || entry.m_bSucceeded;
+            },
+            30000));
+        return entry;
+    }
+    int m_queued = 0;
 };
 
 const QString kConsoleConfigurations = QStringLiteral("Tovk Configurations (simhost)");
@@ -402,4 +478,202 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationsPropertiesShowItsGeneralNetworkAn
     EXPECT_EQ(remoteList->GetItemText(0, 1).Q(), "enabled");
     EXPECT_EQ(remoteList->GetItemText(10, 0).Q(), "LDAP");
     EXPECT_EQ(remoteList->GetItemText(10, 1).Q(), "disabled");
+}
+
+TEST_F(TovkCaptureTest, TheCaptureMakesTheCollectionsTablesOnTheAnalysisHostAndEndsWithItsNote)
+{
+    TovkCaptureParms parms;
+    parms.m_strConsole = "NOCONSOLE";
+    parms.m_strCollection = "CAP1";
+    parms.m_strFilter = "SYS1, SYS2";
+    parms.m_strAnalysisSystem = kSystem;
+    parms.m_strSchema = "TOVKDATA";
+
+    // The tables are made and labelled; the console cannot be reached, so nothing more is queued.
+    CommandInfo note = Capture(parms);
+    EXPECT_EQ(m_queued, 1);
+    EXPECT_TRUE(
+        note.m_strStatus.Find("Errors occurred while building the Tovk configuration for system NOCONSOLE. (") == 0)
+        << note.m_strStatus.Q().toStdString();
+    EXPECT_TRUE(QRegularExpression(R"( \((\d*\.\d\d|\d+) seconds\)$)").match(note.m_strStatus.Q()).hasMatch())
+        << note.m_strStatus.Q().toStdString();
+    EXPECT_EQ(TablesOf("TOVKCFG%CAP1"), 19);
+    EXPECT_EQ(HostCount("select COUNT(*) AS N from QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'TOVKDATA' AND TABLE_NAME = "
+                        "'TOVKCFGINFO_CAP1' AND LONG_COMMENT LIKE 'NOCONSOLE %SYS1, SYS2%'"),
+              1);
+    EXPECT_EQ(HostCount("select COUNT(*) AS N from QUSRSYS/TOVK_COLS WHERE COLNAME = 'CAP1'"), 1);
+
+    // The collection exists now: the host refuses the second, which changes nothing.
+    note = Capture(parms);
+    EXPECT_EQ(m_queued, 1);
+    EXPECT_TRUE(note.m_strStatus.Find("Errors occurred") == 0) << note.m_strStatus.Q().toStdString();
+    EXPECT_EQ(HostCount("select COUNT(*) AS N from QUSRSYS/TOVK_COLS WHERE COLNAME = 'CAP1'"), 1);
+
+    // The SQLite type captures nothing.
+    parms.m_strCollection = "CAP2";
+    parms.m_iAnalysisDBType = 1;
+    note = Capture(parms);
+    EXPECT_EQ(m_queued, 1);
+    EXPECT_TRUE(note.m_strStatus.Find("Errors occurred") == 0) << note.m_strStatus.Q().toStdString();
+    EXPECT_EQ(TablesOf("TOVKCFG%CAP2"), 0);
+}
+
+TEST_F(TovkCaptureTest, AnImportEntryWithoutAnImportRunnerFailsAndSaysSo)
+{
+    SetImportRunner({});
+    const CommandInfo entry = RunImport("/tmp/TOVK/TOVK1/", "CAP1");
+    EXPECT_FALSE(entry.m_bSucceeded);
+    EXPECT_GE(entry.m_strStatus.Find("Local import is not available"), 0) << entry.m_strStatus.Q().toStdString();
+    InstallTovkConfigLoader();
+}
+
+TEST_F(TovkCaptureTest, ACaptureIsStartedFromTheConsolesMenuAndTheSettingsDialogRefusesBadNames)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CFolder* console = Row("Tovk1");
+    ASSERT_NE(console, nullptr);
+    const int row =
+        static_cast<int>(std::find(m_list->GetFolderArray().begin(), m_list->GetFolderArray().end(), console) -
+                         m_list->GetFolderArray().begin());
+    auto type = [](CTovkRebuildDBDlg& dialog, int id, const QString& text)
+    {
+        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    };
+    std::vector<std::string> refusals;
+    const int before = CRemoteCommand::GetCommandCount();
+    const bool answered = AnswerModalDuring<CTovkRebuildDBDlg>(
+        [&](CTovkRebuildDBDlg& dialog)
+        {
+            CString shown;
+            dialog.GetDlgItemText(3985, shown);
+            EXPECT_EQ(shown, "Jovane on Halvos");
+            dialog.GetDlgItemText(1717, shown);
+            EXPECT_EQ(shown, "Tovk1");
+            // Each refusal keeps the dialog open and says why.
+            for (const auto& [library, collection] :
+                 {std::pair<QString, QString>{"", "CAP3"}, {"9LIB", "CAP3"}, {"TOVKDATA", "3CAP"}})
+            {
+                type(dialog, 4182, library);
+                type(dialog, 2486, collection);
+                ClickDialogControl(dialog, IDOK);
+                auto* bar = dynamic_cast<CVantrelCStatic*>(dialog.GetDlgItem(ID_MESSAGE_BAR));
+                refusals.push_back(bar && bar->IsWindowVisible() ? bar->GetText().Q().toStdString() : std::string());
+                EXPECT_TRUE(dialog.IsWindowVisible());
+            }
+            type(dialog, 2486, "cap3");
+            type(dialog, 4106, "SYS1, SYS2");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+            ChooseFromPopupWhenShown(33558);
+            ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+        });
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(refusals,
+              (std::vector<std::string>{"The library name is blank or invalid", "The library name is blank or invalid",
+                                        "The collection name is blank or invalid."}));
+    // The start note, then the capture's own once its thread has made the tables.
+    ASSERT_TRUE(PumpUntil(
+        [&] { return CRemoteCommand::GetCommandCount() >= before + 2 && !CTovkConfig::m_bCaptureRunning; }, 60000));
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(before).m_strExpectedResult,
+              "Started Tovk configuration capture... please wait.");
+    EXPECT_EQ(TablesOf("TOVKCFG%CAP3"), 19);
+    EXPECT_EQ(CTovkConfig::Parameters().m_strConsole, "TOVK1");
+    EXPECT_EQ(CTovkConfig::Parameters().m_strCollection, "CAP3");
+    EXPECT_EQ(CTovkConfig::Parameters().m_strFilter, "SYS1, SYS2");
+    EXPECT_EQ(CVantrelPreferences::GetString("CTovkRebuildDBDlg_m_strCollectionName", ""), "CAP3");
+}
+
+namespace
+{
+// A capture's output files as the console's commands leave them, for managed system SYS1.
+void WriteCaptureFiles(const QString& folder)
+{
+    const std::pair<const char*, const char*> files[] = {
+        {"lssyscfg -r sys", "name=SYS1,type_model=9009-42A,serial_num=78A1B2C,state=Operating"},
+        {"lstovk -v", "*TM 7042-CR9*SE 21ABCDE*SZ 2097152*"},
+        {"lstovk  -V", "Version: 10\nRelease: 2\n"},
+        {"lstovk -b", "1.4"},
+        {"lstovk -l", "en_US"},
+        {"lstovk -n", "hostname=tovk1,domain=example.com\ngateway=192.168.10.1"},
+        {"lstovk -r", "ssh=enabled,ldap=disabled"},
+        {"lshwres -r mem -m SYS1 --level sys", "cfg_sys_mem=65536,curr_avail_sys_mem=16384,bogus_attr=1"},
+        {"lshwres -r proc -m SYS1 --level sys", "cfg_sys_proc_units=8.0"},
+        {"lslic -t syspower -m SYS1", "ecnumber=01VL940"},
+        {"lshwres -r mempool -m SYS1", ""},
+        {"lshwres -r mem -m SYS1 --level lpar",
+         "lpar_name=HALV1,lpar_id=1,curr_mem=16384\nlpar_name=VIOS1,lpar_id=3,curr_mem=4096"},
+        {"lshwres -r proc -m SYS1 --level lpar", "lpar_name=HALV1,lpar_id=1,curr_proc_units=2.0"},
+        {"lssyscfg -r lpar -m SYS1", "name=HALV1,lpar_id=1,lpar_env=Halvos,state=Running\nname=VIOS1,lpar_id=3,lpar_"
+                                     "env=pellorserver,state=Running"},
+        {"lshwres -r procpool -m SYS1",
+         "name=DefaultPool,shared_proc_pool_id=0,\"lpar_names=HALV1,VIOS1\",\"lpar_ids=1,3\""},
+        {"lshwres -r io --rsubtype slot -m SYS1", "lpar_id=1,description=PCIe3 4-port 1GbE Adapter"},
+        {"lshwres -r virtualio --rsubtype vswitch -m SYS1", "vswitch=ETHERNET0,\"vlan_ids=1,10\""},
+        {"lshwres -r virtualio --rsubtype scsi -m SYS1", "lpar_name=HALV1,lpar_id=1,slot_num=3,adapter_type=client"},
+        {"lshwres -r virtualio --rsubtype fc -m SYS1 --level lpar", "lpar_name=HALV1,lpar_id=1,slot_num=5"},
+        {"lshwres -r virtualio --rsubtype eth -m SYS1 --level lpar",
+         "lpar_name=HALV1,lpar_id=1,slot_num=2,port_vlan_id=1"},
+    };
+    QDir().mkpath(folder);
+    for (const auto& [command, text] : files)
+    {
+        QFile file(folder + "/" + command + ".txt");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+}
+} // namespace
+
+TEST_F(TovkCaptureTest, TheImportEntryLoadsTheCapturesFilesIntoTheCollectionsTables)
+{
+    TovkCaptureParms parms;
+    parms.m_strConsole = "NOCONSOLE";
+    parms.m_strCollection = "CAP4";
+    parms.m_strFilter = "SYS1";
+    parms.m_strAnalysisSystem = kSystem;
+    parms.m_strSchema = "TOVKDATA";
+    Capture(parms);
+    ASSERT_EQ(TablesOf("TOVKCFG%CAP4"), 19);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    WriteCaptureFiles(folder.path());
+    ASSERT_FALSE(HasFatalFailure());
+    auto import = [&] { return RunImport(CString(folder.path()) + "/", "CAP4"); };
+    CommandInfo entry = import();
+    EXPECT_TRUE(entry.m_bSucceeded) << entry.m_strStatus.Q().toStdString();
+    EXPECT_TRUE(entry.m_strStatus.Find("Collection CAP4 created") == 0) << entry.m_strStatus.Q().toStdString();
+    auto count = [](const char* table, const char* where)
+    { return HostCount(CString("select COUNT(*) AS N from TOVKDATA/") + table + " WHERE " + where); };
+    EXPECT_EQ(count("TOVKCFGMSYS_CAP4",
+                    "NAME = 'SYS1' AND STATE = 'Operating' AND CFG_SYS_MEM = '65536' AND CFG_SYS_PROC_UNITS = '8.0'"),
+              1);
+    // The LPARs carry the memory and processors of their own LPAR_ID.
+    EXPECT_EQ(count("TOVKCFGLPARS_CAP4", "MNAME = 'SYS1' AND NAME = 'HALV1' AND CURR_MEM = '16384' AND "
+                                         "CURR_PROC_UNITS = '2.0'"),
+              1);
+    EXPECT_EQ(count("TOVKCFGLPARS_CAP4", "NAME = 'VIOS1' AND CURR_MEM = '4096' AND CURR_PROC_UNITS IS NULL"), 1);
+    EXPECT_EQ(count("TOVKCFGPPOOLS_CAP4", "MNAME = 'SYS1' AND LPAR_NAMES = 'HALV1,VIOS1' AND LPAR_IDS = '1,3'"), 1);
+    EXPECT_EQ(count("TOVKCFGVSWITCH_CAP4", "VSWITCH = 'ETHERNET0' AND VLAN_IDS = '1,10'"), 1);
+    EXPECT_EQ(count("TOVKCFGSLOTS_CAP4", "MNAME = 'SYS1'"), 1);
+    EXPECT_EQ(count("TOVKCFGVSCSI_CAP4", "ADAPTER_TYPE = 'client'"), 1);
+    EXPECT_EQ(count("TOVKCFGVFC_CAP4", "SLOT_NUM = '5'"), 1);
+    EXPECT_EQ(count("TOVKCFGETH_CAP4", "PORT_VLAN_ID = '1'"), 1);
+    EXPECT_EQ(count("TOVKCFGGEN_CAP4", "NAME = 'ECNUMBER' AND VALUE = '01VL940'"), 1);
+    EXPECT_EQ(count("TOVKCFGINFO_CAP4", "TOVK = 'NOCONSOLE' AND BIOS = '1.4' AND VPD LIKE '*TM 7042-CR9%'"), 1);
+    EXPECT_EQ(count("TOVKCFGNET_CAP4", "HOSTNAME = 'tovk1' AND GATEWAY = '192.168.10.1'"), 1);
+    EXPECT_EQ(count("TOVKCFGREMOTE_CAP4", "SSH = 'enabled' AND LDAP = 'disabled'"), 1);
+
+    // A file the console left out fails the import and is named.
+    ASSERT_TRUE(QFile::remove(folder.path() + "/lstovk -b.txt"));
+    entry = import();
+    EXPECT_FALSE(entry.m_bSucceeded);
+    EXPECT_GE(entry.m_strStatus.Find("Missing files: lstovk -b.txt"), 0) << entry.m_strStatus.Q().toStdString();
 }

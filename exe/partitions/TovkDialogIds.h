@@ -1,0 +1,21 @@
+#pragma once
+// Templates, icons and controls of the console configuration capture's dialog, and its
+// command on the console connections.
+namespace TovkDialogIds
+{
+inline constexpr unsigned kRebuildDBDialog = 740;
+inline constexpr unsigned kRebuildDBIcon = 4845;
+inline constexpr unsigned kConsoleCombo = 1717;
+inline constexpr unsigned kSchemaEdit = 4182;
+inline constexpr unsigned kCollectionEdit = 2486;
+inline constexpr unsigned kFilterEdit = 4106;
+inline constexpr unsigned kDBTypeText = 3985;
+inline constexpr unsigned kAnalysisSystemEdit = 3984;
+inline constexpr unsigned kSchemaLabel = 3573;
+inline constexpr unsigned kConsoleLabel = 3574;
+inline constexpr unsigned kCollectionLabel = 3575;
+inline constexpr unsigned kFilterLabel = 3576;
+inline constexpr unsigned kDBTypeLabel = 3577;
+inline constexpr unsigned kAnalysisSystemLabel = 3578;
+inline constexpr unsigned kCaptureConfigurationCommand = 33558;
+} // namespace TovkDialogIds
