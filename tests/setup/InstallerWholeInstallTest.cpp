@@ -25,9 +25,11 @@ class InstallerWholeInstallTest : public InstallerPagesFixture
 protected:
     static void SetUpTestSuite()
     {
+        // The host as scripts/install makes it.
         HostSimFixture::Options options;
         options.ftpServer = true;
-        StartInstallSuiteHost(s_host, options);
+        options.installTarget = true;
+        StartSuiteHost(s_host, options);
     }
     static void TearDownTestSuite() { StopSuiteHost(s_host); }
     void SetUp() override
@@ -37,7 +39,6 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         CConnectionRecords::RemoveAll();
         CVantrelPreferences::SetInt("VerifyConnections", 0, TRUE);
-        s_host->Control("special " + s_host->User() + " *ALLOBJ *SECADM");
         SetClientAccessProduct("4163-RW5");
         CInstallStatusDlg::RegisterAsStatusDialog();
         CInstallThreadWorker::Register();
@@ -53,6 +54,7 @@ protected:
     // A command on the host through a session of the test's own.
     bool Ran(const CString& command)
     {
+        // After the wizard: the sheet's sign-on links go with this scope.
         const ScopedHostSignOn signOn([](const CString&) { return s_host; });
         CString error;
         CVantrelRPC* session = m_sessions.GetConnection(System(), static_cast<CWnd*>(nullptr), error, 90,
@@ -84,9 +86,6 @@ TEST_F(InstallerWholeInstallTest, EveryPageByClicksThenTheStatusRowsEndInstalled
     maker.start(QCoreApplication::applicationDirPath() + "/halvos-sim", {"--make-install-images", images});
     ASSERT_TRUE(maker.waitForFinished(60000));
     ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
-    // The system's header library, which every install requires.
-    ASSERT_TRUE(Ran("QSYS/CRTLIB QSYSINC"));
-    CInstallWizardSheet::RegisterConnectionLinks();
     m_commandLine.m_nInstallFrom = 2;
     std::vector<Row> rows;
     bool runEnded = false;
