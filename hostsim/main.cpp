@@ -20,6 +20,7 @@
 #include "DemoTableStats.h"
 #include "HostFtpServer.h"
 #include "HostInstallImages.h"
+#include "HostProfiles.h"
 #include "HostStore.h"
 #include "NetworkServer.h"
 
@@ -55,6 +56,7 @@ int Usage()
                          "                  [--demo-trace-events N] [--demo-monitor-collections yes|no]\n"
                          "                  [--history-messages N]\n"
                          "                  [--time-zone ZONE] [--server-libraries base|all] [--user-collects yes|no]\n"
+                         "                  [--install-target yes|no]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
                          " [--max-frame-bytes N]\n"
                          "                  [--signon-timeout-ms N] [--frame-timeout-ms N] [--max-unsigned-links N]"
@@ -345,6 +347,16 @@ int main(int argc, char** argv)
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }
+        bool installTarget = false;
+        if (options.count("--install-target"))
+        {
+            // A host the installer installs on: the security officer, the user's special
+            // authorities and the system's header library.
+            if (options["--install-target"] != "yes" && options["--install-target"] != "no")
+                return Usage();
+            installTarget = options["--install-target"] == "yes";
+            create.headerLibrary = installTarget;
+        }
         if (!ReadFirstLine(options["--password-file"], create.password))
         {
             std::fprintf(stderr, "halvos-sim: the password file is missing or empty\n");
@@ -355,6 +367,16 @@ int main(int argc, char** argv)
         {
             std::fprintf(stderr, "halvos-sim: %s\n", error.c_str());
             return 1;
+        }
+        if (installTarget)
+        {
+            HostStore store;
+            if (!store.Open(create.directory, error) || !store.AddProfileLike("QSECOFR", create.user) ||
+                !HostProfiles::SetSpecialAuthorities(store, create.user, {"*ALLOBJ", "*SECADM"}))
+            {
+                std::fprintf(stderr, "halvos-sim: the install target's profiles were not made %s\n", error.c_str());
+                return 1;
+            }
         }
         return 0;
     }

@@ -101,6 +101,12 @@ CInstallStatusDlg::~CInstallStatusDlg()
     g_pStatusDlg.compare_exchange_strong(self, nullptr);
 }
 
+void CInstallStatusDlg::ReleaseWorkerSlot(const CString&, int threadNumber)
+{
+    if (m_pSheet)
+        m_pSheet->ReleaseWorkerSlot(threadNumber);
+}
+
 CInstallStatusDlg* CInstallStatusDlg::GetActive()
 {
     return g_pStatusDlg.load();

@@ -5,6 +5,7 @@
 // call; the list itself is only touched on the user-interface thread.
 #include "CImageList.h"
 #include "CListCtrl.h"
+#include "InstallWorkerLinks.h"
 #include "VantrelDlg.h"
 
 #include <functional>
@@ -13,7 +14,7 @@ class CInstallWizardSheet;
 class CVantrelRPC;
 class CWizardData;
 
-class CInstallStatusDlg : public CVantrelDlg
+class CInstallStatusDlg : public CVantrelDlg, public IInstallStatusRows
 {
     DECLARE_DYNAMIC(CInstallStatusDlg)
 public:
@@ -52,12 +53,15 @@ public:
     void AddRow(const CString& system, const CString& release, const CString& component);
     int FindRow(const CString& system, const CString& release, const CString& component);
     void UpdateRow(const CString& system, const CString& release, const CString& component, const CString& text,
-                   int state);
-    void SetRowJob(const CString& system, const CString& release, const CString& component, const CString& job);
+                   int state) override;
+    void SetRowJob(const CString& system, const CString& release, const CString& component,
+                   const CString& job) override;
     void SetRowRelease(const CString& system, const CString& release, const CString& component,
                        const CString& newRelease);
-    CString GetRowStatus(const CString& system, const CString& release, const CString& component);
-    void UpdateButtons();
+    CString GetRowStatus(const CString& system, const CString& release, const CString& component) override;
+    void UpdateButtons() override;
+    // A worker's last call: the sheet frees the worker's slot and disconnects its session.
+    void ReleaseWorkerSlot(const CString& system, int threadNumber) override;
 
     // The run's reading of the list.
     int GetRowCount();

@@ -46,11 +46,6 @@ UINT CInstallThread::ThreadProc(LPVOID self)
     return 0;
 }
 
-void CInstallThread::Register()
-{
-    installer_links::SetInstallWorkerStarter(&CInstallThread::Start);
-}
-
 std::shared_ptr<InstallWorkerControl> CInstallThread::Start(const InstallThreadRequest& request)
 {
     auto* worker = new CInstallThread(request.systemText, request.component, request.threadNumber, request.settings,

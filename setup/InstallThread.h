@@ -41,8 +41,6 @@ public:
     BOOL InstallComponentGV();
     BOOL InstallComponentZG();
 
-    // Registers the worker as the one the install run starts.
-    static void Register();
     // Builds and starts a worker for the request; null when its thread did not start.
     static std::shared_ptr<InstallWorkerControl> Start(const InstallThreadRequest& request);
 

@@ -100,6 +100,8 @@ public:
     void StartInstallWorker(int row, BOOL skip);
     // Called by a worker as it ends: its session is disconnected and its slot freed.
     void ReleaseWorkerSlot(IInstallWorker* worker);
+    // The same for the worker in a slot (numbered from 1); nothing for a free slot.
+    void ReleaseWorkerSlot(int slotNumber);
     void StopAllWorkers();
     // The number of workers holding a slot.
     int GetBusySlotCount();

@@ -411,6 +411,18 @@ void CInstallWizardSheet::ReleaseWorkerSlot(IInstallWorker* worker)
         sessions->Disconnect(system, slotNumber, FALSE);
 }
 
+void CInstallWizardSheet::ReleaseWorkerSlot(int slotNumber)
+{
+    IInstallWorker* worker = nullptr;
+    {
+        const std::lock_guard<std::mutex> guard(m_slotsLock);
+        if (slotNumber >= 1 && static_cast<size_t>(slotNumber) <= m_slots.size())
+            worker = m_slots[static_cast<size_t>(slotNumber) - 1].worker.get();
+    }
+    if (worker)
+        ReleaseWorkerSlot(worker);
+}
+
 void CInstallWizardSheet::StopAllWorkers()
 {
     std::vector<IInstallWorker*> workers;

@@ -1,11 +1,10 @@
 #pragma once
-// What an install worker asks of the install run and its status dialog, and the hook
-// through which the run starts one worker per status row. Unregistered, no worker starts.
+// What an install worker asks of the install run and its status dialog: the rows it
+// reports into, the flags it shares with the run, and what it is started with.
 #include "CString.h"
 #include "Win32Types.h"
 
 #include <atomic>
-#include <functional>
 #include <memory>
 
 class CVantrelRPCMgr;
@@ -52,11 +51,3 @@ struct InstallThreadRequest
     // Null: the program's session manager.
     CVantrelRPCMgr* sessions = nullptr;
 };
-
-namespace installer_links
-{
-using InstallWorkerStarter = std::function<std::shared_ptr<InstallWorkerControl>(const InstallThreadRequest&)>;
-void SetInstallWorkerStarter(InstallWorkerStarter starter);
-// Null when no worker is registered or its thread did not start.
-std::shared_ptr<InstallWorkerControl> StartInstallWorker(const InstallThreadRequest& request);
-} // namespace installer_links

@@ -1,6 +1,6 @@
 // The installer's entry point.
 #include "InstallStatusDlg.h"
-#include "InstallThread.h"
+#include "InstallThreadWorker.h"
 #include "InstallWizardSheet.h"
 #include "InstallWizardSheetDlg.h"
 #include "InstallerPages.h"
@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     CInstallWizardSheetDlg::RegisterAsWizardDialog();
     RegisterInstallerPages();
     CInstallStatusDlg::RegisterAsStatusDialog();
-    CInstallThread::Register();
+    CInstallThreadWorker::Register();
     const BOOL started = theApp.InitInstance();
     const int exitCode = theApp.ExitInstance();
     if (!started)

@@ -130,7 +130,7 @@ double Install(CVantrelRPCMgr& sessions, const std::vector<std::pair<CString, CV
         request.status = &rows;
         request.sessions = &sessions;
         systems.push_back(system);
-        workers.push_back(installer_links::StartInstallWorker(request));
+        workers.push_back(CInstallThread::Start(request));
     }
     for (const auto& worker : workers)
         ok = worker && WaitForSingleObject(worker->thread, 600000) == WAIT_OBJECT_0 && ok;
@@ -169,7 +169,6 @@ int main(int argc, char* argv[])
     QTemporaryDir images;
     CVantrelPreferences::SetInt("Timeout", 60, TRUE);
     ScopedHostSignOn signOn([](const CString& system) { return HostOf(system); });
-    CInstallThread::Register();
 
     CVantrelRPCMgr sessions;
     if (!MakeImage(sessions, *g_hosts[kHosts], images.path(), objects))

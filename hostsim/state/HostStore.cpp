@@ -304,6 +304,9 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         for (const char* library : kHostStoreServerLibraries)
             if (!HostCatalog::AddLibrary(libraries.db, library, "*PROD", "Vantrel server library", error))
                 return false;
+    if (options.headerLibrary &&
+        !HostCatalog::AddLibrary(libraries.db, "QSYSINC", "*PROD", "System openness includes", error))
+        return false;
     if (options.allServerLibraries && !MachineInstructionTable::Create(libraries.db, error))
         return false;
     if (options.allServerLibraries && !ServerModelFiles::Create(libraries.db, error))

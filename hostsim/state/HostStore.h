@@ -34,6 +34,8 @@ struct HostCreateOptions
     bool lightHashing = false;
     // The user may use the product's collector functions, commands and files, as ADDZKMUSR grants.
     bool userCollects = false;
+    // The system's header library QSYSINC, which the product's install requires.
+    bool headerLibrary = false;
     // With a seed the host is filled with the demo data of that seed.
     std::optional<uint32_t> demoSeed = std::nullopt;
     // From 1: the running demo collection's job file holds exactly this many rows.

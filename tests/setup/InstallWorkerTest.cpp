@@ -122,7 +122,6 @@ protected:
         g_strLogFilePath.Set(CString(m_dir.filePath(QStringLiteral("debug.log"))));
         CVantrelPreferences::SetInt("Timeout", 30, TRUE);
         m_signOn = std::make_unique<ScopedHostSignOn>([](const CString&) { return s_host; });
-        CInstallThread::Register();
         m_images = m_dir.filePath(QStringLiteral("images"));
         QDir().mkpath(m_images);
         MakeSettings();
@@ -152,7 +151,6 @@ protected:
     void TearDown() override
     {
         m_sessions.DisconnectAll(CString(), TRUE);
-        installer_links::SetInstallWorkerStarter({});
         m_signOn.reset();
         m_settings.reset();
         g_strLogFilePath.Set(CString());
@@ -240,7 +238,7 @@ protected:
         request.settings = m_settings.get();
         request.status = &rows;
         request.sessions = &m_sessions;
-        std::shared_ptr<InstallWorkerControl> control = installer_links::StartInstallWorker(request);
+        std::shared_ptr<InstallWorkerControl> control = CInstallThread::Start(request);
         EXPECT_TRUE(control);
         if (!control)
             return {};
@@ -608,7 +606,7 @@ TEST_F(InstallWorkerTest, AStopDuringACommandEndsTheRowCanceledWithNothingRunAft
             if (text.Left(12) == "QSYS/CRTSAVF")
                 m_control->stop = true;
         };
-        m_control = installer_links::StartInstallWorker(request);
+        m_control = CInstallThread::Start(request);
         ASSERT_TRUE(m_control);
     }
     ASSERT_TRUE(PumpUntil([&] { return !m_control->running; }, 120000));
@@ -689,7 +687,7 @@ protected:
         request.settings = m_settings.get();
         request.status = &rows;
         request.sessions = &m_sessions;
-        std::shared_ptr<InstallWorkerControl> control = installer_links::StartInstallWorker(request);
+        std::shared_ptr<InstallWorkerControl> control = CInstallThread::Start(request);
         EXPECT_TRUE(control && PumpUntil([&] { return !control->running; }, 120000));
         m_sessions.DisconnectAll(CString(), TRUE);
         m_logSystem = system;

@@ -344,6 +344,8 @@ bool HostSimFixture::Start(QString* error)
         createArguments << QStringLiteral("--user-collects") << QStringLiteral("yes");
     if (m_options.historyMessages > 0)
         createArguments << QStringLiteral("--history-messages") << QString::number(m_options.historyMessages);
+    if (m_options.installTarget)
+        createArguments << QStringLiteral("--install-target") << QStringLiteral("yes");
     // The wait is for the creator's exit: a demo host takes seconds under the sanitizers and
     // far longer when many suites create theirs at once, so the bound only catches a hang
     // (ten minutes, a second more per 10,000 rows or trace events and 20 ms more per cached library).
