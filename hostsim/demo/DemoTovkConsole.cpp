@@ -346,7 +346,7 @@ std::vector<TableLayout> ConfigurationLayout()
 {
     std::vector<TableLayout> layout;
     for (const Table& table : ConfigurationTables())
-        layout.push_back({Upper(table.prefix), table.columns});
+        layout.push_back({TovkUpper(table.prefix), table.columns});
     return layout;
 }
 
