@@ -11,6 +11,7 @@
 #include "KBCaches.h"
 #include "KBFolderIds.h"
 #include "KBHtmlText.h"
+#include "KBStatement.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
 #include "RemoteDBCommand.h"
@@ -40,16 +41,6 @@ std::shared_ptr<FolderFieldList> DocumentFields()
     };
     static const std::shared_ptr<FolderFieldList> fields = HostListFields(columns);
     return fields;
-}
-
-// The text matched anywhere, "%" and "_" as themselves.
-CString ContainsPattern(const CString& text)
-{
-    CString escaped = text;
-    escaped.Replace("\\", "\\\\");
-    escaped.Replace("%", "\\%");
-    escaped.Replace("_", "\\_");
-    return SqlLiteral("%" + escaped + "%") + " ESCAPE '\\'";
 }
 
 bool IsJobWaitFolder(const CString& name)

@@ -47,6 +47,7 @@ public:
         bool demoMonitorCollections = false; // the demo monitors' collections named after them
         bool userCollects = false; // the user has the collectors' functions and authorities, as ADDZKMUSR grants
         int historyMessages = 0;   // from 1: this many job start and end messages of the last hour in QHST
+        int demoRequests = 0;      // from 1: this many change requests (QAZKMREQS), statuses in turn
     };
 
     HostSimFixture();
