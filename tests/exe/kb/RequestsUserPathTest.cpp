@@ -239,3 +239,28 @@ TEST_F(RequestsUserPathTest, ADeletedRequestLeavesItsFilesOnThePCAndTheHostAndIt
     EXPECT_FALSE(QFile::exists(local + "/" + id.Q() + ".html"));
     EXPECT_FALSE(QDir(local + "/0/" + id.Q()).exists());
 }
+
+TEST_F(RequestsUserPathTest, MovedRequestsLeaveTheirStatusViewOnceTheQueueHasDrained)
+{
+    constexpr UINT kIntegrationTesting = 37498;
+    OpenView("Development Backup");
+    if (HasFatalFailure())
+        return;
+    const size_t before = HostIds("STATUS = 'Development Backup'").size();
+    ASSERT_GT(before, 0u);
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<size_t>(LoadedNames().size()) == before; }, 30000));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), 0);
+    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetSelectedRowsInOrder().size() == before; }, 10000));
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kIntegrationTesting, &states);
+    RightClickRow(0);
+    ASSERT_TRUE(PumpUntil([] { return CRemoteDBCommand::GetCommandCount() >= 1; }, 30000));
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 1) << "fewer than 50: one statement";
+    EXPECT_EQ(BarCount(kNotLoaded), 0);
+    // The drained queue refreshes the list: the view of the old status is empty then.
+    EXPECT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && m_list->GetFolderArray().empty(); }, 60000))
+        << LoadedNames().join("|").toStdString();
+    EXPECT_TRUE(HostIds("STATUS = 'Development Backup'").empty());
+    RestoreDemoStatuses();
+}
