@@ -7,6 +7,7 @@
 #include "KBDocumentText.h"
 #include "KBHtmlText.h"
 #include "KBStatement.h"
+#include "KBViewInfo.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
@@ -112,16 +113,8 @@ CFolderRequestsView::CFolderRequestsView(CFolder* parent, int viewNumber)
     m_strListAction = "List requests in database QUSRSYS/QAZKMREQS";
     m_strDescriptionFilter = Filter("CFolderRQView_Filter");
     m_strDocumentFilter = Filter("CFolderRQView_Col").MakeUpper();
-    CString caption = viewNumber == 0 ? CString("All Documents") : StatusOf(viewNumber);
-    if (!m_strDescriptionFilter.IsEmpty() || !m_strDocumentFilter.IsEmpty())
-    {
-        caption += ": ";
-        if (!m_strDescriptionFilter.IsEmpty())
-            caption += m_strDescriptionFilter + " ";
-        if (!m_strDocumentFilter.IsEmpty())
-            caption += m_strDocumentFilter + " ";
-    }
-    SetValue(0, caption);
+    SetValue(0, NameWithFilters(viewNumber == 0 ? CString("All Documents") : StatusOf(viewNumber),
+                                m_strDescriptionFilter, m_strDocumentFilter));
     SetDefaultSort(*this, "MODIFIEDDATE", false);
     InitFieldDefinitions();
 }
@@ -195,13 +188,8 @@ int CFolderRequestsView::LoadNewRows()
 
 CString CFolderRequestsView::GetViewInfo(CString& title)
 {
-    CString shown = GetValue(0);
-    if (shown.Find('(') >= 0)
-        shown = shown.Left(shown.Find('('));
-    title = GetComponentName(RequestsIds::kComponentType) + " - " + m_strSystem + " " + shown.Trim();
-    return "type=CFolderSubRoot,sys=" + m_strSystem + ",comp=" + RequestsIds::kComponentCode +
-           ",folderType=" + CString(QString::number(RequestsIds::kViewType)) +
-           ",view=" + CString(QString::number(m_iViewNumber));
+    return KBListViewInfo(*this, RequestsIds::kComponentType, RequestsIds::kComponentCode, RequestsIds::kViewType,
+                          m_iViewNumber, title);
 }
 
 CFolderRequestsUsers::CFolderRequestsUsers(CFolder* parent) : CFolderKBUsers(parent)
@@ -270,15 +258,7 @@ int CFolderRequestsDoc::Delete()
 
 CString CFolderRequestsDoc::GetViewInfo(CString& title)
 {
-    CString parentTitle;
-    const CString parentInfo = GetParent() ? GetParent()->GetViewInfo(parentTitle) : CString();
-    if (parentInfo.IsEmpty())
-        return CString();
-    const CString id = GetValueByName("DOCID").Trim();
-    title = GetComponentName(RequestsIds::kComponentType) + " Doc - " + m_strSystem + " " + id;
-    return "type=CFolderCollection,sys=" + m_strSystem + ",comp=" + RequestsIds::kComponentCode + ",col=" + id +
-           ",folderType=" + GetViewInfoValue(parentInfo, "folderType") +
-           ",view=" + GetViewInfoValue(parentInfo, "view");
+    return KBRowViewInfo(*this, RequestsIds::kComponentType, RequestsIds::kComponentCode, title);
 }
 
 CKBDocInfo FillRequestDocInfo(CFolder& row)
