@@ -13,6 +13,9 @@
 #include "RemoteDBCommand.h"
 #include "RequestsListView.h"
 #include "RequestsTreeView.h"
+#include "VantrelDataView.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -263,4 +266,39 @@ TEST_F(RequestsUserPathTest, MovedRequestsLeaveTheirStatusViewOnceTheQueueHasDra
         << LoadedNames().join("|").toStdString();
     EXPECT_TRUE(HostIds("STATUS = 'Development Backup'").empty());
     RestoreDemoStatuses();
+}
+
+TEST_F(RequestsUserPathTest, TheRootsMenuOpensTheRequestsAndUsersTablesAsReports)
+{
+    OpenView("All Documents");
+    if (HasFatalFailure())
+        return;
+    const struct
+    {
+        UINT command;
+        const char* table;
+        const char* sql;
+        const char* title;
+    } cases[] = {
+        {37450, "QUSRSYS/QAZKMREQS", "SELECT * FROM QUSRSYS/QAZKMREQS ORDER BY MODIFIEDDATE DESC",
+         "Vantrel requests database"},
+        {37452, "QUSRSYS/QAZKMUSERS", "SELECT * FROM QUSRSYS/QAZKMUSERS ORDER BY USERNAME", "Knowledge base users table"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.title);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(c.command, &states);
+        RightClickTreeItem({m_root});
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(c.command) > 0; }, 30000));
+        CVantrelSQLChildWnd* window = LoadedViewerWindow();
+        ASSERT_NE(window, nullptr) << Logged().right(2000).toStdString();
+        CVantrelDataView* view = window->GetDataView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetDefinition()->m_strSQL, CString(c.sql));
+        EXPECT_EQ(view->GetDefinition()->m_strReportDesc, CString(c.title));
+        EXPECT_EQ(CString(QString::number(Model(*view)->rowCount())),
+                  HostValue(CString("SELECT COUNT(*) AS N FROM ") + c.table, "N"));
+        CloseDataViewers();
+    }
 }
