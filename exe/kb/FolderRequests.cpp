@@ -15,6 +15,7 @@
 #include "RequestsIds.h"
 #include "VantrelHTMLDlg.h"
 #include "VantrelPreferences.h"
+#include "VantrelRequestDocDlg.h"
 #include "VantrelRequestUserDlg.h"
 #include "Workstation.h"
 
@@ -32,19 +33,6 @@ IMPLEMENT_DYNAMIC(CFolderRequestsDoc, CFolderCollection)
 
 namespace
 {
-// The status of each view number.
-constexpr const char* kStatuses[] = {"",
-                                     "New",
-                                     "Need User Feedback",
-                                     "Discussion Only",
-                                     "In Plan",
-                                     "Development",
-                                     "Development Backup",
-                                     "Crashes",
-                                     "Integration Testing",
-                                     "Completed",
-                                     "Future Release",
-                                     "Rejected"};
 // The root's views in their order of children.
 constexpr int kViewOrder[] = {0, 1, 2, 3, 4, 7, 5, 6, 8, 9, 10, 11};
 constexpr const char* kHostDirectory = "/QKVD/UserData/Vantrel/notes/v_dir/kelvreqs/";
@@ -106,6 +94,23 @@ bool CFolderRequests::CreateUser()
                                           "CFolderRequests::CreateUser");
 }
 
+void CFolderRequests::OpenNewRequest(CFolder& on, const char* logName)
+{
+    CKBDocInfo info;
+    info.SetNumber(0, RequestsIds::kComponentType);
+    info.SetField(12, on.m_strSystem);
+    info.SetField(13, on.m_strSystem);
+    VANTREL_LOG("CVantrelDlg::DoModeless", LOG_DEBUG, logName);
+    CWnd* owner = on.GetOwnerWindow() ? CWnd::FromHandle(on.GetOwnerWindow()->GetWindowHandle()) : nullptr;
+    // On its own: a list refresh after a queued command must not end it.
+    ShowKBDialogOnItsOwn(new CVantrelRequestDocDlg(&info, CVantrelHTMLDlg::kModeNew, owner, "New"));
+}
+
+void CFolderRequests::CreateRequest()
+{
+    OpenNewRequest(*this, "CFolderRequests::CreateRequest");
+}
+
 CFolderRequestsView::CFolderRequestsView(CFolder* parent, int viewNumber)
     : CFolderStats(parent, CString()), m_iViewNumber(viewNumber)
 {
@@ -121,8 +126,13 @@ CFolderRequestsView::CFolderRequestsView(CFolder* parent, int viewNumber)
 
 CString CFolderRequestsView::StatusOf(int viewNumber)
 {
-    return viewNumber > 0 && viewNumber < static_cast<int>(std::size(kStatuses)) ? CString(kStatuses[viewNumber])
+    return viewNumber > 0 && viewNumber < static_cast<int>(std::size(RequestsIds::kStatuses)) ? CString(RequestsIds::kStatuses[viewNumber])
                                                                                  : CString();
+}
+
+void CFolderRequestsView::CreateRequest()
+{
+    CFolderRequests::OpenNewRequest(*this, "CFolderRequestsView::CreateRequest");
 }
 
 UINT CFolderRequestsView::GetMenuId()
@@ -227,6 +237,25 @@ UINT CFolderRequestsDoc::GetMenuId()
 int CFolderRequestsDoc::GetImageIndex() const
 {
     return RequestsIds::kRequestIcon;
+}
+
+int CFolderRequestsDoc::DisplayProperties(IVantrelWindow* window)
+{
+    CWnd* owner = window ? CWnd::FromHandle(window->GetWindowHandle()) : nullptr;
+    const CKBDocInfo info = FillRequestDocInfo(*this);
+    VANTREL_LOG("CVantrelDlg::DoModeless", LOG_DEBUG, "CFolderRequestsDoc::DisplayProperties");
+    ShowKBDialogOnItsOwn(new CVantrelRequestDocDlg(&info, CVantrelHTMLDlg::kModeExisting, owner, "New"));
+    return 0;
+}
+
+bool CFolderRequestsDoc::Duplicate()
+{
+    const CKBDocInfo info = FillRequestDocInfo(*this);
+    CWnd* owner = GetOwnerWindow() ? CWnd::FromHandle(GetOwnerWindow()->GetWindowHandle()) : nullptr;
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderRequestsDoc::Duplicate");
+    CVantrelRequestDocDlg dialog(&info, CVantrelHTMLDlg::kModeDuplicate, owner, "New");
+    dialog.DoModal();
+    return true;
 }
 
 CString CFolderRequestsDoc::LocalDirectory()

@@ -19,6 +19,10 @@ public:
     int GetImageIndex() const override;
     // New users through the user dialog: true when it ended with OK.
     bool CreateUser();
+    // A new request in a modeless dialog.
+    void CreateRequest();
+    // A new request of the folder's system in a modeless dialog, status "New".
+    static void OpenNewRequest(CFolder& on, const char* logName);
 };
 
 class CFolderRequestsView : public CFolderStats
@@ -45,6 +49,7 @@ public:
     CString GetNameColumnCaption() const override { return "Description"; }
     CString GetKeyColumn() const override { return "DESC"; }
     int ViewNumber() const { return m_iViewNumber; }
+    void CreateRequest();
 
     CString m_strDescriptionFilter;
     CString m_strDocumentFilter;
@@ -82,6 +87,12 @@ public:
     static CString LocalDirectory();
     int Delete() override;
     CString GetViewInfo(CString& title) override;
+    // The request in its dialog, modeless.
+    int DisplayProperties(IVantrelWindow* window) override;
+    // A copy in a modal dialog, saved at once; true.
+    bool Duplicate();
+    bool HasProperties() override { return true; }
+    bool IsPropertiesDefault() override { return true; }
     bool CanDelete() override { return true; }
     bool IsExplorable() override { return false; }
     UINT GetMenuId() override;

@@ -26,6 +26,20 @@ constexpr unsigned int kCopy = 37440;
 constexpr unsigned int kRequestsTable = 37450;
 constexpr unsigned int kUsersTable = 37452;
 
+// The status of each view number; none for 0, "All Documents".
+constexpr const char* kStatuses[] = {"",
+                                     "New",
+                                     "Need User Feedback",
+                                     "Discussion Only",
+                                     "In Plan",
+                                     "Development",
+                                     "Development Backup",
+                                     "Crashes",
+                                     "Integration Testing",
+                                     "Completed",
+                                     "Future Release",
+                                     "Rejected"};
+
 struct StatusCommand
 {
     unsigned int command;

@@ -9,9 +9,12 @@
 #include "VantrelTreeView.h"
 #include "WindowRouting.h"
 
+#include <QtCore/QThread>
+
 IMPLEMENT_DYNCREATE(CRequestsListView, CVantrelListView)
 
 BEGIN_MESSAGE_MAP(CRequestsListView, CVantrelListView)
+ON_COMMAND(RequestsIds::kNewRequest, OnCreateRequest)
 ON_COMMAND(RequestsIds::kNewUser, OnCreateUser)
 ON_COMMAND(RequestsIds::kCopy, OnDuplicate)
 ON_COMMAND_RANGE(37495, 37500, OnStatus)
@@ -22,6 +25,17 @@ END_MESSAGE_MAP()
 bool CRequestsListView::IsReadyForCommand() const
 {
     return !IsListBusy() && !IsFilling();
+}
+
+void CRequestsListView::OnCreateRequest()
+{
+    if (!IsReadyForCommand())
+        return;
+    CFolder* folder = GetFolderAt(-1);
+    if (auto* view = dynamic_cast<CFolderRequestsView*>(folder))
+        view->CreateRequest();
+    else if (auto* root = dynamic_cast<CFolderRequests*>(folder))
+        root->CreateRequest();
 }
 
 void CRequestsListView::OnCreateUser()
@@ -41,8 +55,16 @@ void CRequestsListView::OnDuplicate()
         return;
     bool copied = false;
     for (CFolder* folder : GetSelectedFolders())
-        if (auto* user = dynamic_cast<CFolderRequestsUser*>(folder))
+    {
+        if (auto* request = dynamic_cast<CFolderRequestsDoc*>(folder))
+        {
+            copied = request->Duplicate() || copied;
+            // Time-based ids of the next copy differ.
+            QThread::msleep(1);
+        }
+        else if (auto* user = dynamic_cast<CFolderRequestsUser*>(folder))
             copied = user->Duplicate() || copied;
+    }
     if (copied)
         ViewRefresh();
 }

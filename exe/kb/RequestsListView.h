@@ -13,6 +13,7 @@ public:
 protected:
     // Commands wait while the list runs its statement or the tree refills it.
     bool IsReadyForCommand() const;
+    void OnCreateRequest();
     void OnCreateUser();
     void OnDuplicate();
     void OnStatus(UINT id);

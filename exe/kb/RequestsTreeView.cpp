@@ -7,6 +7,7 @@
 IMPLEMENT_DYNCREATE(CRequestsTreeView, CVantrelTreeView)
 
 BEGIN_MESSAGE_MAP(CRequestsTreeView, CVantrelTreeView)
+ON_COMMAND(RequestsIds::kNewRequest, OnCreateRequest)
 ON_COMMAND(RequestsIds::kNewUser, OnCreateUser)
 ON_COMMAND_RANGE(RequestsIds::kRequestsTable, RequestsIds::kUsersTable, OnTable)
 END_MESSAGE_MAP()
@@ -20,6 +21,16 @@ void CRequestsTreeView::OnInitialUpdate()
 CFolderRequests* CRequestsTreeView::RequestsRoot()
 {
     return dynamic_cast<CFolderRequests*>(GetRootFolder());
+}
+
+void CRequestsTreeView::OnCreateRequest()
+{
+    if (!GetSelectedFolder())
+        return;
+    if (auto* view = dynamic_cast<CFolderRequestsView*>(GetSelectedFolder()))
+        view->CreateRequest();
+    else if (CFolderRequests* root = RequestsRoot())
+        root->CreateRequest();
 }
 
 void CRequestsTreeView::OnCreateUser()

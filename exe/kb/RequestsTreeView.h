@@ -12,6 +12,7 @@ public:
 
 protected:
     CFolderRequests* RequestsRoot();
+    void OnCreateRequest();
     void OnCreateUser();
     void OnTable(UINT id);
     DECLARE_MESSAGE_MAP()

@@ -14,12 +14,14 @@
 #include "RequestsListView.h"
 #include "RequestsTreeView.h"
 #include "VantrelDataView.h"
+#include "VantrelRequestDocDlg.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QComboBox>
 
 #include <set>
 
@@ -301,4 +303,83 @@ TEST_F(RequestsUserPathTest, TheRootsMenuOpensTheRequestsAndUsersTablesAsReports
                   HostValue(CString("SELECT COUNT(*) AS N FROM ") + c.table, "N"));
         CloseDataViewers();
     }
+}
+
+TEST_F(RequestsUserPathTest, ANewRequestIsSavedAsNewAndReopensWithItsReleasesAndRequestors)
+{
+    OpenView("All Documents");
+    if (HasFatalFailure())
+        return;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(37441, &states);
+    RightClickTreeItem({m_root});
+    CVantrelRequestDocDlg* dialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            dialog = KBTestSteps::OpenDialog<CVantrelRequestDocDlg>();
+            return dialog && dialog->m_bInitDone;
+        },
+        60000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(qobject_cast<QComboBox*>(dialog->GetDlgItem(CVantrelRequestDocDlg::kStatusCombo)->GetWidget())->currentText(),
+              QString("New"));
+    EXPECT_EQ(dialog->IsDlgButtonChecked(7226), 1u) << "client scope";
+    for (int id : {7224, 7225, 7227, 7228, 7238, 1470, 2824})
+        EXPECT_EQ(dialog->IsDlgButtonChecked(id), 0u) << id;
+
+    // Blank requestor first: refused, the dialog stays.
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Graph's legend is cut");
+    ClickDialogControl(*dialog, IDOK);
+    EXPECT_TRUE(PumpUntil([&] { return BarCount(CVantrelRequestDocDlg::kBlankRequestor) == 1; }, 10000));
+    ASSERT_NE(KBTestSteps::OpenDialog<CVantrelRequestDocDlg>(), nullptr);
+
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kOwnerEdit, "Ann Smith <ann@example.com>, Pat <pat@example.com>");
+    for (int id : {7230, 7238})
+    {
+        QWidget* check = dialog->GetDlgItem(id)->GetWidget();
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(4, check->height() / 2));
+    }
+    ClickDialogControl(*dialog, IDOK);
+    const CString condition = "REQUESTOR = 'Ann Smith <ann@example.com>; Pat <pat@example.com>'";
+    ASSERT_TRUE(PumpUntil([&] { return HostIds(condition).size() == 1; }, 60000))
+        << KBTestSteps::QueueText() << Logged().right(2000).toStdString();
+    const CString id = *HostIds(condition).begin();
+    EXPECT_EQ(HostValue("SELECT STATUS FROM QUSRSYS/QAZKMREQS WHERE " + condition, "STATUS"), "New");
+    EXPECT_EQ(HostValue("SELECT COMPONENT FROM QUSRSYS/QAZKMREQS WHERE " + condition, "COMPONENT"), "General");
+    EXPECT_EQ(HostValue("SELECT SCOPE FROM QUSRSYS/QAZKMREQS WHERE " + condition, "SCOPE"), "Client");
+    EXPECT_EQ(HostValue("SELECT DETAILDESC FROM QUSRSYS/QAZKMREQS WHERE " + condition, "DETAILDESC").Find("'"), -1);
+    const QString file = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/notes/v_dir/kelvreqs/" + id.Q() + ".html";
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(file); }, 60000)) << KBTestSteps::QueueText();
+    QFile stored(file);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(stored.readAll().contains("Vantrel Server Releases </font></td><td width=\"211\">7.3, 7.7</td>"));
+
+    // Reopened from its row: the two releases ticked, the requestors as stored.
+    Open({m_root, "New"}, false);
+    if (HasFatalFailure())
+        return;
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(LoadedNames().indexOf("Graph's legend is cut"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000))
+        << LoadedNames().join("|").toStdString();
+    QTest::mouseDClick(ListRowMouse::Table(m_list->GetListCtrl())->viewport(), Qt::LeftButton, {},
+                       ListRowMouse::RowCenter(m_list->GetListCtrl(), row));
+    CVantrelRequestDocDlg* opened = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            opened = KBTestSteps::OpenDialog<CVantrelRequestDocDlg>();
+            return opened && opened->m_bInitDone && opened->GetDocumentId() == id;
+        },
+        60000));
+    for (int release = 0; release < 7; ++release)
+        EXPECT_EQ(opened->m_bReleases[release] != FALSE, release == 2 || release == 6) << release;
+    EXPECT_EQ(opened->m_strOwner, CString("Ann Smith <ann@example.com>; Pat <pat@example.com>"));
+    EXPECT_EQ(opened->m_strStatus, CString("New"));
 }
