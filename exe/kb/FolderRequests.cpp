@@ -242,7 +242,9 @@ int CFolderRequestsDoc::GetImageIndex() const
 int CFolderRequestsDoc::DisplayProperties(IVantrelWindow* window)
 {
     CWnd* owner = window ? CWnd::FromHandle(window->GetWindowHandle()) : nullptr;
-    const CKBDocInfo info = FillRequestDocInfo(*this);
+    CKBDocInfo info = FillRequestDocInfo(*this);
+    // The listed description, for a request whose document names none.
+    info.SetField(10, GetValue(0).Trim());
     VANTREL_LOG("CVantrelDlg::DoModeless", LOG_DEBUG, "CFolderRequestsDoc::DisplayProperties");
     ShowKBDialogOnItsOwn(new CVantrelRequestDocDlg(&info, CVantrelHTMLDlg::kModeExisting, owner, "New"));
     return 0;
@@ -250,7 +252,8 @@ int CFolderRequestsDoc::DisplayProperties(IVantrelWindow* window)
 
 bool CFolderRequestsDoc::Duplicate()
 {
-    const CKBDocInfo info = FillRequestDocInfo(*this);
+    CKBDocInfo info = FillRequestDocInfo(*this);
+    info.SetField(10, GetValue(0).Trim());
     CWnd* owner = GetOwnerWindow() ? CWnd::FromHandle(GetOwnerWindow()->GetWindowHandle()) : nullptr;
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderRequestsDoc::Duplicate");
     CVantrelRequestDocDlg dialog(&info, CVantrelHTMLDlg::kModeDuplicate, owner, "New");

@@ -129,10 +129,19 @@ BOOL CVantrelRequestDocDlg::ParseDocumentFields()
 {
     using namespace KBDocumentText;
     const auto cell = [this](const Cell& c) { return ExtractSection(c.start, c.end).Trim(); };
-    m_strBuild = cell(kBuildCell);
-    m_strFolder = cell(kTypeCell);
-    m_strStatus = m_iMode == kModeNew ? m_strDefaultStatus : cell(kStatusCell);
-    m_strPriority = cell(kPriorityCell);
+    // A cell the document lacks (its file missing or older) leaves the row's value.
+    const auto keep = [](CString& member, const CString& value)
+    {
+        if (!value.IsEmpty())
+            member = value;
+    };
+    keep(m_strBuild, cell(kBuildCell));
+    keep(m_strFolder, cell(kTypeCell));
+    if (m_iMode == kModeNew)
+        m_strStatus = m_strDefaultStatus;
+    else
+        keep(m_strStatus, cell(kStatusCell));
+    keep(m_strPriority, cell(kPriorityCell));
     const CString components = cell(kComponentCell);
     bool any = false;
     for (int i = kVorsker; i <= kPlanCache; ++i)
@@ -151,15 +160,18 @@ BOOL CVantrelRequestDocDlg::ParseDocumentFields()
     for (size_t i = 0; i < std::size(kReleases); ++i)
         m_bReleases[i] = releases.Find("ALL") >= 0 || releases.Find(kReleases[i]) >= 0;
     m_bNewFix = cell(kNewFixCell) == "Yes";
-    m_strOwner = ExtractSection(CString(GetOwnerLabel()) + kWideCell, kCellEnd);
-    m_strParties = ExtractSection(CString("Interested Parties") + kWideCell, kCellEnd);
-    DecodeHTMLText(m_strOwner);
-    DecodeHTMLText(m_strParties);
+    CString owner = ExtractSection(CString(GetOwnerLabel()) + kWideCell, kCellEnd);
+    CString parties = ExtractSection(CString("Interested Parties") + kWideCell, kCellEnd);
+    DecodeHTMLText(owner);
+    DecodeHTMLText(parties);
+    keep(m_strOwner, owner.Trim());
+    keep(m_strParties, parties.Trim());
     if (m_iMode != kModeImport)
     {
-        m_strGeneralDescription = ExtractSection(kGeneralMarker, kCellEnd);
+        CString description = ExtractSection(kGeneralMarker, kCellEnd);
+        DecodeHTMLText(description);
+        keep(m_strGeneralDescription, description.Trim());
         m_strDetailDescription = ExtractSection(DetailMarker(), kCellEnd);
-        DecodeHTMLText(m_strGeneralDescription);
     }
     if (m_iMode == kModeNew)
     {

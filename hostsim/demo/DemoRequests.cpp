@@ -32,6 +32,43 @@ bool CreateTable(sqlite3* libraries, std::string& error)
                                   {"QUSRSYS", "QAZKMREQS", "", "TABLE", "main." + HostCatalog::QuoteIdentifier(name), name},
                                   error);
 }
+struct RequestPage
+{
+    std::string type, status, requestor, description, body, build;
+};
+
+// Angle brackets as character references.
+std::string Encoded(const std::string& text)
+{
+    std::string encoded;
+    for (const char c : text)
+        encoded += c == '<' ? std::string("&lt;") : c == '>' ? std::string("&gt;") : std::string(1, c);
+    return encoded;
+}
+
+// The workbench's request page: the header table of label and value cells, the body in
+// the detail cell.
+std::string Page(const RequestPage& page)
+{
+    const std::string label = "<td width=\"144\"><font color=\"#000080\">";
+    const std::string wide = "</font></td><td width=\"211\">";
+    const std::string narrow = "</font></td><td width=\"173\">";
+    return "<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head><body>\r\n"
+           "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\">\r\n"
+           "<tr valign=\"top\"><td width=\"144\"><b><font color=\"#000080\">Build</font></b></td><td width=\"211\" "
+           "bgcolor=\"#F7F7F7\">" + page.build + "</td>" + label + "Current Status" + narrow +
+           "<b><i><font color=\"#ff0000\">" + page.status + "</font></i></b></td></tr>\r\n<tr valign=\"top\">" +
+           label + "Request Type" + wide + page.type + "</td>" + label + "Priority:" + narrow + "Medium</td></tr>\r\n" +
+           "<tr valign=\"top\">" + label + "Component" + wide + "General</td>" + label + "Requires new PTF?" + narrow +
+           "No</td></tr>\r\n<tr valign=\"top\">" + label + "GUI change?" + wide +
+           "<font color=\"#000080\">No</font></td>" + label + "Scope:" + narrow + "Client</td></tr>\r\n" +
+           "<tr valign=\"top\">" + label + "Vantrel Server Releases " + wide + "</td></tr>\r\n<tr valign=\"top\">" +
+           label + "Requestor's Name" + wide + Encoded(page.requestor) + "</td></tr>\r\n<tr valign=\"top\">" + label +
+           "Interested Parties" + wide + "</td></tr>\r\n<tr valign=\"top\">" + label + "General Description" +
+           "</font></td><td width=\"528\">" + page.description + "</td></tr>\r\n<tr valign=\"top\">" + label +
+           "Detail Description</font><br />\n</td><td width=\"528\"><br />" + page.body +
+           "</td></tr>\r\n</table>\r\n</body></html>\r\n";
+}
 } // namespace
 
 namespace DemoRequests
@@ -83,8 +120,10 @@ bool Generate(sqlite3* libraries, int count, int64_t now, std::string& error)
         }
         if (i < 10)
         {
-            if (!DemoKnowledgeBase::WriteDemoFile(folder / (std::string(id) + ".html"),
-                           "<!DOCTYPE html>\r\n<html><body>" + detail + "</body></html>\r\n", error))
+            const RequestPage page{i % 2 ? "Problem" : "Enhancement", kStatuses[i % std::size(kStatuses)],
+                                   kPeople[i % std::size(kPeople)], description, detail,
+                                   "C0" + std::to_string(100 + i % 7)};
+            if (!DemoKnowledgeBase::WriteDemoFile(folder / (std::string(id) + ".html"), Page(page), error))
                 return false;
             std::filesystem::create_directories(folder / "0" / id, code);
         }
