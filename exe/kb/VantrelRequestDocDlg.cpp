@@ -3,7 +3,6 @@
 #include "CComboBox.h"
 #include "CDataExchange.h"
 #include "KBHtmlText.h"
-#include "KnowledgeBaseLink.h"
 #include "MessageMap.h"
 #include "Quoting.h"
 #include "RequestsIds.h"
@@ -270,13 +269,7 @@ CString CVantrelRequestDocDlg::RowStatement(const CString& detail) const
 
 void CVantrelRequestDocDlg::OnChooseAssigned()
 {
-    UpdateData(TRUE);
-    const KnowledgeBaseUserPicker* picker = GetKnowledgeBaseUserPicker();
-    if (!picker || !*picker)
-        return;
-    if (const std::optional<CString> chosen = (*picker)(m_strSystemName, false, m_strAssigned, this))
-        m_strAssigned = *chosen;
-    UpdateData(FALSE);
+    ChoosePeopleInto(m_strAssigned, false);
 }
 
 void CVantrelRequestDocDlg::StepBuild(int step)
