@@ -383,3 +383,38 @@ TEST_F(RequestsUserPathTest, ANewRequestIsSavedAsNewAndReopensWithItsReleasesAnd
     EXPECT_EQ(opened->m_strOwner, CString("Ann Smith <ann@example.com>; Pat <pat@example.com>"));
     EXPECT_EQ(opened->m_strStatus, CString("New"));
 }
+
+TEST_F(RequestsUserPathTest, ACopiedRequestIsSavedAtOnceAsANewRowOfItsStatusAndListed)
+{
+    OpenView("New");
+    if (HasFatalFailure())
+        return;
+    const std::set<CString> before = HostIds("STATUS = 'New'");
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<size_t>(LoadedNames().size()) == before.size(); }, 30000));
+    // Request #1 has its document on the host; the copy is made from it.
+    const int row = static_cast<int>(LoadedNames().indexOf("Sort & filter the job list #1"));
+    ASSERT_GE(row, 0) << LoadedNames().join("|").toStdString();
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(37440, &states);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return HostIds("STATUS = 'New'").size() == before.size() + 1; }, 60000))
+        << Logged().right(2000).toStdString();
+    std::set<CString> added = HostIds("STATUS = 'New'");
+    for (const CString& id : before)
+        added.erase(id);
+    ASSERT_EQ(added.size(), 1u);
+    const CString copy = *added.begin();
+    const auto value = [&](const CString& id, const char* column)
+    { return HostValue(CString("SELECT ") + column + " FROM QUSRSYS/QAZKMREQS WHERE DOCID = '" + id + "'", column); };
+    for (const char* column : {"REQUESTOR", "DESC", "TYPE", "BUILD"})
+        EXPECT_EQ(value(copy, column), value("D40000000000001", column)) << column;
+    EXPECT_EQ(KBTestSteps::OpenDialog<CVantrelRequestDocDlg>(), nullptr) << "the copy closed itself";
+    // The list's one refresh shows it.
+    EXPECT_TRUE(PumpUntil([&] { return static_cast<size_t>(LoadedNames().size()) == before.size() + 1; }, 60000))
+        << LoadedNames().join("|").toStdString();
+    CString error;
+    EXPECT_TRUE(RunKBStatement(kSystem, m_window.get(), "DELETE FROM QUSRSYS/QAZKMREQS WHERE DOCID = '" + copy + "'",
+                               error))
+        << error.GetString();
+}
