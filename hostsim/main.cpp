@@ -17,6 +17,7 @@
 #include "DemoManyObjects.h"
 #include "DemoManyJobs.h"
 #include "DemoKnowledgeBase.h"
+#include "DemoRequests.h"
 #include "DemoTableStats.h"
 #include "HostFtpServer.h"
 #include "HostInstallImages.h"
@@ -53,6 +54,7 @@ int Usage()
                          "                  [--demo-plan-cache-snapshots N] [--demo-metric-tables N]\n"
                          "                  [--demo-snapshot-tables N] [--demo-objects N] [--demo-jobs N] [--demo-jvm-collections N]\n"
                          "                  [--demo-kb-documents N]\n"
+                         "                  [--demo-requests N]\n"
                          "                  [--demo-trace-events N] [--demo-monitor-collections yes|no]\n"
                          "                  [--history-messages N]\n"
                          "                  [--time-zone ZONE] [--server-libraries base|all] [--user-collects yes|no]\n"
@@ -293,6 +295,19 @@ int main(int argc, char** argv)
                 count > DemoKnowledgeBase::kMaxManyDocuments)
                 return Usage();
             create.demoKbDocuments = static_cast<int>(count);
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-requests"))
+        {
+            // That many change requests.
+            const std::string& text = options["--demo-requests"];
+            char* end = nullptr;
+            const long count = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 ||
+                count > DemoRequests::kMaxRequests)
+                return Usage();
+            create.demoRequests = static_cast<int>(count);
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

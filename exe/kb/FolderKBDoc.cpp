@@ -6,6 +6,7 @@
 #include "HostNames.h"
 #include "KBDocumentText.h"
 #include "KBFolderIds.h"
+#include "KBViewInfo.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
@@ -131,13 +132,5 @@ int CFolderKBDoc::Delete()
 
 CString CFolderKBDoc::GetViewInfo(CString& title)
 {
-    CString parentTitle;
-    const CString parentInfo = GetParent() ? GetParent()->GetViewInfo(parentTitle) : CString();
-    if (parentInfo.IsEmpty())
-        return CString();
-    const CString id = GetValueByName("DOCID").Trim();
-    title = GetComponentName(KBFolderIds::kComponentType) + " Doc - " + m_strSystem + " " + id;
-    return "type=CFolderCollection,sys=" + m_strSystem + ",comp=" + KBFolderIds::kComponentCode + ",col=" + id +
-           ",folderType=" + GetViewInfoValue(parentInfo, "folderType") +
-           ",view=" + GetViewInfoValue(parentInfo, "view");
+    return KBRowViewInfo(*this, KBFolderIds::kComponentType, KBFolderIds::kComponentCode, title);
 }

@@ -65,11 +65,16 @@ int CFolderKBUsers::LoadNewRows()
             const CString name = row.Value("USERNAME");
             if (name.IsEmpty())
                 return RowStep::EndOfWindow;
-            auto* user = new CFolderKBUser(this, name);
+            CFolderKBUser* user = MakeUser(name);
             FillValuesFromDataManager(user);
             user->ShowName();
             return AddChild(user, row.row) ? RowStep::Next : RowStep::Refused;
         });
+}
+
+CFolderKBUser* CFolderKBUsers::MakeUser(const CString& name)
+{
+    return new CFolderKBUser(this, name);
 }
 
 bool CFolderKBUsers::CreateUser()

@@ -2,6 +2,8 @@
 // "Users": the people of QUSRSYS/QAZKMUSERS that the browse buttons offer.
 #include "FolderStats.h"
 
+class CFolderKBUser;
+
 class CFolderKBUsers : public CFolderStats
 {
     DECLARE_DYNAMIC(CFolderKBUsers)
@@ -20,4 +22,8 @@ public:
     FolderFieldList* GetFieldDefinitions() override;
     CString GetNameColumnCaption() const override { return "User <email address>"; }
     CString GetKeyColumn() const override { return "USERNAME"; }
+
+protected:
+    // One listed user's row.
+    virtual CFolderKBUser* MakeUser(const CString& name);
 };

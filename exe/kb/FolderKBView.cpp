@@ -11,6 +11,8 @@
 #include "KBCaches.h"
 #include "KBFolderIds.h"
 #include "KBHtmlText.h"
+#include "KBStatement.h"
+#include "KBViewInfo.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
 #include "RemoteDBCommand.h"
@@ -42,16 +44,6 @@ std::shared_ptr<FolderFieldList> DocumentFields()
     return fields;
 }
 
-// The text matched anywhere, "%" and "_" as themselves.
-CString ContainsPattern(const CString& text)
-{
-    CString escaped = text;
-    escaped.Replace("\\", "\\\\");
-    escaped.Replace("%", "\\%");
-    escaped.Replace("_", "\\_");
-    return SqlLiteral("%" + escaped + "%") + " ESCAPE '\\'";
-}
-
 bool IsJobWaitFolder(const CString& name)
 {
     return name == "Vorsker" || name == CKBCaches::kSituationsFolder;
@@ -75,16 +67,7 @@ CFolderKBView::CFolderKBView(CFolder* parent, int viewKind, const CString& folde
 
 void CFolderKBView::ShowFilters()
 {
-    CString name = m_strFolderName;
-    if (!m_strDescriptionFilter.IsEmpty() || !m_strDocumentFilter.IsEmpty())
-    {
-        name += ": ";
-        if (!m_strDescriptionFilter.IsEmpty())
-            name += m_strDescriptionFilter + " ";
-        if (!m_strDocumentFilter.IsEmpty())
-            name += m_strDocumentFilter + " ";
-    }
-    SetValue(0, name);
+    SetValue(0, NameWithFilters(m_strFolderName, m_strDescriptionFilter, m_strDocumentFilter));
 }
 
 UINT CFolderKBView::GetMenuId()
@@ -152,13 +135,8 @@ int CFolderKBView::LoadNewRows()
 
 CString CFolderKBView::GetViewInfo(CString& title)
 {
-    CString shown = GetValue(0);
-    if (shown.Find('(') >= 0)
-        shown = shown.Left(shown.Find('('));
-    title = GetComponentName(KBFolderIds::kComponentType) + " - " + m_strSystem + " " + shown.Trim();
-    return "type=CFolderSubRoot,sys=" + m_strSystem + ",comp=" + KBFolderIds::kComponentCode +
-           ",folderType=" + CString(QString::number(KBFolderIds::kViewType)) +
-           ",view=" + CString(QString::number(m_iViewKind));
+    return KBListViewInfo(*this, KBFolderIds::kComponentType, KBFolderIds::kComponentCode, KBFolderIds::kViewType,
+                          m_iViewKind, title);
 }
 
 int CFolderKBView::Delete()

@@ -1,11 +1,16 @@
 #include "InstallKnowledgeBase.h"
 
 #include "ExplorerViewClasses.h"
+#include "FolderMakers.h"
+#include "FolderRequests.h"
 #include "KBCaches.h"
 #include "KBFolderIds.h"
 #include "KBListView.h"
 #include "KBTreeView.h"
 #include "KnowledgeBaseLink.h"
+#include "RequestsIds.h"
+#include "RequestsListView.h"
+#include "RequestsTreeView.h"
 #include "VantrelRequestBrowseUserDlg.h"
 #include "VantrelVKKBDocDlg.h"
 
@@ -15,5 +20,9 @@ void InstallKnowledgeBase()
     CVantrelRequestBrowseUserDlg::Install();
     CVantrelVKKBDocDlg::Install();
     RegisterExplorerViewClasses(KBFolderIds::kComponentType, RUNTIME_CLASS(CKBTreeView), RUNTIME_CLASS(CKBListView));
+    CFolderMakers::Register(FolderRole::ComponentRoot, RequestsIds::kComponentCode,
+                            [](const FolderMakeArgs& args) { return new CFolderRequests(args.parent, CString()); });
+    RegisterExplorerViewClasses(RequestsIds::kComponentType, RUNTIME_CLASS(CRequestsTreeView),
+                                RUNTIME_CLASS(CRequestsListView));
     SetKnowledgeBaseAvailable(true);
 }

@@ -1,5 +1,7 @@
 #include "KBStatement.h"
 
+#include "Quoting.h"
+
 #include "CodeLookups.h"
 
 bool RunKBStatement(const CString& system, IVantrelWindow* owner, const CString& sql, CString& error)
@@ -18,4 +20,13 @@ std::vector<CString> TypedLines(const CString& text)
             names.push_back(name);
     }
     return names;
+}
+
+CString ContainsPattern(const CString& text)
+{
+    CString escaped = text;
+    escaped.Replace("\\", "\\\\");
+    escaped.Replace("%", "\\%");
+    escaped.Replace("_", "\\_");
+    return SqlLiteral("%" + escaped + "%") + " ESCAPE '\\'";
 }

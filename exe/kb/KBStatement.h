@@ -11,3 +11,6 @@ bool RunKBStatement(const CString& system, IVantrelWindow* owner, const CString&
 
 // The names typed one a line: carriage returns removed, trimmed, empty lines dropped.
 std::vector<CString> TypedLines(const CString& text);
+
+// A LIKE pattern of the text anywhere, "%" and "_" matching as themselves, with its ESCAPE.
+CString ContainsPattern(const CString& text);

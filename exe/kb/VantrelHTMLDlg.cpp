@@ -479,8 +479,12 @@ void CVantrelHTMLDlg::OnSignedEntry()
 
 void CVantrelHTMLDlg::ChoosePeople(UINT control, bool several)
 {
+    ChoosePeopleInto(control == kPartiesEdit ? m_strParties : m_strOwner, several);
+}
+
+void CVantrelHTMLDlg::ChoosePeopleInto(CString& field, bool several)
+{
     UpdateData(TRUE);
-    CString& field = control == kPartiesEdit ? m_strParties : m_strOwner;
     const KnowledgeBaseUserPicker* picker = GetKnowledgeBaseUserPicker();
     if (!picker || !*picker)
         return;

@@ -104,6 +104,8 @@ protected:
     void OnEditModeChange();
     void OnMailCommand() { SendMail(); }
     void ChoosePeople(UINT control, bool several);
+    // The user picker on the field; the controls refreshed after.
+    void ChoosePeopleInto(CString& field, bool several);
     void OnLinkNavigated(const CString& url);
     DECLARE_MESSAGE_MAP()
 

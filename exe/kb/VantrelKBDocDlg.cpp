@@ -84,7 +84,7 @@ BOOL CVantrelKBDocDlg::ParseDocumentFields()
     if (m_iMode != kModeImport)
     {
         m_strGeneralDescription = ExtractSection(kGeneralMarker, kCellEnd);
-        m_strDetailDescription = ExtractSection(kDetailMarker, kCellEnd);
+        m_strDetailDescription = ExtractSection(DetailMarker(), kCellEnd);
     }
     DecodeHTMLText(m_strGeneralDescription);
     return TRUE;
@@ -128,7 +128,7 @@ BOOL CVantrelKBDocDlg::OnInitDialog()
     }
     else
     {
-        SetTitleWithSystem("Knowledge Base Document " + m_strDocumentId);
+        SetTitleWithSystem(TitlePrefix() + m_strDocumentId);
         if (CWnd* import = GetDlgItem(kImport))
             import->ShowWindow(SW_HIDE);
     }
@@ -204,11 +204,9 @@ BOOL CVantrelKBDocDlg::Save(BOOL forMail)
     m_strOwner = PeopleField(m_strOwner);
     m_strParties = PeopleField(m_strParties);
     m_strGeneralDescription.Trim();
-    if (m_iMode != kModeImport && m_strGeneralDescription.IsEmpty())
-    {
-        MsgBox(this, kBlankDescription, MB_OK | MB_ICONINFORMATION, kCaption);
+    if (RefusesBlankFields())
         return FALSE;
-    }
+    WriteOwnCells();
     ReplaceSection(Label(GetFolderLabel()), kCellEnd, m_strFolder);
     ReplaceSection(Label(GetOwnerLabel()), kCellEnd, m_strOwner);
     ReplaceSection(Label("Interested Parties"), kCellEnd, m_strParties);
@@ -230,7 +228,7 @@ BOOL CVantrelKBDocDlg::Save(BOOL forMail)
     }
     if (m_iMode != kModeExisting)
         body = TakeUnusedId(body);
-    ReplaceSection(kDetailMarker, kCellEnd, body);
+    ReplaceSection(DetailMarker(), kCellEnd, body);
     const CString detail = DetailForTable(body);
     if (m_iMode != kModeImport || body.Find("<img") < 0)
         TransferImages(body);
@@ -240,11 +238,11 @@ BOOL CVantrelKBDocDlg::Save(BOOL forMail)
                kCaption);
         return FALSE;
     }
-    QueueUpload(m_strLocalFile, kHostDirectory);
+    QueueUpload(m_strLocalFile, GetIFSDirectory());
     CString error;
     if (!RunStatement(RowStatement(detail), error))
     {
-        MsgBox(this, kTableFailed + error, MB_OK | MB_ICONERROR, kCaption);
+        MsgBox(this, "Unable to update " + TableName() + " table. " + error, MB_OK | MB_ICONERROR, kCaption);
         return FALSE;
     }
     if (m_iMode == kModeDuplicate || m_iMode == kModeImport)
@@ -264,6 +262,14 @@ BOOL CVantrelKBDocDlg::Save(BOOL forMail)
     if (forMail && CVantrelPreferences::GetInt("KBIncludePDF", 1))
         m_bPDFMade = ConvertHTMLToPDF(m_strLocalFile);
     return NumberAndStartTransfers() ? TRUE : FALSE;
+}
+
+bool CVantrelKBDocDlg::RefusesBlankFields()
+{
+    if (m_iMode == kModeImport || !m_strGeneralDescription.IsEmpty())
+        return false;
+    MsgBox(this, kBlankDescription, MB_OK | MB_ICONINFORMATION, kCaption);
+    return true;
 }
 
 CString CVantrelKBDocDlg::MailFilePath()
@@ -322,7 +328,7 @@ void CVantrelKBDocDlg::SendMail()
 bool CVantrelKBDocDlg::IsIdTaken(const CString& id)
 {
     LookupRows rows;
-    if (RunLookupQuery(m_strSystemName, "SELECT DOCID FROM QUSRSYS/QAZKMKB1 WHERE DOCID = ?", {id}, 1, this, rows) &&
+    if (RunLookupQuery(m_strSystemName, "SELECT DOCID FROM " + TableName() + " WHERE DOCID = ?", {id}, 1, this, rows) &&
         !rows.rows.empty())
         return true;
     CUtil util(m_strSystemName, 19, this);
@@ -354,7 +360,7 @@ CString CVantrelKBDocDlg::TakeUnusedId(const CString& body)
     m_strBodyFile = moved(m_strBodyFile);
     m_strDocumentId = id;
     m_info.SetField(1, id);
-    SetTitleWithSystem("Knowledge Base Document " + id);
+    SetTitleWithSystem(TitlePrefix() + id);
     CString renamed = body;
     renamed.Replace("\\0\\" + first + "\\", "\\0\\" + id + "\\");
     renamed.Replace("0/" + first + "/", "0/" + id + "/");

@@ -2,6 +2,7 @@
 // One knowledge-base document of a host: its file in /QKVD/UserData/Vantrel/KB/, its row
 // in QUSRSYS/QAZKMKB1 and its folder in QUSRSYS/QAZKMKBFLD. Made new, opened, duplicated
 // and saved; each save queues the file and its pictures for upload and writes the row.
+#include "KBDocumentText.h"
 #include "VantrelHTMLDlg.h"
 
 class CVantrelKBDocDlg : public CVantrelHTMLDlg
@@ -19,7 +20,6 @@ public:
     static constexpr const char* kHostDirectory = "/QKVD/UserData/Vantrel/KB/";
     static constexpr const char* kBlankDescription = "The description field cannot be blank";
     static constexpr const char* kNoBodyTag = "An error occurred while saving the document.  BODY tag not found in HTML";
-    static constexpr const char* kTableFailed = "Unable to update QUSRSYS/QAZKMKB1 table. ";
     // The file the mail program is started with; the setting that names the program.
     static constexpr const char* kMailFileName = "SendVantrelMail.txt";
     static constexpr const char* kMailProgramKey = "MailProgram";
@@ -33,7 +33,7 @@ public:
                      const CString& defaultStatus = "New");
 
     // The statement that writes the document's row: an update in mode 0, else an insert.
-    CString RowStatement(const CString& detail) const;
+    virtual CString RowStatement(const CString& detail) const;
     // Saves, writes the mail file and starts the mail program with its path; closes once the
     // program started.
     void SendMail() override;
@@ -48,6 +48,15 @@ protected:
     CString GetTemplateFileName() override { return "KBNewDoc.html"; }
     CString GetLocalSubDirectory() override { return "\\KB\\" + m_strSystemName; }
     BOOL Save(BOOL forMail) override;
+    // The table of the rows and the title's words before the document id.
+    virtual CString TableName() const { return "QUSRSYS/QAZKMKB1"; }
+    virtual CString TitlePrefix() const { return "Knowledge Base Document "; }
+    // The start marker of the detail description's cell.
+    virtual CString DetailMarker() const { return KBDocumentText::kDetailMarker; }
+    // Whether a field the save needs is blank; told to the user.
+    virtual bool RefusesBlankFields();
+    // The save's header cells besides folder, owner, parties and descriptions.
+    virtual void WriteOwnCells() {}
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;

@@ -76,19 +76,6 @@ std::string SmallBitmap()
     return bytes;
 }
 
-bool WriteFile(const std::filesystem::path& path, const std::string& text, std::string& error)
-{
-    std::error_code code;
-    std::filesystem::create_directories(path.parent_path(), code);
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    if (code || !file)
-    {
-        error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
-}
 
 // The workbench's document page: the header table of label and value cells, the body in
 // the detail cell.
@@ -109,6 +96,20 @@ std::string Page(const Document& document)
 
 namespace DemoKnowledgeBase
 {
+bool WriteDemoFile(const std::filesystem::path& path, const std::string& text, std::string& error)
+{
+    std::error_code code;
+    std::filesystem::create_directories(path.parent_path(), code);
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    if (code || !file)
+    {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
 bool Generate(sqlite3* libraries, const std::string& system, int64_t now, std::string& error)
 {
     if (!KnowledgeBaseTables::Create(libraries, error))
@@ -146,10 +147,10 @@ bool Generate(sqlite3* libraries, const std::string& system, int64_t now, std::s
             error = std::string("cannot add knowledge-base document ") + document.id;
             return false;
         }
-        if (!WriteFile(folder / (std::string(document.id) + ".html"), Page(document), error))
+        if (!WriteDemoFile(folder / (std::string(document.id) + ".html"), Page(document), error))
             return false;
     }
-    if (!WriteFile(folder / "0" / kPictureDocument / "I20261201100001.bmp", SmallBitmap(), error))
+    if (!WriteDemoFile(folder / "0" / kPictureDocument / "I20261201100001.bmp", SmallBitmap(), error))
         return false;
     std::error_code code;
     std::filesystem::create_directories(folder / "0" / kJobWaitDocument, code);
@@ -208,7 +209,7 @@ bool GenerateMany(sqlite3* libraries, int count, int64_t now, std::string& error
         if (i < 10)
         {
             const Document document{id, type.name, kUsers[i % std::size(kUsers)], description.c_str(), detail.c_str()};
-            if (!WriteFile(folder / (std::string(id) + ".html"), Page(document), error))
+            if (!WriteDemoFile(folder / (std::string(id) + ".html"), Page(document), error))
                 return false;
         }
     }

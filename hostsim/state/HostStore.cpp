@@ -44,6 +44,7 @@
 #include "ServerModelFiles.h"
 #include "DemoIlePrograms.h"
 #include "DemoKnowledgeBase.h"
+#include "DemoRequests.h"
 #include "DemoTovkConsole.h"
 #include "HostIlePrograms.h"
 
@@ -416,6 +417,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoSeed &&
         !DemoKnowledgeBase::GenerateMany(libraries.db, options.demoKbDocuments,
                                          options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
+        return false;
+    if (options.demoSeed &&
+        !DemoRequests::Generate(libraries.db, options.demoRequests,
+                                options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     if (options.demoSeed &&
         !DemoTovkConsole::Generate(libraries.db,

@@ -68,6 +68,7 @@ struct HostCreateOptions
     int demoJobs = 0;
     // From 1: this many more knowledge-base documents beside the demo's own.
     int demoKbDocuments = 0;
+    int demoRequests = 0;
     // The demo monitors' own collections: M006 and M007 (and MX01, not M's) in VKDATA1,
     // QXMON004 and QXMON005 in QXDISK, and the management collections GVMON001 and GVMON002.
     bool demoMonitorCollections = false;

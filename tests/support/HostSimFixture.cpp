@@ -330,6 +330,8 @@ bool HostSimFixture::Start(QString* error)
         createArguments << QStringLiteral("--demo-jobs") << QString::number(m_options.demoJobs);
     if (m_options.demoKbDocuments > 0)
         createArguments << QStringLiteral("--demo-kb-documents") << QString::number(m_options.demoKbDocuments);
+    if (m_options.demoRequests > 0)
+        createArguments << QStringLiteral("--demo-requests") << QString::number(m_options.demoRequests);
     if (m_options.demoSnapshotTables > 0)
         createArguments << QStringLiteral("--demo-snapshot-tables") << QString::number(m_options.demoSnapshotTables);
     if (!m_options.demoJobWait.isEmpty())
@@ -361,7 +363,8 @@ bool HostSimFixture::Start(QString* error)
                          std::min(m_options.demoJvmCollections, 100000) * 20 +
                          std::min(m_options.demoSnapshotTables, 100000) * 20 +
                          std::min(m_options.demoObjects, 1000000) / 10 + std::min(m_options.demoJobs, 200000) / 10 +
-                         std::min(m_options.demoKbDocuments, 1000000) / 10;
+                         std::min(m_options.demoKbDocuments, 1000000) / 10 +
+                         std::min(m_options.demoRequests, 1000000) / 10;
     HostCreation creation{program, createArguments, createMs, m_folder->path()};
     if (!CopyOfHost(creation, HostDirectory(), m_password, error))
         return false;

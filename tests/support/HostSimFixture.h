@@ -48,6 +48,8 @@ public:
         bool userCollects = false; // the user has the collectors' functions and authorities, as ADDZKMUSR grants
         int historyMessages = 0;   // from 1: this many job start and end messages of the last hour in QHST
         bool installTarget = false; // ready for the installer: QSECOFR, the user's *ALLOBJ *SECADM, QSYSINC
+
+        int demoRequests = 0;      // from 1: this many change requests (QAZKMREQS), statuses in turn
     };
 
     HostSimFixture();

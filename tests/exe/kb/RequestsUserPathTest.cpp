@@ -1,0 +1,420 @@
+// The requests component as a user meets it on the demo host marked as the requests host:
+// the window launched from the connection list's components dialog, the root's status
+// views, the filters in a view's name and statement, status moves in batches and a
+// request's delete reaching the host.
+#include "ComponentWindowUserPath.h"
+#include "KBTestSteps.h"
+#include "ListRowMouse.h"
+
+#include "FolderMakers.h"
+#include "FolderRequests.h"
+#include "KBStatement.h"
+#include "PopupChooser.h"
+#include "RemoteDBCommand.h"
+#include "RequestsListView.h"
+#include "RequestsTreeView.h"
+#include "VantrelDataView.h"
+#include "VantrelRequestDocDlg.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QComboBox>
+
+#include <set>
+
+namespace
+{
+constexpr int kRequestsComponent = 18;
+constexpr int kRequests = 130;
+constexpr UINT kCompleted = 37499;
+constexpr const char* kNotLoaded = "Not all folders have been loaded into the interface yet";
+
+class RequestsUserPathTest : public ComponentWindowUserPath<CRequestsTreeView, CRequestsListView>
+{
+protected:
+    RequestsUserPathTest() : ComponentWindowUserPath(kRequestsComponent) {}
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options = KBTestSteps::DemoHostOptions();
+        options.demoRequests = kRequests;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        ASSERT_TRUE(m_cache.isValid());
+        KBTestSteps::Install(kSystem, s_host->FtpPort(), m_cache.path());
+        // The demo host is the designated requests host.
+        CVantrelPreferences::SetString("InternalSystemList", CString(kSystem) + ";", FALSE);
+        CVantrelPreferences::SetString("InternalSystemName", kSystem, FALSE);
+        CVantrelPreferences::SetString("RequestsHostName", kSystem, FALSE);
+        CRemoteDBCommand::Clear();
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteDBCommand::m_bRunning.load(); }, 60000);
+        KBTestSteps::Uninstall();
+        ComponentWindowUserPath::TearDown();
+        CFolderMakers::Register(FolderRole::ComponentRoot, "RQ", nullptr);
+        for (const char* name : {"InternalSystemList", "InternalSystemName", "RequestsHostName", "CFolderRQView_Filter",
+                                 "CFolderRQView_Col"})
+            CVantrelPreferences::SetString(name, "", FALSE);
+    }
+    void OpenView(const QString& view)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+        {
+            for (const auto& [type, text] : m_componentsRows)
+                ADD_FAILURE() << type << " " << text.GetString();
+            ADD_FAILURE() << Logged().right(6000).toStdString();
+            return;
+        }
+        m_root = TreeWidget()->topLevelItem(0)->text(0);
+        Open({m_root});
+        if (HasFatalFailure())
+            return;
+        Open({m_root, view}, false);
+    }
+    // The loaded rows' names once the list has settled; unloaded rows are left out.
+    QStringList LoadedNames()
+    {
+        QStringList names;
+        if (m_list->IsBusy())
+            return names;
+        for (CFolder* folder : m_list->GetFolderArray())
+            if (folder)
+                names << folder->GetValue(0).Q();
+        return names;
+    }
+    std::set<CString> HostIds(const CString& condition)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT DOCID FROM QUSRSYS/QAZKMREQS WHERE " + condition, {},
+                                                1000, m_window.get(), rows));
+        std::set<CString> ids;
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            ids.insert(CString(rows.Value(i, "DOCID")).Trim());
+        return ids;
+    }
+    // The demo's statuses again, request n having the (n-1)th of the eleven in turn.
+    void RestoreDemoStatuses()
+    {
+        static const char* const kStatuses[] = {"New",         "Need User Feedback", "Discussion Only",
+                                                "In Plan",     "Crashes",            "Development",
+                                                "Development Backup", "Integration Testing", "Completed",
+                                                "Future Release", "Rejected"};
+        for (int status = 0; status < 11; ++status)
+        {
+            CString ids;
+            for (int n = status + 1; n <= kRequests; n += 11)
+                ids += (ids.IsEmpty() ? "" : ", ") + CString::Formatted("'D4%013d'", n);
+            CString error;
+            EXPECT_TRUE(RunKBStatement(kSystem, m_window.get(),
+                                       CString("UPDATE QUSRSYS/QAZKMREQS SET STATUS = '") + kStatuses[status] +
+                                           "' WHERE DOCID IN (" + ids + ")",
+                                       error))
+                << error.GetString();
+        }
+    }
+    int BarCount(const CString& prefix)
+    {
+        int count = 0;
+        for (const CString& shown : m_window->GetMessageBarTexts())
+            count += shown.Find(prefix) == 0 ? 1 : 0;
+        return count;
+    }
+
+    QTemporaryDir m_cache;
+    QString m_root;
+};
+} // namespace
+
+TEST_F(RequestsUserPathTest, TheRootListsTheStatusViewsInOrderAndAMoveQueuesBatchesOfFiftyLoadedRequests)
+{
+    OpenView("All Documents");
+    if (HasFatalFailure())
+        return;
+    QStringList children;
+    if (QTreeWidgetItem* root = Find({m_root}))
+        for (int i = 0; i < root->childCount(); ++i)
+            children << root->child(i)->text(0);
+    ASSERT_GE(children.size(), 13);
+    EXPECT_EQ(children.mid(0, 13),
+              QStringList({"All Documents", "New", "Need User Feedback", "Discussion Only", "In Plan", "Crashes",
+                           "Development", "Development Backup", "Integration Testing", "Completed", "Future Release",
+                           "Rejected", "Users"}));
+
+    // The first block is loaded; the rest waits for the list to scroll there.
+    ASSERT_TRUE(PumpUntil([&] { return LoadedNames().size() >= 100 && !m_list->IsListBusy(); }, 60000))
+        << LoadedNames().size();
+    ASSERT_EQ(static_cast<int>(m_list->GetFolderArray().size()), kRequests);
+    EXPECT_FALSE(LoadedNames().join("|").contains("&amp;")) << "descriptions are decoded";
+    std::set<CString> loaded;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (folder)
+            loaded.insert(folder->GetValueByName("DOCID").Trim());
+    std::set<CString> expected = HostIds("STATUS = 'Completed'");
+    expected.insert(loaded.begin(), loaded.end());
+
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), 0);
+    ListCtrlView* table = ListRowMouse::Table(m_list->GetListCtrl());
+    ASSERT_NE(table, nullptr);
+    QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetSelectedRowsInOrder().size() == static_cast<size_t>(kRequests); },
+                          10000));
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kCompleted, &states);
+    RightClickRow(0);
+    ASSERT_TRUE(PumpUntil([] { return CRemoteDBCommand::GetCommandCount() >= 2; }, 30000));
+    EXPECT_TRUE(states.enabled[kCompleted]);
+
+    // 130 rows counted: 50 and 50 loaded ids, then 30 rows none of them loaded.
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 2);
+    for (int i = 0; i < 2; ++i)
+    {
+        const CommandInfo info = CRemoteDBCommand::GetCommandInfoAt(i);
+        EXPECT_EQ(info.m_strCommand.Find("UPDATE QUSRSYS/QAZKMREQS SET STATUS = 'Completed' WHERE DOCID IN ("), 0)
+            << info.m_strCommand.GetString();
+        EXPECT_EQ(QString(info.m_strCommand.Q()).count("'D4"), 50);
+        EXPECT_EQ(info.m_strExpectedResult, CString("Folders moved to Completed status"));
+    }
+    EXPECT_EQ(BarCount(kNotLoaded), 1) << "the rows not loaded are told once";
+    ASSERT_TRUE(PumpUntil([] { return !CRemoteDBCommand::m_bRunning.load(); }, 60000));
+    for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+        EXPECT_TRUE(CRemoteDBCommand::GetCommandInfoAt(i).m_strErrorText.IsEmpty())
+            << CRemoteDBCommand::GetCommandInfoAt(i).m_strErrorText.GetString();
+    EXPECT_EQ(HostIds("STATUS = 'Completed'"), expected);
+    RestoreDemoStatuses();
+}
+
+TEST_F(RequestsUserPathTest, LowerCaseFiltersNameTheViewAndListOnlyTheMatchingRequestOfItsStatus)
+{
+    CVantrelPreferences::SetString("CFolderRQView_Filter", "filter the job", FALSE);
+    CVantrelPreferences::SetString("CFolderRQView_Col", "d40000000000001", FALSE);
+    OpenView("New");
+    if (HasFatalFailure())
+        return;
+    EXPECT_NE(Find({m_root, "New: filter the job D40000000000001 "}), nullptr) << [&] {
+        QStringList names;
+        if (QTreeWidgetItem* root = Find({m_root}))
+            for (int i = 0; i < root->childCount(); ++i)
+                names << "[" + root->child(i)->text(0) + "]";
+        return names.join(" ").toStdString();
+    }();
+    ASSERT_TRUE(PumpUntil([&] { return LoadedNames().size() == 1; }, 30000))
+        << LoadedNames().join("|").toStdString() << Logged().right(3000).toStdString();
+    EXPECT_EQ(LoadedNames().front(), "Sort & filter the job list #1");
+
+    // Not "In Plan": the same filters list nothing there.
+    Open({m_root, "In Plan"}, false);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && m_list->GetFolderArray().empty(); }, 30000))
+        << LoadedNames().join("|").toStdString();
+}
+
+TEST_F(RequestsUserPathTest, ADeletedRequestLeavesItsFilesOnThePCAndTheHostAndItsRow)
+{
+    const CString id = "D40000000000002";
+    const QString local = m_cache.path() + "/notes/v_dir/kelvreqs";
+    ASSERT_TRUE(QDir().mkpath(local + "/0/" + id.Q()));
+    for (const QString& name : {local + "/" + id.Q() + ".html", local + "/0/" + id.Q() + "/I1.bmp"})
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString hostFolder = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/notes/v_dir/kelvreqs/";
+    CVantrelPreferences::SetString("CFolderRQView_Col", id, FALSE);
+    OpenView("All Documents");
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return LoadedNames().size() == 1; }, 30000)) << LoadedNames().join("|").toStdString();
+    ASSERT_TRUE(QFile::exists(hostFolder + id.Q() + ".html")) << hostFolder.toStdString();
+    ASSERT_TRUE(RemoveRowAnsweringDelete(0));
+    EXPECT_TRUE(PumpUntil([&] { return !QFile::exists(hostFolder + id.Q() + ".html") &&
+                                       !QDir(hostFolder + "0/" + id.Q()).exists(); },
+                          60000))
+        << KBTestSteps::QueueText();
+    EXPECT_TRUE(PumpUntil([&] { return HostIds("DOCID = '" + id + "'").empty(); }, 60000));
+    EXPECT_FALSE(QFile::exists(local + "/" + id.Q() + ".html"));
+    EXPECT_FALSE(QDir(local + "/0/" + id.Q()).exists());
+}
+
+TEST_F(RequestsUserPathTest, MovedRequestsLeaveTheirStatusViewOnceTheQueueHasDrained)
+{
+    constexpr UINT kIntegrationTesting = 37498;
+    OpenView("Development Backup");
+    if (HasFatalFailure())
+        return;
+    const size_t before = HostIds("STATUS = 'Development Backup'").size();
+    ASSERT_GT(before, 0u);
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<size_t>(LoadedNames().size()) == before; }, 30000));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), 0);
+    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetSelectedRowsInOrder().size() == before; }, 10000));
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kIntegrationTesting, &states);
+    RightClickRow(0);
+    ASSERT_TRUE(PumpUntil([] { return CRemoteDBCommand::GetCommandCount() >= 1; }, 30000));
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 1) << "fewer than 50: one statement";
+    EXPECT_EQ(BarCount(kNotLoaded), 0);
+    // The drained queue refreshes the list: the view of the old status is empty then.
+    EXPECT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && m_list->GetFolderArray().empty(); }, 60000))
+        << LoadedNames().join("|").toStdString();
+    EXPECT_TRUE(HostIds("STATUS = 'Development Backup'").empty());
+    RestoreDemoStatuses();
+}
+
+TEST_F(RequestsUserPathTest, TheRootsMenuOpensTheRequestsAndUsersTablesAsReports)
+{
+    OpenView("All Documents");
+    if (HasFatalFailure())
+        return;
+    const struct
+    {
+        UINT command;
+        const char* table;
+        const char* sql;
+        const char* title;
+    } cases[] = {
+        {37450, "QUSRSYS/QAZKMREQS", "SELECT * FROM QUSRSYS/QAZKMREQS ORDER BY MODIFIEDDATE DESC",
+         "Vantrel requests database"},
+        {37452, "QUSRSYS/QAZKMUSERS", "SELECT * FROM QUSRSYS/QAZKMUSERS ORDER BY USERNAME", "Knowledge base users table"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.title);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(c.command, &states);
+        RightClickTreeItem({m_root});
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(c.command) > 0; }, 30000));
+        CVantrelSQLChildWnd* window = LoadedViewerWindow();
+        ASSERT_NE(window, nullptr) << Logged().right(2000).toStdString();
+        CVantrelDataView* view = window->GetDataView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetDefinition()->m_strSQL, CString(c.sql));
+        EXPECT_EQ(view->GetDefinition()->m_strReportDesc, CString(c.title));
+        EXPECT_EQ(CString(QString::number(Model(*view)->rowCount())),
+                  HostValue(CString("SELECT COUNT(*) AS N FROM ") + c.table, "N"));
+        CloseDataViewers();
+    }
+}
+
+TEST_F(RequestsUserPathTest, ANewRequestIsSavedAsNewAndReopensWithItsReleasesAndRequestors)
+{
+    OpenView("All Documents");
+    if (HasFatalFailure())
+        return;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(37441, &states);
+    RightClickTreeItem({m_root});
+    CVantrelRequestDocDlg* dialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            dialog = KBTestSteps::OpenDialog<CVantrelRequestDocDlg>();
+            return dialog && dialog->m_bInitDone;
+        },
+        60000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(qobject_cast<QComboBox*>(dialog->GetDlgItem(CVantrelRequestDocDlg::kStatusCombo)->GetWidget())->currentText(),
+              QString("New"));
+    EXPECT_EQ(dialog->IsDlgButtonChecked(7226), 1u) << "client scope";
+    for (int id : {7224, 7225, 7227, 7228, 7238, 1470, 2824})
+        EXPECT_EQ(dialog->IsDlgButtonChecked(id), 0u) << id;
+
+    // Blank requestor first: refused, the dialog stays.
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Graph's legend is cut");
+    ClickDialogControl(*dialog, IDOK);
+    EXPECT_TRUE(PumpUntil([&] { return BarCount(CVantrelRequestDocDlg::kBlankRequestor) == 1; }, 10000));
+    ASSERT_NE(KBTestSteps::OpenDialog<CVantrelRequestDocDlg>(), nullptr);
+
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kOwnerEdit, "Ann Smith <ann@example.com>, Pat <pat@example.com>");
+    for (int id : {7230, 7238})
+    {
+        QWidget* check = dialog->GetDlgItem(id)->GetWidget();
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(4, check->height() / 2));
+    }
+    ClickDialogControl(*dialog, IDOK);
+    const CString condition = "REQUESTOR = 'Ann Smith <ann@example.com>; Pat <pat@example.com>'";
+    ASSERT_TRUE(PumpUntil([&] { return HostIds(condition).size() == 1; }, 60000))
+        << KBTestSteps::QueueText() << Logged().right(2000).toStdString();
+    const CString id = *HostIds(condition).begin();
+    EXPECT_EQ(HostValue("SELECT STATUS FROM QUSRSYS/QAZKMREQS WHERE " + condition, "STATUS"), "New");
+    EXPECT_EQ(HostValue("SELECT COMPONENT FROM QUSRSYS/QAZKMREQS WHERE " + condition, "COMPONENT"), "General");
+    EXPECT_EQ(HostValue("SELECT SCOPE FROM QUSRSYS/QAZKMREQS WHERE " + condition, "SCOPE"), "Client");
+    EXPECT_EQ(HostValue("SELECT DETAILDESC FROM QUSRSYS/QAZKMREQS WHERE " + condition, "DETAILDESC").Find("'"), -1);
+    const QString file = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/notes/v_dir/kelvreqs/" + id.Q() + ".html";
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(file); }, 60000)) << KBTestSteps::QueueText();
+    QFile stored(file);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(stored.readAll().contains("Vantrel Server Releases </font></td><td width=\"211\">7.3, 7.7</td>"));
+
+    // Reopened from its row: the two releases ticked, the requestors as stored.
+    Open({m_root, "New"}, false);
+    if (HasFatalFailure())
+        return;
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(LoadedNames().indexOf("Graph's legend is cut"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000))
+        << LoadedNames().join("|").toStdString();
+    QTest::mouseDClick(ListRowMouse::Table(m_list->GetListCtrl())->viewport(), Qt::LeftButton, {},
+                       ListRowMouse::RowCenter(m_list->GetListCtrl(), row));
+    CVantrelRequestDocDlg* opened = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            opened = KBTestSteps::OpenDialog<CVantrelRequestDocDlg>();
+            return opened && opened->m_bInitDone && opened->GetDocumentId() == id;
+        },
+        60000));
+    for (int release = 0; release < 7; ++release)
+        EXPECT_EQ(opened->m_bReleases[release] != FALSE, release == 2 || release == 6) << release;
+    EXPECT_EQ(opened->m_strOwner, CString("Ann Smith <ann@example.com>; Pat <pat@example.com>"));
+    EXPECT_EQ(opened->m_strStatus, CString("New"));
+}
+
+TEST_F(RequestsUserPathTest, ACopiedRequestIsSavedAtOnceAsANewRowOfItsStatusAndListed)
+{
+    OpenView("New");
+    if (HasFatalFailure())
+        return;
+    const std::set<CString> before = HostIds("STATUS = 'New'");
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<size_t>(LoadedNames().size()) == before.size(); }, 30000));
+    // Request #1 has its document on the host; the copy is made from it.
+    const int row = static_cast<int>(LoadedNames().indexOf("Sort & filter the job list #1"));
+    ASSERT_GE(row, 0) << LoadedNames().join("|").toStdString();
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(37440, &states);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return HostIds("STATUS = 'New'").size() == before.size() + 1; }, 60000))
+        << Logged().right(2000).toStdString();
+    std::set<CString> added = HostIds("STATUS = 'New'");
+    for (const CString& id : before)
+        added.erase(id);
+    ASSERT_EQ(added.size(), 1u);
+    const CString copy = *added.begin();
+    const auto value = [&](const CString& id, const char* column)
+    { return HostValue(CString("SELECT ") + column + " FROM QUSRSYS/QAZKMREQS WHERE DOCID = '" + id + "'", column); };
+    for (const char* column : {"REQUESTOR", "DESC", "TYPE", "BUILD"})
+        EXPECT_EQ(value(copy, column), value("D40000000000001", column)) << column;
+    EXPECT_EQ(KBTestSteps::OpenDialog<CVantrelRequestDocDlg>(), nullptr) << "the copy closed itself";
+    // The list's one refresh shows it.
+    EXPECT_TRUE(PumpUntil([&] { return static_cast<size_t>(LoadedNames().size()) == before.size() + 1; }, 60000))
+        << LoadedNames().join("|").toStdString();
+    CString error;
+    EXPECT_TRUE(RunKBStatement(kSystem, m_window.get(), "DELETE FROM QUSRSYS/QAZKMREQS WHERE DOCID = '" + copy + "'",
+                               error))
+        << error.GetString();
+}
