@@ -4,7 +4,7 @@
 #include "Folder.h"
 #include "MinorIds.h"
 
-IMPLEMENT_DYNCREATE(CFZListView, CVantrelListView)
+IMPLEMENT_DYNCREATE(CFZListView, CVantrelDQListView)
 
 BOOL CFZListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
@@ -14,7 +14,7 @@ BOOL CFZListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* h
             OnCreateCollection();
         return TRUE;
     }
-    return CVantrelListView::OnCmdMsg(id, code, extra, handlerInfo);
+    return CVantrelDQListView::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
 void CFZListView::OnCreateCollection()

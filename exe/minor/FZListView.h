@@ -1,9 +1,9 @@
 #pragma once
 // The explorer list of the Fenzor memory component (the list's default component, the
 // job-wait one), with the create-collection command on the first selected row.
-#include "VantrelListView.h"
+#include "VantrelDQListView.h"
 
-class CFZListView : public CVantrelListView
+class CFZListView : public CVantrelDQListView
 {
     DECLARE_DYNCREATE(CFZListView)
 public:

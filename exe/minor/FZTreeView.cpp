@@ -5,7 +5,7 @@
 #include "FolderFZ.h"
 #include "MinorIds.h"
 
-IMPLEMENT_DYNCREATE(CFZTreeView, CVantrelTreeView)
+IMPLEMENT_DYNCREATE(CFZTreeView, CVantrelDQTreeView)
 
 BOOL CFZTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
@@ -15,7 +15,7 @@ BOOL CFZTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* h
             OnCreateCollection();
         return TRUE;
     }
-    return CVantrelTreeView::OnCmdMsg(id, code, extra, handlerInfo);
+    return CVantrelDQTreeView::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
 void CFZTreeView::OnInitialUpdate()

@@ -1,9 +1,9 @@
 #pragma once
 // The tree of the Fenzor memory component, rooted at its own root folder, with the
 // create-collection command.
-#include "VantrelTreeView.h"
+#include "VantrelDQTreeView.h"
 
-class CFZTreeView : public CVantrelTreeView
+class CFZTreeView : public CVantrelDQTreeView
 {
     DECLARE_DYNCREATE(CFZTreeView)
 public:

@@ -4,8 +4,8 @@
 #include "FolderHSKL.h"
 #include "MinorIds.h"
 
-IMPLEMENT_DYNCREATE(CHSKLTreeView, CVantrelTreeView)
-IMPLEMENT_DYNCREATE(CHSKLListView, CVantrelListView)
+IMPLEMENT_DYNCREATE(CHSKLTreeView, CVantrelDQTreeView)
+IMPLEMENT_DYNCREATE(CHSKLListView, CVantrelDQListView)
 
 void CHSKLTreeView::OnInitialUpdate()
 {

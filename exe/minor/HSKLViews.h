@@ -1,16 +1,16 @@
 #pragma once
 // The tree and the explorer list of the workstation watcher's host tables.
-#include "VantrelListView.h"
-#include "VantrelTreeView.h"
+#include "VantrelDQListView.h"
+#include "VantrelDQTreeView.h"
 
-class CHSKLTreeView : public CVantrelTreeView
+class CHSKLTreeView : public CVantrelDQTreeView
 {
     DECLARE_DYNCREATE(CHSKLTreeView)
 public:
     void OnInitialUpdate() override;
 };
 
-class CHSKLListView : public CVantrelListView
+class CHSKLListView : public CVantrelDQListView
 {
     DECLARE_DYNCREATE(CHSKLListView)
 };

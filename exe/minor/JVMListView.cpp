@@ -1,3 +1,3 @@
 #include "JVMListView.h"
 
-IMPLEMENT_DYNCREATE(CJVMListView, CVantrelListView)
+IMPLEMENT_DYNCREATE(CJVMListView, CVantrelDQListView)

@@ -1,8 +1,8 @@
 #pragma once
 // The explorer list of the JVM Analysis component: the explorer list with its commands.
-#include "VantrelListView.h"
+#include "VantrelDQListView.h"
 
-class CJVMListView : public CVantrelListView
+class CJVMListView : public CVantrelDQListView
 {
     DECLARE_DYNCREATE(CJVMListView)
 };

@@ -2,7 +2,7 @@
 
 #include "FolderJVM.h"
 
-IMPLEMENT_DYNCREATE(CJVMTreeView, CVantrelTreeView)
+IMPLEMENT_DYNCREATE(CJVMTreeView, CVantrelDQTreeView)
 
 void CJVMTreeView::OnInitialUpdate()
 {

@@ -4,7 +4,7 @@
 #include "MinorIds.h"
 #include "VantrelStartTmpStgCollectionDlg.h"
 
-IMPLEMENT_DYNCREATE(CTmpStgListView, CVantrelListView)
+IMPLEMENT_DYNCREATE(CTmpStgListView, CVantrelDQListView)
 
 BOOL CTmpStgListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
@@ -14,7 +14,7 @@ BOOL CTmpStgListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINF
             OnStartCollection();
         return TRUE;
     }
-    return CVantrelListView::OnCmdMsg(id, code, extra, handlerInfo);
+    return CVantrelDQListView::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
 void CTmpStgListView::OnStartCollection()

@@ -1,9 +1,9 @@
 #pragma once
 // The explorer list of the Tamrisk component: the explorer list with its commands and the
 // start of a collection on the list's system.
-#include "VantrelListView.h"
+#include "VantrelDQListView.h"
 
-class CTmpStgListView : public CVantrelListView
+class CTmpStgListView : public CVantrelDQListView
 {
     DECLARE_DYNCREATE(CTmpStgListView)
 public:

@@ -5,7 +5,7 @@
 #include "MinorIds.h"
 #include "VantrelStartTmpStgCollectionDlg.h"
 
-IMPLEMENT_DYNCREATE(CTmpStgTreeView, CVantrelTreeView)
+IMPLEMENT_DYNCREATE(CTmpStgTreeView, CVantrelDQTreeView)
 
 void CTmpStgTreeView::OnInitialUpdate()
 {
@@ -20,7 +20,7 @@ BOOL CTmpStgTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINF
             OnStartCollection();
         return TRUE;
     }
-    return CVantrelTreeView::OnCmdMsg(id, code, extra, handlerInfo);
+    return CVantrelDQTreeView::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
 void CTmpStgTreeView::OnStartCollection()

@@ -1,9 +1,9 @@
 #pragma once
 // The tree of the Tamrisk component, whose root is the component's own root folder; its
 // commands are the explorer tree's and the start of a collection on the tree's system.
-#include "VantrelTreeView.h"
+#include "VantrelDQTreeView.h"
 
-class CTmpStgTreeView : public CVantrelTreeView
+class CTmpStgTreeView : public CVantrelDQTreeView
 {
     DECLARE_DYNCREATE(CTmpStgTreeView)
 public:

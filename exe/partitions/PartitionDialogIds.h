@@ -8,4 +8,14 @@ inline constexpr unsigned kDirectoryLabel = 3045;
 inline constexpr unsigned kDirectoryEdit = 4210;
 // The explorer list's command that creates a directory.
 inline constexpr unsigned kCreateDirectoryCommand = 33450;
+// The copy dialog: its template, icon, labels and the source and target edits.
+inline constexpr unsigned kCopyFileDialog = 720;
+inline constexpr unsigned kCopyFileIcon = 6356;
+inline constexpr unsigned kCopySourceLabel = 3419;
+inline constexpr unsigned kCopySourceEdit = 4102;
+inline constexpr unsigned kCopyTargetLabel = 7372;
+inline constexpr unsigned kCopyTargetEdit = 4211;
+// The change-directory dialog (the directory edit as above).
+inline constexpr unsigned kChangeDirDialog = 717;
+inline constexpr unsigned kChangeDirIcon = 4668;
 } // namespace PartitionDialogIds

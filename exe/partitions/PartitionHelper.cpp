@@ -91,6 +91,12 @@ void CPartitionHelper::SetSystem(const CString& system)
     m_strServerBuildDate.Empty();
 }
 
+void CPartitionHelper::SetCollectionSystems()
+{
+    if (!m_strSystem.IsEmpty())
+        CVantrelPreferences::SetString(m_strSystem + "_Collection_Systems", m_strSystem, TRUE);
+}
+
 CString CPartitionHelper::GetDefaultAnalysisSystem(const CString&, const CString&)
 {
     CString result = CVantrelPreferences::GetString("VantrelAnalysisSystem", CString());

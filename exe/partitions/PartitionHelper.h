@@ -35,6 +35,10 @@ public:
     bool GetPartitionSettings() const;
 
     void SetSystem(const CString& system) override;
+    // The kind the views take from the folder they act on (3 console, 4 Zebrun, 10 Pellor).
+    void SetConnectionKind(int kind) { m_iConnectionKind = kind; }
+    // Stores the system as its own collection systems (system + "_Collection_Systems").
+    void SetCollectionSystems();
     void SetSession(int session) override { m_iSession = session; }
     CString GetDefaultAnalysisSystem(const CString& system, const CString& systemKind) override;
 

@@ -1,16 +1,23 @@
 #include "Partitions.h"
 
 #include "ExplorerViewClasses.h"
+#include "FTPTreeView.h"
 #include "FolderDQDir.h"
 #include "FolderDQFile.h"
 #include "FolderDQIFSRoot.h"
 #include "FolderMakers.h"
 #include "FrestelConnectionIds.h"
+#include "NMONSheet.h"
+#include "NmonViews.h"
 #include "PartitionHelper.h"
 #include "RemoteFileFolders.h"
+#include "SheetFactories.h"
 #include "TovkConnectionsListView.h"
 #include "TovkConnectionsTreeView.h"
 #include "TovkDataDefinition.h"
+#include "VantrelDQListView.h"
+#include "VantrelDQTreeView.h"
+#include "VantrelPreferences.h"
 
 void InstallPartitions()
 {
@@ -43,4 +50,21 @@ void InstallPartitions()
         });
     // The report definition of console data.
     InstallTovkDefinitions();
+    // The host file-transfer window (the Halvos Explorer) on the partition-data views.
+    RegisterExplorerViewClasses(CFTPTreeView::kComponentType, RUNTIME_CLASS(CFTPTreeView),
+                                RUNTIME_CLASS(CFTPListView));
+    // The Pellor investigator's and the SSH explorer's windows.
+    for (const int type : {10, 12})
+        RegisterExplorerViewClasses(type, RUNTIME_CLASS(CVantrelDQTreeView), RUNTIME_CLASS(CVantrelDQListView));
+    RegisterExplorerViewClasses(CNmonTreeView::kComponentType, RUNTIME_CLASS(CNmonTreeView),
+                                RUNTIME_CLASS(CNmonListView));
+    // An nmon collection's properties: the request's system, library, collection (object) and
+    // first page; the analysis database type is the user's.
+    RegisterTypedSheetFactory("CNMONSheet",
+                              [](CWnd* owner, const SheetRequest& request) -> CAppPropertySheet*
+                              {
+                                  return new CNMONSheet(owner, request.m_strSystem, request.m_strLibrary,
+                                                        request.m_strObject, request.m_nStartPage,
+                                                        CVantrelPreferences::GetInt("AnalysisDBType", 0));
+                              });
 }

@@ -9,13 +9,19 @@ IMPLEMENT_DYNAMIC(CVantrelCreateDirDlg, CVantrelDlg)
 using namespace PartitionDialogIds;
 
 CVantrelCreateDirDlg::CVantrelCreateDirDlg(const CString& directory, const CString& system, CWnd* parent)
-    : CVantrelDlg(kCreateDirDialog, system, parent, FALSE), m_strDirectory(directory)
+    : CVantrelCreateDirDlg(kCreateDirDialog, kCreateDirIcon, directory, system, parent)
+{
+}
+
+CVantrelCreateDirDlg::CVantrelCreateDirDlg(UINT templateId, UINT iconId, const CString& directory,
+                                           const CString& system, CWnd* parent)
+    : CVantrelDlg(templateId, system, parent, FALSE), m_strDirectory(directory), m_iIconId(iconId)
 {
 }
 
 BOOL CVantrelCreateDirDlg::OnInitDialog()
 {
-    SetSmallIcon(kCreateDirIcon);
+    SetSmallIcon(m_iIconId);
     CVantrelDlg::OnInitDialog();
     UpdateData(FALSE);
     ClearLoadingMessage();

@@ -13,8 +13,14 @@ public:
     CString m_strDirectory;
 
 protected:
+    // A dialog of the same controls on another template and icon.
+    CVantrelCreateDirDlg(UINT templateId, UINT iconId, const CString& directory, const CString& system,
+                         CWnd* parent);
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
     void InitResizeLayout(BOOL bFirstPass) override;
+
+private:
+    UINT m_iIconId;
 };

@@ -139,13 +139,18 @@ BOOL CPlanCacheDataDefinition::RestoreViewInfo(CString text)
     return CVantrelQueryDefinition::RestoreViewInfo(text);
 }
 
+PlanCacheStatements::CommandStates CPlanCacheDataDefinition::RowStatementStates(CVirtualDataManager* manager,
+                                                                                long row, bool active)
+{
+    return PlanCacheStatements::StatementCommandStates(RowValue(manager, "SQLSTMT", row),
+                                                       RowValue(manager, "HOSTVARS", row),
+                                                       RowValue(manager, "QQUCNT", row), active);
+}
+
 void CPlanCacheDataDefinition::EnableStatementCommands(HMENU menu, CVirtualDataManager* manager,
                                                        const std::vector<int>* rows, int listFlag)
 {
-    const long row = rows->front();
-    const PlanCacheStatements::CommandStates states = PlanCacheStatements::StatementCommandStates(
-        RowValue(manager, "SQLSTMT", row), RowValue(manager, "HOSTVARS", row), RowValue(manager, "QQUCNT", row),
-        listFlag == 0);
+    const PlanCacheStatements::CommandStates states = RowStatementStates(manager, rows->front(), listFlag == 0);
     EnableMenuItemIfMenu(menu, SqlPerfIds::kCopyStatementWithValues, states.copyWithValues);
     EnableMenuItemIfMenu(menu, SqlPerfIds::kRunStatementWithValues, states.runWithValues);
     EnableMenuItemIfMenu(menu, SqlPerfIds::kCopyStatement, states.copy);

@@ -4,6 +4,7 @@
 // of the shared query definition, the plan-cache parameters of the templates, the full
 // text of one monitored statement for the clipboard or Run SQL Scripts, and the enabling
 // of the statement commands of a report list. User-interface thread only.
+#include "PlanCacheStatements.h"
 #include "SqlPerfIds.h"
 #include "SqlPerfResourceIds.h"
 #include "VantrelQueryDefinition.h"
@@ -95,7 +96,13 @@ protected:
     void OnRunStatement() { RunListStatementCommand(SqlPerfIds::kRunStatement); }
     void OnRunStatementWithValues() { RunListStatementCommand(SqlPerfIds::kRunStatementWithValues); }
     void RunListStatementCommand(UINT command);
+    // Enabled for the report's data view only while its first selected row holds a statement.
+    void OnUpdateStatementCommand(CCmdUI* ui);
     DECLARE_MESSAGE_MAP()
+
+    // The four commands' states for a row of the manager.
+    static PlanCacheStatements::CommandStates RowStatementStates(CVirtualDataManager* manager, long row,
+                                                                 bool active);
 
     // The menu's statement commands, enabled for the first row; shared with the monitor's.
     void EnableStatementCommands(HMENU menu, CVirtualDataManager* manager, const std::vector<int>* rows,

@@ -2,9 +2,7 @@
 
 #include "ASPSelection.h"
 #include "CopyMonitorRecDlg.h"
-#include "ExplorerViewClasses.h"
 #include "FTPTransferEngine.h"
-#include "FTPTreeView.h"
 #include "FolderFTPDefinitions.h"
 #include "FolderLinks.h"
 #include "FolderMakers.h"
@@ -45,8 +43,6 @@ void InstallTransfer()
             choice.m_strDiskModel = dialog.m_strDiskModels;
             return true;
         });
-    RegisterExplorerViewClasses(CFTPTreeView::kComponentType, RUNTIME_CLASS(CFTPTreeView),
-                                RUNTIME_CLASS(CFTPListView));
 }
 
 void UninstallTransfer()
@@ -59,6 +55,4 @@ void UninstallTransfer()
     SetASPSelectionDialog(nullptr);
     FTPDefinitionDialogLink().Set(nullptr);
     CFolderMakers::Register(FolderRole::FTPDefinitions, CString(), nullptr);
-    RegisterExplorerViewClasses(CFTPTreeView::kComponentType, RUNTIME_CLASS(CVantrelTreeView),
-                                RUNTIME_CLASS(CVantrelListView));
 }

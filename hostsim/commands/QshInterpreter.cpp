@@ -403,6 +403,25 @@ QshOutcome QshInterpreter::RunOne(const std::vector<std::string>& words) const
         if (code)
             return {1, "mv: " + code.message()};
     }
+    else if (verb == "cp")
+    {
+        if (paths.size() != 2)
+            return {2, "cp: one source and one target are needed"};
+        const fs::file_status source = fs::symlink_status(paths[0]);
+        if (!fs::exists(source))
+            return {1, "cp: " + operands[0] + " does not exist"};
+        if (fs::is_directory(source) && !has('r') && !has('R'))
+            return {1, "cp: " + operands[0] + " is a folder"};
+        std::string target = paths[1];
+        if (fs::is_directory(target, code))
+            target += "/" + fs::path(paths[0]).filename().string();
+        // Links are copied as links: nothing outside the folder is read through them.
+        fs::copy(paths[0], target,
+                 fs::copy_options::recursive | fs::copy_options::copy_symlinks | fs::copy_options::overwrite_existing,
+                 code);
+        if (code)
+            return {1, "cp: " + code.message()};
+    }
     else if (verb == "touch")
     {
         for (const std::string& path : paths)

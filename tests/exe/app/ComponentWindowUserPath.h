@@ -21,6 +21,7 @@
 #include "FoldersResourceIds.h"
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
+#include "ODBCDataManager.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
@@ -33,6 +34,7 @@
 #include "VantrelConnectionListView.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSplitterChildWnd.h"
 
@@ -301,6 +303,13 @@ protected:
             [&] { return TreeWidget()->topLevelItemCount() > 0 && TreeWidget()->viewport()->height() > 300; }));
     }
 
+    // A statement run at once on the host, as the test's own step.
+    static bool ExecuteOnHost(const CString& sql)
+    {
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(sql, TRUE);
+    }
     // The trimmed cell of the column in the first row of the statement, as the host answers it.
     CString HostValue(const CString& sql, const char* column)
     {

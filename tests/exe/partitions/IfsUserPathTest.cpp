@@ -9,6 +9,7 @@
 #include "PartitionDialogIds.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
+#include "VantrelCopyFileDlg.h"
 #include "VantrelCreateDirDlg.h"
 #include "VantrelRenameFileDlg.h"
 #include "ViewerDialogSteps.h"
@@ -24,6 +25,15 @@
 #include "LinkSearch.h"
 #include "ODBCDataManager.h"
 #include "Partitions.h"
+#include "NMONSheet.h"
+#include "PropertySheetOwner.h"
+#include "SheetFactories.h"
+#include "VirtualListCtrl.h"
+#include "RightClick.h"
+#include "CFileDialogEx.h"
+#include "FTPUploadDlg.h"
+#include "FTPUploadIds.h"
+#include "MainFrameLink.h"
 #include "Transfer.h"
 #include "VantrelDataView.h"
 #include "VantrelObjectPropertiesSheet.h"
@@ -33,6 +43,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
 #include <QtGui/QDropEvent>
@@ -263,6 +274,141 @@ TEST_F(IfsUserPathTest, RowMenusRemoveClearAndRenameExactlyTheNamedObjects)
     EXPECT_TRUE(InIfs("/home/cmds/it's a $x;yz/f1"));
 }
 
+// Copy from the row menu: one row offers its path as source and target, two rows "Multiple
+// selections" and no target; each row's copy is a queued QShell cp to the typed target, its
+// case and blanks kept.
+TEST_F(IfsUserPathTest, ACopyFromTheRowMenuCopiesEachRowToTheTargetTyped)
+{
+    const QString ifs = s_host->IfsDirectory();
+    ASSERT_TRUE(QDir().mkpath(ifs + "/home/copies"));
+    ASSERT_TRUE(QDir().mkpath(ifs + "/tmp/Two"));
+    for (const char* name : {"/home/copies/a.txt", "/home/copies/B file's.txt"})
+    {
+        QFile made(ifs + name);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write(name);
+    }
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/copies/", TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", "a.txt"), 0);
+
+    CRemoteCommandQueue::Install().Clear();
+    CString source;
+    CString target;
+    auto answer = [&](const QString& typed)
+    {
+        return [&, typed](CVantrelCopyFileDlg& dialog)
+        {
+            dialog.GetDlgItem(PartitionDialogIds::kCopySourceEdit)->GetWindowText(source);
+            dialog.GetDlgItem(PartitionDialogIds::kCopyTargetEdit)->GetWindowText(target);
+            RetypeInto(dialog, PartitionDialogIds::kCopyTargetEdit, typed);
+            ClickDialogControl(dialog, IDOK);
+        };
+    };
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelCopyFileDlg>(RowOf("a.txt"), 33644, answer("  /tmp/Copied A.txt ")));
+    EXPECT_EQ(source, "/home/copies/a.txt");
+    EXPECT_EQ(target, "/home/copies/a.txt");
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(),
+              std::vector<CString>({"QSYS/QSH CMD('cp -r ''/home/copies/a.txt'' ''/tmp/Copied A.txt''')"}));
+    QFile copied(ifs + "/tmp/Copied A.txt");
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray("/home/copies/a.txt"));
+
+    CRemoteCommandQueue::Install().Clear();
+    CListCtrl& list = m_list->GetListCtrl();
+    const int second = RowOf("B file's.txt");
+    ListRowMouse::ClickRow(list, RowOf("a.txt"));
+    ListRowMouse::ClickRow(list, second, Qt::ControlModifier);
+    ASSERT_EQ(list.GetSelectedCount(), 2u);
+    bool ran = false;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(33644, &states);
+    const auto step = answer("/tmp/Two");
+    ASSERT_TRUE(AnswerModalDuring<CVantrelCopyFileDlg>(
+        [&](CVantrelCopyFileDlg& dialog)
+        {
+            ran = true;
+            step(dialog);
+        },
+        [&]
+        {
+            RightClickRow(second);
+            PumpUntil([&] { return ran; }, 30000);
+        }));
+    EXPECT_EQ(source, "Multiple selections");
+    EXPECT_TRUE(target.IsEmpty());
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true}));
+    EXPECT_TRUE(InIfs("/tmp/Two/a.txt"));
+    EXPECT_TRUE(InIfs("/tmp/Two/B file's.txt"));
+    EXPECT_TRUE(InIfs("/home/copies/a.txt")) << "a copy leaves its source";
+}
+
+// The tree's menu on a directory item copies the directory with what it holds to the target
+// typed, and deletes it after the delete dialog's OK.
+TEST_F(IfsUserPathTest, ADirectoryItemsTreeMenuCopiesAndDeletesTheDirectory)
+{
+    const QString ifs = s_host->IfsDirectory();
+    ASSERT_TRUE(QDir().mkpath(ifs + "/home/treeops/Sub Dir"));
+    ASSERT_TRUE(QDir().mkpath(ifs + "/tmp"));
+    QFile inside(ifs + "/home/treeops/Sub Dir/kept.txt");
+    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+    inside.close();
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/treeops/", TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", "Sub Dir"), 0);
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root, "IFS"});
+    ASSERT_FALSE(HasFatalFailure());
+    Open({root, "IFS", "Sub Dir"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(dynamic_cast<CFolderDQDir*>(m_tree->GetSelectedFolder()), nullptr);
+    QTreeWidget* tree = TreeWidget();
+    auto rightClickItem = [&]
+    {
+        QTreeWidgetItem* item = Find({root, "IFS", "Sub Dir"});
+        ASSERT_NE(item, nullptr);
+        RightClickThroughWindow(tree->viewport(), tree->visualItemRect(item).center());
+    };
+
+    CRemoteCommandQueue::Install().Clear();
+    bool copied = false;
+    PopupItemStates copy;
+    ChooseFromPopupWhenShown(33644, &copy);
+    ASSERT_TRUE(AnswerModalDuring<CVantrelCopyFileDlg>(
+        [&](CVantrelCopyFileDlg& dialog)
+        {
+            copied = true;
+            RetypeInto(dialog, PartitionDialogIds::kCopyTargetEdit, "/tmp/Tree Copy");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            rightClickItem();
+            PumpUntil([&] { return copied; }, 30000);
+        }));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_TRUE(InIfs("/tmp/Tree Copy/kept.txt"));
+
+    CRemoteCommandQueue::Install().Clear();
+    bool confirmed = false;
+    PopupItemStates remove;
+    ChooseFromPopupWhenShown(ID_FOLDER_DELETE, &remove);
+    ASSERT_TRUE(AnswerModalDuring<CDeleteObjectDlg>(
+        [&](CDeleteObjectDlg& dialog)
+        {
+            confirmed = true;
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            rightClickItem();
+            PumpUntil([&] { return confirmed; }, 30000);
+        }));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QSYS/RMVDIR DIR('/home/treeops/Sub Dir/') SUBTREE(*ALL)"}));
+    EXPECT_FALSE(InIfs("/home/treeops/Sub Dir"));
+    EXPECT_TRUE(InIfs("/tmp/Tree Copy/kept.txt"));
+}
+
 // The directory row's menu asks for the new directory's path, refuses a blank one, and
 // queues the MKDIR of exactly the path typed, its case kept.
 TEST_F(IfsUserPathTest, ADirectoryRowsMenuCreatesTheDirectoryTyped)
@@ -296,6 +442,32 @@ TEST_F(IfsUserPathTest, ADirectoryRowsMenuCreatesTheDirectoryTyped)
                               "'/home/o''brien/New $Dir;x', SUBTREE_DIRECTORIES => 'NO')) X",
                               "OBJECT_OWNER");
     EXPECT_EQ(owner, CString(s_host->User().c_str()).MakeUpper());
+}
+
+// The explorer's IFS row creates a directory below its root path from its own menu.
+TEST_F(IfsUserPathTest, TheIfsRowsMenuCreatesADirectoryBelowItsRoot)
+{
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/", TRUE);
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({TreeWidget()->topLevelItem(0)->text(0)});
+    ASSERT_FALSE(HasFatalFailure());
+    const int row = RowOf("IFS");
+    ASSERT_GE(row, 0);
+    CRemoteCommandQueue::Install().Clear();
+    CString offered;
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelCreateDirDlg>(row, PartitionDialogIds::kCreateDirectoryCommand,
+                                                          [&](CVantrelCreateDirDlg& dialog)
+                                                          {
+                                                              dialog.GetDlgItem(PartitionDialogIds::kDirectoryEdit)
+                                                                  ->GetWindowText(offered);
+                                                              RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit,
+                                                                         "/home/From Root");
+                                                              ClickDialogControl(dialog, IDOK);
+                                                          }));
+    EXPECT_EQ(offered, "/home/");
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_TRUE(InIfs("/home/From Root"));
 }
 
 // A double click on a program row opens the program's properties sheet.
@@ -457,4 +629,179 @@ TEST_F(IfsOldReleaseUserPathTest, AFileDroppedOnTheListGoesUpIntoTheShownDirecto
     ASSERT_TRUE(arrived.open(QIODevice::ReadOnly));
     EXPECT_EQ(arrived.readAll(), QByteArray("dropped\n"));
     QDir(local).removeRecursively();
+}
+
+// Upload from the PC from a directory row's menu: the dialog starts at the directory and each
+// chosen file lands in it under its own name; two files that the name option would cut to one
+// member of a library are refused before anything is queued.
+TEST_F(IfsOldReleaseUserPathTest, AnUploadFromADirectoryRowPutsEachFileIntoItAndRefusesOneMemberForTwo)
+{
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    const QStringList names = {"a.nmon", "b file's.txt", "collection_monday.nmon", "collection_tuesday.nmon"};
+    for (const QString& name : names)
+    {
+        QFile made(local.filePath(name));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write(name.toUtf8());
+    }
+    std::vector<CString> chosen;
+    struct Handler
+    {
+        ~Handler() { CFileDialogEx::SetHandler(nullptr); }
+    } handler;
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            dialog.SetResult(chosen);
+            return static_cast<INT_PTR>(IDOK);
+        });
+    ASSERT_TRUE(QDir().mkpath(s_host->IfsDirectory() + "/home/other"));
+    CVantrelPreferences::SetInt("FTPUploadDlg_SaveList", 0, TRUE);
+    CVantrelPreferences::SetInt("FTPUploadDlg_NameOption", 0, TRUE);
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/", TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", "other"), 0);
+
+    CRemoteCommandQueue::Install().Clear();
+    chosen = {CString(local.filePath(names[0])), CString(local.filePath(names[1]))};
+    CString offered;
+    ASSERT_TRUE(RunRowCommandDialog<CFTPUploadDlg>(RowOf("other"), 33312,
+                                                   [&](CFTPUploadDlg& dialog)
+                                                   {
+                                                       dialog.GetDlgItem(FTPUploadIds::kTarget)->GetWindowText(offered);
+                                                       ClickDialogControl(dialog, FTPUploadIds::kAdd);
+                                                       ClickDialogControl(dialog, IDOK);
+                                                   }));
+    EXPECT_EQ(offered, "/home/other/");
+    for (const QString& name : {names[0], names[1]})
+    {
+        QFile arrived(s_host->IfsDirectory() + "/home/other/" + name);
+        EXPECT_TRUE(PumpUntil([&] { return arrived.exists() && arrived.size() == name.toUtf8().size(); }, 30000))
+            << name.toStdString();
+    }
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true}));
+
+    CRemoteCommandQueue::Install().Clear();
+    chosen = {CString(local.filePath(names[2])), CString(local.filePath(names[3]))};
+    ASSERT_TRUE(RunRowCommandDialog<CFTPUploadDlg>(RowOf("other"), 33312,
+                                                   [&](CFTPUploadDlg& dialog)
+                                                   {
+                                                       ClickDialogControl(dialog, FTPUploadIds::kAdd);
+                                                       RetypeInto(dialog, FTPUploadIds::kTarget, "QGPL");
+                                                       ClickDialogControl(dialog, IDOK);
+                                                   }));
+    const CString refusal = "The files collection_tuesday.nmon and another of the list would both be uploaded as "
+                            "/QSYS.LIB/QGPL.LIB/COLLECTION.FILE.";
+    EXPECT_TRUE(PumpUntil([&] { return m_list->GetMainFrame()->ShowsMessageBarText(refusal); }, 15000))
+        << Logged().right(1500).toStdString();
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>()) << "nothing is queued";
+}
+
+// An nmon collection's properties sheet on the host: the attribute record of its NMDB_ table,
+// the CPU summary of its two intervals (a wait of 0 gives 0 in Max:Avg), the disk totals with
+// thousands separators and their ratio; its view-information and bookmark texts.
+TEST_F(IfsUserPathTest, TheNmonSheetShowsTheRecordTheCpuSummaryAndTheDiskTotals)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    QByteArray record(1926, ' ');
+    const auto put = [&record](int position, const char* value)
+    { record.replace(position - 1, static_cast<int>(strlen(value)), value); };
+    put(1, "lpar01");
+    put(256, "2027-01-02-10.00.00.000000");
+    put(292, "3600");
+    put(557, "Nightly nmon");
+    put(707, "16g");
+    put(717, "nmon -f -s 60 -c 60");
+    put(1401, "2027-01-02-12.00.00.000000");
+    put(1427, "/tmp/lpar01.nmon");
+    const char* statements[] = {
+        "CREATE TABLE QGPL/NMDB_C001 (DATAID VARCHAR(10), F1 VARCHAR(40), F2 VARCHAR(40))",
+        "INSERT INTO QGPL/NMDB_C001 VALUES('AAA', 'interval', '60')",
+        "CREATE TABLE QGPL/NMINTI_C001 (INTERVAL INTEGER)",
+        "INSERT INTO QGPL/NMINTI_C001 VALUES(1), (2)",
+        "CREATE TABLE QGPL/NMISUM_C001 (INTERVAL INTEGER, INTENDSTR TIMESTAMP, INTUSECS INTEGER, USRCPUPCT DECIMAL(7, "
+        "2), SYSCPUPCT DECIMAL(7, 2), WAITPCT DECIMAL(7, 2), IDLEPCT DECIMAL(7, 2), TOTCPUPCT DECIMAL(7, 2), CPUCOUNT "
+        "INTEGER)",
+        "INSERT INTO QGPL/NMISUM_C001 VALUES(1, '2027-01-02-10.01.00.000000', 60000000, 10, 5, 0, 85, 15, 4), "
+        "(2, '2027-01-02-10.02.00.000000', 60000000, 30, 15, 0, 55, 45, 4)",
+        "CREATE TABLE QGPL/NMDISK_C001 (INTERVAL INTEGER, INTENDSTR TIMESTAMP, DISKNAME VARCHAR(10), DISKREAD "
+        "DECIMAL(11, 2), DISKWRITE DECIMAL(11, 2), DISKXFER DECIMAL(11, 2))",
+        "INSERT INTO QGPL/NMDISK_C001 VALUES(1, '2027-01-02-10.01.00.000000', 'hdisk0', 10240, 5120, 1000), "
+        "(1, '2027-01-02-10.01.00.000000', 'hdisk1', 10240, 5120, 500), "
+        "(2, '2027-01-02-10.02.00.000000', 'hdisk0', 20480, 10240, 2500)",
+    };
+    for (const char* sql : statements)
+        ASSERT_TRUE(ExecuteOnHost(sql)) << sql;
+    ASSERT_TRUE(ExecuteOnHost("COMMENT ON TABLE QGPL/NMDB_C001 IS '" + CString(QString::fromLatin1(record)) + "'"));
+
+    const TypedSheetFactory factory = GetTypedSheetFactory("CNMONSheet");
+    ASSERT_TRUE(factory);
+    SheetRequest request;
+    request.m_strSystem = kSystem;
+    request.m_strLibrary = "qgpl";
+    request.m_strObject = "c001";
+    auto* sheet = dynamic_cast<CNMONSheet*>(factory(m_window.get(), request));
+    ASSERT_NE(sheet, nullptr);
+    SheetMap open;
+    ASSERT_TRUE(sheet->OpenPropertySheet(m_window.get(), &open));
+    CNMONPageGen& page = sheet->m_pageGeneral;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetSafeHwnd() && page.m_list.GetItemCount() == 3; }, 30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(page.m_strLibrary, "QGPL");
+    EXPECT_EQ(page.m_strCollection, "C001");
+    const std::pair<int, const char*> shown[] = {{4073, "Nightly nmon"}, {3826, "lpar01"},
+                                                 {3822, "16g"},          {4016, "nmon -f -s 60 -c 60"},
+                                                 {2454, "3600"},         {2456, "2"},
+                                                 {3180, "2027-01-02-10.00.00.000000"}};
+    for (const auto& [id, text] : shown)
+    {
+        CString value;
+        page.GetDlgItem(id)->GetWindowText(value);
+        EXPECT_EQ(value, text) << id;
+    }
+    // Avg, Max and Max:Avg of user, system, wait and idle.
+    const char* labels[] = {"Avg", "Max", "Max:Avg"};
+    const double figures[3][4] = {{20, 10, 0, 70}, {30, 15, 0, 85}, {1.5, 1.5, 0, 85.0 / 70}};
+    for (int row = 0; row < 3; ++row)
+    {
+        EXPECT_EQ(GetListCellText(&page.m_list, row, 0).Trim(), labels[row]);
+        for (int column = 0; column < 4; ++column)
+            EXPECT_NEAR(GetListCellText(&page.m_list, row, column + 1).Q().toDouble(), figures[row][column], 0.01)
+                << labels[row] << " " << column;
+    }
+    EXPECT_EQ(page.m_strDisk[0], "2,000.00");
+    EXPECT_EQ(page.m_strDisk[1], "2,500.00");
+    EXPECT_EQ(page.m_strDisk[3], "2,400");
+    EXPECT_EQ(page.m_strDisk[4], "1,200");
+    EXPECT_EQ(page.m_strDisk[5].Q().toDouble(), 2.0) << page.m_strDisk[5].ToStdString();
+    EXPECT_EQ(sheet->GetViewInfoText(), "CNMONSheet\r\n<page=0>*;\r\n");
+    EXPECT_EQ(sheet->GetBookmarkText(), CString("vantrel:///viewinfo1[type=CNMONSheet,sys=") + kSystem +
+                                            ",comp=ZG,page=0]");
+    sheet->DestroyWindow();
+}
+
+// A collection whose tables are not there shows its library and name and leaves the rest empty.
+TEST_F(IfsUserPathTest, TheNmonSheetOfAMissingCollectionLeavesItsFiguresEmpty)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    SheetRequest request;
+    request.m_strSystem = kSystem;
+    request.m_strLibrary = "QGPL";
+    request.m_strObject = "NONE01";
+    auto* sheet = dynamic_cast<CNMONSheet*>(GetTypedSheetFactory("CNMONSheet")(m_window.get(), request));
+    ASSERT_NE(sheet, nullptr);
+    SheetMap open;
+    ASSERT_TRUE(sheet->OpenPropertySheet(m_window.get(), &open));
+    CNMONPageGen& page = sheet->m_pageGeneral;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetSafeHwnd() && !page.IsLoading(); }, 30000));
+    CString library;
+    page.GetDlgItem(3556)->GetWindowText(library);
+    EXPECT_EQ(library, "QGPL");
+    EXPECT_TRUE(page.Attribute("HOST").IsEmpty());
+    EXPECT_EQ(page.m_list.GetItemCount(), 0);
+    for (const CString& text : page.m_strDisk)
+        EXPECT_TRUE(text.IsEmpty()) << text.ToStdString();
+    sheet->DestroyWindow();
 }

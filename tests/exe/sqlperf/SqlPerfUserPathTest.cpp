@@ -128,6 +128,16 @@ protected:
             << Logged().right(2000).toStdString();
         return names;
     }
+    // The nightly snapshot's "Advised indexes" report opened from its advice section; null when
+    // it does not open.
+    CVantrelSQLChildWnd* OpenAdvisedIndexes()
+    {
+        if (!OpenNightlySnapshot())
+            return nullptr;
+        Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
+        Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Advice reports"}, false);
+        return HasFatalFailure() ? nullptr : OpenListedReport("Advised indexes");
+    }
     // The listed name that reads as the report's once trimmed (a title token leaves its blank).
     static QString ListedName(const QStringList& names, const QString& report)
     {
@@ -249,13 +259,6 @@ protected:
             return false;
         Open({"Nesquor", list});
         return !HasFatalFailure();
-    }
-    // A statement run at once on the host, as the test's own step.
-    static bool ExecuteOnHost(const CString& sql)
-    {
-        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
-        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
-        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(sql, TRUE);
     }
     // The monitor of that table once the shown monitor list is idle; null when not listed.
     CFolderRAZOVCol* ListedMonitor(const CString& table)
@@ -1075,12 +1078,7 @@ TEST_F(SqlPerfUserPathTest, ASnapshotLinkedFromItsRowMenuOpensWithItsJobWaitColl
 // report opens with the host's advised indexes.
 TEST_F(SqlPerfUserPathTest, ASnapshotsAdviceSectionListsItsReportAndItOpensWithTheHostsAdvice)
 {
-    ASSERT_NE(OpenNightlySnapshot(), nullptr);
-    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
-    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Advice reports"}, false);
-    if (HasFatalFailure())
-        return;
-    CVantrelSQLChildWnd* window = OpenListedReport("Advised indexes");
+    CVantrelSQLChildWnd* window = OpenAdvisedIndexes();
     ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
@@ -1089,6 +1087,52 @@ TEST_F(SqlPerfUserPathTest, ASnapshotsAdviceSectionListsItsReportAndItOpensWithT
     EXPECT_EQ(definition->m_strFileName, "PCSNAP2");
     ASSERT_GT(TextToInt(HostValue("SELECT COUNT(*) AS N FROM SQLPERF/PCSNAP2 WHERE QQRID = 3020", "N")), 0);
     EXPECT_GT(Model(*view)->rowCount(), 0);
+    window->DestroyWindow();
+}
+
+// The statement commands of a report's row menu follow its first selected row: a row of a report
+// without statements disables them, and so does a click beside the rows, which leaves none
+// selected; a command that finds no row selected says so in the data viewer's message bar.
+TEST_F(SqlPerfUserPathTest, TheStatementCommandsNeedASelectedRowWithAStatement)
+{
+    CVantrelSQLChildWnd* window = OpenAdvisedIndexes();
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(Model(*view)->rowCount(), 0);
+    CListCtrl& list = view->GetListCtrl();
+    const UINT commands[] = {SqlPerfIds::kCopyStatement, SqlPerfIds::kCopyStatementWithValues,
+                             SqlPerfIds::kRunStatement, SqlPerfIds::kRunStatementWithValues};
+
+    ListRowMouse::ClickRow(list, 0);
+    PopupItemStates row;
+    ChooseFromPopupWhenShown(SqlPerfIds::kCopyStatement, &row);
+    ListRowMouse::RightClickRow(list, 0);
+    ASSERT_TRUE(PumpUntil([&] { return row.enabled.count(SqlPerfIds::kCopyStatement) > 0; }, 15000));
+    for (UINT command : commands)
+        EXPECT_FALSE(row.enabled[command]) << command << ": the row has no statement";
+
+    // A right click beside the rows selects none.
+    QWidget* viewport = ListRowMouse::Table(list)->viewport();
+    const QPoint below(ListRowMouse::RowCenter(list, 0).x(), viewport->height() - 3);
+    ASSERT_LT(ListRowMouse::Table(list)->indexAt(below).row(), 0) << "the rows leave room below them";
+    PopupItemStates none;
+    ChooseFromPopupWhenShown(SqlPerfIds::kCopyStatement, &none);
+    QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      viewport->mapTo(viewport->window(), below));
+    ASSERT_TRUE(PumpUntil([&] { return none.enabled.count(SqlPerfIds::kCopyStatement) > 0; }, 15000));
+    ASSERT_EQ(list.GetSelectedCount(), 0u);
+    for (UINT command : commands)
+        EXPECT_FALSE(none.enabled[command]) << command << ": no row is selected";
+
+    // The menu offers none of them now: the command as the frame routes it to the view.
+    CMainFrameLink* viewer = view->GetMainFrame();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_FALSE(viewer->ShowsMessageBarText("Nothing selected"));
+    QGuiApplication::clipboard()->setText("before the copy");
+    view->SendMessage(WM_COMMAND, SqlPerfIds::kCopyStatement, 0);
+    EXPECT_TRUE(PumpUntil([&] { return viewer->ShowsMessageBarText("Nothing selected"); }, 15000));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before the copy");
     window->DestroyWindow();
 }
 
@@ -1105,12 +1149,7 @@ TEST_F(SqlPerfUserPathTest, ALoadedReportLeavesNoBusyPaneAndHasAOneLineTitle)
         CString format;
         ~Restore() { CVantrelPreferences::SetString("JobTitleFormat2", format, TRUE); }
     } restore{format};
-    ASSERT_NE(OpenNightlySnapshot(), nullptr);
-    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
-    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Advice reports"}, false);
-    if (HasFatalFailure())
-        return;
-    CVantrelSQLChildWnd* window = OpenListedReport("Advised indexes");
+    CVantrelSQLChildWnd* window = OpenAdvisedIndexes();
     ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);

@@ -8,6 +8,7 @@
 #include "FolderGraphSearch.h"
 #include "FolderHalvosExplorer.h"
 #include "HostObjects.h"
+#include "Partitions.h"
 #include "Transfer.h"
 
 namespace
@@ -22,6 +23,7 @@ protected:
         ComponentWindowUserPath::SetUp();
         InstallHostObjects();
         InstallTransfer();
+        InstallPartitions();
     }
     void TearDown() override
     {

@@ -3,8 +3,8 @@
 #include "FolderMakers.h"
 #include "FolderRoot.h"
 
-IMPLEMENT_DYNCREATE(CFTPTreeView, CVantrelTreeView)
-IMPLEMENT_DYNCREATE(CFTPListView, CVantrelListView)
+IMPLEMENT_DYNCREATE(CFTPTreeView, CVantrelDQTreeView)
+IMPLEMENT_DYNCREATE(CFTPListView, CVantrelDQListView)
 
 CString CFTPTreeView::RootTitle(const CString& system, const CString& view)
 {
@@ -33,4 +33,5 @@ void CFTPTreeView::OnInitialUpdate()
             return root;
         },
         title);
+    AfterInitialUpdate();
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The tree and list of the host file-transfer component's windows (type 11). The tree's
 // root follows the window's view: the graph search for "GRAPHS", else the host object
-// explorer of the window's system, titled by the system or "<view> Results". Every
-// command is the explorer tree's and list's.
-#include "VantrelListView.h"
-#include "VantrelTreeView.h"
+// explorer of the window's system, titled by the system or "<view> Results". The commands are
+// the partition-data tree's and list's, then the explorer's.
+#include "VantrelDQListView.h"
+#include "VantrelDQTreeView.h"
 
-class CFTPTreeView : public CVantrelTreeView
+class CFTPTreeView : public CVantrelDQTreeView
 {
     DECLARE_DYNCREATE(CFTPTreeView)
 public:
@@ -17,7 +17,7 @@ public:
     static CString RootTitle(const CString& system, const CString& view);
 };
 
-class CFTPListView : public CVantrelListView
+class CFTPListView : public CVantrelDQListView
 {
     DECLARE_DYNCREATE(CFTPListView)
 };

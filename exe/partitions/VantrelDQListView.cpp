@@ -1,0 +1,150 @@
+#include "VantrelDQListView.h"
+
+#include "BusyGuard.h"
+#include "DQCommandTexts.h"
+#include "DQFolderCommands.h"
+#include "FolderDQCore.h"
+#include "FolderDQFile.h"
+#include "VantrelComponentDoc.h"
+
+IMPLEMENT_DYNCREATE(CVantrelDQListView, CVantrelListView)
+
+namespace
+{
+constexpr UINT kDeleteCommand = 37713;
+} // namespace
+
+CVantrelDQListView::CVantrelDQListView() : m_helper(nullptr, CString(), -1, FALSE) {}
+
+CVantrelDQListView::~CVantrelDQListView() = default;
+
+BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    static const DQFolderCommands::Entry<CVantrelDQListView> kCommands[] = {
+        {33492, &CVantrelDQListView::OnChangeModeRead},
+        {33493, &CVantrelDQListView::OnChangeModeReadWrite},
+        {33494, &CVantrelDQListView::OnChangeModeAll},
+        {33497, &CVantrelDQListView::OnChangeModeNone},
+        {33498, &CVantrelDQListView::OnChangeModeNoExecute},
+        {33499, &CVantrelDQListView::OnChangeModeNoWriteExecute},
+        {kDeleteCommand, &CVantrelDQListView::OnFolderDelete},
+        {33644, &CVantrelDQListView::OnCopyTo},
+        {33682, &CVantrelDQListView::OnCreateDir},
+        {33713, &CVantrelDQListView::OnDisplay},
+        {33685, &CVantrelDQListView::OnChangeDir},
+        {33312, &CVantrelDQListView::OnUploadFromPC},
+    };
+    if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
+        return TRUE;
+    if (code == CN_COMMAND && DQFolderCommands::IsScriptStart(id))
+    {
+        if (!handlerInfo && IsValid() && !RefuseWhenBusy("CVantrelDQListView::StartScript"))
+        {
+            SyncSystemFromSelection();
+            SetActiveViews();
+            DQFolderCommands::RunScriptStart(id, m_helper);
+        }
+        return TRUE;
+    }
+    return CVantrelListView::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+void CVantrelDQListView::OnInitialUpdate()
+{
+    CVantrelListView::OnInitialUpdate();
+    m_helper.SetSystem(m_strSystemName);
+}
+
+CFolder* CVantrelDQListView::SyncSystemFromSelection()
+{
+    CFolder* folder = GetFolderAt(-1);
+    if (!folder)
+        return nullptr;
+    DQFolderCommands::TakeSystem(*folder, m_helper, m_strSystemName);
+    return folder;
+}
+
+void CVantrelDQListView::ChangeMode(const CString& option)
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::ChangeMode"))
+        return;
+    CBusyGuard<CVantrelListView> guard(this, FALSE);
+    if (!dynamic_cast<CFolderDQCore*>(SyncSystemFromSelection()))
+        return;
+    std::vector<CString> commands;
+    for (CFolder* folder : GetSelectedFolders())
+        if (auto* node = dynamic_cast<CFolderDQCore*>(folder))
+            commands.push_back(DQCommandTexts::ChangeMode(
+                option, dynamic_cast<CFolderDQFile*>(node) ? node->GetFullPath() : node->GetDirPath()));
+    CString input;
+    CString output;
+    m_helper.RunSSHCommands(commands, input, output, false, true, false, 2, true, true);
+    ViewRefresh();
+}
+
+void CVantrelDQListView::OnFolderDelete()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnFolderDelete"))
+        return;
+    CFolder* first = SyncSystemFromSelection();
+    if (!first)
+        return;
+    if (!dynamic_cast<CFolderDQCore*>(first))
+    {
+        CVantrelListView::OnCmdMsg(kDeleteCommand, CN_COMMAND, nullptr, nullptr);
+        return;
+    }
+    CBusyGuard<CVantrelListView> guard(this, FALSE);
+    DQFolderCommands::Delete(this, m_helper, GetSelectedFolders(), [this] { ViewRefresh(); });
+}
+
+void CVantrelDQListView::OnCopyTo()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnCopyTo"))
+        return;
+    if (!dynamic_cast<CFolderDQCore*>(SyncSystemFromSelection()))
+        return;
+    CBusyGuard<CVantrelListView> guard(this, FALSE);
+    SetActiveViews();
+    DQFolderCommands::Copy(*this, m_helper, m_strSystemName, GetSelectedFolders(), [this] { ViewRefresh(); });
+}
+
+void CVantrelDQListView::OnCreateDir()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnCreateDir"))
+        return;
+    auto* node = dynamic_cast<CFolderDQCore*>(SyncSystemFromSelection());
+    if (!node)
+        return;
+    CBusyGuard<CVantrelListView> guard(this, FALSE);
+    if (node->CreateDir())
+        ViewRefresh();
+}
+
+void CVantrelDQListView::OnDisplay()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnDisplay"))
+        return;
+    if (auto* file = dynamic_cast<CFolderDQFile*>(SyncSystemFromSelection()))
+        file->Display();
+}
+
+void CVantrelDQListView::OnChangeDir()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnChangeDir"))
+        return;
+    CFolder* folder = SyncSystemFromSelection();
+    CBusyGuard<CVantrelListView> guard(this, FALSE);
+    if (DQFolderCommands::ChangeDirectory(*this, m_helper, m_strSystemName, folder))
+        ViewRefresh();
+}
+
+void CVantrelDQListView::OnUploadFromPC()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnUploadFromPC"))
+        return;
+    CBusyGuard<CVantrelListView> guard(this, FALSE);
+    CFolder* folder = SyncSystemFromSelection();
+    SetActiveViews();
+    DQFolderCommands::UploadFromPC(*this, m_strSystemName, folder);
+}

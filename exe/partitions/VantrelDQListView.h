@@ -1,0 +1,48 @@
+#pragma once
+// The explorer list of partition-data windows and of the windows built on it: the files and
+// directories of a partition, a Pellor server or the host's integrated file system, with the
+// commands on the selected rows (change mode, delete, copy, create, display, change
+// directory, upload from the PC). Commands on a partition run through the view's partition
+// helper over SSH, commands on the host are queued as host commands. User-interface thread
+// only.
+#include "PartitionHelper.h"
+#include "VantrelListView.h"
+
+class CFolder;
+class CFolderDQCore;
+
+class CVantrelDQListView : public CVantrelListView
+{
+    DECLARE_DYNCREATE(CVantrelDQListView)
+public:
+    CVantrelDQListView();
+    ~CVantrelDQListView() override;
+
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    void OnInitialUpdate() override;
+
+    // The first selected folder (an analysis folder stands for its parent) gives the view
+    // and its helper their system and the helper its connection kind; none changes nothing.
+    CFolder* SyncSystemFromSelection();
+    // One command of the option per selected row, run at once over SSH; then a refresh.
+    void ChangeMode(const CString& option);
+    CPartitionHelper& Helper() { return m_helper; }
+
+protected:
+    void OnChangeModeRead() { ChangeMode("chmod ug+r"); }
+    void OnChangeModeReadWrite() { ChangeMode("chmod ug+rw"); }
+    void OnChangeModeAll() { ChangeMode("chmod ug+rwx"); }
+    void OnChangeModeNone() { ChangeMode("chmod ug-rwx"); }
+    void OnChangeModeNoExecute() { ChangeMode("chmod ug-x"); }
+    void OnChangeModeNoWriteExecute() { ChangeMode("chmod ug-xw"); }
+    void OnFolderDelete();
+    void OnCopyTo();
+    // 33682; 33450 stays the explorer list's, which also takes the IFS root and the shown folder.
+    void OnCreateDir();
+    void OnDisplay();
+    void OnChangeDir();
+    void OnUploadFromPC();
+
+private:
+    CPartitionHelper m_helper;
+};
