@@ -19,6 +19,8 @@
 #include "PumpUntil.h"
 #include "RemoteCommandQueue.h"
 #include "SSHExplorerViews.h"
+#include "FolderDQDir.h"
+#include "FolderZebrunFile.h"
 #include "ExplorerViews.h"
 #include "TreeViews.h"
 #include "VantrelSplitterChildWnd.h"
@@ -727,6 +729,26 @@ TEST_F(PartitionsWindowTest, ThePartitionExplorerWindowsOpenOnTheConsoleWithThei
         CTreeCtrl& items = tree->GetTreeCtrl();
         ASSERT_NE(items.GetRootItem(), nullptr);
         EXPECT_EQ(items.GetItemText(items.GetRootItem()), CString(c.rootText));
+        // A directory below the root lists the partition's own files over the console (a
+        // Pellor server's restricted shell has no ls: its listing goes through the root shell,
+        // which the directory nodes do not do yet).
+        if (ssh)
+        {
+            QDir(s_peer->LocalPath(c.system, "/tmp/listed")).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath(c.system, "/tmp/listed/logs")));
+            ASSERT_TRUE(s_peer->WriteFile(c.system, "/tmp/listed/notes.txt", "twelve bytes"));
+            CFolder* root = tree->GetRootFolder();
+            ASSERT_NE(root, nullptr);
+            auto* directory = new CFolderDQDir(root, CFolderDQCore::kDirectoryType, "/tmp/listed", nullptr);
+            ASSERT_TRUE(root->AddChild(directory, -1));
+            EXPECT_TRUE(directory->IsListedByShell()) << "a partition is not listed as a host";
+            directory->Populate();
+            std::map<CString, bool> listed;
+            for (int i = 0; i < directory->GetChildCount(); ++i)
+                if (CFolder* child = directory->GetChild(i))
+                    listed[child->GetValue(0)] = dynamic_cast<CFolderZebrunFile*>(child) != nullptr;
+            EXPECT_EQ(listed, (std::map<CString, bool>{{"..", false}, {"logs", false}, {"notes.txt", true}}));
+        }
         // The tree's open checked the partition's scripts over its console and asked once.
         EXPECT_NE(std::find(answers.m_clicked.begin(), answers.m_clicked.end(), NotInstalledQuestion(c.system)),
                   answers.m_clicked.end());
