@@ -127,6 +127,11 @@ CString LocalComponentFolder(int type)
     }
 }
 
+bool IsPartitionComponent(int type)
+{
+    return type == 3 || type == 10 || type == kSSHExplorerComponent;
+}
+
 bool IsPrecreatingType(int type)
 {
     return type == 5 || type == 1 || type == 7 || type == 0 || type == 9;
@@ -151,7 +156,7 @@ CString BookmarkLine(const char* name, const CString& value)
 CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const CString& system, int type, BYTE option,
                                                            const CString& user, CVantrelComponentDoc* document,
                                                            const CString& library, const CString& collection,
-                                                           const CString& folderText, const CString& systemType)
+                                                           const CString& folderText, const CString& givenType)
 {
     static const char* const kFunction = "CVantrelAppWnd::CreateComponentView";
     const CString prefix = system + " (0) - ";
@@ -165,9 +170,24 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
         return nullptr;
     };
 
+    // A partition's window checks its console connection, not a host sign-on.
+    const bool partition = IsPartitionComponent(type);
     CString checkedUser;
     CString checkedPassword;
-    if (system.IsEmpty() || !CheckConnectionForWindow(this, system, checkedUser, checkedPassword, TRUE, TRUE, 0))
+    if (partition)
+    {
+        if (CString(system).Trim().IsEmpty() || !IsSSHConnectionAvailable(system))
+            return refuse("Can't create component view.  No partition connection to " + system);
+    }
+    // A partition is never a Halvos system, whatever the opener says: its folders would list
+    // it as a host. Its connection's type tells, when it has one.
+    CString systemType = givenType;
+    if (partition && systemType == "Halvos")
+    {
+        const ConnectionInfoPtr info = GetConnectionInfo(system);
+        systemType = info && info->m_strType != "Halvos" ? info->m_strType : CString();
+    }
+    else if (system.IsEmpty() || !CheckConnectionForWindow(this, system, checkedUser, checkedPassword, TRUE, TRUE, 0))
         return refuse("Can't create component view.  No connection");
     if (!parent || !IsWindow(parent->GetSafeHwnd()))
         return refuse("Can't create component view.  Parent window provided not valid");
@@ -204,13 +224,9 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
             : FALSE;
 
     CString analysisSystem;
-    // The partition components 3 and 10 need the analysis-database choice of the partition
-    // layer, which is not here yet; the SSH Explorer needs only the console.
-    if (type == 3 || type == 10)
-        return refuse("No connection");
-    if (type == kSSHExplorerComponent && !IsSSHConnectionAvailable(system))
-        return refuse("No connection");
-    if (!local && type != kSSHExplorerComponent)
+    // The partition components browse over their console; the analysis-database choice of 3
+    // and 10 is not here yet, so they open without an analysis system, as the SSH Explorer does.
+    if (!local && !partition)
         analysisSystem = system;
 
     if (!analysisSystem.IsEmpty())

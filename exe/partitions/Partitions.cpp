@@ -19,6 +19,7 @@
 #include "PartitionDataIds.h"
 #include "PartitionHelper.h"
 #include "RemoteFileFolders.h"
+#include "SSHExplorerViews.h"
 #include "SheetFactories.h"
 #include "TovkConfigLoader.h"
 #include "TovkConnectionsListView.h"
@@ -63,8 +64,10 @@ void InstallPartitions()
     RegisterExplorerViewClasses(CFTPTreeView::kComponentType, RUNTIME_CLASS(CFTPTreeView),
                                 RUNTIME_CLASS(CFTPListView));
     // The Pellor investigator's and the SSH explorer's windows.
-    for (const int type : {10, 12})
-        RegisterExplorerViewClasses(type, RUNTIME_CLASS(CVantrelDQTreeView), RUNTIME_CLASS(CVantrelDQListView));
+    RegisterExplorerViewClasses(CPellorTreeView::kComponentType, RUNTIME_CLASS(CPellorTreeView),
+                                RUNTIME_CLASS(CPellorListView));
+    RegisterExplorerViewClasses(CSSHTreeView::kComponentType, RUNTIME_CLASS(CSSHTreeView),
+                                RUNTIME_CLASS(CSSHListView));
     RegisterExplorerViewClasses(CNmonTreeView::kComponentType, RUNTIME_CLASS(CNmonTreeView),
                                 RUNTIME_CLASS(CNmonListView));
     // An nmon collection's properties: the request's system, library, collection (object) and

@@ -210,7 +210,7 @@ int ShellInterpreter::RunLine(const std::string& line, std::string& output, std:
         {
             status = RunPipeline(pipeline, inputTaken ? std::string() : input, output, errors);
             // The session's input stays for the first command that reads it, as in a shell.
-            static const char* const kNotReading[] = {"cd", "mkdir", "chmod", "echo", "print", "rm", "cp", "mv", "pwd"};
+            static const char* const kNotReading[] = {"cd", "mkdir", "chmod", "echo", "print", "rm", "cp", "mv", "pwd", "ls"};
             const std::string& name = pipeline[0].words[0].text;
             inputTaken = inputTaken || std::none_of(std::begin(kNotReading), std::end(kNotReading),
                                                     [&](const char* word) { return name == word; });
@@ -317,6 +317,12 @@ int ShellInterpreter::RunCommand(const Command& command, const std::string& inpu
         status = Tar(args, input, produced, errors);
     else if (name == "sh")
         status = Sh(args, input, produced, errors);
+    else if (name == "ls")
+        status = Ls(args, produced, errors);
+    else if (name == "head")
+        status = Head(args, input, produced, errors);
+    else if (name == "awk")
+        status = Awk(args, input, produced, errors);
     else if (name == "ioscli" && m_system.type == "Pellor")
         status = Ioscli(args, produced, errors);
     else if (name == "oem_setup_env" && m_system.type == "Pellor")

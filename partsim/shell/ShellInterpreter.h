@@ -51,6 +51,9 @@ private:
     int Sh(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);
     int Ioscli(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
     int OemSetupEnv(const std::string& input, std::string& output, std::string& errors);
+    int Ls(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
+    int Head(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);
+    int Awk(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);
     // The server scripts' native twins, while the script file is installed; -1 for none.
     int ProductScript(const ShellWord& word, std::string& output, std::string& errors);
 

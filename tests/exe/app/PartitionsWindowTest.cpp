@@ -18,6 +18,12 @@
 #include "Partitions.h"
 #include "PumpUntil.h"
 #include "RemoteCommandQueue.h"
+#include "SSHExplorerViews.h"
+#include "FolderDQDir.h"
+#include "FolderZebrunFile.h"
+#include "ExplorerViews.h"
+#include "TreeViews.h"
+#include "VantrelSplitterChildWnd.h"
 #include "TransferMethods.h"
 #include "VantrelCommandStatusView.h"
 #include "VantrelMsgBar.h"
@@ -35,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -679,3 +686,86 @@ TEST_F(OpenSshPartitionTransfersTest, TarPipesCopyWholeFoldersOrFileByFile)
     EXPECT_TRUE(QDir(GetTempDir().Q()).entryList({"VantrelSSH-*"}, QDir::Dirs).isEmpty());
 }
 } // namespace
+
+// The partition's explorer windows open on its console connection, with no host sign-on, and
+// their views reach the partition with the window's own connection kind.
+TEST_F(PartitionsWindowTest, ThePartitionExplorerWindowsOpenOnTheConsoleWithTheirConnectionKinds)
+{
+    // As the program's start installs them.
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    MessageBarAnswers answers(m_window->GetMsgBar(),
+                              {{NotInstalledQuestion("LP01"), "No"}, {NotInstalledQuestion("VIOS1"), "No"}});
+    struct Case
+    {
+        const char* system;
+        int type;
+        const char* rootText;
+    };
+    for (const Case& c : {Case{"LP01", 12, "SSH Explorer"}, Case{"VIOS1", 10, "Tirvane"}})
+    {
+        SCOPED_TRACE(c.system);
+        QDir(s_peer->LocalPath(c.system, "/tmp/vantrel")).removeRecursively();
+        m_window->StoreSignon(c.system, CString(SshServerFixture::User()), "unused");
+        auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+            m_window.get(), c.system, c.type, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
+        ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+        EXPECT_EQ(m_window->FindComponentView(c.system, c.type), frame);
+        auto* tree = dynamic_cast<CVantrelDQTreeView*>(frame->GetLeftPane());
+        auto* list = dynamic_cast<CVantrelDQListView*>(frame->GetRightPane());
+        ASSERT_NE(tree, nullptr);
+        ASSERT_NE(list, nullptr);
+        const bool ssh = c.type == 12;
+        EXPECT_EQ(dynamic_cast<CSSHTreeView*>(tree) != nullptr, ssh);
+        EXPECT_EQ(dynamic_cast<CSSHListView*>(list) != nullptr, ssh);
+        EXPECT_EQ(dynamic_cast<CPellorTreeView*>(tree) != nullptr, !ssh);
+        EXPECT_EQ(dynamic_cast<CPellorListView*>(list) != nullptr, !ssh);
+        EXPECT_EQ(tree->Helper().GetComponentType(), c.type);
+        EXPECT_EQ(list->Helper().GetComponentType(), c.type);
+        EXPECT_EQ(CString(tree->Helper().GetSystem()).MakeUpper(), CString(c.system));
+        EXPECT_EQ(CString(list->Helper().GetSystem()).MakeUpper(), CString(c.system));
+        CTreeCtrl& items = tree->GetTreeCtrl();
+        ASSERT_NE(items.GetRootItem(), nullptr);
+        EXPECT_EQ(items.GetItemText(items.GetRootItem()), CString(c.rootText));
+        // A directory below the root lists the partition's own files over the console (a
+        // Pellor server's restricted shell has no ls: its listing goes through the root shell,
+        // which the directory nodes do not do yet).
+        if (ssh)
+        {
+            QDir(s_peer->LocalPath(c.system, "/tmp/listed")).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath(c.system, "/tmp/listed/logs")));
+            ASSERT_TRUE(s_peer->WriteFile(c.system, "/tmp/listed/notes.txt", "twelve bytes"));
+            CFolder* root = tree->GetRootFolder();
+            ASSERT_NE(root, nullptr);
+            auto* directory = new CFolderDQDir(root, CFolderDQCore::kDirectoryType, "/tmp/listed", nullptr);
+            ASSERT_TRUE(root->AddChild(directory, -1));
+            EXPECT_TRUE(directory->IsListedByShell()) << "a partition is not listed as a host";
+            directory->Populate();
+            std::map<CString, bool> listed;
+            for (int i = 0; i < directory->GetChildCount(); ++i)
+                if (CFolder* child = directory->GetChild(i))
+                    listed[child->GetValue(0)] = dynamic_cast<CFolderZebrunFile*>(child) != nullptr;
+            EXPECT_EQ(listed, (std::map<CString, bool>{{"..", false}, {"logs", false}, {"notes.txt", true}}));
+        }
+        // The tree's open checked the partition's scripts over its console and asked once.
+        EXPECT_NE(std::find(answers.m_clicked.begin(), answers.m_clicked.end(), NotInstalledQuestion(c.system)),
+                  answers.m_clicked.end());
+        frame->GetWidget()->close();
+        EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView(c.system, c.type) == nullptr; }));
+    }
+}
+
+TEST_F(PartitionsWindowTest, APartitionWindowForASystemWithoutAConsoleConnectionSaysSoAndOpensNothing)
+{
+    for (const int type : {3, 10, 12})
+    {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(m_window->CreateComponentView(m_window.get(), "NOPART", type, 0, "", nullptr, "", "", "", "Halvos"),
+                  nullptr);
+        EXPECT_EQ(m_window->GetMsgBar().GetMessageText(),
+                  "NOPART (0) - Can't create component view.  No partition connection to NOPART");
+        EXPECT_EQ(m_window->FindComponentView("NOPART", type), nullptr);
+    }
+}

@@ -85,6 +85,16 @@ TEST_F(PartitionShellTest, CommandsChangeTheTreeAndAnswerFromIt)
     const Answer unpacked = Run("LP02", "tar xvf - -C /tmp", packed.out);
     EXPECT_EQ(unpacked.status, 0) << unpacked.err.constData();
     EXPECT_EQ(Run("LP02", "cat /tmp/t/f").out, "data\n");
+
+    // A long listing cut and printed field by field, as the directory views ask for it.
+    ASSERT_EQ(Run("LP01", "mkdir -p /tmp/l/d; echo 12345 > /tmp/l/f").status, 0);
+    answer = Run("LP01", "ls -ltua /tmp/l | head -3 | awk '{print $1\",\"$5\",\"$9}'");
+    EXPECT_EQ(answer.status, 0) << answer.err.constData();
+    const QList<QByteArray> rows = answer.out.split('\n');
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_EQ(rows[0], "total,,") << "ls's first line, then two of the four entries";
+    for (int i = 1; i < 3; ++i)
+        EXPECT_TRUE(rows[i] == "-rw-r--r--,6,f" || rows[i].startsWith("drwx")) << rows[i].constData();
 }
 
 TEST_F(PartitionShellTest, FailuresPrintTheToolsTextAndChangeNothing)
@@ -97,7 +107,8 @@ TEST_F(PartitionShellTest, FailuresPrintTheToolsTextAndChangeNothing)
     };
     const Case cases[] = {
         {"cat /nope", 1, "cat: /nope: No such file or directory\n"},
-        {"ls", 127, "sh: ls: not found\n"},
+        {"vmstat", 127, "sh: vmstat: not found\n"},
+        {"ls /nope", 2, "ls: /nope: No such file or directory\n"},
         {"cat ../../../../etc/passwd", 1, "cat: ../../../../etc/passwd: Permission denied\n"},
         {"mkdir /tmp", 1, "mkdir: cannot create directory '/tmp': File exists\n"},
         {"rm /tmp", 1, "rm: cannot remove '/tmp': Is a directory\n"},
