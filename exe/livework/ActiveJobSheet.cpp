@@ -39,7 +39,7 @@ CActiveJobSheet::CActiveJobSheet(CVirtualDataManager* manager, const CString& sy
       m_pageCallStack(system, &record), m_pageDetails(system, &record), m_pageLibList(system, &record),
       m_pageOpenFiles(system, &record), m_pageOpenIFSFiles(system, &record), m_pageSQL(system, &record),
       m_pageSQLCursors(system, &record), m_pageMsg(system, &record), m_pageJobLocks(system, &record, FALSE),
-      m_pageThreadLocks(system, &record, TRUE), m_pCallerManager(manager)
+      m_pageThreadLocks(system, &record, TRUE), m_pageEnvVars(system, &record), m_pCallerManager(manager)
 {
     m_strSystemName = system;
     Build(record);
@@ -56,7 +56,8 @@ CActiveJobSheet::CActiveJobSheet(CActiveJobSheet& other, CWnd* parent)
       m_pageOpenIFSFiles(other.m_strSystemName, &other.m_record), m_pageSQL(other.m_strSystemName, &other.m_record),
       m_pageSQLCursors(other.m_strSystemName, &other.m_record), m_pageMsg(other.m_strSystemName, &other.m_record),
       m_pageJobLocks(other.m_strSystemName, &other.m_record, FALSE),
-      m_pageThreadLocks(other.m_strSystemName, &other.m_record, TRUE), m_pCallerManager(other.m_pCallerManager)
+      m_pageThreadLocks(other.m_strSystemName, &other.m_record, TRUE),
+      m_pageEnvVars(other.m_strSystemName, &other.m_record), m_pCallerManager(other.m_pCallerManager)
 {
     m_strSystemName = other.m_strSystemName;
     Build(other.m_record);
@@ -153,7 +154,7 @@ void CActiveJobSheet::AddPages()
     for (CActiveJobPage* page :
          std::initializer_list<CActiveJobPage*>{&m_pageCallStack, &m_pageDetails, &m_pageLibList, &m_pageOpenFiles,
                                                 &m_pageOpenIFSFiles, &m_pageSQL, &m_pageSQLCursors, &m_pageMsg,
-                                                &m_pageJobLocks, &m_pageThreadLocks})
+                                                &m_pageJobLocks, &m_pageThreadLocks, &m_pageEnvVars})
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
     m_bPagesAdded = TRUE;
@@ -169,6 +170,7 @@ void CActiveJobSheet::AddPages()
         AddPropertyPage(&m_pageThreadLocks, 0, "Thread locks");
         AddPropertyPage(&m_pageOpenFiles, 0, "Open files");
         AddPropertyPage(&m_pageOpenIFSFiles, 0, CString());
+        AddPropertyPage(&m_pageEnvVars, 0, "Env vars");
         AddPropertyPage(&m_pageSQL, 0, "SQL info");
         AddPropertyPage(&m_pageSQLCursors, 0, "SQL open cursors");
     }

@@ -4,6 +4,7 @@
 #include "ActiveJobGeneralInfo.h"
 #include "ActiveJobPageCallStack.h"
 #include "ActiveJobPageDetails.h"
+#include "ActiveJobPageEnvVars.h"
 #include "ActiveJobPageLibList.h"
 #include "ActiveJobPageOpenFiles.h"
 #include "ActiveJobPageOpenIFSFiles.h"
@@ -78,6 +79,7 @@ public:
     CActiveJobPageMsg m_pageMsg;
     CActiveJobPageLocks m_pageJobLocks;
     CActiveJobPageLocks m_pageThreadLocks;
+    CActiveJobPageEnvVars m_pageEnvVars;
 
 private:
     void Build(const CActiveJobRecord& record);

@@ -2,6 +2,7 @@
 #include "CommandFaults.h"
 
 #include "HostBytes.h"
+#include "HostJobEnvironment.h"
 #include "HostCatalog.h"
 #include "HostConfiguration.h"
 #include "HostCollector.h"
@@ -700,7 +701,7 @@ CommandOutcome CommandInterpreter::Dspjob(const ClCommand& command)
     std::string option = command.Value("OPTION", 2);
     if (option.empty())
         option = "*SELECT";
-    static const std::set<std::string> kOptions = {"*SELECT", "*ALL", "*STSA", "*DFNA", "*SPLF", "*LIBL"};
+    static const std::set<std::string> kOptions = {"*SELECT", "*ALL", "*STSA", "*DFNA", "*SPLF", "*LIBL", "*ENVVAR"};
     if (!kOptions.count(option))
         return ParameterError("CPD0071", {option, "OPTION"});
     std::string name, user, number;
@@ -733,6 +734,17 @@ CommandOutcome CommandInterpreter::Dspjob(const ClCommand& command)
         listing += " Library list:\n";
         for (const std::string& library : m_job.libraryList)
             listing += "  " + library + "\n";
+    }
+    if (option == "*ENVVAR")
+    {
+        // The running job's own variables are its session's; another job's are the host's record.
+        std::vector<HostEnvironmentVariable> variables;
+        if (qualified == m_job.Qualified())
+            for (const auto& [variable, value] : m_job.environment)
+                variables.push_back({variable, value, m_job.ccsid});
+        else
+            variables = HostJobEnvironment::Variables(*m_job.store, name, user, number);
+        listing = HostJobEnvironment::Listing(name, user, number, variables);
     }
     HostSpooledFile printed;
     HostJobTable::SplitQualified(m_job.Qualified(), printed.jobName, printed.jobUser, printed.jobNumber);

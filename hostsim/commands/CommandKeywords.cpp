@@ -139,7 +139,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"ENDTCPSVR", {{"SERVER"}, {}}},
         {"SNDPGMMSG", {{"MSG", "MSGID", "MSGF", "MSGDTA", "TOMSGQ", "TOUSR", "MSGTYPE"}, {}}},
         {"SNDMSG", {{"MSG", "TOUSR", "TOMSGQ", "MSGTYPE", "RPYMSGQ"}, {}}},
-        {"DSPJOB", {{"JOB", "OPTION", "OUTPUT"}, {}}},
+        {"DSPJOB", {{"JOB", "OPTION", "OUTPUT", "DUPJOBOPT"}, {}}},
         {"DLTSPLF", {{"FILE", "JOB", "SPLNBR", "SELECT"}, {}}},
         {"CPYSPLF", {{"FILE", "TOFILE", "JOB", "SPLNBR", "TOMBR", "MBROPT", "TOSTMF", "WSCST", "STMFOPT"}, {}}},
         {"DSPLNK", {{"OBJ"}, {}}},

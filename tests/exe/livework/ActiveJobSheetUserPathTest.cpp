@@ -801,3 +801,81 @@ TEST_F(ActiveJobSheetUserPathTest, TheLocksPagesListTheHostsLocksOfTheJobByScope
     EXPECT_TRUE(PumpUntil([&] { return m_window->m_TablesPane.Get() != nullptr; }, 30000))
         << Logged().right(1500).toStdString();
 }
+
+// The environment page of a job with variables of its own: its Job view lists the job's
+// printed variables (a long value joined from its listing lines), Compare marks each name by
+// the sides that have it, and System shows the host's system variables; switching views reads
+// the job listing again but the system view only once; a dropped link is tried once more.
+TEST_F(ActiveJobSheetUserPathTest, TheEnvironmentPageListsAndComparesTheJobsAndTheSystemsVariables)
+{
+    CActiveJobSheet* sheet = OpenJob("QPADEV0001QSECOFR   000007");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    const auto count = [&](const char* text)
+    {
+        const QString log = QString::fromStdString(Control("statements"));
+        return log.count(QString::fromLatin1(text));
+    };
+    const int systemReads = count("ENVIRONMENT_VARIABLE_INFO");
+    const int jobReads = count("SPOOLED_FILE_DATA");
+    CActiveJobPageEnvVars& page = sheet->m_pageEnvVars;
+    const qsizetype lostLinks = Logged().count("link to system");
+    ASSERT_EQ(Control("dropstatement 1 SPOOLED_FILE_DATA"), "ok");
+    ShowPage(*sheet, page);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !page.IsBusy() && page.m_list.GetItemCount() > 0; }, 30000))
+        << MessageOf(page).GetString();
+    const auto rows = [&](int columns)
+    {
+        std::map<QString, QStringList> byName;
+        for (int i = 0; i < page.m_list.GetItemCount(); ++i)
+        {
+            QStringList cells;
+            for (int c = 0; c < columns; ++c)
+                cells << CString(GetListCellText(&page.m_list, i, c)).Q();
+            byName[cells[1]] = cells;
+        }
+        return byName;
+    };
+    const CString classPath =
+        "/QIBM/ProdData/OS400/jt400/lib/jt400Native.jar:/QIBM/UserData/Vantrel/lib/collector-services.jar:"
+        "/QIBM/UserData/Vantrel/lib/analysis-engine.jar:/QIBM/UserData/Vantrel/lib/reports.jar:/home/QSECOFR/classes";
+    auto job = rows(4);
+    ASSERT_EQ(job.size(), 5u) << QStringList(job.begin()->second).join("|").toStdString();
+    EXPECT_EQ(job["CLASSPATH"][2], classPath.Q());
+    EXPECT_EQ(job["CLASSPATH"][3], "1208");
+    EXPECT_EQ(job["QUOTE"][2], "");
+    EXPECT_EQ(job["Lang"][2], "de");
+    EXPECT_FALSE(job["CLASSPATH"][0].isEmpty());
+    // The dropped statement never ran: the retry is the one read the host logged.
+    EXPECT_EQ(count("SPOOLED_FILE_DATA") - jobReads, 1);
+    EXPECT_GT(Logged().count("link to system"), lostLinks) << Logged().right(1500).toStdString();
+
+    const auto click = [&](UINT id)
+    {
+        CWnd* button = page.GetDlgItem(static_cast<int>(id));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+    };
+    click(CActiveJobPageEnvVars::kCompareMode);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !page.IsBusy() && page.m_iViewMode == 2 && page.m_list.GetItemCount() > 5; },
+                          30000))
+        << MessageOf(page).GetString();
+    const auto compared = rows(4);
+    const std::vector<std::pair<const char*, const char*>> types = {
+        {"JAVA_HOME", "Match"}, {"LANG", "Changed"}, {"Lang", "Added"},
+        {"CLASSPATH", "Added"}, {"TZ", "Removed"},  {"QIBM_MULTI_THREADED", "Removed"}};
+    for (const auto& [name, type] : types)
+        EXPECT_EQ(compared.count(name) ? compared.at(name)[0] : QString(), type) << name;
+    EXPECT_EQ(compared.at("LANG")[2], "/QSYS.LIB/DE_DE.LOCALE");
+    EXPECT_EQ(compared.at("LANG")[3], "/QSYS.LIB/EN_US.LOCALE");
+
+    click(CActiveJobPageEnvVars::kSystemMode);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !page.IsBusy() && page.m_iViewMode == 0 && rows(4).count("TZ"); }, 30000));
+    EXPECT_EQ(rows(4).count("CLASSPATH"), 0u);
+    EXPECT_EQ(rows(4).at("TZ")[2], "UTC");
+    EXPECT_EQ(count("ENVIRONMENT_VARIABLE_INFO") - systemReads, 1);
+    EXPECT_EQ(count("SPOOLED_FILE_DATA") - jobReads, 2);
+}
