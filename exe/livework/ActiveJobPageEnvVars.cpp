@@ -5,12 +5,11 @@
 #include "CDataExchange.h"
 #include "ODBCDataManager.h"
 #include "RedrawLock.h"
-#include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
 
-IMPLEMENT_DYNAMIC(CActiveJobPageEnvVars, CActiveJobPage)
+IMPLEMENT_DYNAMIC(CActiveJobPageEnvVars, CActiveJobPageReport)
 
-BEGIN_MESSAGE_MAP(CActiveJobPageEnvVars, CActiveJobPage)
+BEGIN_MESSAGE_MAP(CActiveJobPageEnvVars, CActiveJobPageReport)
 ON_BN_CLICKED(CActiveJobPageEnvVars::kSystemMode, OnModeClicked)
 ON_BN_CLICKED(CActiveJobPageEnvVars::kJobMode, OnModeClicked)
 ON_BN_CLICKED(CActiveJobPageEnvVars::kCompareMode, OnModeClicked)
@@ -18,7 +17,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr int kRowLimit = 1000;
 constexpr int kNameWidth = 41;
 constexpr int kValueWidth = 82;
 constexpr int kCCSIDWidth = 5;
@@ -37,37 +35,13 @@ CString Column(CODBCDataManager& rows, const char* column)
 } // namespace
 
 CActiveJobPageEnvVars::CActiveJobPageEnvVars(const CString& system, const CActiveJobRecord* record)
-    : CActiveJobPage(nullptr, system, record, FALSE, kTemplate)
+    : CActiveJobPageReport(nullptr, system, record, FALSE, kTemplate)
 {
-}
-
-CActiveJobPageEnvVars::~CActiveJobPageEnvVars()
-{
-    ReleaseQuery();
-}
-
-void CActiveJobPageEnvVars::ReleaseQuery()
-{
-    // The manager reads its definition while it goes: it goes first.
-    delete m_pDataManager;
-    m_pDataManager = nullptr;
-    delete m_pDefinition;
-    m_pDefinition = nullptr;
 }
 
 CString CActiveJobPageEnvVars::DisplayJobCommand(const CString& number, const CString& user, const CString& name)
 {
     return "QSYS/DSPJOB JOB(" + number + "/" + user + "/" + name + ") OUTPUT(*PRINT) OPTION(*ENVVAR) DUPJOBOPT(*MSG)";
-}
-
-CString CActiveJobPageEnvVars::ListingStatement()
-{
-    return CString("SELECT * FROM TABLE(SYSTOOLS/SPOOLED_FILE_DATA(") +
-           "JOB_NAME => (SELECT JOB_NUMBER CONCAT '/' CONCAT JOB_USER CONCAT '/' CONCAT JOB_NAME " + "\t" +
-           "FROM TABLE(QSYS2.SPOOLED_FILE_INFO(USER_NAME => '*CURRENT'))" + "  " + "\t" +
-           "WHERE SPOOLED_FILE_NAME = 'QPDSPJOB'" + "  " + "AND DATE(CREATION_TIMESTAMP) = CURRENT DATE" + "  " +
-           "ORDER BY CREATION_TIMESTAMP DESC FETCH FIRST 1 ROWS ONLY), " + "SPOOLED_FILE_NAME => 'QPDSPJOB')) " +
-           "ORDER BY ORDINAL_POSITION";
 }
 
 CActiveJobPageEnvVars::EntryMap CActiveJobPageEnvVars::ParseListing(const std::vector<ListingLine>& lines)
@@ -132,21 +106,12 @@ std::vector<std::array<CString, 4>> CActiveJobPageEnvVars::Compare(const EntryMa
 BOOL CActiveJobPageEnvVars::LoadVariables(BOOL system, EntryMap& map)
 {
     map.clear();
-    ReleaseQuery();
-    m_pDefinition = new CVantrelQueryDefinition(m_strSystemName, CString(), CString(), CString());
-    m_pDataManager =
-        new CODBCDataManager(m_pDefinition, this, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
-    const CString statement = system ? CString(kSystemStatement) : ListingStatement();
+    NewQuery();
     if (!system)
-        m_pDataManager->RunCLCommand(DisplayJobCommand(m_strJobNumber, m_strJobUser, m_strJobName), TRUE, TRUE,
-                                     CString());
-    if (!SetReportSQL(statement))
-        m_pDefinition->SetNewSQL(statement);
-    for (int attempt = 0;; ++attempt)
+        RunCommand(DisplayJobCommand(m_strJobNumber, m_strJobUser, m_strJobName));
+    UseStatement(system ? CString(kSystemStatement) : SpooledFileStatement("QPDSPJOB"));
+    for (int attempt = 0; !RetrieveRows(system ? -1 : 200); ++attempt)
     {
-        if (m_pDataManager->RetrieveAllRecordsIntoCache(FALSE, kRowLimit, FALSE, FALSE, FALSE, system ? -1 : 200) &&
-            !m_pDataManager->IsEOF())
-            break;
         SetError(m_pDataManager->GetLastErrorText(), 0, 0, 0, FALSE, FALSE);
         if (m_pDataManager->HasConnection() || attempt > 0)
             return FALSE;
@@ -154,19 +119,13 @@ BOOL CActiveJobPageEnvVars::LoadVariables(BOOL system, EntryMap& map)
         m_pDataManager->ReconnectIfLost();
     }
     std::vector<ListingLine> lines;
-    for (m_pDataManager->MoveFirstRow(); !m_pDataManager->IsEOF(); m_pDataManager->MoveNextRow())
-    {
-        if (!system)
-        {
-            lines.emplace_back(Column(*m_pDataManager, "ORDINAL_POSITION").Trim(),
-                               Column(*m_pDataManager, "SPOOLED_DATA"));
-            continue;
-        }
-        const CString name = Column(*m_pDataManager, "VAR_NAME").Trim();
-        if (!name.IsEmpty())
-            map[name] = CEnvVarEntry{CString(), name, Column(*m_pDataManager, "VAR_VALUE"),
-                                     Column(*m_pDataManager, "VAR_CCSID").Trim()};
-    }
+    if (!system)
+        lines = CachedLines();
+    else
+        for (m_pDataManager->MoveFirstRow(); !m_pDataManager->IsEOF(); m_pDataManager->MoveNextRow())
+            if (const CString name = Column(*m_pDataManager, "VAR_NAME").Trim(); !name.IsEmpty())
+                map[name] = CEnvVarEntry{CString(), name, Column(*m_pDataManager, "VAR_VALUE"),
+                                         Column(*m_pDataManager, "VAR_CCSID").Trim()};
     if (!system)
         map = ParseListing(lines);
     SetError(CString(), 0, 0, 0, FALSE, FALSE);

@@ -1,7 +1,7 @@
 #pragma once
 // The environment-variables page of a live job's sheet: the host's system-level variables,
 // the job's (from its printed DSPJOB listing read back through SQL), or the two compared.
-#include "ActiveJobPage.h"
+#include "ActiveJobPageReport.h"
 #include "VirtualListCtrl.h"
 
 #include <array>
@@ -17,7 +17,7 @@ struct CEnvVarEntry
     CString m_strCCSID;
 };
 
-class CActiveJobPageEnvVars : public CActiveJobPage
+class CActiveJobPageEnvVars : public CActiveJobPageReport
 {
     DECLARE_DYNAMIC(CActiveJobPageEnvVars)
 public:
@@ -30,19 +30,16 @@ public:
         "ORDER BY VAR_NAME";
 
     using EntryMap = std::map<CString, CEnvVarEntry>;
-    using ListingLine = std::pair<CString, CString>; // ORDINAL_POSITION, SPOOLED_DATA
+    using ListingLine = ReportLine;
 
     CActiveJobPageEnvVars(const CString& system, const CActiveJobRecord* record);
-    ~CActiveJobPageEnvVars() override;
 
     BOOL Refresh() override;
     void UpdateControlVisibility() override;
     void InitResizeLayout(BOOL bFirstPass) override;
 
-    // The command that prints the job's variables, and the statement that reads the newest
-    // such listing of today back.
+    // The command that prints the job's variables.
     static CString DisplayJobCommand(const CString& number, const CString& user, const CString& name);
-    static CString ListingStatement();
     // The job's variables from the listing's lines; a line without a quoted value is left out.
     static EntryMap ParseListing(const std::vector<ListingLine>& lines);
     // The comparison's rows (type, name, job value, system value) in name order.
@@ -61,5 +58,4 @@ protected:
 
 private:
     BOOL LoadVariables(BOOL system, EntryMap& map);
-    void ReleaseQuery();
 };

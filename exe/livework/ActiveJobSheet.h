@@ -5,6 +5,7 @@
 #include "ActiveJobPageCallStack.h"
 #include "ActiveJobPageDetails.h"
 #include "ActiveJobPageEnvVars.h"
+#include "ActiveJobPageJVMArgsList.h"
 #include "ActiveJobPageLibList.h"
 #include "ActiveJobPageOpenFiles.h"
 #include "ActiveJobPageOpenIFSFiles.h"
@@ -80,6 +81,11 @@ public:
     CActiveJobPageLocks m_pageJobLocks;
     CActiveJobPageLocks m_pageThreadLocks;
     CActiveJobPageEnvVars m_pageEnvVars;
+    CActiveJobPageJVMArgsList m_pagePaseEnvVars;
+    CActiveJobPageJVMArgsList m_pageJvmArgs;
+    CActiveJobPageJVMArgs m_pageJvmLocks;
+    CActiveJobPageJVMArgs m_pageJvmGC;
+    CActiveJobPageJVMArgs m_pageJvmThreads;
 
 private:
     void Build(const CActiveJobRecord& record);

@@ -214,6 +214,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"SNDMSG", &CommandInterpreter::Sndmsg},
         {"DLTUSRSPC", &CommandInterpreter::Dltusrspc},
         {"DSPJOB", &CommandInterpreter::Dspjob},
+        {"PRTJVMJOB", &CommandInterpreter::Prtjvmjob},
         {"DLTSPLF", &CommandInterpreter::Dltsplf},
         {"STRSBS", &CommandInterpreter::Strsbs},
         {"CRTDTAARA", &CommandInterpreter::Crtdtaara},
@@ -746,17 +747,22 @@ CommandOutcome CommandInterpreter::Dspjob(const ClCommand& command)
             variables = HostJobEnvironment::Variables(*m_job.store, name, user, number);
         listing = HostJobEnvironment::Listing(name, user, number, variables);
     }
+    if (!PrintJobListing("QPDSPJOB", listing))
+        return EscapeOutcome("CPF9898", {"Job " + name + " not displayed"});
+    return {};
+}
+
+bool CommandInterpreter::PrintJobListing(const std::string& file, const std::string& data)
+{
     HostSpooledFile printed;
     HostJobTable::SplitQualified(m_job.Qualified(), printed.jobName, printed.jobUser, printed.jobNumber);
     printed.owner = HostBytes::TrimRight(m_job.ActingUser());
-    printed.file = "QPDSPJOB";
+    printed.file = file;
     printed.number =
         static_cast<int>(HostJobTable::SpooledFiles(*m_job.store, m_job.Qualified(), "", "", "", "").size()) + 1;
     printed.created = HostJobTable::NowText();
-    printed.data = listing;
-    if (!HostJobTable::AddSpooledFile(*m_job.store, printed))
-        return EscapeOutcome("CPF9898", {"Job " + name + " not displayed"});
-    return {};
+    printed.data = data;
+    return HostJobTable::AddSpooledFile(*m_job.store, printed);
 }
 
 CommandOutcome CommandInterpreter::Strsbs(const ClCommand& command)

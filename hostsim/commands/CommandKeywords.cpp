@@ -140,6 +140,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"SNDPGMMSG", {{"MSG", "MSGID", "MSGF", "MSGDTA", "TOMSGQ", "TOUSR", "MSGTYPE"}, {}}},
         {"SNDMSG", {{"MSG", "TOUSR", "TOMSGQ", "MSGTYPE", "RPYMSGQ"}, {}}},
         {"DSPJOB", {{"JOB", "OPTION", "OUTPUT", "DUPJOBOPT"}, {}}},
+        {"PRTJVMJOB", {{"JOB", "OPTION"}, {}}},
         {"DLTSPLF", {{"FILE", "JOB", "SPLNBR", "SELECT"}, {}}},
         {"CPYSPLF", {{"FILE", "TOFILE", "JOB", "SPLNBR", "TOMBR", "MBROPT", "TOSTMF", "WSCST", "STMFOPT"}, {}}},
         {"DSPLNK", {{"OBJ"}, {}}},

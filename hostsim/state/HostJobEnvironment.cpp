@@ -5,14 +5,14 @@
 
 namespace
 {
-const char* const kSchema = R"SQL(
+const char* const kEnvironmentSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS job_environment(job_name TEXT NOT NULL, job_user TEXT NOT NULL, job_number TEXT NOT NULL,
     name TEXT NOT NULL, value TEXT NOT NULL, ccsid INTEGER NOT NULL DEFAULT 37,
     PRIMARY KEY(job_name, job_user, job_number, name));
 )SQL";
 
 // System variables are system values "ENVVAR <name>" whose text is "=" and the value.
-const char* const kSeed = R"SQL(
+const char* const kEnvironmentSeed = R"SQL(
 INSERT OR IGNORE INTO system_values(name, value) VALUES
     ('ENVVAR JAVA_HOME', '=/QOpenSys/QIBM/ProdData/JavaVM/jdk80/64bit'),
     ('ENVVAR LANG', '=/QSYS.LIB/EN_US.LOCALE'), ('ENVVAR QIBM_MULTI_THREADED', '=Y'), ('ENVVAR TZ', '=UTC');
@@ -48,12 +48,12 @@ namespace HostJobEnvironment
 {
 bool Create(sqlite3* db, std::string& error)
 {
-    return HostSqlExec(db, kSchema, error);
+    return HostSqlExec(db, kEnvironmentSchema, error);
 }
 
 bool Seed(sqlite3* db, std::string& error)
 {
-    return HostSqlExec(db, kSeed, error);
+    return HostSqlExec(db, kEnvironmentSeed, error);
 }
 
 std::vector<HostEnvironmentVariable> Variables(HostStore& store, const std::string& name, const std::string& user,

@@ -69,3 +69,40 @@ TEST(ActiveJobEnvVarsTexts, TheComparisonMarksEachNameByItsSides)
     };
     EXPECT_EQ(CActiveJobPageEnvVars::Compare(system, job), expected);
 }
+
+#include "ActiveJobPageJVMArgsList.h"
+
+TEST(ActiveJobJvmReportTexts, CreationOptionsSplitByTheirKind)
+{
+    const std::vector<CString> lines = {"wrapped before any row", "-Xmx512m", "-Xshareclasses:name=cache", "-Xint",
+                                        "-Dfile.encoding=UTF-8", "-Dno.value", "-javaagent:/a.jar=x:1",
+                                        "-agentpath:/lib/agent.so", "-Dlong=part1", "part2", "-verbose"};
+    const std::vector<std::vector<CString>> expected = {
+        {"-X", "mx", "512m"},       {"-X", "shareclasses", "name=cache"}, {"-X", "int", ""},
+        {"-D", "file.encoding", "UTF-8"}, {"-D", "no.value", ""},         {"", "javaagent", "/a.jar=x:1"},
+        {"", "agentpath", "/lib/agent.so"}, {"-D", "long", "part1part2"}, {"", "-verbose", ""},
+    };
+    EXPECT_EQ(CActiveJobPageJVMArgsList::ParseOptions(lines), expected);
+}
+
+TEST(ActiveJobJvmReportTexts, EntriesEndAtTheirDashAndTheLastWithoutOneIsLeftOut)
+{
+    const std::vector<CString> lines = {"Report of *PASEENVVAR", "PATH=/a:", "/b", "-", "NOEQUALS", "-",
+                                        "LANG=C", "-", "LAST=never shown"};
+    const std::vector<std::pair<CString, CString>> expected = {{"PATH", "/a:/b"}, {"", "NOEQUALS"}, {"LANG", "C"}};
+    EXPECT_EQ(CActiveJobPageJVMArgsList::ParseEntries(lines), expected);
+    // A first line with "=" starts the first entry.
+    EXPECT_EQ(CActiveJobPageJVMArgsList::ParseEntries({"A=1", "-"}),
+              (std::vector<std::pair<CString, CString>>{{"A", "1"}}));
+}
+
+TEST(ActiveJobJvmReportTexts, TheReportTextDropsHeadingsAndJoinsWrappedListItems)
+{
+    const std::vector<CActiveJobPageReport::ReportLine> lines = {
+        {"1", "5770JV1 V7R5M0 4120KX2   Print JVM Job   Page  1"}, {"2", "Title"}, {"3", " -item one"},
+        {"4", "   continued"}, {"5", "x  Page  2"}, {"6", " -item two"}};
+    EXPECT_EQ(CActiveJobPageJVMArgs::ReportText(lines), "\r\nTitle\r\n -item one   continued\r\n -item two");
+    const auto content = CActiveJobPageJVMArgsList::ContentLines(
+        {{"1", "Job  . . . . . . :   QJVACMDSRV"}, {"2", "  -Xint  "}, {"3", "4120KX2 heading"}});
+    EXPECT_EQ(content, std::vector<CString>{"-Xint"});
+}

@@ -879,3 +879,69 @@ TEST_F(ActiveJobSheetUserPathTest, TheEnvironmentPageListsAndComparesTheJobsAndT
     EXPECT_EQ(count("ENVIRONMENT_VARIABLE_INFO") - systemReads, 1);
     EXPECT_EQ(count("SPOOLED_FILE_DATA") - jobReads, 2);
 }
+
+// A JVM job's sheet from Work management → Active JVM jobs: its JVM arguments page lists the
+// JVM's creation options as type, name and value (a wrapped option joined), its PASE page the
+// job's PASE variables, and its locks page the report's text; no page heading reaches them.
+TEST_F(ActiveJobSheetUserPathTest, AJvmJobsSheetShowsItsJvmsOptionsVariablesAndReports)
+{
+    OpenWorkList("Active JVM jobs");
+    ASSERT_FALSE(HasFatalFailure());
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; RowsSettled() && i < shown.size() && row < 0; ++i)
+                if (auto* job = dynamic_cast<CFolderJob*>(shown[i]); job && job->GetValue(0) == "QJVACMDSRV")
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        60000));
+    CActiveJobSheet* sheet = OpenedJobSheet(row);
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(sheet->m_bJvm);
+    ASSERT_GE(sheet->GetPageIndex(&sheet->m_pageJvmArgs), 0);
+
+    CActiveJobPageJVMArgsList& options = sheet->m_pageJvmArgs;
+    ShowPage(*sheet, options);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !options.IsBusy() && options.m_list.GetItemCount() > 0; }, 30000))
+        << MessageOf(options).GetString();
+    const std::vector<QStringList> expected = {
+        {"-X", "mx", "512m"},
+        {"-X", "shareclasses", "name=cache"},
+        {"-X", "int", ""},
+        {"-D", "file.encoding", "UTF-8"},
+        {"-D", "os400.stdio.convert", ""},
+        {"", "javaagent", "/home/QSECOFR/agent.jar=port:9000"},
+        {"", "agentlib", "jdwp=transport=dt_socket"},
+        {"-D", "java.ext.dirs",
+         "/QIBM/ProdData/OS400/jt400/lib:/QIBM/UserData/Vantrel/lib:/QIBM/UserData/Vantrel/extensions"},
+        {"", "-verbose:gc", ""},
+    };
+    EXPECT_EQ(ListRows(options.m_list, 3), expected);
+
+    CActiveJobPageJVMArgsList& pase = sheet->m_pagePaseEnvVars;
+    ShowPage(*sheet, pase);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !pase.IsBusy() && pase.m_list.GetItemCount() > 0; }, 30000));
+    const std::vector<QStringList> variables = {
+        {"PATH", "/QOpenSys/pkgs/bin:/QOpenSys/usr/bin:/usr/ccs/bin:/QOpenSys/usr/bin/X11:/usr/sbin:/usr/bin:/home/"
+                 "QSECOFR/bin"},
+        {"LANG", "C"},
+        {"LIBPATH", "/QOpenSys/usr/lib"},
+    };
+    EXPECT_EQ(ListRows(pase.m_list, 2), variables);
+
+    CActiveJobPageJVMArgs& locks = sheet->m_pageJvmLocks;
+    ShowPage(*sheet, locks);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !locks.IsBusy() && locks.m_strReportText.Find("waits for") >= 0; }, 30000))
+        << MessageOf(locks).GetString();
+    EXPECT_EQ(locks.m_strReportText.Find("Page"), -1);
+    EXPECT_NE(locks.m_strReportText.Find("Thread 00000017 holds monitor"), -1);
+    CString shown;
+    locks.GetDlgItem(static_cast<int>(CActiveJobPageJVMArgs::kReportText))->GetWindowText(shown);
+    EXPECT_EQ(shown, locks.m_strReportText);
+}
