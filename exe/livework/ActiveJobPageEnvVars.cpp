@@ -204,10 +204,5 @@ void CActiveJobPageEnvVars::UpdateControlVisibility()
 
 void CActiveJobPageEnvVars::InitResizeLayout(BOOL bFirstPass)
 {
-    CActiveJobPage::InitResizeLayout(bFirstPass);
-    int column = 0;
-    for (UINT id : {kSystemMode, kJobMode, kCompareMode})
-        if (GetDlgItem(static_cast<int>(id)))
-            PlaceInCells(id, column, column, m_dCurrentRow, bFirstPass), ++column;
-    PlaceInRows(ActiveJobIds::kList, 0, 1, m_dCurrentRow + 1, m_grid.m_dRows, bFirstPass);
+    PlaceModesAndList({kSystemMode, kJobMode, kCompareMode}, bFirstPass);
 }

@@ -1,5 +1,6 @@
 #include "ActiveJobPageReport.h"
 
+#include "ActiveJobPageIds.h"
 #include "ODBCDataManager.h"
 #include "VantrelQueryDefinition.h"
 
@@ -70,4 +71,14 @@ std::vector<CActiveJobPageReport::ReportLine> CActiveJobPageReport::CachedLines(
         lines.emplace_back(ordinal.Trim(), data);
     }
     return lines;
+}
+
+void CActiveJobPageReport::PlaceModesAndList(std::initializer_list<UINT> modes, BOOL bFirstPass)
+{
+    CActiveJobPage::InitResizeLayout(bFirstPass);
+    int column = 0;
+    for (UINT id : modes)
+        if (GetDlgItem(static_cast<int>(id)))
+            PlaceInCells(id, column, column, m_dCurrentRow, bFirstPass), ++column;
+    PlaceInRows(ActiveJobIds::kList, 0, 1, m_dCurrentRow + 1, m_grid.m_dRows, bFirstPass);
 }

@@ -3,6 +3,7 @@
 // newest such spooled file of today back, line by line, through its own ODBC data manager.
 #include "ActiveJobPage.h"
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -32,4 +33,6 @@ protected:
     BOOL RetrieveRows(int blockSize);
     // The cached rows' ORDINAL_POSITION and SPOOLED_DATA.
     std::vector<ReportLine> CachedLines();
+    // Below the header: the view buttons side by side in one row, the list under them.
+    void PlaceModesAndList(std::initializer_list<UINT> modes, BOOL bFirstPass);
 };

@@ -44,6 +44,7 @@ CActiveJobSheet::CActiveJobSheet(CVirtualDataManager* manager, const CString& sy
       m_pageSQLCursors(system, &record), m_pageMsg(system, &record), m_pageJobLocks(system, &record, FALSE),
       m_pageThreadLocks(system, &record, TRUE), m_pageEnvVars(system, &record),
       m_pagePaseEnvVars(system, &record, "*PASEENVVAR"), m_pageJvmArgs(system, &record, "*CRTOPT"),
+      m_pageJvmProps(system, &record),
       m_pageJvmLocks(system, &record, "*LCK"), m_pageJvmGC(system, &record, "*GC"),
       m_pageJvmThreads(system, &record, "*THREAD"), m_pCallerManager(manager)
 {
@@ -66,6 +67,7 @@ CActiveJobSheet::CActiveJobSheet(CActiveJobSheet& other, CWnd* parent)
       m_pageEnvVars(other.m_strSystemName, &other.m_record),
       m_pagePaseEnvVars(other.m_strSystemName, &other.m_record, "*PASEENVVAR"),
       m_pageJvmArgs(other.m_strSystemName, &other.m_record, "*CRTOPT"),
+      m_pageJvmProps(other.m_strSystemName, &other.m_record),
       m_pageJvmLocks(other.m_strSystemName, &other.m_record, "*LCK"),
       m_pageJvmGC(other.m_strSystemName, &other.m_record, "*GC"),
       m_pageJvmThreads(other.m_strSystemName, &other.m_record, "*THREAD"), m_pCallerManager(other.m_pCallerManager)
@@ -166,7 +168,7 @@ void CActiveJobSheet::AddPages()
          std::initializer_list<CActiveJobPage*>{&m_pageCallStack, &m_pageDetails, &m_pageLibList, &m_pageOpenFiles,
                                                 &m_pageOpenIFSFiles, &m_pageSQL, &m_pageSQLCursors, &m_pageMsg,
                                                 &m_pageJobLocks, &m_pageThreadLocks, &m_pageEnvVars,
-                                                &m_pagePaseEnvVars, &m_pageJvmArgs, &m_pageJvmLocks, &m_pageJvmGC,
+                                                &m_pagePaseEnvVars, &m_pageJvmArgs, &m_pageJvmProps, &m_pageJvmLocks, &m_pageJvmGC,
                                                 &m_pageJvmThreads})
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
@@ -189,6 +191,7 @@ void CActiveJobSheet::AddPages()
         {
             AddPropertyPage(&m_pagePaseEnvVars, 0, "PASE env vars");
             AddPropertyPage(&m_pageJvmArgs, 0, "JVM arguments");
+            AddPropertyPage(&m_pageJvmProps, 0, "JVM properties");
             AddPropertyPage(&m_pageJvmLocks, 0, "JVM locks");
             AddPropertyPage(&m_pageJvmGC, 0, "JVM garbage collection");
             AddPropertyPage(&m_pageJvmThreads, 0, "JVM threads");

@@ -6,6 +6,7 @@
 #include "ActiveJobPageDetails.h"
 #include "ActiveJobPageEnvVars.h"
 #include "ActiveJobPageJVMArgsList.h"
+#include "ActiveJobPageJVMProps.h"
 #include "ActiveJobPageLibList.h"
 #include "ActiveJobPageOpenFiles.h"
 #include "ActiveJobPageOpenIFSFiles.h"
@@ -83,6 +84,7 @@ public:
     CActiveJobPageEnvVars m_pageEnvVars;
     CActiveJobPageJVMArgsList m_pagePaseEnvVars;
     CActiveJobPageJVMArgsList m_pageJvmArgs;
+    CActiveJobPageJVMProps m_pageJvmProps;
     CActiveJobPageJVMArgs m_pageJvmLocks;
     CActiveJobPageJVMArgs m_pageJvmGC;
     CActiveJobPageJVMArgs m_pageJvmThreads;

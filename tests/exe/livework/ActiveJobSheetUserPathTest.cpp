@@ -945,3 +945,67 @@ TEST_F(ActiveJobSheetUserPathTest, AJvmJobsSheetShowsItsJvmsOptionsVariablesAndR
     locks.GetDlgItem(static_cast<int>(CActiveJobPageJVMArgs::kReportText))->GetWindowText(shown);
     EXPECT_EQ(shown, locks.m_strReportText);
 }
+
+// The JVM properties page of the JVM job: the current properties, then by a click on Compare
+// each property marked by the reports that have it (a changed one sorts the types descending);
+// the view chosen survives closing and reopening the sheet.
+TEST_F(ActiveJobSheetUserPathTest, TheJvmPropertiesPageComparesAndKeepsItsView)
+{
+    CVantrelPreferences::SetInt(CActiveJobPageJVMProps::kModePreference, 1, TRUE);
+    const auto openJvmJob = [&]() -> CActiveJobSheet*
+    {
+        OpenWorkList("Active JVM jobs");
+        int row = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; RowsSettled() && i < shown.size() && row < 0; ++i)
+                    if (auto* job = dynamic_cast<CFolderJob*>(shown[i]); job && job->GetValue(0) == "QJVACMDSRV")
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            60000));
+        return row >= 0 ? OpenedJobSheet(row) : nullptr;
+    };
+    CActiveJobSheet* sheet = openJvmJob();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    CActiveJobPageJVMProps& page = sheet->m_pageJvmProps;
+    ShowPage(*sheet, page);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !page.IsBusy() && page.m_list.GetItemCount() > 0; }, 30000))
+        << MessageOf(page).GetString();
+    EXPECT_EQ(page.m_iViewMode, 1);
+    const std::vector<QStringList> current = {
+        {"Os.Name", "other"},
+        {"app.mode", "server"},
+        {"java.class.path", "/QIBM/ProdData/OS400/jt400/lib/jt400Native.jar:/QIBM/UserData/Vantrel/lib/services.jar"},
+        {"java.version", "17.0.2"},
+        {"os.name", "OS/400"},
+        {"user.dir", "/tmp"},
+    };
+    EXPECT_EQ(ListRows(page.m_list, 2), current);
+
+    CWnd* compare = page.GetDlgItem(static_cast<int>(CActiveJobPageEnvVars::kCompareMode));
+    ASSERT_NE(compare, nullptr);
+    QTest::mouseClick(compare->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return !page.IsBusy() && page.m_iViewMode == 2 && page.m_list.GetItemCount() == 6; },
+                          30000));
+    std::map<QString, QString> types;
+    for (const QStringList& row : ListRows(page.m_list, 4))
+        types[row[1]] = row[0];
+    const std::map<QString, QString> expected = {{"Os.Name", "Added"},         {"app.mode", "Added"},
+                                                 {"java.class.path", "Match"}, {"java.version", "Match"},
+                                                 {"os.name", "Match"},         {"user.dir", "Changed"}};
+    EXPECT_EQ(types, expected);
+    EXPECT_EQ(ListRows(page.m_list, 1).front(), QStringList{"Match"}) << "types descending";
+    EXPECT_EQ(ListRows(page.m_list, 1).back(), QStringList{"Added"});
+
+    CloseSheetFrame(*sheet);
+    ASSERT_TRUE(PumpUntil([] { return CVantrelPreferences::GetInt(CActiveJobPageJVMProps::kModePreference, 1) == 2; },
+                          30000));
+    CActiveJobSheet* again = openJvmJob();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->m_pageJvmProps.m_iViewMode, 2);
+    CVantrelPreferences::SetInt(CActiveJobPageJVMProps::kModePreference, 1, TRUE);
+}
