@@ -175,12 +175,8 @@ BOOL CActiveJobPageEnvVars::Refresh()
 
 BOOL CActiveJobPageEnvVars::OnInitDialog()
 {
-    if (!m_list.GetSafeHwnd() && m_list.SubclassDlgItem(ActiveJobIds::kList, this))
-        m_list.Init(this);
-    if (!CActiveJobPage::OnInitDialog())
+    if (!InitDialogWithPlainList(m_list))
         return FALSE;
-    CVirtualList::DisableThousands();
-    m_list.SetSystem(m_strSystemName);
     return TRUE;
 }
 

@@ -161,12 +161,8 @@ BOOL CActiveJobPageJVMArgsList::Refresh()
 
 BOOL CActiveJobPageJVMArgsList::OnInitDialog()
 {
-    if (!m_list.GetSafeHwnd() && m_list.SubclassDlgItem(ActiveJobIds::kList, this))
-        m_list.Init(this);
-    if (!CActiveJobPage::OnInitDialog())
+    if (!InitDialogWithPlainList(m_list))
         return FALSE;
-    CVirtualList::DisableThousands();
-    m_list.SetSystem(m_strSystemName);
     if (m_strOption == "*CRTOPT")
         m_list.AddColumn("Type", LVCFMT_LEFT);
     m_list.AddColumn("Name", LVCFMT_LEFT);

@@ -121,12 +121,8 @@ BOOL CActiveJobPageJVMProps::Refresh()
 
 BOOL CActiveJobPageJVMProps::OnInitDialog()
 {
-    if (!m_list.GetSafeHwnd() && m_list.SubclassDlgItem(ActiveJobIds::kList, this))
-        m_list.Init(this);
-    if (!CActiveJobPage::OnInitDialog())
+    if (!InitDialogWithPlainList(m_list))
         return FALSE;
-    CVirtualList::DisableThousands();
-    m_list.SetSystem(m_strSystemName);
     UpdateData(FALSE);
     return TRUE;
 }

@@ -82,3 +82,14 @@ void CActiveJobPageReport::PlaceModesAndList(std::initializer_list<UINT> modes, 
             PlaceInCells(id, column, column, m_dCurrentRow, bFirstPass), ++column;
     PlaceInRows(ActiveJobIds::kList, 0, 1, m_dCurrentRow + 1, m_grid.m_dRows, bFirstPass);
 }
+
+BOOL CActiveJobPageReport::InitDialogWithPlainList(CVirtualListCtrl& list)
+{
+    if (!list.GetSafeHwnd() && list.SubclassDlgItem(ActiveJobIds::kList, this))
+        list.Init(this);
+    if (!CActiveJobPage::OnInitDialog())
+        return FALSE;
+    CVirtualList::DisableThousands();
+    list.SetSystem(m_strSystemName);
+    return TRUE;
+}

@@ -2,6 +2,7 @@
 // A live-job page that prints a report of the job on the host with a CL command and reads the
 // newest such spooled file of today back, line by line, through its own ODBC data manager.
 #include "ActiveJobPage.h"
+#include "VirtualListCtrl.h"
 
 #include <initializer_list>
 #include <utility>
@@ -33,6 +34,9 @@ protected:
     BOOL RetrieveRows(int blockSize);
     // The cached rows' ORDINAL_POSITION and SPOOLED_DATA.
     std::vector<ReportLine> CachedLines();
+    // OnInitDialog of a page whose plain list is control 2348: the list is the page's before the
+    // base lays the page out; owner-data lists show no thousands separators.
+    BOOL InitDialogWithPlainList(CVirtualListCtrl& list);
     // Below the header: the view buttons side by side in one row, the list under them.
     void PlaceModesAndList(std::initializer_list<UINT> modes, BOOL bFirstPass);
 };

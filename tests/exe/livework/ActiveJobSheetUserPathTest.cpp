@@ -93,6 +93,25 @@ protected:
         EXPECT_TRUE(sheet && sheet->m_strJobNumber == number);
         return sheet;
     }
+    // Work management → Active JVM jobs, the demo JVM job's Properties: its sheet.
+    CActiveJobSheet* OpenJvmJob()
+    {
+        OpenWorkList("Active JVM jobs");
+        if (HasFatalFailure())
+            return nullptr;
+        int row = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; RowsSettled() && i < shown.size() && row < 0; ++i)
+                    if (auto* job = dynamic_cast<CFolderJob*>(shown[i]); job && job->GetValue(0) == "QJVACMDSRV")
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            60000));
+        return row >= 0 ? OpenedJobSheet(row) : nullptr;
+    }
     void ShowPage(CActiveJobSheet& sheet, CActiveJobPage& page)
     {
         CActiveJobPageCallStack& stack = sheet.m_pageCallStack;
@@ -885,20 +904,8 @@ TEST_F(ActiveJobSheetUserPathTest, TheEnvironmentPageListsAndComparesTheJobsAndT
 // job's PASE variables, and its locks page the report's text; no page heading reaches them.
 TEST_F(ActiveJobSheetUserPathTest, AJvmJobsSheetShowsItsJvmsOptionsVariablesAndReports)
 {
-    OpenWorkList("Active JVM jobs");
+    CActiveJobSheet* sheet = OpenJvmJob();
     ASSERT_FALSE(HasFatalFailure());
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            const auto& shown = m_list->GetFolderArray();
-            for (size_t i = 0; RowsSettled() && i < shown.size() && row < 0; ++i)
-                if (auto* job = dynamic_cast<CFolderJob*>(shown[i]); job && job->GetValue(0) == "QJVACMDSRV")
-                    row = static_cast<int>(i);
-            return row >= 0;
-        },
-        60000));
-    CActiveJobSheet* sheet = OpenedJobSheet(row);
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     ASSERT_TRUE(sheet->m_bJvm);
     ASSERT_GE(sheet->GetPageIndex(&sheet->m_pageJvmArgs), 0);
@@ -952,23 +959,7 @@ TEST_F(ActiveJobSheetUserPathTest, AJvmJobsSheetShowsItsJvmsOptionsVariablesAndR
 TEST_F(ActiveJobSheetUserPathTest, TheJvmPropertiesPageComparesAndKeepsItsView)
 {
     CVantrelPreferences::SetInt(CActiveJobPageJVMProps::kModePreference, 1, TRUE);
-    const auto openJvmJob = [&]() -> CActiveJobSheet*
-    {
-        OpenWorkList("Active JVM jobs");
-        int row = -1;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                const auto& shown = m_list->GetFolderArray();
-                for (size_t i = 0; RowsSettled() && i < shown.size() && row < 0; ++i)
-                    if (auto* job = dynamic_cast<CFolderJob*>(shown[i]); job && job->GetValue(0) == "QJVACMDSRV")
-                        row = static_cast<int>(i);
-                return row >= 0;
-            },
-            60000));
-        return row >= 0 ? OpenedJobSheet(row) : nullptr;
-    };
-    CActiveJobSheet* sheet = openJvmJob();
+    CActiveJobSheet* sheet = OpenJvmJob();
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     CActiveJobPageJVMProps& page = sheet->m_pageJvmProps;
     ShowPage(*sheet, page);
@@ -1004,7 +995,7 @@ TEST_F(ActiveJobSheetUserPathTest, TheJvmPropertiesPageComparesAndKeepsItsView)
     CloseSheetFrame(*sheet);
     ASSERT_TRUE(PumpUntil([] { return CVantrelPreferences::GetInt(CActiveJobPageJVMProps::kModePreference, 1) == 2; },
                           30000));
-    CActiveJobSheet* again = openJvmJob();
+    CActiveJobSheet* again = OpenJvmJob();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->m_pageJvmProps.m_iViewMode, 2);
     CVantrelPreferences::SetInt(CActiveJobPageJVMProps::kModePreference, 1, TRUE);
