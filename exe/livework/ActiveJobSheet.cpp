@@ -5,6 +5,7 @@
 #include "CComboBox.h"
 #include "HostApiWrappers.h"
 #include "HostListAPI.h"
+#include "HostNames.h"
 #include "HostReceivers.h"
 #include "JobActionText.h"
 #include "NumberText.h"
@@ -15,6 +16,7 @@
 #include "VirtualDataManager.h"
 #include "WindowRouting.h"
 
+#include <cstdlib>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CActiveJobSheet, CAppPropertySheet)
@@ -30,6 +32,7 @@ constexpr int kThreadKey = 305;
 // An entry's identifier and handle; the key's value at 120 when the entry reaches it.
 constexpr int kThreadEntryMinimum = 12;
 constexpr int kThreadKeyOffset = 120;
+constexpr int kJvmReportRelease = 730;
 constexpr const char* kThreadListFailed = "OpenListOfThreads API failed";
 } // namespace
 
@@ -39,7 +42,11 @@ CActiveJobSheet::CActiveJobSheet(CVirtualDataManager* manager, const CString& sy
       m_pageCallStack(system, &record), m_pageDetails(system, &record), m_pageLibList(system, &record),
       m_pageOpenFiles(system, &record), m_pageOpenIFSFiles(system, &record), m_pageSQL(system, &record),
       m_pageSQLCursors(system, &record), m_pageMsg(system, &record), m_pageJobLocks(system, &record, FALSE),
-      m_pageThreadLocks(system, &record, TRUE), m_pCallerManager(manager)
+      m_pageThreadLocks(system, &record, TRUE), m_pageEnvVars(system, &record),
+      m_pagePaseEnvVars(system, &record, "*PASEENVVAR"), m_pageJvmArgs(system, &record, "*CRTOPT"),
+      m_pageJvmProps(system, &record),
+      m_pageJvmLocks(system, &record, "*LCK"), m_pageJvmGC(system, &record, "*GC"),
+      m_pageJvmThreads(system, &record, "*THREAD"), m_pCallerManager(manager)
 {
     m_strSystemName = system;
     Build(record);
@@ -56,7 +63,14 @@ CActiveJobSheet::CActiveJobSheet(CActiveJobSheet& other, CWnd* parent)
       m_pageOpenIFSFiles(other.m_strSystemName, &other.m_record), m_pageSQL(other.m_strSystemName, &other.m_record),
       m_pageSQLCursors(other.m_strSystemName, &other.m_record), m_pageMsg(other.m_strSystemName, &other.m_record),
       m_pageJobLocks(other.m_strSystemName, &other.m_record, FALSE),
-      m_pageThreadLocks(other.m_strSystemName, &other.m_record, TRUE), m_pCallerManager(other.m_pCallerManager)
+      m_pageThreadLocks(other.m_strSystemName, &other.m_record, TRUE),
+      m_pageEnvVars(other.m_strSystemName, &other.m_record),
+      m_pagePaseEnvVars(other.m_strSystemName, &other.m_record, "*PASEENVVAR"),
+      m_pageJvmArgs(other.m_strSystemName, &other.m_record, "*CRTOPT"),
+      m_pageJvmProps(other.m_strSystemName, &other.m_record),
+      m_pageJvmLocks(other.m_strSystemName, &other.m_record, "*LCK"),
+      m_pageJvmGC(other.m_strSystemName, &other.m_record, "*GC"),
+      m_pageJvmThreads(other.m_strSystemName, &other.m_record, "*THREAD"), m_pCallerManager(other.m_pCallerManager)
 {
     m_strSystemName = other.m_strSystemName;
     Build(other.m_record);
@@ -153,7 +167,9 @@ void CActiveJobSheet::AddPages()
     for (CActiveJobPage* page :
          std::initializer_list<CActiveJobPage*>{&m_pageCallStack, &m_pageDetails, &m_pageLibList, &m_pageOpenFiles,
                                                 &m_pageOpenIFSFiles, &m_pageSQL, &m_pageSQLCursors, &m_pageMsg,
-                                                &m_pageJobLocks, &m_pageThreadLocks})
+                                                &m_pageJobLocks, &m_pageThreadLocks, &m_pageEnvVars,
+                                                &m_pagePaseEnvVars, &m_pageJvmArgs, &m_pageJvmProps, &m_pageJvmLocks, &m_pageJvmGC,
+                                                &m_pageJvmThreads})
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
     m_bPagesAdded = TRUE;
@@ -169,6 +185,17 @@ void CActiveJobSheet::AddPages()
         AddPropertyPage(&m_pageThreadLocks, 0, "Thread locks");
         AddPropertyPage(&m_pageOpenFiles, 0, "Open files");
         AddPropertyPage(&m_pageOpenIFSFiles, 0, CString());
+        AddPropertyPage(&m_pageEnvVars, 0, "Env vars");
+        // The JVM's pages need the report of a release from 7.3 on.
+        if (m_bJvm && std::atoi(GetServerVRM(GetRPCConnection(m_strSystemName)).GetString()) >= kJvmReportRelease)
+        {
+            AddPropertyPage(&m_pagePaseEnvVars, 0, "PASE env vars");
+            AddPropertyPage(&m_pageJvmArgs, 0, "JVM arguments");
+            AddPropertyPage(&m_pageJvmProps, 0, "JVM properties");
+            AddPropertyPage(&m_pageJvmLocks, 0, "JVM locks");
+            AddPropertyPage(&m_pageJvmGC, 0, "JVM garbage collection");
+            AddPropertyPage(&m_pageJvmThreads, 0, "JVM threads");
+        }
         AddPropertyPage(&m_pageSQL, 0, "SQL info");
         AddPropertyPage(&m_pageSQLCursors, 0, "SQL open cursors");
     }

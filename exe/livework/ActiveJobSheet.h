@@ -4,6 +4,9 @@
 #include "ActiveJobGeneralInfo.h"
 #include "ActiveJobPageCallStack.h"
 #include "ActiveJobPageDetails.h"
+#include "ActiveJobPageEnvVars.h"
+#include "ActiveJobPageJVMArgsList.h"
+#include "ActiveJobPageJVMProps.h"
 #include "ActiveJobPageLibList.h"
 #include "ActiveJobPageOpenFiles.h"
 #include "ActiveJobPageOpenIFSFiles.h"
@@ -78,6 +81,13 @@ public:
     CActiveJobPageMsg m_pageMsg;
     CActiveJobPageLocks m_pageJobLocks;
     CActiveJobPageLocks m_pageThreadLocks;
+    CActiveJobPageEnvVars m_pageEnvVars;
+    CActiveJobPageJVMArgsList m_pagePaseEnvVars;
+    CActiveJobPageJVMArgsList m_pageJvmArgs;
+    CActiveJobPageJVMProps m_pageJvmProps;
+    CActiveJobPageJVMArgs m_pageJvmLocks;
+    CActiveJobPageJVMArgs m_pageJvmGC;
+    CActiveJobPageJVMArgs m_pageJvmThreads;
 
 private:
     void Build(const CActiveJobRecord& record);

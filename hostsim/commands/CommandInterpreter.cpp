@@ -3,6 +3,7 @@
 #include "CommandFaults.h"
 
 #include "HostBytes.h"
+#include "HostJobEnvironment.h"
 #include "HostCatalog.h"
 #include "HostConfiguration.h"
 #include "HostCollector.h"
@@ -215,6 +216,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"SNDMSG", &CommandInterpreter::Sndmsg},
         {"DLTUSRSPC", &CommandInterpreter::Dltusrspc},
         {"DSPJOB", &CommandInterpreter::Dspjob},
+        {"PRTJVMJOB", &CommandInterpreter::Prtjvmjob},
         {"DLTSPLF", &CommandInterpreter::Dltsplf},
         {"STRSBS", &CommandInterpreter::Strsbs},
         {"CRTDTAARA", &CommandInterpreter::Crtdtaara},
@@ -725,7 +727,7 @@ CommandOutcome CommandInterpreter::Dspjob(const ClCommand& command)
     std::string option = command.Value("OPTION", 2);
     if (option.empty())
         option = "*SELECT";
-    static const std::set<std::string> kOptions = {"*SELECT", "*ALL", "*STSA", "*DFNA", "*SPLF", "*LIBL"};
+    static const std::set<std::string> kOptions = {"*SELECT", "*ALL", "*STSA", "*DFNA", "*SPLF", "*LIBL", "*ENVVAR"};
     if (!kOptions.count(option))
         return ParameterError("CPD0071", {option, "OPTION"});
     std::string name, user, number;
@@ -759,17 +761,33 @@ CommandOutcome CommandInterpreter::Dspjob(const ClCommand& command)
         for (const std::string& library : m_job.libraryList)
             listing += "  " + library + "\n";
     }
+    if (option == "*ENVVAR")
+    {
+        // The running job's own variables are its session's; another job's are the host's record.
+        std::vector<HostEnvironmentVariable> variables;
+        if (qualified == m_job.Qualified())
+            for (const auto& [variable, value] : m_job.environment)
+                variables.push_back({variable, value, m_job.ccsid});
+        else
+            variables = HostJobEnvironment::Variables(*m_job.store, name, user, number);
+        listing = HostJobEnvironment::Listing(name, user, number, variables);
+    }
+    if (!PrintJobListing("QPDSPJOB", listing))
+        return EscapeOutcome("CPF9898", {"Job " + name + " not displayed"});
+    return {};
+}
+
+bool CommandInterpreter::PrintJobListing(const std::string& file, const std::string& data)
+{
     HostSpooledFile printed;
     HostJobTable::SplitQualified(m_job.Qualified(), printed.jobName, printed.jobUser, printed.jobNumber);
     printed.owner = HostBytes::TrimRight(m_job.ActingUser());
-    printed.file = "QPDSPJOB";
+    printed.file = file;
     printed.number =
         static_cast<int>(HostJobTable::SpooledFiles(*m_job.store, m_job.Qualified(), "", "", "", "").size()) + 1;
     printed.created = HostJobTable::NowText();
-    printed.data = listing;
-    if (!HostJobTable::AddSpooledFile(*m_job.store, printed))
-        return EscapeOutcome("CPF9898", {"Job " + name + " not displayed"});
-    return {};
+    printed.data = data;
+    return HostJobTable::AddSpooledFile(*m_job.store, printed);
 }
 
 CommandOutcome CommandInterpreter::Strsbs(const ClCommand& command)

@@ -80,6 +80,10 @@ private:
     CommandOutcome PutOnMessageQueue(QueuedMessage message, const std::string& user, const std::string& queueText);
     CommandOutcome Dltusrspc(const ClCommand& command);
     CommandOutcome Dspjob(const ClCommand& command);
+    // PRTJVMJOB: the report of the job's JVM for one option, as QPJVAWRKVM (JvmCommands.cpp).
+    CommandOutcome Prtjvmjob(const ClCommand& command);
+    // The text as a spooled file of the running job, owned by its current user.
+    bool PrintJobListing(const std::string& file, const std::string& data);
     // DSPOBJD into an outfile (DisplayObjectDescriptionCommand.cpp).
     CommandOutcome Dspobjd(const ClCommand& command);
     // Spooled files (SpooledFileCommands.cpp); FILE(*SELECT): every file of the job's user.

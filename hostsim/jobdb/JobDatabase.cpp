@@ -37,6 +37,7 @@
 #include "GetJobInfo.h"
 #include "HistoryLogInfo.h"
 #include "JobLockInfo.h"
+#include "SpooledFileFunctions.h"
 #include "MemoryPoolTableFunction.h"
 #include "MessageQueueCatalog.h"
 #include "SystemStatusTableFunctions.h"
@@ -207,6 +208,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     RegisterHistoryLogInfoTableFunction();
     RegisterGetJobInfoTableFunction();
     RegisterJobLockInfoTableFunction();
+    RegisterSpooledFileTableFunctions();
     MessageQueueCatalog::RegisterTableFunction();
     RegisterSystemStatusTableFunctions();
     RegisterOutputQueueEntriesTableFunction();
@@ -630,7 +632,8 @@ bool JobDatabase::RefreshDataAreaView(const HostSqlResult& statement, wire::Erro
         (!ObjectLockCatalog::IsNamedIn(text) || ObjectLockCatalog::Refresh(m_db, m_store, failure)) &&
         (!WorkManagementCatalog::IsNamedIn(text) || WorkManagementCatalog::Refresh(m_db, m_store, failure)) &&
         (!OutputAndProfileCatalog::IsNamedIn(text) || OutputAndProfileCatalog::Refresh(m_db, m_store, text, failure)) &&
-        (!MessageQueueCatalog::IsNamedIn(text) || MessageQueueCatalog::Refresh(m_db, m_store, failure)))
+        (!MessageQueueCatalog::IsNamedIn(text) || MessageQueueCatalog::Refresh(m_db, m_store, failure)) &&
+        (!EnvironmentVariableCatalog::IsNamedIn(text) || EnvironmentVariableCatalog::Refresh(m_db, m_job, failure)))
         return true;
     HOSTSIM_LOG(Error, "catalogue view not refreshed: " + failure, "JobDatabase::RefreshDataAreaView");
     error = HostError("58004", -901, "SQL0901", "SQL system error.");

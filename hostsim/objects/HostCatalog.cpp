@@ -1,5 +1,6 @@
 #include "HostCatalog.h"
 #include "MessageQueueCatalog.h"
+#include "SpooledFileFunctions.h"
 
 #include "DataAreaCatalog.h"
 #include "ObjectLockCatalog.h"
@@ -102,6 +103,8 @@ const CatalogueObject kBuiltIn[] = {
     {"QSYS2", "USER_INFO", "VIEW", "QSYS2/USER_INFO"},
     // Made and kept by MessageQueueCatalog.
     {"QSYS2", "MESSAGE_QUEUE_INFO", "VIEW", "QSYS2/MESSAGE_QUEUE_INFO"},
+    // Made and kept by EnvironmentVariableCatalog.
+    {"QSYS2", "ENVIRONMENT_VARIABLE_INFO", "VIEW", "QSYS2/ENVIRONMENT_VARIABLE_INFO"},
 };
 
 // The SQL messages' descriptions as the message file view gives them, from the one
@@ -192,7 +195,7 @@ bool CreateSchema(sqlite3* db, std::string& error)
         !DataAreaCatalog::CreateTable(db, error) || !ObjectPrivilegesCatalog::CreateTable(db, error) ||
         !ObjectLockCatalog::CreateTable(db, error) || !WorkManagementCatalog::CreateTables(db, error) ||
         !OutputAndProfileCatalog::CreateTables(db, error) || !MessageQueueCatalog::CreateTable(db, error) ||
-        !ViewedObjects::CreateTables(db, error))
+        !ViewedObjects::CreateTables(db, error) || !EnvironmentVariableCatalog::CreateTable(db, error))
         return false;
     for (const auto& library : kCatalogLibraries)
         if (!AddLibrary(db, library[0], library[1], library[2], error))

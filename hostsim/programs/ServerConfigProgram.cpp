@@ -1,5 +1,6 @@
 // GETSRVCFG of the server library: the PTF and APAR levels of the QSYS objects it is given,
-// and how the library runs its batch work (class priorities, subsystem and job queue).
+// and how the library runs its batch work (class priorities, subsystem and job queue); and
+// GETSYSNAME, the partition's name.
 #include "HostBytes.h"
 #include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
@@ -103,10 +104,21 @@ CommandOutcome GetServerConfiguration(ProgramCall& call)
     HostBytes::PutText(call.Bytes(4), 0, call.Bytes(4).size(), config, call.Job().CodePage());
     return {};
 }
+
+// GETSYSNAME (name, out): the partition's own name, the host's system name.
+CommandOutcome GetSystemName(ProgramCall& call)
+{
+    if (call.Count() != 1)
+        return call.WrongCount();
+    HostBytes::PutText(call.Bytes(0), 0, call.Bytes(0).size(), call.Store().SystemValue("SYSNAME"),
+                       call.Job().CodePage());
+    return {};
+}
 } // namespace
 
 void RegisterServerConfigProgram(HostProgramTable& table)
 {
     // From the builds of 2022 on.
     table.AddServerProgram("GETSRVCFG", GetServerConfiguration, 20220101);
+    table.AddServerProgram("GETSYSNAME", GetSystemName, 0);
 }

@@ -95,6 +95,8 @@ const OwnHelp kOwnHelpTexts[] = {
      "Correct the cause given in the message text and try the request again."},
     {"CPF1070", "The job &1 named on the request was not found in the system.",
      "Correct the qualified job name (number, user and name) and try the request again."},
+    {"JVAB602", "The job &1 runs no Java virtual machine, so there is nothing to print of one.",
+     "Name a job that runs a Java program and try the request again."},
     {"CPF9897", "A program sent this message with a text of its own: &1",
      "See the text of the message; what to do depends on the program that sent it."},
     {"CPF2407", "The message file &1 was not found in library &2, or the job is not authorized to it.",

@@ -490,6 +490,7 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPF9862", 0, "Member &3 added to output file &1 in library &2.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 10}},
          "&N Cause . . . . . :   The command's output replaced the rows of member &3 of file &1 in library &2."
          "&P&N Recovery  . . . :   None; read the member for the output."},
+        {"JVAB602", 40, "Java virtual machine not found for job &1.", {{"*CHAR", 28}}},
     };
     return definitions;
 }

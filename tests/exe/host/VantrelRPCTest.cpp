@@ -105,6 +105,12 @@ TEST_F(VantrelRPCTest, ProgramCallGivesEachParameterKindItsView)
     EXPECT_EQ(session->GetParm(1, TRUE), session->m_strJob);
     EXPECT_EQ(session->GetParm(3, TRUE).Trim(), "37");
 
+    // The server library's GETSYSNAME gives the partition's name, the host's system name.
+    ASSERT_TRUE(session->InitProgramCall("GETSYSNAME", "QZKMGUI", 1, "test"));
+    session->AddParm(CVantrelRPC::kParmText, 8, 0, CString(), FALSE);
+    ASSERT_TRUE(session->CallProgram());
+    EXPECT_EQ(session->GetParm(0, TRUE).Trim(), CString(kSystem).MakeUpper());
+
     EXPECT_FALSE(session->InitProgramCall("NOSUCHPGM", "QZKMGUI", 1, "test"));
 }
 

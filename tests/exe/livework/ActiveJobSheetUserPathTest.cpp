@@ -93,6 +93,25 @@ protected:
         EXPECT_TRUE(sheet && sheet->m_strJobNumber == number);
         return sheet;
     }
+    // Work management → Active JVM jobs, the demo JVM job's Properties: its sheet.
+    CActiveJobSheet* OpenJvmJob()
+    {
+        OpenWorkList("Active JVM jobs");
+        if (HasFatalFailure())
+            return nullptr;
+        int row = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; RowsSettled() && i < shown.size() && row < 0; ++i)
+                    if (auto* job = dynamic_cast<CFolderJob*>(shown[i]); job && job->GetValue(0) == "QJVACMDSRV")
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            60000));
+        return row >= 0 ? OpenedJobSheet(row) : nullptr;
+    }
     void ShowPage(CActiveJobSheet& sheet, CActiveJobPage& page)
     {
         CActiveJobPageCallStack& stack = sheet.m_pageCallStack;
@@ -800,4 +819,184 @@ TEST_F(ActiveJobSheetUserPathTest, TheLocksPagesListTheHostsLocksOfTheJobByScope
     QTest::mouseClick(tables->GetWidget(), Qt::LeftButton);
     EXPECT_TRUE(PumpUntil([&] { return m_window->m_TablesPane.Get() != nullptr; }, 30000))
         << Logged().right(1500).toStdString();
+}
+
+// The environment page of a job with variables of its own: its Job view lists the job's
+// printed variables (a long value joined from its listing lines), Compare marks each name by
+// the sides that have it, and System shows the host's system variables; switching views reads
+// the job listing again but the system view only once; a dropped link is tried once more.
+TEST_F(ActiveJobSheetUserPathTest, TheEnvironmentPageListsAndComparesTheJobsAndTheSystemsVariables)
+{
+    CActiveJobSheet* sheet = OpenJob("QPADEV0001QSECOFR   000007");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    const auto count = [&](const char* text)
+    {
+        const QString log = QString::fromStdString(Control("statements"));
+        return log.count(QString::fromLatin1(text));
+    };
+    const int systemReads = count("ENVIRONMENT_VARIABLE_INFO");
+    const int jobReads = count("SPOOLED_FILE_DATA");
+    CActiveJobPageEnvVars& page = sheet->m_pageEnvVars;
+    const qsizetype lostLinks = Logged().count("link to system");
+    ASSERT_EQ(Control("dropstatement 1 SPOOLED_FILE_DATA"), "ok");
+    ShowPage(*sheet, page);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !page.IsBusy() && page.m_list.GetItemCount() > 0; }, 30000))
+        << MessageOf(page).GetString();
+    const auto rows = [&](int columns)
+    {
+        std::map<QString, QStringList> byName;
+        for (int i = 0; i < page.m_list.GetItemCount(); ++i)
+        {
+            QStringList cells;
+            for (int c = 0; c < columns; ++c)
+                cells << CString(GetListCellText(&page.m_list, i, c)).Q();
+            byName[cells[1]] = cells;
+        }
+        return byName;
+    };
+    const CString classPath =
+        "/QIBM/ProdData/OS400/jt400/lib/jt400Native.jar:/QIBM/UserData/Vantrel/lib/collector-services.jar:"
+        "/QIBM/UserData/Vantrel/lib/analysis-engine.jar:/QIBM/UserData/Vantrel/lib/reports.jar:/home/QSECOFR/classes";
+    auto job = rows(4);
+    ASSERT_EQ(job.size(), 5u) << QStringList(job.begin()->second).join("|").toStdString();
+    EXPECT_EQ(job["CLASSPATH"][2], classPath.Q());
+    EXPECT_EQ(job["CLASSPATH"][3], "1208");
+    EXPECT_EQ(job["QUOTE"][2], "");
+    EXPECT_EQ(job["Lang"][2], "de");
+    EXPECT_FALSE(job["CLASSPATH"][0].isEmpty());
+    // The dropped statement never ran: the retry is the one read the host logged.
+    EXPECT_EQ(count("SPOOLED_FILE_DATA") - jobReads, 1);
+    EXPECT_GT(Logged().count("link to system"), lostLinks) << Logged().right(1500).toStdString();
+
+    const auto click = [&](UINT id)
+    {
+        CWnd* button = page.GetDlgItem(static_cast<int>(id));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+    };
+    click(CActiveJobPageEnvVars::kCompareMode);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !page.IsBusy() && page.m_iViewMode == 2 && page.m_list.GetItemCount() > 5; },
+                          30000))
+        << MessageOf(page).GetString();
+    const auto compared = rows(4);
+    const std::vector<std::pair<const char*, const char*>> types = {
+        {"JAVA_HOME", "Match"}, {"LANG", "Changed"}, {"Lang", "Added"},
+        {"CLASSPATH", "Added"}, {"TZ", "Removed"},  {"QIBM_MULTI_THREADED", "Removed"}};
+    for (const auto& [name, type] : types)
+        EXPECT_EQ(compared.count(name) ? compared.at(name)[0] : QString(), type) << name;
+    EXPECT_EQ(compared.at("LANG")[2], "/QSYS.LIB/DE_DE.LOCALE");
+    EXPECT_EQ(compared.at("LANG")[3], "/QSYS.LIB/EN_US.LOCALE");
+
+    click(CActiveJobPageEnvVars::kSystemMode);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !page.IsBusy() && page.m_iViewMode == 0 && rows(4).count("TZ"); }, 30000));
+    EXPECT_EQ(rows(4).count("CLASSPATH"), 0u);
+    EXPECT_EQ(rows(4).at("TZ")[2], "UTC");
+    EXPECT_EQ(count("ENVIRONMENT_VARIABLE_INFO") - systemReads, 1);
+    EXPECT_EQ(count("SPOOLED_FILE_DATA") - jobReads, 2);
+}
+
+// A JVM job's sheet from Work management → Active JVM jobs: its JVM arguments page lists the
+// JVM's creation options as type, name and value (a wrapped option joined), its PASE page the
+// job's PASE variables, and its locks page the report's text; no page heading reaches them.
+TEST_F(ActiveJobSheetUserPathTest, AJvmJobsSheetShowsItsJvmsOptionsVariablesAndReports)
+{
+    CActiveJobSheet* sheet = OpenJvmJob();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(sheet->m_bJvm);
+    ASSERT_GE(sheet->GetPageIndex(&sheet->m_pageJvmArgs), 0);
+
+    CActiveJobPageJVMArgsList& options = sheet->m_pageJvmArgs;
+    ShowPage(*sheet, options);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !options.IsBusy() && options.m_list.GetItemCount() > 0; }, 30000))
+        << MessageOf(options).GetString();
+    const std::vector<QStringList> expected = {
+        {"-X", "mx", "512m"},
+        {"-X", "shareclasses", "name=cache"},
+        {"-X", "int", ""},
+        {"-D", "file.encoding", "UTF-8"},
+        {"-D", "os400.stdio.convert", ""},
+        {"", "javaagent", "/home/QSECOFR/agent.jar=port:9000"},
+        {"", "agentlib", "jdwp=transport=dt_socket"},
+        {"-D", "java.ext.dirs",
+         "/QIBM/ProdData/OS400/jt400/lib:/QIBM/UserData/Vantrel/lib:/QIBM/UserData/Vantrel/extensions"},
+        {"", "-verbose:gc", ""},
+    };
+    EXPECT_EQ(ListRows(options.m_list, 3), expected);
+
+    CActiveJobPageJVMArgsList& pase = sheet->m_pagePaseEnvVars;
+    ShowPage(*sheet, pase);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !pase.IsBusy() && pase.m_list.GetItemCount() > 0; }, 30000));
+    const std::vector<QStringList> variables = {
+        {"PATH", "/QOpenSys/pkgs/bin:/QOpenSys/usr/bin:/usr/ccs/bin:/QOpenSys/usr/bin/X11:/usr/sbin:/usr/bin:/home/"
+                 "QSECOFR/bin"},
+        {"LANG", "C"},
+        {"LIBPATH", "/QOpenSys/usr/lib"},
+    };
+    EXPECT_EQ(ListRows(pase.m_list, 2), variables);
+
+    CActiveJobPageJVMArgs& locks = sheet->m_pageJvmLocks;
+    ShowPage(*sheet, locks);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !locks.IsBusy() && locks.m_strReportText.Find("waits for") >= 0; }, 30000))
+        << MessageOf(locks).GetString();
+    EXPECT_EQ(locks.m_strReportText.Find("Page"), -1);
+    EXPECT_NE(locks.m_strReportText.Find("Thread 00000017 holds monitor"), -1);
+    CString shown;
+    locks.GetDlgItem(static_cast<int>(CActiveJobPageJVMArgs::kReportText))->GetWindowText(shown);
+    EXPECT_EQ(shown, locks.m_strReportText);
+}
+
+// The JVM properties page of the JVM job: the current properties, then by a click on Compare
+// each property marked by the reports that have it (a changed one sorts the types descending);
+// the view chosen survives closing and reopening the sheet.
+TEST_F(ActiveJobSheetUserPathTest, TheJvmPropertiesPageComparesAndKeepsItsView)
+{
+    CVantrelPreferences::SetInt(CActiveJobPageJVMProps::kModePreference, 1, TRUE);
+    CActiveJobSheet* sheet = OpenJvmJob();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    CActiveJobPageJVMProps& page = sheet->m_pageJvmProps;
+    ShowPage(*sheet, page);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !page.IsBusy() && page.m_list.GetItemCount() > 0; }, 30000))
+        << MessageOf(page).GetString();
+    EXPECT_EQ(page.m_iViewMode, 1);
+    const std::vector<QStringList> current = {
+        {"Os.Name", "other"},
+        {"app.mode", "server"},
+        {"java.class.path", "/QIBM/ProdData/OS400/jt400/lib/jt400Native.jar:/QIBM/UserData/Vantrel/lib/services.jar"},
+        {"java.version", "17.0.2"},
+        {"os.name", "OS/400"},
+        {"user.dir", "/tmp"},
+    };
+    EXPECT_EQ(ListRows(page.m_list, 2), current);
+
+    CWnd* compare = page.GetDlgItem(static_cast<int>(CActiveJobPageEnvVars::kCompareMode));
+    ASSERT_NE(compare, nullptr);
+    QTest::mouseClick(compare->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return !page.IsBusy() && page.m_iViewMode == 2 && page.m_list.GetItemCount() == 6; },
+                          30000));
+    std::map<QString, QString> types;
+    for (const QStringList& row : ListRows(page.m_list, 4))
+        types[row[1]] = row[0];
+    const std::map<QString, QString> expected = {{"Os.Name", "Added"},         {"app.mode", "Added"},
+                                                 {"java.class.path", "Match"}, {"java.version", "Match"},
+                                                 {"os.name", "Match"},         {"user.dir", "Changed"}};
+    EXPECT_EQ(types, expected);
+    EXPECT_EQ(ListRows(page.m_list, 1).front(), QStringList{"Match"}) << "types descending";
+    EXPECT_EQ(ListRows(page.m_list, 1).back(), QStringList{"Added"});
+
+    CloseSheetFrame(*sheet);
+    ASSERT_TRUE(PumpUntil([] { return CVantrelPreferences::GetInt(CActiveJobPageJVMProps::kModePreference, 1) == 2; },
+                          30000));
+    CActiveJobSheet* again = OpenJvmJob();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->m_pageJvmProps.m_iViewMode, 2);
+    CVantrelPreferences::SetInt(CActiveJobPageJVMProps::kModePreference, 1, TRUE);
 }

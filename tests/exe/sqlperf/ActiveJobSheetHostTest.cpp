@@ -120,7 +120,7 @@ TEST_F(ActiveJobSheetHostTest, ALiveJobsRowOpensItsSheetWithTheHostsValues)
     EXPECT_EQ(job->m_info.m_strStatus, "RUN");
     EXPECT_EQ(job->m_info.m_strEntered.GetLength(), 26) << job->m_info.m_strEntered.GetString();
     EXPECT_EQ(job->m_info.m_strLastRefresh.GetLength(), 26);
-    EXPECT_EQ(job->GetPageCount(), 9);
+    EXPECT_EQ(job->GetPageCount(), 10);
     EXPECT_EQ(job->GetPage(0), &job->m_pageCallStack);
     EXPECT_EQ(job->GetPage(1), &job->m_pageDetails);
     EXPECT_EQ(job->GetPage(2), &job->m_pageLibList);
@@ -128,8 +128,9 @@ TEST_F(ActiveJobSheetHostTest, ALiveJobsRowOpensItsSheetWithTheHostsValues)
     EXPECT_EQ(job->GetPage(4), &job->m_pageThreadLocks);
     EXPECT_EQ(job->GetPage(5), &job->m_pageOpenFiles);
     EXPECT_EQ(job->GetPage(6), &job->m_pageOpenIFSFiles);
-    EXPECT_EQ(job->GetPage(7), &job->m_pageSQL);
-    EXPECT_EQ(job->GetPage(8), &job->m_pageSQLCursors);
+    EXPECT_EQ(job->GetPage(7), &job->m_pageEnvVars);
+    EXPECT_EQ(job->GetPage(8), &job->m_pageSQL);
+    EXPECT_EQ(job->GetPage(9), &job->m_pageSQLCursors);
     EXPECT_EQ(job->DumpViewInfo(), "CActiveJobSheet\r\n<m_strSystemName=" + CString(kSystem) +
                                        ">*;\r\n<m_strJobName=" + name + ">*;\r\n<m_strJobUser=" + user +
                                        ">*;\r\n<m_strJobNumber=" + number + ">*;\r\n<page=-1>*;\r\n");
