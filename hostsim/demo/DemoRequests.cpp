@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr const char* kColumns =
+constexpr const char* kRequestColumns =
     "DOCID VARCHAR(30) NOT NULL DEFAULT '', TYPE VARCHAR(50), STATUS VARCHAR(50), PRIORITY VARCHAR(50), COMPONENT "
     "VARCHAR(256), GUICHANGE VARCHAR(10), SCOPE VARCHAR(50), REQUESTOR VARCHAR(1024), INTERESTEDPARTIES "
     "VARCHAR(1024), ASSIGNEDTO VARCHAR(256), BUILD VARCHAR(30), \"DESC\" VARCHAR(1024), DETAILDESC VARCHAR(32000), "
@@ -26,7 +26,7 @@ bool CreateTable(sqlite3* libraries, std::string& error)
         return true;
     const std::string name = HostCatalog::TableNameFor("QUSRSYS", "QAZKMREQS");
     const std::string sql =
-        "CREATE TABLE IF NOT EXISTS main." + HostCatalog::QuoteIdentifier(name) + "(" + kColumns + ")";
+        "CREATE TABLE IF NOT EXISTS main." + HostCatalog::QuoteIdentifier(name) + "(" + kRequestColumns + ")";
     return HostSqlExec(libraries, sql.c_str(), error) &&
            HostCatalog::AddObject(libraries,
                                   {"QUSRSYS", "QAZKMREQS", "", "TABLE", "main." + HostCatalog::QuoteIdentifier(name), name},
@@ -48,7 +48,7 @@ std::string Encoded(const std::string& text)
 
 // The workbench's request page: the header table of label and value cells, the body in
 // the detail cell.
-std::string Page(const RequestPage& page)
+std::string RequestPageText(const RequestPage& page)
 {
     const std::string label = "<td width=\"144\"><font color=\"#000080\">";
     const std::string wide = "</font></td><td width=\"211\">";
@@ -123,7 +123,7 @@ bool Generate(sqlite3* libraries, int count, int64_t now, std::string& error)
             const RequestPage page{i % 2 ? "Problem" : "Enhancement", kStatuses[i % std::size(kStatuses)],
                                    kPeople[i % std::size(kPeople)], description, detail,
                                    "C0" + std::to_string(100 + i % 7)};
-            if (!DemoKnowledgeBase::WriteDemoFile(folder / (std::string(id) + ".html"), Page(page), error))
+            if (!DemoKnowledgeBase::WriteDemoFile(folder / (std::string(id) + ".html"), RequestPageText(page), error))
                 return false;
             std::filesystem::create_directories(folder / "0" / id, code);
         }

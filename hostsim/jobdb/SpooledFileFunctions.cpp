@@ -25,7 +25,7 @@ constexpr const char* kInfoFunction = "QSYS2/SPOOLED_FILE_INFO";
 constexpr const char* kDataFunction = "SYSTOOLS/SPOOLED_FILE_DATA";
 constexpr const char* kEnvironmentView = "QSYS2/ENVIRONMENT_VARIABLE_INFO";
 
-bool Fill(HostJob& job, const std::string& table, const char* columns, const std::string& insert,
+bool FillSpooledTable(HostJob& job, const std::string& table, const char* columns, const std::string& insert,
           const std::function<bool(const std::string&)>& rows, std::string& failure)
 {
     const std::string create = "DROP TABLE IF EXISTS " + table + "; CREATE TABLE " + table + columns;
@@ -52,7 +52,7 @@ bool SpooledFileInfo(HostJob& job, const HostTableFunctionCall& call, const std:
     if (user == "*CURRENT")
         user = HostBytes::TrimRight(job.ActingUser());
     const std::vector<HostSpooledFile> files = HostJobTable::SpooledFiles(*job.store, "", user, "", "", "");
-    return Fill(job, tempTable,
+    return FillSpooledTable(job, tempTable,
                 "(JOB_NAME VARCHAR(10), JOB_USER VARCHAR(10), JOB_NUMBER VARCHAR(6), SPOOLED_FILE_NAME VARCHAR(10), "
                 "SPOOLED_FILE_NUMBER INTEGER, CREATION_TIMESTAMP TIMESTAMP, OUTPUT_QUEUE_NAME VARCHAR(10), "
                 "OUTPUT_QUEUE_LIBRARY VARCHAR(10), USER_NAME VARCHAR(10))",
@@ -103,7 +103,7 @@ bool SpooledFileData(HostJob& job, const HostTableFunctionCall& call, const std:
         if (file.file == values["SPOOLED_FILE_NAME"] &&
             (number == "*LAST" ? !chosen || file.number > chosen->number : std::to_string(file.number) == number))
             chosen = file;
-    return Fill(job, tempTable, "(ORDINAL_POSITION INTEGER, SPOOLED_DATA VARCHAR(378))", "(?1, ?2)",
+    return FillSpooledTable(job, tempTable, "(ORDINAL_POSITION INTEGER, SPOOLED_DATA VARCHAR(378))", "(?1, ?2)",
                 [&](const std::string& insert)
                 {
                     if (!chosen)

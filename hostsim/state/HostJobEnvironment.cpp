@@ -27,7 +27,7 @@ INSERT INTO job_environment(job_name, job_user, job_number, name, value, ccsid) 
     ('QPADEV0001', 'QSECOFR', '000007', 'QUOTE', '', 37);
 )SQL";
 
-std::vector<HostEnvironmentVariable> Read(HostStore& store, const char* sql, const std::vector<std::string>& binds)
+std::vector<HostEnvironmentVariable> ReadVariables(HostStore& store, const char* sql, const std::vector<std::string>& binds)
 {
     std::vector<HostEnvironmentVariable> variables;
     store.WithState(false,
@@ -59,7 +59,7 @@ bool Seed(sqlite3* db, std::string& error)
 std::vector<HostEnvironmentVariable> Variables(HostStore& store, const std::string& name, const std::string& user,
                                                const std::string& number)
 {
-    return Read(store,
+    return ReadVariables(store,
                 "SELECT name, value, ccsid FROM job_environment WHERE job_name = ? AND job_user = ? AND "
                 "job_number = ? ORDER BY CAST(name AS BLOB)",
                 {name, user, number});
@@ -67,7 +67,7 @@ std::vector<HostEnvironmentVariable> Variables(HostStore& store, const std::stri
 
 std::vector<HostEnvironmentVariable> SystemVariables(HostStore& store)
 {
-    return Read(store,
+    return ReadVariables(store,
                 "SELECT substr(name, 8), substr(value, 2), 37 FROM system_values WHERE name LIKE 'ENVVAR %' AND "
                 "value <> '' ORDER BY CAST(substr(name, 8) AS BLOB)",
                 {});
