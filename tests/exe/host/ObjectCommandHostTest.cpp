@@ -311,7 +311,7 @@ TEST_F(ObjectCommandHostTest, EachCommandAppliesItsKeywordsAndRefusesAnyOther)
          [&] { return s_host->Control("profile " + user) == home; }},
         // A password is not the host's to change by command: refused once the profile is found.
         {"", "CHGUSRPRF USRPRF(KWOTHER) PASSWORD(NEWER9PW)", ""},
-        {"DSPJOB JOB(*) OPTION(*SPLF)", "DSPJOB JOB(*) DUPJOBOPT(*MSG)", "DSPJOB JOB(*) OPTION(*EVERYTHING)"},
+        {"DSPJOB JOB(*) OPTION(*SPLF)", "DSPJOB JOB(*) CCSID(37)", "DSPJOB JOB(*) OPTION(*EVERYTHING)"},
         {"CPYSPLF FILE(QPDSPJOB) TOFILE(QGPL/KWSPL) JOB(*) SPLNBR(*LAST)",
          "CPYSPLF FILE(QPDSPJOB) TOFILE(QGPL/KWSPL) JOB(*) SPLNBR(*LAST) CTLCHAR(*PRTCTL)",
          "CPYSPLF FILE(QPDSPJOB) TOFILE(QGPL/KWSPL) JOB(*) SPLNBR(*LAST) MBROPT(*MERGE)"},
