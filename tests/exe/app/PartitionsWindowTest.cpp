@@ -157,6 +157,9 @@ protected:
             m_window->m_transferTest = nullptr;
         }
         CPartitionHelper::EndAllSSHSessions();
+        // The consoles kept signed on end as they do at the program's exit: left running, they
+        // would outlive the test and hold its output open.
+        EndAllHelperProcesses();
         CRemoteCommandQueue::Install().Clear();
         SetZebrunHelperFactory(nullptr);
         AppHostSuite::TearDown();
@@ -698,6 +701,8 @@ TEST_F(PartitionsWindowTest, ThePartitionExplorerWindowsOpenOnTheConsoleWithThei
     InstallPartitions();
     MessageBarAnswers answers(m_window->GetMsgBar(),
                               {{NotInstalledQuestion("LP01"), "No"}, {NotInstalledQuestion("VIOS1"), "No"}});
+    // The user's analysis system is the demo host: the roots' mapping folders ask for none.
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
     struct Case
     {
         const char* system;
