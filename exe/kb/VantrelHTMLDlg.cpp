@@ -8,6 +8,7 @@
 #include "IFSFiles.h"
 #include "KBDocumentText.h"
 #include "KnowledgeBaseLink.h"
+#include "MessageCore.h"
 #include "MessageMap.h"
 #include "NotAvailable.h"
 #include "RemoteCommand.h"
@@ -22,6 +23,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
@@ -42,6 +44,7 @@ namespace
 {
 constexpr int kPasteTries = 5;
 constexpr unsigned long kPasteRetryMs = 500;
+constexpr qint64 kPasteShownMs = 10000;
 
 bool IsNewMode(int mode)
 {
@@ -458,8 +461,23 @@ void CVantrelHTMLDlg::PasteClipboardAsDocument()
     {
         if (attempt > 0)
             QThread::msleep(kPasteRetryMs);
-        if (m_html.PasteFromClipboard() || m_html.Paste() == 0)
+        CString before;
+        m_html.GetDocumentHTML(before);
+        if (m_html.PasteFromClipboard())
             return;
+        if (m_html.Paste() != 0)
+            continue;
+        // The engine pastes in its own time, and a busy engine can drop it: the paste counts
+        // once the document shows it, else it is tried again.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < kPasteShownMs)
+        {
+            platform::PumpEvents(nullptr, 50);
+            CString after;
+            if (m_html.GetDocumentHTML(after) == 0 && after != before)
+                return;
+        }
     }
 }
 
