@@ -111,6 +111,9 @@ TEST_F(CopySpoolFileUserPathTest, TwoFilesCopiedToThePCAsPDFAreFetchedAndOpened)
 {
     const std::vector<int> rows = OpenQueueWithTwoPrints();
     ASSERT_EQ(rows.size(), 2u);
+    // No copy of an earlier run stays: removed before the command, whose queue may fetch at once.
+    for (const int row : rows)
+        QFile::remove(CVantrelPaths::JoinPath(GetTempDir(), CopyName(Row(row), ".pdf")).Q());
     CString directory;
     bool libraryShown = true;
     bool pdfShown = false;
@@ -141,7 +144,6 @@ TEST_F(CopySpoolFileUserPathTest, TwoFilesCopiedToThePCAsPDFAreFetchedAndOpened)
         expected.push_back("open " + pc);
         pcFiles.push_back(pc);
         hostFiles.push_back(host);
-        QFile::remove(pc.Q());
     }
     EXPECT_EQ(Queued(), expected);
     const CommandInfo get = CRemoteCommand::GetCommandInfoAt(1);
