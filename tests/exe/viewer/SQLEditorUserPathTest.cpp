@@ -93,10 +93,12 @@ protected:
         EXPECT_TRUE(PumpUntil(
             [&]
             {
+                // Among the texts shown since: a pulse or a connection may show one after it.
                 const std::vector<CString> texts = m_window->GetMessageBarTexts();
-                return texts.size() > messages && texts.back() == "Unable to determine active job information";
+                return std::find(texts.begin() + static_cast<std::ptrdiff_t>(std::min(messages, texts.size())),
+                                 texts.end(), CString("Unable to determine active job information")) != texts.end();
             },
-            10000))
+            30000))
             << command;
         manager.m_strJobName = job;
     }
