@@ -805,7 +805,10 @@ TEST_F(KBFoldersUserPathTest, MailSavesTheDocumentWritesTheMailFileAndStartsTheM
     {
         QFile script(program);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(("#!/bin/sh\nprintf '%s' \"$1\" > '" + recorded + "'\n").toUtf8());
+        // Written whole, then renamed: the test sees the file only once it holds the path.
+        script.write(("#!/bin/sh\nprintf '%s' \"$1\" > '" + recorded + ".part' && mv '" + recorded + ".part' '" +
+                      recorded + "'\n")
+                         .toUtf8());
     }
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     OpenRoot();

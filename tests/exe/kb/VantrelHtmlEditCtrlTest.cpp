@@ -247,7 +247,10 @@ TEST_F(VantrelHtmlEditCtrlTest, AClickedWebLinkOpensWhateverItsSchemesCaseAndALo
 TEST_F(VantrelHtmlEditCtrlTest, AnHtmlPasteIsLeftToTheViewAndTheNextMouseMoveWritesTheFileWithItsPictureTagsRepaired)
 {
     Load("<!DOCTYPE html><html><body><p id=\"p\">before</p></body></html>");
-    ASSERT_TRUE(s_control->SetDesignMode(TRUE));
+    // The previous case's link click can still be ending in the engine: the document takes the
+    // design mode once it is there.
+    ASSERT_TRUE(PumpUntil([] { return s_control->SetDesignMode(TRUE) != FALSE; }, 10000));
+    ASSERT_EQ(Dom("document.getElementById('p').textContent"), QString("before"));
     auto* html = new QMimeData;
     html->setHtml("<b>pasted</b><v:imagedata src=\"x.png\"></v:imagedata>");
     html->setText("pasted");
