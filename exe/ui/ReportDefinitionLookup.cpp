@@ -61,7 +61,7 @@ void OpenReportDefinitionLookup(CAppPropertyPage& page, CString location, const 
     auto* frame = dynamic_cast<CWnd*>(viewer);
     if (!frame || !PostOpenReportWindow(frame->GetSafeHwnd(), page.GetSafeHwnd(), lookup))
     {
-        DisposeReportDefinition(lookup);
+        delete lookup;
         page.SetError("Unable to create report because a Data Viewer window could not be created", 0, 0, 0, FALSE,
                       TRUE);
     }

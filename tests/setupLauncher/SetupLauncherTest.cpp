@@ -292,6 +292,10 @@ TEST(SetupLauncherPackages, TheListCoversTheLibrariesTheProgramsLoad)
     {
         const QString owner = line.section(QLatin1Char(':'), 0, 0).trimmed();
         const QString library = line.section(QStringLiteral(": "), 1).trimmed();
+        // A sanitizer build's runtime is no package of the shipped programs.
+        if (owner.startsWith(QLatin1String("libasan")) || owner.startsWith(QLatin1String("libubsan")) ||
+            owner.startsWith(QLatin1String("liblsan")) || owner.startsWith(QLatin1String("libtsan")))
+            continue;
         EXPECT_TRUE(covered.count(owner))
             << loadedBy[library].toStdString() << " loads " << library.toStdString() << " of " << owner.toStdString();
     }
