@@ -27,6 +27,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
+#include <QtWebEngineWidgets/QWebEngineView>
 
 #include <algorithm>
 
@@ -452,6 +453,12 @@ BOOL CVantrelHTMLDlg::TransferImages(const CString& body)
 
 void CVantrelHTMLDlg::PasteClipboardAsDocument()
 {
+    // The engine pastes into the view that has the keyboard: the dialog's editor takes it first.
+    if (QWidget* view = m_html.View())
+    {
+        view->window()->activateWindow();
+        view->setFocus(Qt::OtherFocusReason);
+    }
     m_html.ExecCommand(CHtmlEditCtrl::kClearSelection);
     m_html.ScrollToBottom();
     PeekAndPump();
