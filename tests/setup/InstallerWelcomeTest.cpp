@@ -166,10 +166,15 @@ TEST_F(InstallerWelcomeTest, TheDownloadSiteIsFetchedOnceReloadListsItsCacheAndT
                   [&](CInstallWizardSheetDlg& host)
                   {
                       CVantrelWizData& data = *host.GetSheet()->GetWizData();
-                      ASSERT_TRUE(PumpUntil([&] { return web.Requests().size() == 1 && data.m_pBuildCaches->publicSite.fetched; }));
+                      // A loaded machine can take long over the TLS handshake: wait for the request itself.
+                      ASSERT_TRUE(PumpUntil([&] { return !web.Requests().empty() && data.m_pBuildCaches->publicSite.fetched; },
+                                            60000))
+                          << "requests " << web.Requests().size() << ", fetched " << data.m_pBuildCaches->publicSite.fetched;
                       // The result is listed once the worker's message arrived.
-                      ASSERT_TRUE(PumpUntil([&] { return Rows(host).size() == c.rows && data.m_nInstallType == c.installType; }))
+                      ASSERT_TRUE(PumpUntil([&] { return Rows(host).size() == c.rows && data.m_nInstallType == c.installType; },
+                                            60000))
                           << Rows(host).size();
+                      EXPECT_EQ(web.Requests(), std::vector<std::string>{"/vantrel/images/"});
                       Click(Welcome(host), IDC_WELCOME_RELOAD);
                       EXPECT_EQ(Rows(host).size(), c.rows);
                       EXPECT_EQ(web.Requests().size(), 1u);
@@ -177,7 +182,7 @@ TEST_F(InstallerWelcomeTest, TheDownloadSiteIsFetchedOnceReloadListsItsCacheAndT
                           return;
                       // The box forgets the cache: tools first, then the image folder.
                       Click(Welcome(host), IDC_WELCOME_SUPPORT_TOOLS);
-                      ASSERT_TRUE(PumpUntil([&] { return Rows(host).size() == 4; }));
+                      ASSERT_TRUE(PumpUntil([&] { return Rows(host).size() == 4; }, 60000));
                       EXPECT_EQ(web.Requests(), (std::vector<std::string>{"/vantrel/images/", "/vantrel/qzgtools/",
                                                                           "/vantrel/images/"}));
                       Next(host);
