@@ -34,16 +34,7 @@ CActiveJobPageLocks::~CActiveJobPageLocks()
 
 void CActiveJobPageLocks::ReleaseLocksQuery()
 {
-    // The manager reads its definition while it goes: it goes first.
-    if (m_pDataManager)
-    {
-        if (m_list.GetSafeHwnd())
-            m_list.DetachListWindow();
-        delete m_pDataManager;
-        m_pDataManager = nullptr;
-    }
-    delete m_pDefinition;
-    m_pDefinition = nullptr;
+    ReleaseListReport(m_list);
 }
 
 CString CActiveJobPageLocks::LocksStatement(const CString& qualifiedJob, BOOL threadScope)

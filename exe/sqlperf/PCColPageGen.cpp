@@ -34,15 +34,7 @@ CPCColPageGen::~CPCColPageGen()
 
 void CPCColPageGen::ReleaseReport()
 {
-    if (m_pDataManager)
-    {
-        if (m_list.GetSafeHwnd())
-            m_list.DetachListWindow();
-        delete m_pDataManager;
-        m_pDataManager = nullptr;
-    }
-    delete m_pDefinition;
-    m_pDefinition = nullptr;
+    ReleaseListReport(m_list);
 }
 
 CPlanCacheDataDefinition* CPCColPageGen::GetReportDefinition() const

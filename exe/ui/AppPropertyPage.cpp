@@ -895,3 +895,16 @@ BOOL CAppPropertyPage::OnMouseWheel(UINT nFlags, short zDelta, CPoint point)
     const BOOL handled = static_cast<BOOL>(Default());
     return m_pScroller && m_pScroller->OnMouseWheel(nFlags, zDelta, point) ? TRUE : handled;
 }
+
+void CAppPropertyPage::ReleaseListReport(CVirtualListCtrl& list)
+{
+    if (m_pDataManager)
+    {
+        if (list.GetSafeHwnd())
+            list.DetachListWindow();
+        delete m_pDataManager;
+        m_pDataManager = nullptr;
+    }
+    delete m_pDefinition;
+    m_pDefinition = nullptr;
+}

@@ -186,6 +186,10 @@ public:
     int m_nCurrentFindMatch = -1;
 
 protected:
+    // Ends the page's list report: the list lets go of the manager, the manager (which
+    // reads its definition while it goes) is deleted, then the definition.
+    void ReleaseListReport(CVirtualListCtrl& list);
+
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     void OnOK() override;
