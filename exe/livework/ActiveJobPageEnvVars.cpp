@@ -3,6 +3,7 @@
 #include "ActiveJobPageIds.h"
 #include "ActiveJobSheet.h"
 #include "CDataExchange.h"
+#include "NamedValueCompare.h"
 #include "ODBCDataManager.h"
 #include "RedrawLock.h"
 #include "WindowRouting.h"
@@ -77,30 +78,7 @@ CActiveJobPageEnvVars::EntryMap CActiveJobPageEnvVars::ParseListing(const std::v
 
 std::vector<std::array<CString, 4>> CActiveJobPageEnvVars::Compare(const EntryMap& system, const EntryMap& job)
 {
-    std::vector<std::array<CString, 4>> rows;
-    auto s = system.begin();
-    auto j = job.begin();
-    while (s != system.end() || j != job.end())
-    {
-        if (j == job.end() || (s != system.end() && s->first < j->first))
-        {
-            rows.push_back({"Removed", s->first, CString(), s->second.m_strValue});
-            ++s;
-        }
-        else if (s == system.end() || j->first < s->first)
-        {
-            rows.push_back({"Added", j->first, j->second.m_strValue, CString()});
-            ++j;
-        }
-        else
-        {
-            const bool same = s->second.m_strValue == j->second.m_strValue;
-            rows.push_back({same ? "Match" : "Changed", j->first, j->second.m_strValue, s->second.m_strValue});
-            ++s;
-            ++j;
-        }
-    }
-    return rows;
+    return CompareNamedValues(system, job, [](const CEnvVarEntry& entry) { return entry.m_strValue; });
 }
 
 BOOL CActiveJobPageEnvVars::LoadVariables(BOOL system, EntryMap& map)

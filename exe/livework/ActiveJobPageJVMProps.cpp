@@ -5,6 +5,7 @@
 #include "ActiveJobPageJVMArgsList.h"
 #include "ActiveJobSheet.h"
 #include "CDataExchange.h"
+#include "NamedValueCompare.h"
 #include "ODBCDataManager.h"
 #include "RedrawLock.h"
 #include "VantrelPreferences.h"
@@ -39,29 +40,7 @@ CActiveJobPageJVMProps::~CActiveJobPageJVMProps()
 std::vector<std::array<CString, 4>> CActiveJobPageJVMProps::Compare(const PropertyMap& initial,
                                                                     const PropertyMap& current)
 {
-    std::vector<std::array<CString, 4>> rows;
-    auto i = initial.begin();
-    auto c = current.begin();
-    while (i != initial.end() || c != current.end())
-    {
-        if (c == current.end() || (i != initial.end() && i->first < c->first))
-        {
-            rows.push_back({"Removed", i->first, CString(), i->second});
-            ++i;
-        }
-        else if (i == initial.end() || c->first < i->first)
-        {
-            rows.push_back({"Added", c->first, c->second, CString()});
-            ++c;
-        }
-        else
-        {
-            rows.push_back({i->second == c->second ? "Match" : "Changed", c->first, c->second, i->second});
-            ++i;
-            ++c;
-        }
-    }
-    return rows;
+    return CompareNamedValues(initial, current, [](const CString& value) { return value; });
 }
 
 BOOL CActiveJobPageJVMProps::LoadProperties(const CString& option, PropertyMap& map)
