@@ -25,10 +25,7 @@ protected:
     // Empty when the statement ran, else its diagnostic.
     std::string Run(const std::string& sql)
     {
-        OdbcStatement statement(m_connection.dbc);
-        const SQLRETURN rc = statement.Exec(sql);
-        return SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA ? std::string()
-                                                      : statement.Diag().state + " " + statement.Diag().text;
+        return ExecError(m_connection.dbc, sql, true);
     }
 
     static HostSimFixture* s_host;

@@ -29,10 +29,7 @@ protected:
     std::string Rows(const std::string& sql) { return RowsText(m_connection.dbc, sql); }
     std::string Run(const std::string& sql)
     {
-        OdbcStatement statement(m_connection.dbc);
-        const SQLRETURN rc = statement.Exec(sql);
-        return SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA ? std::string()
-                                                      : statement.Diag().state + " " + statement.Diag().text;
+        return ExecError(m_connection.dbc, sql, true);
     }
     static std::string Text(const std::string& console, const std::string& filter)
     {

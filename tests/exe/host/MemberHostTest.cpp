@@ -45,9 +45,7 @@ protected:
 
     static std::string Exec(OdbcConnection& connection, const std::string& sql)
     {
-        OdbcStatement statement(connection.dbc);
-        const SQLRETURN rc = statement.Exec(sql);
-        return SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA ? std::string() : statement.Diag().text;
+        return ExecError(connection.dbc, sql);
     }
 
     // The first column of the first row as text; the diagnostic when the statement fails.

@@ -58,9 +58,7 @@ protected:
 
     static std::string Exec(OdbcConnection& connection, const std::string& sql)
     {
-        OdbcStatement statement(connection.dbc);
-        const SQLRETURN rc = statement.Exec(sql);
-        return SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA ? std::string() : statement.Diag().text;
+        return ExecError(connection.dbc, sql);
     }
 
     static Rows Select(OdbcConnection& connection, const std::string& sql) { return FetchRows(connection.dbc, sql); }

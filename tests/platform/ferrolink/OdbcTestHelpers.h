@@ -135,6 +135,18 @@ inline OdbcRows FetchRows(SQLHDBC dbc, const std::string& sql)
     return rows;
 }
 
+// Empty when the statement ran (or found no rows), else its diagnostic; with its SQLSTATE
+// in front when asked.
+inline std::string ExecError(SQLHDBC dbc, const std::string& sql, bool withState = false)
+{
+    OdbcStatement statement(dbc);
+    const SQLRETURN rc = statement.Exec(sql);
+    if (SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA)
+        return std::string();
+    const OdbcDiag diag = statement.Diag();
+    return withState ? diag.state + " " + diag.text : diag.text;
+}
+
 // The rows as "a,b;c,d", or "ERROR <diagnostic>" for a statement that fails.
 inline std::string RowsText(SQLHDBC dbc, const std::string& sql)
 {
