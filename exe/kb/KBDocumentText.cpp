@@ -1,5 +1,7 @@
 #include "KBDocumentText.h"
 
+#include "TextHelpers.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -230,37 +232,96 @@ CString AbsolutePictures(const CString& body, const CString& folder)
 }
 } // namespace
 
-CString MailFileText(const MailParts& parts)
+namespace
 {
-    const CString labelFont = "<FONT face=\"Calibri\" color=" + parts.labelColor + " size=" + parts.labelSize + ">";
-    const CString textFont = "<FONT face=\"Calibri\" color=" + parts.textColor + " size=" + parts.textSize + ">";
+constexpr const char* kMailTable = "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\">";
+
+struct MailFonts
+{
+    CString label;
+    CString text;
+};
+
+MailFonts FontsOf(const MailParts& parts)
+{
+    return {"<FONT face=\"Calibri\" color=" + parts.labelColor + " size=" + parts.labelSize + ">",
+            "<FONT face=\"Calibri\" color=" + parts.textColor + " size=" + parts.textSize + ">"};
+}
+
+CString MailSubject(const CString& what, const MailParts& parts)
+{
     CString description = OneLine(parts.description);
     if (description.GetLength() > 75)
         description = description.Left(75) + "...";
-    const CString subject = "Vantrel KB document '" + description + "' " + (parts.created ? "created" : "updated");
+    return "Vantrel " + what + " '" + description + "' " + (parts.created ? "created" : "updated");
+}
 
-    constexpr const char* kTable = "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\">";
-    auto row = [&](const CString& label, const CString& value)
-    { return "<tr valign=\"top\"><td width=\"144\">" + labelFont + label + textFont + value + "</font></td></tr>"; };
-    CString body = CString(kTable) + row("<B>Knowledge Base:</B>", parts.system) + row("Doc ID:", parts.documentId);
-    if (!parts.url.IsEmpty())
-        body += row("URL:", "<a href=\"" + parts.url + "\">" + parts.url + "</a>");
-    const int tableAt = parts.documentText.Find(kTable);
-    if (tableAt >= 0)
-    {
-        const int from = tableAt + static_cast<int>(std::strlen(kTable));
-        const int end = parts.documentText.Find("</table>", from);
-        CString header = OneLine(parts.documentText.Mid(from, (end >= 0 ? end : parts.documentText.GetLength()) - from));
-        header.Replace("<font color=\"#000080\">", labelFont);
-        header.Replace("<td width=\"211\">", "<td width=\"211\">" + textFont);
-        header.Replace("<td width=\"528\">", "<td width=\"528\">" + textFont);
-        body += header;
-    }
-    body += "</table>";
-    body += "<BR>" + labelFont + "<B>Description:</B></font><BR>" + textFont + OneLine(parts.description) + "</font>";
-    body += "<BR>" + labelFont + "<B>" + (parts.created ? "Details:" : "Last update:") + "</B></font>" +
-            OneLine(AbsolutePictures(parts.mailBody, parts.pictureFolder));
+CString MailRow(const MailFonts& fonts, const CString& label, const CString& value)
+{
+    return "<tr valign=\"top\"><td width=\"144\">" + fonts.label + label + fonts.text + value + "</font></td></tr>";
+}
+
+// The document's own header table, between its opening tag and "</table>", on one line;
+// "" when the document has none.
+CString HeaderTableOf(const CString& documentText)
+{
+    const int tableAt = documentText.Find(kMailTable);
+    if (tableAt < 0)
+        return CString();
+    const int from = tableAt + static_cast<int>(std::strlen(kMailTable));
+    const int end = documentText.Find("</table>", from);
+    return OneLine(documentText.Mid(from, (end >= 0 ? end : documentText.GetLength()) - from));
+}
+
+CString MailLines(const MailParts& parts, const CString& subject, const CString& body)
+{
     return OneLine(parts.owner) + "\r\n" + OneLine(parts.parties) + "\r\n" + subject + "\r\n" + body + "\r\n" +
            parts.attachment + "\r\n";
+}
+} // namespace
+
+CString MailFileText(const MailParts& parts)
+{
+    const MailFonts fonts = FontsOf(parts);
+    CString body = CString(kMailTable) + MailRow(fonts, "<B>Knowledge Base:</B>", parts.system) +
+                   MailRow(fonts, "Doc ID:", parts.documentId);
+    if (!parts.url.IsEmpty())
+        body += MailRow(fonts, "URL:", "<a href=\"" + parts.url + "\">" + parts.url + "</a>");
+    CString header = HeaderTableOf(parts.documentText);
+    header.Replace("<font color=\"#000080\">", fonts.label);
+    header.Replace("<td width=\"211\">", "<td width=\"211\">" + fonts.text);
+    header.Replace("<td width=\"528\">", "<td width=\"528\">" + fonts.text);
+    body += header + "</table>";
+    body += "<BR>" + fonts.label + "<B>Description:</B></font><BR>" + fonts.text + OneLine(parts.description) + "</font>";
+    body += "<BR>" + fonts.label + "<B>" + (parts.created ? "Details:" : "Last update:") + "</B></font>" +
+            OneLine(AbsolutePictures(parts.mailBody, parts.pictureFolder));
+    return MailLines(parts, MailSubject("KB document", parts), body);
+}
+
+CString RequestMailFileText(const MailParts& parts)
+{
+    const MailFonts fonts = FontsOf(parts);
+    constexpr const char* kValueCell = "</font></td><td width=\"211\">";
+    CString body = CString(kMailTable) + MailRow(fonts, CString("<B>Request Database:</B>") + kValueCell, parts.system) +
+                   MailRow(fonts, CString("Doc ID:") + kValueCell, parts.documentId);
+    if (!parts.build.IsEmpty())
+        body += MailRow(fonts, CString("Build:") + kValueCell, parts.build);
+    CString header = HeaderTableOf(parts.documentText);
+    header.Replace("<font color=\"#000080\">", fonts.label);
+    header.Replace("Interested Parties</font>", "Interested Parties:</font>");
+    header.Replace("Halvos - R510, Halvos - R520   ", "");
+    header.Replace("</td>", "</font></td>");
+    header.Replace("<td width=\"211\">", "<td width=\"211\">" + fonts.text);
+    header.Replace("<td width=\"173\">", "<td width=\"173\">" + fonts.text);
+    body += header + "</table>";
+    // The page holds the description encoded; the mail shows its apostrophes as they are.
+    CString description = parts.description;
+    ConvertHtmlEntities(description, true);
+    description = OneLine(description);
+    description.Replace("&apos;", "'");
+    body += "<BR>" + fonts.label + "<B>Description:</B></font><BR>" + fonts.text + description + "</font>";
+    body += "<BR>" + fonts.label + "<B>" + (parts.created ? "Details:" : "Last update:") + "</B></font>" + fonts.text +
+            OneLine(AbsolutePictures(parts.mailBody, parts.pictureFolder)) + "</font>";
+    return MailLines(parts, MailSubject("request document", parts), body);
 }
 } // namespace KBDocumentText

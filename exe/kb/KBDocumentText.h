@@ -64,6 +64,7 @@ struct MailParts
     CString mailBody;     // "<BODY>" + the added part + "</BODY>"
     CString pictureFolder; // the cache folder that holds "0/<id>/..." ("/" at its end)
     CString attachment;
+    CString build; // a request's build: a row of its own when set
     CString labelColor = "#000080";
     CString labelSize = "4";
     CString textColor = "#000000";
@@ -73,4 +74,7 @@ struct MailParts
 // each line ending in "\r\n"; the body's relative picture sources become paths in the
 // picture folder.
 CString MailFileText(const MailParts& parts);
+// The same file for a request: its database, id and build rows, its header table in the
+// mail's fonts with every cell closed in them, the description as the page holds it.
+CString RequestMailFileText(const MailParts& parts);
 } // namespace KBDocumentText

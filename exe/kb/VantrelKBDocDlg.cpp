@@ -100,14 +100,8 @@ BOOL CVantrelKBDocDlg::WriteDocumentFields()
     return TRUE;
 }
 
-BOOL CVantrelKBDocDlg::OnInitDialog()
+void CVantrelKBDocDlg::ShowFormattingPictures()
 {
-    if (!CVantrelHTMLDlg::OnInitDialog())
-    {
-        EndDialog(IDCANCEL);
-        return FALSE;
-    }
-    // The formatting buttons show their pictures; a button keeps its letter without one.
     for (const auto& [button, icon] : {std::pair{kBold, 5993u}, {kItalic, 5994u}, {kUnderline, 5995u},
                                        {kStrikethrough, 5996u}})
         if (auto* control = dynamic_cast<CButton*>(GetDlgItem(button)))
@@ -116,6 +110,16 @@ BOOL CVantrelKBDocDlg::OnInitDialog()
                 control->SendMessage(BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(picture));
                 control->SetWindowText("");
             }
+}
+
+BOOL CVantrelKBDocDlg::OnInitDialog()
+{
+    if (!CVantrelHTMLDlg::OnInitDialog())
+    {
+        EndDialog(IDCANCEL);
+        return FALSE;
+    }
+    ShowFormattingPictures();
     if (m_iMode == kModeImport)
     {
         SetWindowText("Import HTML");
@@ -302,15 +306,16 @@ void CVantrelKBDocDlg::SendMail()
     parts.textSize = CVantrelPreferences::GetString("KBTextSize", "3");
     const CString path = MailFilePath();
     QFile::remove(path.Q());
-    if (!WriteFileText(path, KBDocumentText::MailFileText(parts)))
+    if (!WriteFileText(path, MailText(parts)))
     {
         MsgBox(this, "Unable to send email\r\nThe mail file " + path + " could not be written.  " + GetLastErrorText(),
                MB_OK | MB_ICONERROR, kCaption);
-        return;
+        if (StaysOpenAfterFailedMail())
+            return;
     }
     // The mail program is the user's own setting, started with the file as its one argument.
-    const CString program = CVantrelPreferences::GetString(kMailProgramKey, "").Trim();
-    if (program.IsEmpty() || !RunProcess(program, {path}, CString(), SW_SHOWNORMAL, nullptr))
+    else if (const CString program = CVantrelPreferences::GetString(kMailProgramKey, "").Trim();
+             program.IsEmpty() || !RunProcess(program, {path}, CString(), SW_SHOWNORMAL, nullptr))
     {
         const CString error = program.IsEmpty() ? CString("the setting ") + kMailProgramKey + " names no mail program"
                                                 : GetLastErrorText();
@@ -318,7 +323,8 @@ void CVantrelKBDocDlg::SendMail()
                "Unable to send email\r\nstart " + (program.IsEmpty() ? CString(kMailProgramKey) : program) + " " +
                    path + " failed with error " + error + "\r\n",
                MB_OK | MB_ICONERROR, kCaption);
-        return;
+        if (StaysOpenAfterFailedMail())
+            return;
     }
     if (m_pOpener && ::IsWindow(m_pOpener->GetSafeHwnd()))
         m_pOpener->PostMessage(kSavedMessage, 0, 0);

@@ -55,6 +55,13 @@ protected:
     virtual CString DetailMarker() const { return KBDocumentText::kDetailMarker; }
     // Whether a field the save needs is blank; told to the user.
     virtual bool RefusesBlankFields();
+    // The mail file's text of the saved document.
+    virtual CString MailText(const KBDocumentText::MailParts& parts) const { return KBDocumentText::MailFileText(parts); }
+    // Whether the dialog stays open when the mail file or program failed (the request
+    // dialog closes: its save is done).
+    virtual bool StaysOpenAfterFailedMail() const { return true; }
+    // The formatting buttons show their pictures; a button keeps its letter without one.
+    void ShowFormattingPictures();
     // The save's header cells besides folder, owner, parties and descriptions.
     virtual void WriteOwnCells() {}
 

@@ -18,6 +18,7 @@ ON_BN_CLICKED(CVantrelRequestDocDlg::kBuildUp, OnBuildUp)
 ON_BN_CLICKED(CVantrelRequestDocDlg::kBuildDown, OnBuildDown)
 ON_BN_CLICKED(CVantrelRequestDocDlg::kServerChange, OnServerChange)
 ON_BN_CLICKED(CVantrelRequestDocDlg::kClearServer, OnClearServer)
+ON_BN_CLICKED(CVantrelRequestDocDlg::kSendMail, OnMailCommand)
 END_MESSAGE_MAP()
 
 namespace
@@ -102,12 +103,14 @@ void CVantrelRequestDocDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CVantrelRequestDocDlg::OnInitDialog()
 {
+    SetSmallIcon(kSmallIcon);
     if (!CVantrelHTMLDlg::OnInitDialog())
     {
         EndDialog(IDCANCEL);
         return FALSE;
     }
     SetTitleWithSystem(TitlePrefix() + m_strDocumentId);
+    ShowFormattingPictures();
     m_strOwner = KBDocumentText::PeopleField(m_strOwner);
     m_strParties = KBDocumentText::PeopleField(m_strParties);
     FillCombo(GetDlgItem(kFolderCombo), {kTypes[0], kTypes[1], kTypes[2]}, m_strFolder);
@@ -231,6 +234,13 @@ void CVantrelRequestDocDlg::WriteOwnCells()
     for (const auto& [cell, value] : cells)
         ReplaceSection(cell->start, cell->end, value);
     m_info.SetField(26, m_strStatus);
+}
+
+CString CVantrelRequestDocDlg::MailText(const KBDocumentText::MailParts& parts) const
+{
+    KBDocumentText::MailParts request = parts;
+    request.build = m_strBuild;
+    return KBDocumentText::RequestMailFileText(request);
 }
 
 CString CVantrelRequestDocDlg::RowStatement(const CString& detail) const

@@ -18,6 +18,8 @@ public:
     static constexpr UINT kBuildDown = 5;
     static constexpr UINT kServerChange = 6;
     static constexpr UINT kClearServer = 7;
+    static constexpr UINT kSendMail = 4857;
+    static constexpr UINT kSmallIcon = 4603;
     static constexpr const char* kHostDirectory = "/QKVD/UserData/Vantrel/notes/v_dir/kelvreqs/";
     static constexpr const char* kBlankRequestor = "The requestor field cannot be blank";
     // Components in the order the COMPONENT text names them, then General.
@@ -54,6 +56,8 @@ protected:
     CString DetailMarker() const override { return "Detail Description</font><br />\n</td><td width=\"528\"><br />"; }
     bool RefusesBlankFields() override;
     void WriteOwnCells() override;
+    CString MailText(const KBDocumentText::MailParts& parts) const override;
+    bool StaysOpenAfterFailedMail() const override { return false; }
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;

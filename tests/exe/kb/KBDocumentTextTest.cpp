@@ -160,6 +160,56 @@ TEST(KBDocumentText, TheMailFileHoldsOwnerPartiesSubjectOneLineOfHtmlAndTheAttac
     EXPECT_GE(MailFileText(parts).Find("URL:" + text + "<a href=\"http://x/\">http://x/</a></font></td></tr>"), 0);
 }
 
+// A request's mail: its database, id and build rows; its header table with "Interested
+// Parties:", the release filler gone and every cell in the text font; the description with
+// its apostrophes as typed; the body in the text font.
+TEST(KBDocumentText, ARequestsMailNamesItsDatabaseIdAndBuildAndClosesEveryHeaderCellInItsFont)
+{
+    MailParts parts;
+    parts.owner = "Ann Smith <ann@example.com>";
+    parts.parties = "Pat <pat@example.com>";
+    parts.system = "DEMO";
+    parts.documentId = "D7";
+    parts.description = "Legend's text & key";
+    parts.documentText = "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\">\n<tr><td><font color=\"#000080\">"
+                         "Interested Parties</font></td><td width=\"211\">Pat</td><td width=\"173\">"
+                         "Halvos - R510, Halvos - R520   7.3</td></tr>\n</table>";
+    parts.mailBody = "<BODY>See <img src=\"0\\D7\\I1.png\"></BODY>";
+    parts.pictureFolder = "/cache/notes/v_dir/kelvreqs/";
+    parts.attachment = "/cache/notes/v_dir/kelvreqs/D7.pdf";
+    const CString label = "<FONT face=\"Calibri\" color=#000080 size=4>";
+    const CString text = "<FONT face=\"Calibri\" color=#000000 size=3>";
+    const CString row = "<tr valign=\"top\"><td width=\"144\">";
+    const CString cell = "</font></td><td width=\"211\">";
+    const CString table = CString("<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\">") + row + label +
+                          "<B>Request Database:</B>" + cell + text + "DEMO</font></td></tr>" + row + label + "Doc ID:" +
+                          cell + text + "D7</font></td></tr>";
+    const CString build = row + label + "Build:" + cell + text + "C0123</font></td></tr>";
+    const CString header = "<tr><td>" + label + "Interested Parties:</font></font></td><td width=\"211\">" + text +
+                           "Pat</font></td><td width=\"173\">" + text + "7.3</font></td></tr></table>";
+    const CString description =
+        "<BR>" + label + "<B>Description:</B></font><BR>" + text + "Legend's text &amp; key</font>";
+    const CString body = text + "<BODY>See <img src=\"/cache/notes/v_dir/kelvreqs/0/D7/I1.png\"></BODY></font>";
+    struct Case
+    {
+        bool created;
+        const char* build;
+        const char* subject;
+        const char* section;
+    };
+    for (const Case& c : {Case{true, "C0123", "Vantrel request document 'Legend's text & key' created", "Details:"},
+                          Case{false, "", "Vantrel request document 'Legend's text & key' updated", "Last update:"}})
+    {
+        parts.created = c.created;
+        parts.build = c.build;
+        const CString expected = "Ann Smith <ann@example.com>\r\nPat <pat@example.com>\r\n" + CString(c.subject) +
+                                 "\r\n" + table + (*c.build ? build : CString()) + header + description + "<BR>" +
+                                 label + "<B>" + c.section + "</B></font>" + body +
+                                 "\r\n/cache/notes/v_dir/kelvreqs/D7.pdf\r\n";
+        EXPECT_EQ(RequestMailFileText(parts), expected) << c.section;
+    }
+}
+
 // The knowledge base's offset: the host's signed hours of its QUTCOFFSET less the PC's hours
 // from UTC at the day, for host zones against PC zones in winter and summer.
 TEST(KBOffsetHours, TheHostsSignedHoursLessThePCsInEveryZoneAndSeason)

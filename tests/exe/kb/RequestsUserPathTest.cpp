@@ -10,6 +10,7 @@
 #include "FolderRequests.h"
 #include "KBStatement.h"
 #include "PopupChooser.h"
+#include "Quoting.h"
 #include "RemoteDBCommand.h"
 #include "RequestsListView.h"
 #include "RequestsTreeView.h"
@@ -417,4 +418,77 @@ TEST_F(RequestsUserPathTest, ACopiedRequestIsSavedAtOnceAsANewRowOfItsStatusAndL
     EXPECT_TRUE(RunKBStatement(kSystem, m_window.get(), "DELETE FROM QUSRSYS/QAZKMREQS WHERE DOCID = '" + copy + "'",
                                error))
         << error.GetString();
+}
+
+// Mail on a new request: without a mail program the user is told and the saved request's
+// dialog closes still; with one, the program gets the mail file, which names the request
+// database, the id and the build, and attaches the request's file.
+TEST_F(RequestsUserPathTest, MailSavesTheRequestWritesItsMailFileAndClosesTheDialog)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString recorded = scratch.filePath("argument");
+    const QString program = scratch.filePath("mailer.sh");
+    {
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        // Written whole, then renamed: the test sees the file only once it holds the path.
+        script.write(("#!/bin/sh\nprintf '%s' \"$1\" > '" + recorded + ".part' && mv '" + recorded + ".part' '" +
+                      recorded + "'\n")
+                         .toUtf8());
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    CVantrelPreferences::SetInt("KBIncludePDF", 0, FALSE);
+    OpenView("All Documents");
+    if (HasFatalFailure())
+        return;
+    const auto mailNew = [&](const QString& description)
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(37441, &states);
+        RightClickTreeItem({m_root});
+        CVantrelRequestDocDlg* dialog = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                dialog = KBTestSteps::OpenDialog<CVantrelRequestDocDlg>();
+                return dialog && dialog->m_bInitDone;
+            },
+            60000))
+            << Logged().right(2000).toStdString();
+        KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kOwnerEdit, "Ann Smith <ann@example.com>");
+        KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, description);
+        KBTestSteps::TypeInto(*dialog, CVantrelRequestDocDlg::kBuildEdit, "C0421");
+        ClickDialogControl(*dialog, CVantrelRequestDocDlg::kSendMail);
+        ASSERT_TRUE(PumpUntil([] { return KBTestSteps::OpenDialog<CVantrelRequestDocDlg>() == nullptr; }, 60000))
+            << Logged().right(2000).toStdString();
+        EXPECT_EQ(HostIds("DESC = " + SqlLiteral(CString(description))).size(), 1u) << "saved before the mail";
+    };
+
+    CVantrelPreferences::SetString(CVantrelKBDocDlg::kMailProgramKey, "", FALSE);
+    mailNew("Unsent request");
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(Logged().contains("Unable to send email")) << Logged().right(1500).toStdString();
+
+    CVantrelPreferences::SetString(CVantrelKBDocDlg::kMailProgramKey, CString(program), FALSE);
+    struct Reset
+    {
+        ~Reset() { CVantrelPreferences::SetString(CVantrelKBDocDlg::kMailProgramKey, "", FALSE); }
+    } reset;
+    mailNew("Legend is cut");
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(recorded); }, 60000)) << Logged().right(1500).toStdString();
+    QFile mail(CVantrelKBDocDlg::MailFilePath().Q());
+    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(mail.readAll()).split("\r\n");
+    ASSERT_EQ(lines.size(), 6) << lines.join(" | ").toStdString();
+    EXPECT_EQ(lines[0], "Ann Smith <ann@example.com>");
+    EXPECT_EQ(lines[2], "Vantrel request document 'Legend is cut' created");
+    for (const char* part : {"<B>Request Database:</B>", "Doc ID:", "Build:", "C0421", "Details:"})
+        EXPECT_TRUE(lines[3].contains(part)) << part << " in " << lines[3].toStdString();
+    const CString id = *HostIds("DESC = 'Legend is cut'").begin();
+    EXPECT_TRUE(lines[4].endsWith(id.Q() + ".html")) << lines[4].toStdString();
+    EXPECT_TRUE(QFile::exists(lines[4]));
 }
