@@ -38,12 +38,6 @@ QByteArray PcBytes(const CString& text)
     return text.Q().toLatin1();
 }
 
-bool IsObjectName(const CString& name)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[A-Z$#@][A-Z0-9$#@_.]{0,9}$"));
-    return pattern.match(name.Q()).hasMatch();
-}
-
 // A command whose name has no library runs as QSYS's.
 CString QualifiedCommand(const CString& command)
 {
@@ -54,6 +48,12 @@ CString QualifiedCommand(const CString& command)
     return name.Find('/') >= 0 ? trimmed : CString("QSYS/") + trimmed;
 }
 } // namespace
+
+bool IsHostObjectName(const CString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Z$#@][A-Z0-9$#@_.]{0,9}$"));
+    return pattern.match(name.Q()).hasMatch();
+}
 
 CVantrelRPC::CVantrelRPC()
 {
@@ -471,6 +471,13 @@ BYTE* CVantrelRPC::GetParmBuffer(int index, BOOL input) const
     return input ? m_parms[index].input : m_parms[index].output;
 }
 
+ULONG CVantrelRPC::GetParmLength(int index) const
+{
+    if (index < 0 || index >= m_parmCount || static_cast<size_t>(index) >= m_parms.size())
+        return 0;
+    return m_parms[index].length;
+}
+
 int CVantrelRPC::RunCommand(const CString& system, const CString& command, BOOL retry)
 {
     CString lower = system;
@@ -524,8 +531,8 @@ BOOL CVantrelRPC::CheckObject(const CString& library, const CString& object, con
     name.Trim().MakeUpper();
     kind.Trim().MakeUpper();
     // Only names: no value may add a keyword to the command.
-    if ((!IsObjectName(lib) && lib != "*LIBL") || !IsObjectName(name) || kind.GetLength() < 2 || kind[0] != '*' ||
-        !IsObjectName(kind.Mid(1)))
+    if ((!IsHostObjectName(lib) && lib != "*LIBL") || !IsHostObjectName(name) || kind.GetLength() < 2 || kind[0] != '*' ||
+        !IsHostObjectName(kind.Mid(1)))
         return FALSE;
     return RunCommand(m_system, "CHKOBJ OBJ(" + lib + "/" + name + ") OBJTYPE(" + kind + ")") == 0;
 }

@@ -150,6 +150,21 @@ bool fklSignonCacheGetPassword(const std::string& system, const std::string& use
     return true;
 }
 
+bool fklSignonCacheUsers(const std::string& system, std::vector<std::string>& users)
+{
+    users.clear();
+    const std::string path = fklSignonCachePath();
+    CacheLock lock(path);
+    Entries entries;
+    if (!lock.Locked() || !Load(path, entries))
+        return false;
+    const std::string name = Folded(system, false);
+    for (const auto& entry : entries)
+        if (entry.first.first == name)
+            users.push_back(entry.first.second);
+    return true;
+}
+
 bool fklSignonCachePutPassword(const std::string& system, const std::string& user, const std::string& password)
 {
     if (system.empty() || user.empty() || password.find('\0') != std::string::npos)
