@@ -9,6 +9,7 @@
 #include "globals.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QRegularExpression>
 
 #include <algorithm>
 #include <cstdlib>
@@ -75,9 +76,21 @@ void Substitute(CString& text, const BYTE* data, size_t dataLength, const BYTE* 
         values.push_back(value);
         position += static_cast<size_t>(length);
     }
-    // Highest first: "&1" must not take the start of "&12".
-    for (size_t n = values.size(); n > 0; --n)
-        text.Replace(CString("&") + CString(std::to_string(n)), values[n - 1]);
+    // "&" and one or two digits name a variable: "&1" never takes the start of "&12".
+    static const QRegularExpression variable(QStringLiteral("&([0-9]{1,2})"));
+    QString result;
+    qsizetype from = 0;
+    const QString source = text.Q();
+    for (QRegularExpressionMatchIterator it = variable.globalMatch(source); it.hasNext();)
+    {
+        const QRegularExpressionMatch match = it.next();
+        const int n = match.captured(1).toInt();
+        result += source.mid(from, match.capturedStart() - from);
+        result += n >= 1 && static_cast<size_t>(n) <= values.size() ? values[static_cast<size_t>(n) - 1].Q()
+                                                                      : match.captured(0);
+        from = match.capturedEnd();
+    }
+    text = CString(result + source.mid(from));
 }
 } // namespace
 

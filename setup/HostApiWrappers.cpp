@@ -73,7 +73,8 @@ CString RetrieveShortName_QDBRTVSN(CVantrelRPC* session, const CString& library,
                                         session->AddParm(kApiTextIn, 10, 3, TrimUpper(library), FALSE);
                                         session->AddParm(kApiTextInOut, kApiErrorCodeLength, 4, CString(), FALSE);
                                     });
-    if (!called)
+    // A name the host does not know leaves the receiver as it was sent.
+    if (!called || !CheckAPIError(session, 4, CString(), TRUE))
         return CString();
     const CString text = TrimUpper(ReadFixedText(session->GetParmBuffer(0, TRUE), 20, 0, 20));
     if (text.GetLength() < 10)
@@ -114,7 +115,7 @@ BOOL RetrieveLibraryDescription(CVantrelRPC* session, const CString& library, CS
     if (!IsHostObjectName(name))
         return FALSE;
     std::vector<BYTE> length = Binary4(kLibraryReceiverLength);
-    std::vector<BYTE> keys = Binary4(LibraryDescription::kKeyText);
+    std::vector<BYTE> keys = Binary4(LibraryKeyRecords::kKeyText);
     std::vector<BYTE> count = Binary4(1);
     const BOOL called = CallHostApi(session, "QLIRLIBD", 6,
                                     [&]
@@ -131,15 +132,15 @@ BOOL RetrieveLibraryDescription(CVantrelRPC* session, const CString& library, CS
     const BYTE* text = session->GetParmBuffer(0, TRUE);
     const BYTE* bytes = session->GetParmBuffer(0, FALSE);
     const size_t size = kLibraryReceiverLength;
-    const int records = ReadBinary4(bytes, size, LibraryDescription::RecordsReturned.offset);
-    size_t record = LibraryDescription::kRecordsStart;
+    const int records = ReadBinary4(bytes, size, LibraryKeyRecords::RecordsReturned.offset);
+    size_t record = LibraryKeyRecords::kRecordsStart;
     for (int i = 0; i < records; ++i)
     {
-        const int recordLength = ReadBinary4(bytes, size, record + LibraryDescription::RecordLength.offset);
-        if (ReadBinary4(bytes, size, record + LibraryDescription::Key.offset) == LibraryDescription::kKeyText)
+        const int recordLength = ReadBinary4(bytes, size, record + LibraryKeyRecords::RecordLength.offset);
+        if (ReadBinary4(bytes, size, record + LibraryKeyRecords::Key.offset) == LibraryKeyRecords::kKeyText)
         {
-            const int dataSize = ReadBinary4(bytes, size, record + LibraryDescription::DataSize.offset);
-            description = ReadFixedText(text, size, record + LibraryDescription::kDataStart,
+            const int dataSize = ReadBinary4(bytes, size, record + LibraryKeyRecords::DataSize.offset);
+            description = ReadFixedText(text, size, record + LibraryKeyRecords::kDataStart,
                                         static_cast<size_t>(std::max(0, dataSize)));
             return TRUE;
         }

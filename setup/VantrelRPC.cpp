@@ -1,6 +1,9 @@
 #include "VantrelRPC.h"
 
+#include "ApiFormats.h"
 #include "Clock.h"
+#include "HostApiFrame.h"
+#include "HostApiWrappers.h"
 #include "InstallerLinks.h"
 #include "LogLevels.h"
 #include "MessageCore.h"
@@ -189,13 +192,15 @@ BOOL CVantrelRPC::Connect(const CRPCConnectRequest& request)
         return TRUE;
     }
 
-    if (RunCommand(m_system, "CALL PGM(QZKMGUI/INITJOB) PARM('" + removeAboveQsys + "')") == 0)
+    const int called = RunCommand(m_system, "CALL PGM(QZKMGUI/INITJOB) PARM('" + removeAboveQsys + "')");
+    const CString messages = GetHostMessages();
+    // The host ends the CALL of a missing program with an escape after its CPD0170.
+    if (messages.Find("CPD0170") >= 0)
+        Log(m_logPrefix + "CALL PGM(QZKMGUI/INITJOB) failed (not found)", LOG_RPCER, "Connect");
+    else if (called == 0)
     {
-        const CString messages = GetHostMessages();
         const int at = messages.Find("CPF9898 -");
-        if (messages.Find("CPD0170") >= 0)
-            Log(m_logPrefix + "CALL PGM(QZKMGUI/INITJOB) failed (not found)", LOG_RPCER, "Connect");
-        else if (at >= 0 && messages.Mid(at).GetLength() > 35)
+        if (at >= 0 && messages.Mid(at).GetLength() > 35)
         {
             m_job = messages.Mid(at + 10, 26);
             Log(m_logPrefix + "Connected", LOG_RPCDG, "Connect");
@@ -203,6 +208,14 @@ BOOL CVantrelRPC::Connect(const CRPCConnectRequest& request)
         else
             Log(m_logPrefix + "CALL PGM(QZKMGUI/INITJOB) failed - can't determine job information", LOG_RPCDG,
                 "Connect");
+    }
+    if (m_connectionNumber == 0)
+    {
+        constexpr int kJobReceiverLength = 1000;
+        BYTE* text = nullptr;
+        BYTE* bytes = nullptr;
+        if (RetrieveJobInformation_QUSRJOBI(this, "*", "JOBI0400", &text, &bytes, kJobReceiverLength))
+            m_jobCcsid = ReadBinary4(bytes, kJobReceiverLength, hostfmt::JOBI0400::Ccsid.offset);
     }
     return TRUE;
 }

@@ -295,30 +295,30 @@ CommandOutcome RetrieveLibraryDescription(ProgramCall& call)
     const auto entry = HostObjectDirectory::Find(call.Job(), "QSYS", library, "*LIB");
     if (!entry)
         return call.Error(errorCode, "CPF2110", {library});
-    std::string record(LibraryDescription::kRecordsStart, '\0');
+    std::string record(LibraryKeyRecords::kRecordsStart, '\0');
     for (int32_t i = 0; i < count; ++i)
     {
         const int32_t key = HostBytes::GetInt32(call.Bytes(3), static_cast<size_t>(i) * 4);
         std::string data;
-        if (key == LibraryDescription::kKeyType)
+        if (key == LibraryKeyRecords::kKeyType)
             HostBytes::Put(data, Char(0, 10),
                            entry->attribute.empty()      ? std::string("*PROD")
                            : entry->attribute[0] == '*' ? entry->attribute
                                                         : "*" + entry->attribute);
-        else if (key == LibraryDescription::kKeyText)
+        else if (key == LibraryKeyRecords::kKeyText)
             HostBytes::Put(data, Char(0, 50), entry->text);
         else
             return call.Error(errorCode, "CPF3C82", {std::to_string(key), "QLIRLIBD"});
-        std::string element(LibraryDescription::kDataStart, '\0');
-        const size_t padded = (LibraryDescription::kDataStart + data.size() + 3) / 4 * 4;
-        HostBytes::Put(element, LibraryDescription::RecordLength, static_cast<int64_t>(padded));
-        HostBytes::Put(element, LibraryDescription::Key, key);
-        HostBytes::Put(element, LibraryDescription::DataSize, static_cast<int64_t>(data.size()));
+        std::string element(LibraryKeyRecords::kDataStart, '\0');
+        const size_t padded = (LibraryKeyRecords::kDataStart + data.size() + 3) / 4 * 4;
+        HostBytes::Put(element, LibraryKeyRecords::RecordLength, static_cast<int64_t>(padded));
+        HostBytes::Put(element, LibraryKeyRecords::Key, key);
+        HostBytes::Put(element, LibraryKeyRecords::DataSize, static_cast<int64_t>(data.size()));
         element += data;
         element.resize(padded, '\0');
         record += element;
     }
-    HostBytes::Put(record, LibraryDescription::RecordsReturned, count);
+    HostBytes::Put(record, LibraryKeyRecords::RecordsReturned, count);
     call.Return(0, record, length);
     return {};
 }

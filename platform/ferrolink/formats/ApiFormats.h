@@ -245,7 +245,7 @@ inline constexpr std::uint32_t kSize = 24;
 } // namespace SPCA0100
 
 // QLIRLIBD: a count of records, then per record its length, key, data size and data.
-namespace LibraryDescription
+namespace LibraryKeyRecords
 {
 inline constexpr Field RecordsReturned = Bin4(8);
 inline constexpr Field RecordsNotReturned = Bin4(12);
@@ -257,7 +257,7 @@ inline constexpr Field DataSize = Bin4(8);
 inline constexpr std::uint32_t kDataStart = 12;
 inline constexpr std::int32_t kKeyType = 1;        // *PROD or *TEST, 10 characters
 inline constexpr std::int32_t kKeyText = 6;        // the text description, 50 characters
-} // namespace LibraryDescription
+} // namespace LibraryKeyRecords
 
 // The attribute record of QUSCUSAT: a count, then key, length and data.
 namespace UserSpaceChange

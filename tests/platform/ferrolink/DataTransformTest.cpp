@@ -95,7 +95,9 @@ TEST(DataTransform, BinaryInteger)
         EXPECT_EQ(fklDT_BinaryToASCII(each.bytes.data(), static_cast<ULONG>(each.bytes.size()), text, sizeof text),
                   each.rc);
         if (each.text)
+        {
             EXPECT_STREQ(text, each.text);
+        }
     }
     const BYTE four[] = {0x80, 0x00, 0x00, 0x00};
     char small[11];
