@@ -42,7 +42,7 @@ int ReadBinary(const BYTE* receiver, size_t size, size_t offset, ULONG length)
     return static_cast<int>(std::strtol(text, nullptr, 10));
 }
 
-void Log(const CString& text, int level, int line, const char* function)
+void ApiLog(const CString& text, int level, int line, const char* function)
 {
     CVantrelSetupApp::AddToLog(text, level, __FILE__, line, function);
 }
@@ -236,8 +236,8 @@ BOOL CheckAPIError(CVantrelRPC* session, int index, const CString& callerText, B
         details = BuildAPIErrorText(id, data.data(), data.size(), text, bytes, kMessageReceiverLength);
     else
         // The host reported an exception all the same: the caller fails with the id alone.
-        Log("Message description of " + id + " could not be retrieved", LOG_ERROR, __LINE__, "CheckAPIError");
-    Log(callerText, LOG_ERROR, __LINE__, "CheckAPIError");
+        ApiLog("Message description of " + id + " could not be retrieved", LOG_ERROR, __LINE__, "CheckAPIError");
+    ApiLog(callerText, LOG_ERROR, __LINE__, "CheckAPIError");
     ShowErrorDialog(callerText, details, kApiErrorKind);
     return FALSE;
 }

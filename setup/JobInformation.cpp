@@ -22,7 +22,7 @@ using namespace hostfmt;
 constexpr int kJobReceiverLength = 1000;
 constexpr const char* kJobLogViewer = "fkljoblog";
 
-bool LinkLost(int code)
+bool CallLinkLost(int code)
 {
     return code == static_cast<int>(FKL_RC_NOT_SENT) || code == static_cast<int>(FKL_RC_LINK_DROPPED);
 }
@@ -68,7 +68,7 @@ BOOL RetrieveJobInformation_QUSRJOBI(CVantrelRPC* session, CString job, CString 
             return id.IsEmpty() ? TRUE : FALSE;
         }
         // -1: the session made no call; only a lost link that came back is tried again.
-        if (!LinkLost(code) || !session->WasReconnected())
+        if (!CallLinkLost(code) || !session->WasReconnected())
             return FALSE;
     }
     return FALSE;

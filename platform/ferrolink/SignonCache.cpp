@@ -135,13 +135,22 @@ std::string fklSignonCachePath()
     return UserConfigFolder() + "/Ferrolink/signon.cache";
 }
 
+namespace
+{
+// The cache as it stands, read under its lock.
+bool ReadEntries(Entries& entries)
+{
+    const std::string path = fklSignonCachePath();
+    CacheLock lock(path);
+    return lock.Locked() && Load(path, entries);
+}
+} // namespace
+
 bool fklSignonCacheGetPassword(const std::string& system, const std::string& user, std::string& password)
 {
     password.clear();
-    const std::string path = fklSignonCachePath();
-    CacheLock lock(path);
     Entries entries;
-    if (!lock.Locked() || !Load(path, entries))
+    if (!ReadEntries(entries))
         return false;
     const auto found = entries.find({Folded(system, false), Folded(user, true)});
     if (found == entries.end())
@@ -153,10 +162,8 @@ bool fklSignonCacheGetPassword(const std::string& system, const std::string& use
 bool fklSignonCacheUsers(const std::string& system, std::vector<std::string>& users)
 {
     users.clear();
-    const std::string path = fklSignonCachePath();
-    CacheLock lock(path);
     Entries entries;
-    if (!lock.Locked() || !Load(path, entries))
+    if (!ReadEntries(entries))
         return false;
     const std::string name = Folded(system, false);
     for (const auto& entry : entries)

@@ -8,7 +8,7 @@
 #include "HostApiWrappers.h"
 #include "HostSimFixture.h"
 #include "InstallerLinks.h"
-#include "InstallerSignOn.h"
+#include "InstallerHostSignOn.h"
 #include "InstallerTestFiles.h"
 #include "MessageCore.h"
 #include "PumpUntil.h"
@@ -22,6 +22,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -174,25 +175,8 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         g_strLogFilePath.Set(CString(m_dir.filePath(QStringLiteral("api.log"))));
         CConnectionRecords::ClearObjectCheckCache(false);
-        installer_links::SetConnectionInfoRunner(
-            [](const CString& name, ConnectionInfo& info)
-            {
-                CString system = name;
-                if (system.MakeLower() != "simhost")
-                    return false;
-                info.system = system;
-                info.userId = CString(s_host->User());
-                info.password = CString(s_host->Password());
-                return true;
-            });
-        installer_links::SetSignOnRunner(
-            [this](const CString& system, int, CString& user, CString& password, HWND) -> ULONG
-            {
-                const ULONG object = SignOnToHost(system, user, password);
-                if (object)
-                    m_systemObjects.push_back(object);
-                return object;
-            });
+        m_signOn = std::make_unique<ScopedHostSignOn>(
+            [](const CString& system) { return system.CompareNoCase("simhost") == 0 ? s_host : nullptr; });
         installer_links::SetErrorDialogRunner(
             [this](const CString& message, const CString& details, int, IInstallMainWindow*)
             {
@@ -203,10 +187,7 @@ protected:
     void TearDown() override
     {
         installer_links::SetErrorDialogRunner(nullptr);
-        installer_links::SetConnectionInfoRunner({});
-        installer_links::SetSignOnRunner({});
-        for (FKLHANDLE object : m_systemObjects)
-            fklCO_DeleteSystem(object);
+        m_signOn.reset();
         s_host->Control("dropafter ");
         g_strLogFilePath.Set(CString());
     }
@@ -227,7 +208,7 @@ protected:
 
     static inline HostSimFixture* s_host = nullptr;
     QTemporaryDir m_dir;
-    std::vector<FKLHANDLE> m_systemObjects;
+    std::unique_ptr<ScopedHostSignOn> m_signOn;
     std::mutex m_mutex;
     std::vector<Shown> m_shown;
 };
