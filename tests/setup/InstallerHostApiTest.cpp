@@ -294,6 +294,15 @@ TEST_F(InstallerHostApiTest, ALostLinkGivesExactlyOneMoreCallOfTheJobInformation
     ASSERT_NE(session.GetJob(), firstJob) << "the session reconnected to a new server job";
     EXPECT_EQ(ReadFixedText(text, 1000, JOBI0100::JobNumber.offset, 6), session.GetJob().Right(6))
         << "the repeated call answers for the new job";
+
+    // The wrappers' frame: a failed call that re-opened the connection is made once more.
+    ASSERT_EQ(s_host->Control("dropafter QWCRSVAL"), "ok");
+    s_host->Control("counter reset");
+    ASSERT_TRUE(RetrieveSystemValue_QWCRSVAL(&session, "QCCSID    ", &text, &bytes));
+    EXPECT_EQ(Count(s_host->Control("counter program QWCRSVAL")), 2);
+    const int offset = ReadBinary4(bytes, 1000, SystemValues::kOffsetsStart);
+    EXPECT_EQ(ReadBinary4(bytes, 1000, static_cast<size_t>(offset) + SystemValues::kDataStart), 37);
+    EXPECT_TRUE(ShownDialogs().empty());
 }
 
 TEST_F(InstallerHostApiTest, AHostExceptionShowsItsMessageWithItsVariables)
