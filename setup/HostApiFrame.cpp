@@ -60,8 +60,8 @@ void Substitute(CString& text, const BYTE* data, size_t dataLength, const BYTE* 
         if (step < RTVM0300::kFormatSize || !Inside(size, element, RTVM0300::kFormatSize))
             break;
         const int length = ReadBinary4(formatsBytes, size, element + RTVM0300::VariableLength.offset);
-        const CString type = ReadFixedText(formatsText, size, element + RTVM0300::VariableType.offset,
-                                           RTVM0300::VariableType.length);
+        const CString type =
+            ReadFixedText(formatsText, size, element + RTVM0300::VariableType.offset, RTVM0300::VariableType.length);
         if (length <= 0 || !Inside(dataLength, position, static_cast<size_t>(length)))
             break;
         CString value;
@@ -87,7 +87,7 @@ void Substitute(CString& text, const BYTE* data, size_t dataLength, const BYTE* 
         const int n = match.captured(1).toInt();
         result += source.mid(from, match.capturedStart() - from);
         result += n >= 1 && static_cast<size_t>(n) <= values.size() ? values[static_cast<size_t>(n) - 1].Q()
-                                                                      : match.captured(0);
+                                                                    : match.captured(0);
         from = match.capturedEnd();
     }
     text = CString(result + source.mid(from));
@@ -192,9 +192,10 @@ CString BuildAPIErrorText(const CString& messageId, const BYTE* data, size_t dat
 {
     const auto field = [&](const Field& offset, const Field& length)
     {
-        return ReadFixedText(descriptionText, descriptionSize,
-                             static_cast<size_t>(std::max(0, ReadBinary4(descriptionBytes, descriptionSize, offset.offset))),
-                             static_cast<size_t>(std::max(0, ReadBinary4(descriptionBytes, descriptionSize, length.offset))));
+        return ReadFixedText(
+            descriptionText, descriptionSize,
+            static_cast<size_t>(std::max(0, ReadBinary4(descriptionBytes, descriptionSize, offset.offset))),
+            static_cast<size_t>(std::max(0, ReadBinary4(descriptionBytes, descriptionSize, length.offset))));
     };
     CString text = field(RTVM0300::TextOffset, RTVM0300::TextReturned) + "\r\n\r\nMessage ID:  " + messageId + "\r\n" +
                    field(RTVM0300::HelpOffset, RTVM0300::HelpReturned);
@@ -204,10 +205,10 @@ CString BuildAPIErrorText(const CString& messageId, const BYTE* data, size_t dat
     const int count = ReadBinary4(descriptionBytes, descriptionSize, RTVM0300::VariableCount.offset);
     if (count >= 1 && count <= 49)
         Substitute(text, data, dataLength, descriptionText, descriptionBytes, descriptionSize, count,
-                   static_cast<size_t>(std::max(0, ReadBinary4(descriptionBytes, descriptionSize,
-                                                               RTVM0300::FormatsOffset.offset))),
-                   static_cast<size_t>(std::max(0, ReadBinary4(descriptionBytes, descriptionSize,
-                                                               RTVM0300::FormatLength.offset))));
+                   static_cast<size_t>(
+                       std::max(0, ReadBinary4(descriptionBytes, descriptionSize, RTVM0300::FormatsOffset.offset))),
+                   static_cast<size_t>(
+                       std::max(0, ReadBinary4(descriptionBytes, descriptionSize, RTVM0300::FormatLength.offset))));
     return text;
 }
 
@@ -252,21 +253,21 @@ BOOL RetrieveMessage_QMHRTVM(CVantrelRPC* session, const CString& messageId, con
     if (data.empty())
         data.push_back(0x40);
     std::vector<BYTE> dataLength = Binary4(static_cast<int>(data.size()));
-    const BOOL called = CallHostApi(session, "QMHRTVM", 10,
-                                    [&]
-                                    {
-                                        session->AddParm(kApiBytes, kMessageReceiverLength, 0, CString(), TRUE);
-                                        session->AddParmBytes(kApiBytes, 4, 1, length.data());
-                                        session->AddParm(kApiTextIn, 8, 2, TrimUpper(format), FALSE);
-                                        session->AddParm(kApiTextIn, 7, 3, id, FALSE);
-                                        session->AddParm(kApiTextIn, 29, 4, file, FALSE);
-                                        session->AddParmBytes(kApiBytes, static_cast<ULONG>(data.size()), 5,
-                                                              data.data());
-                                        session->AddParmBytes(kApiBytes, 4, 6, dataLength.data());
-                                        session->AddParm(kApiTextIn, 10, 7, "*NO", FALSE);
-                                        session->AddParm(kApiTextIn, 10, 8, "*YES", FALSE);
-                                        session->AddParm(kApiTextInOut, kApiErrorCodeLength, 9, CString(), FALSE);
-                                    });
+    const BOOL called =
+        CallHostApi(session, "QMHRTVM", 10,
+                    [&]
+                    {
+                        session->AddParm(kApiBytes, kMessageReceiverLength, 0, CString(), TRUE);
+                        session->AddParmBytes(kApiBytes, 4, 1, length.data());
+                        session->AddParm(kApiTextIn, 8, 2, TrimUpper(format), FALSE);
+                        session->AddParm(kApiTextIn, 7, 3, id, FALSE);
+                        session->AddParm(kApiTextIn, 29, 4, file, FALSE);
+                        session->AddParmBytes(kApiBytes, static_cast<ULONG>(data.size()), 5, data.data());
+                        session->AddParmBytes(kApiBytes, 4, 6, dataLength.data());
+                        session->AddParm(kApiTextIn, 10, 7, "*NO", FALSE);
+                        session->AddParm(kApiTextIn, 10, 8, "*YES", FALSE);
+                        session->AddParm(kApiTextInOut, kApiErrorCodeLength, 9, CString(), FALSE);
+                    });
     if (!called)
         return FALSE;
     *text = session->GetParmBuffer(0, TRUE);
@@ -337,16 +338,16 @@ BOOL RetrieveUserSpace_QUSRTVUS(CVantrelRPC* session, const CString& qualifiedNa
         return FALSE;
     std::vector<BYTE> first = Binary4(start);
     std::vector<BYTE> size = Binary4(length);
-    const BOOL called = CallHostApi(session, "QUSRTVUS", 5,
-                                    [&]
-                                    {
-                                        session->AddParm(kApiTextIn, 20, 0, PadOrTruncate(qualifiedName.Q().toUpper(), 20),
-                                                         FALSE);
-                                        session->AddParmBytes(kApiBytes, 4, 1, first.data());
-                                        session->AddParmBytes(kApiBytes, 4, 2, size.data());
-                                        session->AddParm(kApiBytes, static_cast<ULONG>(length), 3, CString(), TRUE);
-                                        session->AddParm(kApiTextInOut, kApiErrorCodeLength, 4, CString(), FALSE);
-                                    });
+    const BOOL called =
+        CallHostApi(session, "QUSRTVUS", 5,
+                    [&]
+                    {
+                        session->AddParm(kApiTextIn, 20, 0, PadOrTruncate(qualifiedName.Q().toUpper(), 20), FALSE);
+                        session->AddParmBytes(kApiBytes, 4, 1, first.data());
+                        session->AddParmBytes(kApiBytes, 4, 2, size.data());
+                        session->AddParm(kApiBytes, static_cast<ULONG>(length), 3, CString(), TRUE);
+                        session->AddParm(kApiTextInOut, kApiErrorCodeLength, 4, CString(), FALSE);
+                    });
     if (!called || !CheckAPIError(session, 4, "Retrieve user space (QUSRTVUS) failed.", FALSE))
         return FALSE;
     *text = session->GetParmBuffer(3, TRUE);

@@ -33,7 +33,8 @@ CString JobLogViewerFolder()
 {
     const CString first = IsNewClientAccessInUse() ? GetLastInstallDirectory() : GetClientAccessInstallPath();
     for (const CString& folder : {first, GetClientAccessInstallPath(), GetProgramDirectory()})
-        if (!folder.IsEmpty() && QFileInfo(MapInstallerPath(folder).Q() + QStringLiteral("/") + kJobLogViewer).isExecutable())
+        if (!folder.IsEmpty() &&
+            QFileInfo(MapInstallerPath(folder).Q() + QStringLiteral("/") + kJobLogViewer).isExecutable())
             return MapInstallerPath(folder);
     return MapInstallerPath(first);
 }
@@ -78,8 +79,8 @@ CString GetJobStatus(CVantrelRPC* session, const CString& name, const CString& u
 {
     if (!session)
         return CString();
-    const CString job = PadOrTruncate(TrimUpper(name), 10) + PadOrTruncate(TrimUpper(user), 10) +
-                        PadOrTruncate(number, 6);
+    const CString job =
+        PadOrTruncate(TrimUpper(name), 10) + PadOrTruncate(TrimUpper(user), 10) + PadOrTruncate(number, 6);
     BYTE* text = nullptr;
     BYTE* bytes = nullptr;
     if (!RetrieveJobInformation_QUSRJOBI(session, job, "JOBI0200", &text, &bytes, kJobReceiverLength))

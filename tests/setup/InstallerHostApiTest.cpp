@@ -7,8 +7,8 @@
 #include "HostApiFrame.h"
 #include "HostApiWrappers.h"
 #include "HostSimFixture.h"
-#include "InstallerLinks.h"
 #include "InstallerHostSignOn.h"
+#include "InstallerLinks.h"
 #include "InstallerTestFiles.h"
 #include "MessageCore.h"
 #include "PumpUntil.h"
@@ -78,13 +78,12 @@ TEST(InstallerApiReaders, BinaryAndTextFieldsReadInsideTheReceiverOnly)
         int binary2;
     };
     const Case cases[] = {
-        {0, 0, 0},          // host blanks
-        {4, -1, -1},        // -1 stays -1
-        {8, 256, 0},        // big-endian
+        {0, 0, 0},           // host blanks
+        {4, -1, -1},         // -1 stays -1
+        {8, 256, 0},         // big-endian
         {10, 16793664, 256}, // 0x01004040 and 0x0100
-        {12, 0, 0},         // the field ends outside: 4 bytes do not fit, 2 blanks
-        {13, 0, 0},
-        {200, 0, 0},
+        {12, 0, 0},          // the field ends outside: 4 bytes do not fit, 2 blanks
+        {13, 0, 0},          {200, 0, 0},
     };
     for (const Case& each : cases)
     {
@@ -222,7 +221,8 @@ TEST_F(InstallerHostApiTest, ObjectChecksAskTheHostOnceAndRefuseWhatIsNoName)
     EXPECT_TRUE(CheckObject_CHKOBJ(&session, "QZKMGUI", "INITJOB2", "*PGM", CString()));
     EXPECT_EQ(Count(s_host->Control("counter command CHKOBJ")), 1) << "the second check is the cache's";
     bool cached = false;
-    EXPECT_TRUE(CConnectionRecords::FindObjectCheck("SIMHOST___QSYS/CHKOBJ OBJ(QZKMGUI/INITJOB2) OBJTYPE(*PGM)", cached));
+    EXPECT_TRUE(
+        CConnectionRecords::FindObjectCheck("SIMHOST___QSYS/CHKOBJ OBJ(QZKMGUI/INITJOB2) OBJTYPE(*PGM)", cached));
     EXPECT_TRUE(cached);
 
     EXPECT_FALSE(CheckObject_CHKOBJ(&session, "QGPL", "NOSUCHOBJ", "*PGM", CString()));
@@ -493,7 +493,8 @@ TEST_F(InstallerFreshHostTest, AHostBeforeAnyInstallHasNoneOfTheProductsObjects)
 {
     CVantrelRPC session;
     ASSERT_TRUE(Connect(session));
-    EXPECT_TRUE(ReadDebugLog().contains("CALL PGM(QZKMGUI/INITJOB) failed (not found)")) << ReadDebugLog().toStdString();
+    EXPECT_TRUE(ReadDebugLog().contains("CALL PGM(QZKMGUI/INITJOB) failed (not found)"))
+        << ReadDebugLog().toStdString();
     for (const char* library : {"QZKMGUI", "ROVADEZ", "QZKMGV", "QZGTOOLS"})
         EXPECT_FALSE(CheckObject_CHKOBJ(&session, "QSYS", library, "*LIB", CString())) << library;
     EXPECT_TRUE(CheckObject_CHKOBJ(&session, "QSYS", "QSYSINC", "*LIB", CString()));

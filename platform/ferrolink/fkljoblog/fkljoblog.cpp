@@ -49,7 +49,8 @@ std::string Column(SQLHSTMT statement, SQLUSMALLINT column)
 {
     char text[4100] = {};
     SQLLEN length = 0;
-    if (!SQL_SUCCEEDED(SQLGetData(statement, column, SQL_C_CHAR, text, sizeof text, &length)) || length == SQL_NULL_DATA)
+    if (!SQL_SUCCEEDED(SQLGetData(statement, column, SQL_C_CHAR, text, sizeof text, &length)) ||
+        length == SQL_NULL_DATA)
         return std::string();
     std::string value = text;
     while (!value.empty() && value.back() == ' ')
@@ -107,8 +108,8 @@ int main(int argc, char** argv)
 
     Handles handles;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &handles.environment)) ||
-        !SQL_SUCCEEDED(SQLSetEnvAttr(handles.environment, SQL_ATTR_ODBC_VERSION,
-                                     reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)) ||
+        !SQL_SUCCEEDED(
+            SQLSetEnvAttr(handles.environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)) ||
         !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, handles.environment, &handles.connection)))
         return Fail("the ODBC driver manager cannot start");
     const std::string connection = "DRIVER={Ferrolink ODBC Driver};SYSTEM=" + system + ";UID=" + user + ";SIGNON=1";
