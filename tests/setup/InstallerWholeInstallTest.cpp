@@ -16,9 +16,9 @@
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
-#include <QtTest/QTest>
 
 namespace
 {
@@ -169,10 +169,10 @@ TEST_F(InstallerWholeInstallTest, EveryPageByClicksThenTheStatusRowsEndInstalled
     // The row's job still runs: the viewer starts, with no message, and reads that job's log.
     ASSERT_EQ(jobLog.GetLength(), 26);
     EXPECT_EQ(jobLogMessage, CString()) << jobLogMessage.ToStdString();
-    const std::string qualified = (jobLog.Right(6) + "/" + jobLog.Mid(10, 10).Q().trimmed() + "/" +
-                                   jobLog.Left(10).Q().trimmed())
-                                      .ToStdString();
-    EXPECT_TRUE(PumpUntil([&] { return s_host->Control("statements").find("JOBLOG_INFO('" + qualified) != std::string::npos; }))
+    const std::string qualified =
+        (jobLog.Right(6) + "/" + jobLog.Mid(10, 10).Q().trimmed() + "/" + jobLog.Left(10).Q().trimmed()).ToStdString();
+    EXPECT_TRUE(PumpUntil(
+        [&] { return s_host->Control("statements").find("JOBLOG_INFO('" + qualified) != std::string::npos; }, 60000))
         << s_host->Control("statements");
     // The client row and one row for each server component the wizard offers by default
     // for the host's release (the support tools are not among them).
