@@ -57,7 +57,7 @@ int Usage()
                          "                  [--demo-requests N]\n"
                          "                  [--demo-trace-events N] [--demo-monitor-collections yes|no]\n"
                          "                  [--history-messages N]\n"
-                         "                  [--time-zone ZONE] [--server-libraries base|all] [--user-collects yes|no]\n"
+                         "                  [--time-zone ZONE] [--server-libraries none|base|all] [--user-collects yes|no]\n"
                          "                  [--install-target yes|no]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
                          " [--max-frame-bytes N]\n"
@@ -107,10 +107,13 @@ int main(int argc, char** argv)
             create.release = options["--release"];
         if (options.count("--server-libraries"))
         {
-            // "all": the job-wait and trace server libraries beside the base one.
-            if (options["--server-libraries"] != "all" && options["--server-libraries"] != "base")
+            // "all": the job-wait and trace server libraries beside the base one; "none": a
+            // host before any install.
+            const std::string& libraries = options["--server-libraries"];
+            if (libraries != "all" && libraries != "base" && libraries != "none")
                 return Usage();
-            create.allServerLibraries = options["--server-libraries"] == "all";
+            create.allServerLibraries = libraries == "all";
+            create.noServerLibraries = libraries == "none";
         }
         if (options.count("--time-zone"))
         {
@@ -372,6 +375,7 @@ int main(int argc, char** argv)
             installTarget = options["--install-target"] == "yes";
             create.headerLibrary = installTarget;
         }
+        create.headerLibrary = create.headerLibrary || create.noServerLibraries;
         if (!ReadFirstLine(options["--password-file"], create.password))
         {
             std::fprintf(stderr, "halvos-sim: the password file is missing or empty\n");

@@ -6,6 +6,7 @@
 #include "CListCtrl.h"
 #include "InstallPageIds.h"
 #include "InstallWizardSheet.h"
+#include "HostApiWrappers.h"
 #include "InstallerHostChecks.h"
 #include "InstallerPageRoute.h"
 #include "InstallerResources.h"

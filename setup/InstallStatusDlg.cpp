@@ -1,5 +1,7 @@
 #include "InstallStatusDlg.h"
 
+#include "HostApiWrappers.h"
+
 #include "CMenu.h"
 #include "InstallWizardSheet.h"
 #include "InstallerTemplates.h"
@@ -435,8 +437,12 @@ void CInstallStatusDlg::OnDisplayJobLog()
     const CString job = m_list.GetItemText(row, 4);
     m_strSystemName = system;
     CVantrelRPC* session = m_pSheet && !system.IsEmpty() ? m_pSheet->GetRPCConnection(system) : nullptr;
-    const auto viewer = JobLogHook().Get();
-    if (!session || job.GetLength() != 26 || !viewer)
+    const auto registered = JobLogHook().Get();
+    const JobLogViewer viewer =
+        registered ? JobLogViewer(registered)
+                   : [](CVantrelRPC* on, const CString& name, const CString& user, const CString& number, CString& text)
+    { return DisplayJobLogOfJob(on, text, name, user, number, CString(), TRUE) != FALSE; };
+    if (!session || job.GetLength() != 26)
     {
         SetError(kNoJobLog, 0);
         return;

@@ -77,7 +77,8 @@ public:
     void OnAbortOrExit();
 
     // The host's job-log viewer: job name, user and number of a 26-character job. False,
-    // with its message, when it could not show it. Unregistered, no job log is shown.
+    // with its message, when it could not show it. Unregistered, the client package's
+    // job-log viewer shows it.
     using JobLogViewer = std::function<bool(CVantrelRPC* session, const CString& name, const CString& user,
                                             const CString& number, CString& message)>;
     static void SetJobLogViewer(JobLogViewer viewer);

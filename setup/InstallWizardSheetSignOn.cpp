@@ -4,7 +4,9 @@
 #include "InstallWizardSheet.h"
 
 #include "Clock.h"
-#include "HostBinary.h"
+#include "ApiFormats.h"
+#include "HostApiFrame.h"
+#include "HostApiWrappers.h"
 #include "ConnectionParms.h"
 #include "ConnectionRecords.h"
 #include "InstallWizardSheetDlg.h"
@@ -475,31 +477,20 @@ int CInstallWizardSheet::CheckConnectionForWindow(CWnd* window, const CString& s
 BOOL CInstallWizardSheet::IsObjectRestoreAllowed(const CString& system)
 {
     CVantrelRPC* session = GetRPCConnection(system);
-    if (!session || !session->InitProgramCall("QWCRSVAL", "QSYS", 5, CString()))
+    BYTE* text = nullptr;
+    BYTE* bytes = nullptr;
+    if (!RetrieveSystemValue_QWCRSVAL(session, "QALWOBJRST", &text, &bytes))
         return FALSE;
-    constexpr int kReceiverLength = 4 + 4 + 16 + 152;
-    std::vector<BYTE> receiver(kReceiverLength, 0);
-    std::vector<BYTE> length = HostBinary4(kReceiverLength);
-    std::vector<BYTE> count = HostBinary4(1);
-    std::vector<BYTE> error(8, 0);
-    session->AddParmBytes(kHostBinaryParm, kReceiverLength, 0, receiver.data());
-    session->AddParmBytes(kHostBinaryParm, 4, 1, length.data());
-    session->AddParmBytes(kHostBinaryParm, 4, 2, count.data());
-    session->AddParm(kHostTextParm, 10, 3, "QALWOBJRST", FALSE);
-    session->AddParmBytes(kHostBinaryParm, 8, 4, error.data());
-    if (!session->CallProgram())
+    constexpr size_t kReceiverLength = 1000;
+    using namespace hostfmt;
+    if (ReadBinary4(bytes, kReceiverLength, SystemValues::Count.offset) != 1)
         return FALSE;
-    if (ReadHostBinary4(receiver, 0) != 1)
+    const int offset = ReadBinary4(bytes, kReceiverLength, SystemValues::kOffsetsStart);
+    const int length = ReadBinary4(bytes, kReceiverLength, static_cast<size_t>(offset) + SystemValues::Length.offset);
+    if (offset <= 0 || length <= 0)
         return FALSE;
-    const int offset = ReadHostBinary4(receiver, 4);
-    constexpr int kEntryHeader = 16;
-    constexpr int kValueLength = 150;
-    if (offset < 0 || static_cast<size_t>(offset) + kEntryHeader + kValueLength > receiver.size())
-        return FALSE;
-    char text[kValueLength + 1] = {};
-    session->ConvertToASCII(text, kValueLength, reinterpret_cast<const char*>(&receiver[static_cast<size_t>(offset) + kEntryHeader]),
-                            kValueLength, TRUE);
-    const CString value(text);
+    const CString value = ReadFixedText(text, kReceiverLength, static_cast<size_t>(offset) + SystemValues::kDataStart,
+                                        static_cast<size_t>(length));
     return value.Find("*ALL") >= 0 || (value.Find("*ALWSYSSTT") >= 0 && value.Find("*ALWPGMADP") >= 0);
 }
 

@@ -299,6 +299,15 @@ void CVantrelPreferences::SetConnectionDWORD(const CString& system, const CStrin
         SetDWORD(valueName, value, TRUE, HKEY_CURRENT_USER, GetConnectionKeyPath(system));
 }
 
+bool CVantrelPreferences::TakeLock(std::unique_lock<std::recursive_timed_mutex>& lock, int budgetMs,
+                                   const char* operation, int line)
+{
+    if (TryLock(lock, budgetMs))
+        return true;
+    LogInUse(operation, line);
+    return false;
+}
+
 COLORREF CVantrelPreferences::GetHighlightColor(CWnd* listControl)
 {
     if (listControl && ::IsWindow(listControl->GetSafeHwnd()) && CWnd::GetFocus() == listControl)

@@ -8,7 +8,10 @@
 
 #include <mutex>
 
+class CBrush;
+class CVantrelFont;
 class CWnd;
+struct CCopyOptions;
 
 class CVantrelPreferences
 {
@@ -34,6 +37,21 @@ public:
 
     // The focused highlight while the list window exists and has the keyboard focus.
     static COLORREF GetHighlightColor(CWnd* listControl);
+    // A solid brush of that colour.
+    static CBrush* GetHighlightBrush(CWnd* listControl);
+
+    // The user's font when OverrideFont is set, else the default font; the bold and
+    // fixed-pitch fonts. Null until UpdateFonts made them.
+    static CVantrelFont* GetFont();
+    static CVantrelFont* GetBoldFont();
+    static CVantrelFont* GetFixedFont();
+    // Re-creates the four fonts for the screen's DPI when it differs from the default
+    // font's; FALSE when the lock was not had.
+    static BOOL UpdateFonts(int dpi);
+    // Fills the record for a format's display name; FALSE for an empty name or a busy lock.
+    static BOOL GetOutputFormat(CCopyOptions& options, const CString& formatName);
+    // The Rich Text prologue of the user's font: font and colour table, size, bold, italic.
+    static CString BuildRTFHeader();
     // TipMaxWidth5 per cent of the desktop's width, in pixels.
     static int GetTipMaxWidth();
     static CString GetLocalReportsDB();
@@ -46,6 +64,9 @@ public:
     static void ClearCaches();
     // The preference lock, re-entrant for its owner (tests hold it from another thread).
     static std::recursive_timed_mutex& Lock();
+    // Takes the lock within the budget (100 ms steps); a miss is logged for the operation.
+    static bool TakeLock(std::unique_lock<std::recursive_timed_mutex>& lock, int budgetMs, const char* operation,
+                         int line);
 
     static constexpr COLORREF kColorHighlight = 0xFAE6D1;
     static constexpr COLORREF kColorHighlight2 = 0xD9D9D9;

@@ -1,6 +1,9 @@
 #include "VantrelRPC.h"
 
+#include "ApiFormats.h"
 #include "Clock.h"
+#include "HostApiFrame.h"
+#include "HostApiWrappers.h"
 #include "InstallerLinks.h"
 #include "LogLevels.h"
 #include "MessageCore.h"
@@ -38,12 +41,6 @@ QByteArray PcBytes(const CString& text)
     return text.Q().toLatin1();
 }
 
-bool IsObjectName(const CString& name)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[A-Z$#@][A-Z0-9$#@_.]{0,9}$"));
-    return pattern.match(name.Q()).hasMatch();
-}
-
 // A command whose name has no library runs as QSYS's.
 CString QualifiedCommand(const CString& command)
 {
@@ -54,6 +51,12 @@ CString QualifiedCommand(const CString& command)
     return name.Find('/') >= 0 ? trimmed : CString("QSYS/") + trimmed;
 }
 } // namespace
+
+bool IsHostObjectName(const CString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Z$#@][A-Z0-9$#@_.]{0,9}$"));
+    return pattern.match(name.Q()).hasMatch();
+}
 
 CVantrelRPC::CVantrelRPC()
 {
@@ -189,13 +192,15 @@ BOOL CVantrelRPC::Connect(const CRPCConnectRequest& request)
         return TRUE;
     }
 
-    if (RunCommand(m_system, "CALL PGM(QZKMGUI/INITJOB) PARM('" + removeAboveQsys + "')") == 0)
+    const int called = RunCommand(m_system, "CALL PGM(QZKMGUI/INITJOB) PARM('" + removeAboveQsys + "')");
+    const CString messages = GetHostMessages();
+    // The host ends the CALL of a missing program with an escape after its CPD0170.
+    if (messages.Find("CPD0170") >= 0)
+        Log(m_logPrefix + "CALL PGM(QZKMGUI/INITJOB) failed (not found)", LOG_RPCER, "Connect");
+    else if (called == 0)
     {
-        const CString messages = GetHostMessages();
         const int at = messages.Find("CPF9898 -");
-        if (messages.Find("CPD0170") >= 0)
-            Log(m_logPrefix + "CALL PGM(QZKMGUI/INITJOB) failed (not found)", LOG_RPCER, "Connect");
-        else if (at >= 0 && messages.Mid(at).GetLength() > 35)
+        if (at >= 0 && messages.Mid(at).GetLength() > 35)
         {
             m_job = messages.Mid(at + 10, 26);
             Log(m_logPrefix + "Connected", LOG_RPCDG, "Connect");
@@ -203,6 +208,14 @@ BOOL CVantrelRPC::Connect(const CRPCConnectRequest& request)
         else
             Log(m_logPrefix + "CALL PGM(QZKMGUI/INITJOB) failed - can't determine job information", LOG_RPCDG,
                 "Connect");
+    }
+    if (m_connectionNumber == 0)
+    {
+        constexpr int kJobReceiverLength = 1000;
+        BYTE* text = nullptr;
+        BYTE* bytes = nullptr;
+        if (RetrieveJobInformation_QUSRJOBI(this, "*", "JOBI0400", &text, &bytes, kJobReceiverLength))
+            m_jobCcsid = ReadBinary4(bytes, kJobReceiverLength, hostfmt::JOBI0400::Ccsid.offset);
     }
     return TRUE;
 }
@@ -471,6 +484,13 @@ BYTE* CVantrelRPC::GetParmBuffer(int index, BOOL input) const
     return input ? m_parms[index].input : m_parms[index].output;
 }
 
+ULONG CVantrelRPC::GetParmLength(int index) const
+{
+    if (index < 0 || index >= m_parmCount || static_cast<size_t>(index) >= m_parms.size())
+        return 0;
+    return m_parms[index].length;
+}
+
 int CVantrelRPC::RunCommand(const CString& system, const CString& command, BOOL retry)
 {
     CString lower = system;
@@ -524,8 +544,8 @@ BOOL CVantrelRPC::CheckObject(const CString& library, const CString& object, con
     name.Trim().MakeUpper();
     kind.Trim().MakeUpper();
     // Only names: no value may add a keyword to the command.
-    if ((!IsObjectName(lib) && lib != "*LIBL") || !IsObjectName(name) || kind.GetLength() < 2 || kind[0] != '*' ||
-        !IsObjectName(kind.Mid(1)))
+    if ((!IsHostObjectName(lib) && lib != "*LIBL") || !IsHostObjectName(name) || kind.GetLength() < 2 || kind[0] != '*' ||
+        !IsHostObjectName(kind.Mid(1)))
         return FALSE;
     return RunCommand(m_system, "CHKOBJ OBJ(" + lib + "/" + name + ") OBJTYPE(" + kind + ")") == 0;
 }

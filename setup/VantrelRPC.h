@@ -13,6 +13,9 @@
 class CWnd;
 struct ConnectionInfo;
 
+// A host object name (10 characters at most, upper case); no keyword or blank fits in one.
+bool IsHostObjectName(const CString& name);
+
 // One parameter of the prepared call: input and output copies of its length.
 struct CVantrelRPCParm
 {
@@ -53,6 +56,8 @@ public:
     int CallProgram_GetReturnCode(void* owner = nullptr);
     CString GetParm(int index, BOOL converted) const;
     BYTE* GetParmBuffer(int index, BOOL input) const;
+    // The declared length of a prepared parameter; 0 for none.
+    ULONG GetParmLength(int index) const;
     int RunCommand(const CString& system, const CString& command, BOOL retry = FALSE);
 
     int GetHostMessageCount() const;

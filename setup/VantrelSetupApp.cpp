@@ -214,6 +214,7 @@ BOOL CVantrelSetupApp::InitInstance()
         g_strInstallerBuildStamp = "   [INSTALLVANTREL.EXE " + when + "]";
     }
 
+    CVantrelPreferences::UpdateFonts(96);
     g_bHideGUITips = CVantrelPreferences::GetInt("HideGUITips", 0);
     AddToLog("Creating UI", LOG_DEBUG, __FILE__, __LINE__, "CVantrelSetupApp::InitInstance");
     CVantrelDlg::RegisterMessageLines();

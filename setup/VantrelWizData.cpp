@@ -1,7 +1,7 @@
 #include "VantrelWizData.h"
 
 #include "CWnd.h"
-#include "HostSubsystem.h"
+#include "HostApiWrappers.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"

@@ -222,18 +222,21 @@ void HandleConversionErrors(const CString& command, const CString& output)
     RunProcess("fklnltbl", {CString(QString::number(first)), CString(QString::number(second))}, GetProgramDirectory(),
                SW_SHOWNORMAL, nullptr, nullptr, FALSE);
     CVantrelSetupApp::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "HandleConversionErrors");
+    ShowErrorDialog(caption, message, kConversionErrorKind);
+}
+
+void ShowErrorDialog(const CString& message, const CString& details, int kind)
+{
     if (platform::IsMainThread())
     {
-        installer_links::RunErrorDialog(caption, message, kConversionErrorKind, GetAppWnd());
+        installer_links::RunErrorDialog(message, details, kind, GetAppWnd());
         return;
     }
     // A worker never opens a window: it logs the text and leaves the dialog to the
     // user-interface thread.
-    CVantrelSetupApp::AddToLog(message, LOG_ERROR, __FILE__, __LINE__, "HandleConversionErrors");
+    CVantrelSetupApp::AddToLog(details, LOG_ERROR, __FILE__, __LINE__, "ShowErrorDialog");
     if (QCoreApplication* application = QCoreApplication::instance())
         QMetaObject::invokeMethod(
-            application,
-            [caption, message]
-            { installer_links::RunErrorDialog(caption, message, kConversionErrorKind, GetAppWnd()); },
+            application, [message, details, kind] { installer_links::RunErrorDialog(message, details, kind, GetAppWnd()); },
             Qt::QueuedConnection);
 }

@@ -279,6 +279,49 @@ CommandOutcome RetrieveShortName(ProgramCall& call)
     call.Return(0, record, static_cast<int32_t>(record.size()), false);
     return {};
 }
+CommandOutcome RetrieveLibraryDescription(ProgramCall& call)
+{
+    // Receiver, its length, library, keys, number of keys, error code.
+    if (call.Count() != 6)
+        return call.WrongCount();
+    const size_t errorCode = 5;
+    const int32_t length = call.Int(1);
+    const int32_t count = call.Int(4);
+    if (!call.ReceiverFits(0, length, 8))
+        return call.Error(errorCode, "CPF3C24");
+    if (count < 1 || static_cast<size_t>(count) * 4 > call.Bytes(3).size())
+        return call.Error(errorCode, "CPF3C1D", {"number of keys"});
+    const std::string library = call.Text(2);
+    const auto entry = HostObjectDirectory::Find(call.Job(), "QSYS", library, "*LIB");
+    if (!entry)
+        return call.Error(errorCode, "CPF2110", {library});
+    std::string record(LibraryKeyRecords::kRecordsStart, '\0');
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const int32_t key = HostBytes::GetInt32(call.Bytes(3), static_cast<size_t>(i) * 4);
+        std::string data;
+        if (key == LibraryKeyRecords::kKeyType)
+            HostBytes::Put(data, Char(0, 10),
+                           entry->attribute.empty()      ? std::string("*PROD")
+                           : entry->attribute[0] == '*' ? entry->attribute
+                                                        : "*" + entry->attribute);
+        else if (key == LibraryKeyRecords::kKeyText)
+            HostBytes::Put(data, Char(0, 50), entry->text);
+        else
+            return call.Error(errorCode, "CPF3C82", {std::to_string(key), "QLIRLIBD"});
+        std::string element(LibraryKeyRecords::kDataStart, '\0');
+        const size_t padded = (LibraryKeyRecords::kDataStart + data.size() + 3) / 4 * 4;
+        HostBytes::Put(element, LibraryKeyRecords::RecordLength, static_cast<int64_t>(padded));
+        HostBytes::Put(element, LibraryKeyRecords::Key, key);
+        HostBytes::Put(element, LibraryKeyRecords::DataSize, static_cast<int64_t>(data.size()));
+        element += data;
+        element.resize(padded, '\0');
+        record += element;
+    }
+    HostBytes::Put(record, LibraryKeyRecords::RecordsReturned, count);
+    call.Return(0, record, length);
+    return {};
+}
 } // namespace
 
 void RegisterObjectPrograms(HostProgramTable& table)
@@ -289,4 +332,5 @@ void RegisterObjectPrograms(HostProgramTable& table)
     table.AddProgram("QSYS", "QWCRSVAL", RetrieveSystemValues);
     table.AddProgram("QSYS", "QWCRDTAA", RetrieveDataArea);
     table.AddProgram("QSYS", "QDBRTVSN", RetrieveShortName);
+    table.AddProgram("QSYS", "QLIRLIBD", RetrieveLibraryDescription);
 }

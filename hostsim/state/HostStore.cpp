@@ -215,6 +215,26 @@ bool WriteStartupHistory(sqlite3* state, const HostCreateOptions& options, std::
         error = std::string("cannot write the history log: ") + sqlite3_errmsg(state);
     return written;
 }
+// A host before any install: none of the product's libraries, subsystem, job queue,
+// classes or data areas.
+bool RemoveServerProduct(sqlite3* state, sqlite3* libraries, std::string& error)
+{
+    for (const char* library : {"QZKMGUI", "ROVADEZ", "QZKMGV", "QZGTOOLS"})
+    {
+        if (HostCatalog::LibraryExists(libraries, library) && !HostCatalog::RemoveLibrary(libraries, library, error))
+            return false;
+        for (const char* forget :
+             {"DELETE FROM data_areas WHERE library = ?", "DELETE FROM job_descriptions WHERE library = ?",
+              "DELETE FROM job_queues WHERE library = ?1 OR subsystem_library = ?1",
+              "DELETE FROM job_classes WHERE library = ?", "DELETE FROM subsystems WHERE library = ?"})
+            if (!HostSql(state, forget).Bind(1, std::string(library)).Run())
+            {
+                error = std::string("cannot remove the server product: ") + sqlite3_errmsg(state);
+                return false;
+            }
+    }
+    return true;
+}
 } // namespace
 
 bool HostStore::Create(const HostCreateOptions& options, std::string& error)
@@ -433,6 +453,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoSeed &&
         !DemoNmonData::Generate(state.db, libraries.db,
                                 options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
+        return false;
+    if (options.noServerLibraries && !RemoveServerProduct(state.db, libraries.db, error))
         return false;
     // The collector's catalogue as it stands once the host is made.
     HostStore made;

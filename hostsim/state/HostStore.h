@@ -79,6 +79,9 @@ struct HostCreateOptions
     // The job-wait and trace server libraries (ROVADEZ, QZKMGV) are installed beside
     // QZKMGUI, each with its code's release data area.
     bool allServerLibraries = false;
+    // A host before any install: no server library, subsystem or data area of the
+    // product (QSYSINC present).
+    bool noServerLibraries = false;
 };
 
 class HostStore

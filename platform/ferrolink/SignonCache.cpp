@@ -135,18 +135,40 @@ std::string fklSignonCachePath()
     return UserConfigFolder() + "/Ferrolink/signon.cache";
 }
 
+namespace
+{
+// The cache as it stands, read under its lock.
+bool ReadEntries(Entries& entries)
+{
+    const std::string path = fklSignonCachePath();
+    CacheLock lock(path);
+    return lock.Locked() && Load(path, entries);
+}
+} // namespace
+
 bool fklSignonCacheGetPassword(const std::string& system, const std::string& user, std::string& password)
 {
     password.clear();
-    const std::string path = fklSignonCachePath();
-    CacheLock lock(path);
     Entries entries;
-    if (!lock.Locked() || !Load(path, entries))
+    if (!ReadEntries(entries))
         return false;
     const auto found = entries.find({Folded(system, false), Folded(user, true)});
     if (found == entries.end())
         return false;
     password = found->second;
+    return true;
+}
+
+bool fklSignonCacheUsers(const std::string& system, std::vector<std::string>& users)
+{
+    users.clear();
+    Entries entries;
+    if (!ReadEntries(entries))
+        return false;
+    const std::string name = Folded(system, false);
+    for (const auto& entry : entries)
+        if (entry.first.first == name)
+            users.push_back(entry.first.second);
     return true;
 }
 

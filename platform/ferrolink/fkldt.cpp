@@ -87,3 +87,18 @@ UINT fklDT_ZonedToASCII(const BYTE* source, ULONG sourceLength, ULONG scale, cha
         return FKL_DT_INVALID_DIGIT;
     return Emit(NumberText(digits, scale, IsNegativeSign(sign)), target, targetLength);
 }
+
+UINT fklDT_BinaryToASCII(const BYTE* source, ULONG sourceLength, char* target, ULONG targetLength)
+{
+    if (!source || !target)
+        return FKL_DT_INVALID_POINTER;
+    if (sourceLength != 2 && sourceLength != 4 && sourceLength != 8)
+        return FKL_DT_INVALID_LENGTH;
+    unsigned long long bits = 0;
+    for (ULONG i = 0; i < sourceLength; ++i)
+        bits = (bits << 8) | source[i];
+    // Sign-extend from the field's width.
+    const unsigned shift = 64 - 8 * sourceLength;
+    const long long value = static_cast<long long>(bits << shift) >> shift;
+    return Emit(std::to_string(value), target, targetLength);
+}

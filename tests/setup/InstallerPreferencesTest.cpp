@@ -2,6 +2,10 @@
 // per-system values and the workbench reading what the installer wrote.
 #include "VantrelPreferences.h"
 
+#include "CopyOptions.h"
+#include "InstallerResources.h"
+#include "VantrelFont.h"
+
 #include "ChildProcess.h"
 #include "VantrelSetupApp.h"
 #include "globals.h"
@@ -227,5 +231,87 @@ TEST_F(InstallerPreferencesTest, HighlightAndDerivedValues)
     CVantrelPreferences::SetString("TipMaxWidth5", "50", FALSE);
     EXPECT_NEAR(CVantrelPreferences::GetTipMaxWidth(), quarter * 2, 1);
     EXPECT_GT(quarter, 0);
+    EXPECT_NE(CVantrelPreferences::GetHighlightBrush(nullptr), nullptr);
+}
+
+TEST_F(InstallerPreferencesTest, FontsFollowTheWorkbenchsFontTextsAndTheOverride)
+{
+    WriteString(kGeneral, "Font", "-13,0,0,0,400,1,0,0,1,3,2,1,34,DejaVu Sans,255");
+    WriteString(kGeneral, "FontSize", "12");
+    WriteString(kGeneral, "FixedFont", "");
+    WriteString(kGeneral, "OverrideFont", "0");
+    // The first build, then one at another DPI with the user's font in force.
+    ASSERT_TRUE(CVantrelPreferences::UpdateFonts(96));
+    CVantrelFont* font = CVantrelPreferences::GetFont();
+    ASSERT_NE(font, nullptr);
+    EXPECT_STREQ(font->m_logFont.lfFaceName, "Segoe UI") << "without the override, the default font";
+    EXPECT_EQ(font->m_nPointSize, 9);
+    EXPECT_EQ(font->m_logFont.lfHeight, -12);
+
+    CVantrelPreferences::SetInt("OverrideFont", 1, TRUE);
+    ASSERT_TRUE(CVantrelPreferences::UpdateFonts(120));
+    font = CVantrelPreferences::GetFont();
+    ASSERT_NE(font, nullptr);
+    EXPECT_STREQ(font->m_logFont.lfFaceName, "DejaVu Sans");
+    EXPECT_EQ(font->m_nPointSize, 12);
+    EXPECT_EQ(font->m_logFont.lfHeight, -20) << "the height follows the size, not the stored text";
+    EXPECT_EQ(font->m_logFont.lfItalic, 1);
+    EXPECT_EQ(font->m_clrFont, 255u);
+    ASSERT_NE(CVantrelPreferences::GetBoldFont(), nullptr);
+    EXPECT_EQ(CVantrelPreferences::GetBoldFont()->m_logFont.lfWeight, 700);
+    EXPECT_STREQ(CVantrelPreferences::GetBoldFont()->m_logFont.lfFaceName, "DejaVu Sans");
+    ASSERT_NE(CVantrelPreferences::GetFixedFont(), nullptr);
+    EXPECT_STREQ(CVantrelPreferences::GetFixedFont()->m_logFont.lfFaceName, "Courier New");
+    EXPECT_EQ(CVantrelPreferences::BuildRTFHeader(),
+              CString("{\\rtf1\\ansi\\deff0 {\\fonttbl{\\f0 DejaVu Sans;}}{\\colortbl;\\red255\\green0\\blue0;} "
+                      "\\fs24\\f0\\cf1\\i "));
+
+    const char* const broken[] = {"", "1,2,3", "a,0,0,0,400,0,0,0,1,3,2,1,34,Face,0", "-13,0,0,0,400,0,0,0,1,3,2,1,34,,0"};
+    for (const char* text : broken)
+    {
+        LOGFONT parsed;
+        COLORREF color = 0;
+        EXPECT_FALSE(CVantrelFont::ParseFontText(text, parsed, color)) << text;
+    }
+    CVantrelPreferences::SetInt("OverrideFont", 0, TRUE);
+}
+
+TEST_F(InstallerPreferencesTest, CopyFormatsByTheirDisplayNames)
+{
+    ASSERT_TRUE(LoadInstallerResources(nullptr));
+    WriteString(kGeneral, "CopyQuotes", "1");
+    struct Case
+    {
+        const char* name;
+        const char* code;
+        const char* headingEnd;
+        const char* rowEnd;
+        const char* cellEnd;
+        bool document;
+    };
+    const Case cases[] = {
+        {"Comma Separated Format (*.csv)", "CSV", ",", "\r\n", ",", false},
+        {"Hypertext Markup Language (*.html)", "HTML", "</B></TH>", "</TR>", "</TD>", false},
+        {"Rich Text Format (*.rtf)", "RTF", "\\b0\\tab ", "\\par ", "\\tab ", true},
+        {"Tab Separated Format (*.txt)", "TXT", "\t", "\r\n", "\t", false},
+    };
+    for (const Case& each : cases)
+    {
+        CCopyOptions options;
+        ASSERT_TRUE(CVantrelPreferences::GetOutputFormat(options, each.name)) << each.name;
+        EXPECT_EQ(options.m_strFormatCode, CString(each.code));
+        EXPECT_EQ(options.m_strHeadingEnd, CString(each.headingEnd)) << each.name;
+        EXPECT_EQ(options.m_strRowEnd, CString(each.rowEnd)) << each.name;
+        EXPECT_EQ(options.m_strCellEnd, CString(each.cellEnd)) << each.name;
+        EXPECT_EQ(options.m_strDocumentStart.Q().startsWith(QStringLiteral("{\\rtf1")), each.document) << each.name;
+        EXPECT_TRUE(options.m_bQuotes);
+        EXPECT_TRUE(options.m_bHeadings);
+        EXPECT_TRUE(options.m_bMultilines);
+    }
+    CCopyOptions options;
+    EXPECT_FALSE(CVantrelPreferences::GetOutputFormat(options, CString()));
+    EXPECT_TRUE(CVantrelPreferences::GetOutputFormat(options, "Some Other Format"));
+    EXPECT_EQ(options.m_strFormatCode, CString()) << "an unknown name has no markup";
+    CVantrelPreferences::SetInt("CopyQuotes", 0, TRUE);
 }
 } // namespace

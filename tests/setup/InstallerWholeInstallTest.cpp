@@ -5,6 +5,7 @@
 #include "InstallThreadWorker.h"
 #include "InstallerHostSignOn.h"
 #include "InstallerPagesFixture.h"
+#include "ListCtrlView.h"
 #include "PumpUntil.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -15,6 +16,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
@@ -74,6 +76,16 @@ protected:
         int state;
     };
 
+    static void ClickStatusRow(CInstallStatusDlg& dialog, int row)
+    {
+        auto* table = dynamic_cast<ListCtrlView*>(dialog.m_list.GetWidget());
+        ASSERT_NE(table, nullptr);
+        const QModelIndex index = table->model()->index(row, 0);
+        table->scrollTo(index);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
+        QCoreApplication::processEvents();
+    }
+
     static inline HostSimFixture* s_host = nullptr;
     QTemporaryDir m_dir;
     CVantrelRPCMgr m_sessions;
@@ -89,6 +101,8 @@ TEST_F(InstallerWholeInstallTest, EveryPageByClicksThenTheStatusRowsEndInstalled
     m_commandLine.m_nInstallFrom = 2;
     std::vector<Row> rows;
     bool runEnded = false;
+    CString jobLog;
+    CString jobLogMessage;
     CInstallWizardSheetDlg dialog(&m_commandLine);
     RunWizard(dialog,
               [&](CInstallWizardSheetDlg& host)
@@ -135,12 +149,31 @@ TEST_F(InstallerWholeInstallTest, EveryPageByClicksThenTheStatusRowsEndInstalled
                                        for (int row = 0; row < status->GetRowCount(); ++row)
                                            rows.push_back(Row{status->GetRowText(row, 0), status->GetRowText(row, 2),
                                                               status->GetRowText(row, 3), status->GetRowState(row)});
+                                       // A server row's job log, through the client package's viewer.
+                                       CInstallStatusDlg::SetJobLogViewer({});
+                                       for (int row = 0; row < status->GetRowCount() && jobLog.IsEmpty(); ++row)
+                                       {
+                                           if (status->GetRowText(row, 4).GetLength() != 26)
+                                               continue;
+                                           jobLog = status->GetRowText(row, 4);
+                                           ClickStatusRow(*status, row);
+                                           Click(*status, CInstallStatusDlg::kJobLogId);
+                                           jobLogMessage = status->GetMessageText();
+                                       }
                                        Click(*status, CInstallStatusDlg::kAbortId);
                                    });
                   watch.start();
                   Click(sheet, ID_WIZFINISH);
               });
     ASSERT_TRUE(runEnded);
+    // The row's job still runs: the viewer starts, with no message, and reads that job's log.
+    ASSERT_EQ(jobLog.GetLength(), 26);
+    EXPECT_EQ(jobLogMessage, CString()) << jobLogMessage.ToStdString();
+    const std::string qualified =
+        (jobLog.Right(6) + "/" + jobLog.Mid(10, 10).Q().trimmed() + "/" + jobLog.Left(10).Q().trimmed()).ToStdString();
+    EXPECT_TRUE(PumpUntil(
+        [&] { return s_host->Control("statements").find("JOBLOG_INFO('" + qualified) != std::string::npos; }, 60000))
+        << s_host->Control("statements");
     // The client row and one row for each server component the wizard offers by default
     // for the host's release (the support tools are not among them).
     ASSERT_GE(rows.size(), 2u);

@@ -342,6 +342,8 @@ bool HostSimFixture::Start(QString* error)
         createArguments << QStringLiteral("--time-zone") << m_options.timeZone;
     if (m_options.allServerLibraries)
         createArguments << QStringLiteral("--server-libraries") << QStringLiteral("all");
+    else if (m_options.noServerLibraries)
+        createArguments << QStringLiteral("--server-libraries") << QStringLiteral("none");
     if (m_options.userCollects)
         createArguments << QStringLiteral("--user-collects") << QStringLiteral("yes");
     if (m_options.historyMessages > 0)

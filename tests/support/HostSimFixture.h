@@ -42,6 +42,7 @@ public:
         QString release;   // empty: the daemon's default
         QString timeZone;  // the host clock's IANA zone; empty: the daemon's own
         bool allServerLibraries = false; // ROVADEZ and QZKMGV installed beside QZKMGUI
+        bool noServerLibraries = false;  // a host before any install: none of the product's libraries
         bool ftpServer = false;          // the host's FTP server on a port of its own (FtpPort)
         bool ftpTls = false; // with ftpServer: explicit TLS with a self-signed certificate (FtpCertificateFile)
         bool demoMonitorCollections = false; // the demo monitors' collections named after them

@@ -244,6 +244,21 @@ inline constexpr Field Library = Char(14, 10);
 inline constexpr std::uint32_t kSize = 24;
 } // namespace SPCA0100
 
+// QLIRLIBD: a count of records, then per record its length, key, data size and data.
+namespace LibraryKeyRecords
+{
+inline constexpr Field RecordsReturned = Bin4(8);
+inline constexpr Field RecordsNotReturned = Bin4(12);
+inline constexpr std::uint32_t kRecordsStart = 16;
+// Relative to its record.
+inline constexpr Field RecordLength = Bin4(0);
+inline constexpr Field Key = Bin4(4);
+inline constexpr Field DataSize = Bin4(8);
+inline constexpr std::uint32_t kDataStart = 12;
+inline constexpr std::int32_t kKeyType = 1;        // *PROD or *TEST, 10 characters
+inline constexpr std::int32_t kKeyText = 6;        // the text description, 50 characters
+} // namespace LibraryKeyRecords
+
 // The attribute record of QUSCUSAT: a count, then key, length and data.
 namespace UserSpaceChange
 {

@@ -75,3 +75,31 @@ TEST(DataTransform, ZonedDecimal)
         }
     }
 }
+
+TEST(DataTransform, BinaryInteger)
+{
+    const std::vector<NumberCase> cases = {
+        {{0x00, 0x00, 0x01, 0x00}, 0, FKL_DT_OK, "256"},
+        {{0xFF, 0xFF, 0xFF, 0xFF}, 0, FKL_DT_OK, "-1"},
+        {{0x80, 0x00, 0x00, 0x00}, 0, FKL_DT_OK, "-2147483648"},
+        {{0x40, 0x40, 0x40, 0x40}, 0, FKL_DT_OK, "1077952576"},
+        {{0xFF, 0xFE}, 0, FKL_DT_OK, "-2"},
+        {{0x7F, 0xFF}, 0, FKL_DT_OK, "32767"},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFD}, 0, FKL_DT_OK, "-3"},
+        {{0x01, 0x02, 0x03}, 0, FKL_DT_INVALID_LENGTH, nullptr},
+        {{0x01}, 0, FKL_DT_INVALID_LENGTH, nullptr},
+    };
+    for (const NumberCase& each : cases)
+    {
+        char text[24] = {};
+        EXPECT_EQ(fklDT_BinaryToASCII(each.bytes.data(), static_cast<ULONG>(each.bytes.size()), text, sizeof text),
+                  each.rc);
+        if (each.text)
+        {
+            EXPECT_STREQ(text, each.text);
+        }
+    }
+    const BYTE four[] = {0x80, 0x00, 0x00, 0x00};
+    char small[11];
+    EXPECT_EQ(fklDT_BinaryToASCII(four, 4, small, sizeof small), FKL_DT_BUFFER_TOO_SMALL);
+}
