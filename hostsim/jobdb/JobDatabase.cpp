@@ -984,6 +984,10 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     }
     const auto started = std::chrono::steady_clock::now();
     const bool ran = Run(statement, parameters, *cursor, reply, error);
+    // Only a query's own counts are offered on: a routine's inner statements may write after
+    // they count.
+    if (statement.kind != HostStatementKind::Query)
+        m_countedFills.clear();
     // The unit rolls back as it goes: nothing built on a refused read stays.
     if (HostLockWait::TakeRefusedRead())
         return LoggedError(LockError(statement));
