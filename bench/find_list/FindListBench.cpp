@@ -6,15 +6,10 @@
 // cached texts in a plain loop that collects (row, column) pairs. Each side its best of
 // five; both must find the same 10,000 cells. Prints "ratio <x>" (find / loop), or no
 // ratio and exits 1 when the hits differ.
-#include "BenchDialogHost.h"
 #include "BenchFolders.h"
-#include "CWnd.h"
+#include "BenchOwnerList.h"
 #include "ListFind.h"
 #include "MessageCore.h"
-#include "ODBCDataManager.h"
-#include "VantrelQueryDefinition.h"
-#include "VantrelWindow.h"
-#include "VirtualListCtrl.h"
 
 #include <QtWidgets/QApplication>
 
@@ -32,15 +27,11 @@ constexpr int kHitEvery = 10;
 constexpr int kRuns = 5;
 constexpr const char* kTyped = "needle";
 
-class FindListBenchManager : public CODBCDataManager
+class FindListBenchManager : public BenchListManager
 {
 public:
-    explicit FindListBenchManager(CVantrelQueryDefinition* definition)
-        : CODBCDataManager(definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE)
+    explicit FindListBenchManager(CVantrelQueryDefinition* definition) : BenchListManager(definition, kRows, kColumns)
     {
-        m_lRecordCount = kRows;
-        for (int column = 0; column < kColumns; ++column)
-            m_vecColumnNames.push_back(CString::Formatted("C%d", column));
         CCachedRowBuilder builder;
         for (long row = 0; row < kRows; ++row)
         {
@@ -98,22 +89,8 @@ int main(int argc, char** argv)
     FindListBenchManager manager(&definition);
     BenchDialogHost host;
     CVirtualListCtrl list;
-    if (!host.CreateEx(0, nullptr, "find_list", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1200, 800), nullptr, 0) ||
-        !list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(0, 0, 1200, 800), &host,
-                     2348))
-    {
-        std::fprintf(stderr, "find_list: the list window was not made\n");
+    if (!BenchMakeOwnerList(host, list, manager, "find_list", kRows, kColumns, 90))
         return 1;
-    }
-    for (int column = 0; column < kColumns; ++column)
-        list.InsertColumn(column, CString::Formatted("C%d", column).GetString(),
-                          column == 0 ? LVCFMT_RIGHT : LVCFMT_LEFT, 90);
-    list.ModifyStyle(0, LVS_OWNERDATA);
-    list.AttachListWindow(&list);
-    list.SetDataManager(&manager);
-    list.SetColumnsSized(TRUE);
-    list.SetItemCountEx(kRows, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
-    QApplication::processEvents();
 
     const FindRules::Options options;
     const QString typed = QString(kTyped);

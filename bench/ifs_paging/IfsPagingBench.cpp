@@ -20,9 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
-
 namespace
 {
 constexpr int kWindow = 100;
@@ -66,28 +63,11 @@ TEST_F(IfsPagingBench, AnIfsDirectoryWindowByWindowToTheEnd)
     ifs.SetValue(0, "IFS");
     ifs.SetListView(&view);
 
-    long records = 0;
-    const auto walk = [&](long& made) { return BenchWalkFolder(ifs, view, kWindow, "ifs_paging", records, made); };
-
-    long made = 0;
-    ASSERT_GE(walk(made), 0);
     // The directory's own row is the ".." row.
     const long rows = Entries() + 1;
-    double folderSeconds = 1e9;
-    double plainSeconds = 1e9;
-    for (int run = 0; run < 3; ++run)
-    {
-        const double seconds = walk(made);
-        ASSERT_GE(seconds, 0);
-        ASSERT_EQ(made, rows) << "one folder per row";
-        folderSeconds = std::min(folderSeconds, seconds);
-        const CString sql = ifs.GetQueryDefinition()->m_strSQL;
-        double plain = 0;
-        ASSERT_EQ(BenchPlainFetch(s_host->DefaultConnectionString(), sql, plain), rows) << sql.ToStdString();
-        plainSeconds = std::min(plainSeconds, plain);
-    }
-    std::printf("ifs_paging: %ld entries, folders %.3f s, plain fetch %.3f s\n", made, folderSeconds, plainSeconds);
-    std::printf("ratio %.3f\n", folderSeconds / plainSeconds);
+    const auto plain = [&](double& seconds)
+    { return BenchPlainFetch(s_host->DefaultConnectionString(), ifs.GetQueryDefinition()->m_strSQL, seconds); };
+    ASSERT_TRUE(BenchCompareWalks(ifs, view, kWindow, "ifs_paging", "entries", rows, plain, [] { return true; }));
     ifs.DeleteChildren(0);
     view.m_pUtil = nullptr;
 }

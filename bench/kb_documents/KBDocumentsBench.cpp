@@ -17,9 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -106,36 +104,26 @@ TEST_F(KBDocumentsBench, AllDocumentsWindowByWindowToTheEnd)
     CFolderKBView all(&root, CFolderKBView::kAllDocuments, "All Documents", CString());
     all.SetListView(&view);
 
-    long records = 0;
-    const auto walk = [&](long& made) { return BenchWalkFolder(all, view, kWindow, "kb_documents", records, made); };
-    long made = 0;
-    ASSERT_GE(walk(made), 0);
     // Beside them, the demo's own two documents and its link.
     const long rows = Documents() + 3;
-    double folderSeconds = 1e9;
-    double plainSeconds = 1e9;
-    for (int run = 0; run < 3; ++run)
+    CString lastDescription;
+    const auto plain = [&](double& seconds)
     {
-        const double seconds = walk(made);
-        ASSERT_GE(seconds, 0);
-        ASSERT_EQ(made, rows) << "one folder per row";
-        folderSeconds = std::min(folderSeconds, seconds);
-        double plain = 0;
-        CString lastDescription;
-        ASSERT_EQ(PlainFetch(s_host->DefaultConnectionString(), all.GetQueryDefinition()->m_strSQL, plain,
-                             lastDescription),
-                  rows);
-        plainSeconds = std::min(plainSeconds, plain);
-        // Both read the same last row: the folder's name is its description decoded.
+        return PlainFetch(s_host->DefaultConnectionString(), all.GetQueryDefinition()->m_strSQL, seconds,
+                          lastDescription);
+    };
+    // Both read the same last row: the folder's name is its description decoded.
+    const auto sameLast = [&]
+    {
         auto* last = dynamic_cast<CFolderKBDoc*>(all.m_pChildren->back());
-        ASSERT_NE(last, nullptr);
         CString decoded = lastDescription;
         DecodeHTMLText(decoded);
-        EXPECT_EQ(last->GetValue(0), decoded.Trim()) << lastDescription.ToStdString();
-    }
-    std::printf("kb_documents: %ld documents, folders %.3f s, plain fetch %.3f s\n", made, folderSeconds,
-                plainSeconds);
-    std::printf("ratio %.3f\n", folderSeconds / plainSeconds);
+        decoded.Trim();
+        EXPECT_NE(last, nullptr);
+        EXPECT_EQ(last ? last->GetValue(0) : CString(), decoded) << lastDescription.ToStdString();
+        return last && last->GetValue(0) == decoded;
+    };
+    ASSERT_TRUE(BenchCompareWalks(all, view, kWindow, "kb_documents", "documents", rows, plain, sameLast));
     all.DeleteChildren(0);
     view.m_pUtil = nullptr;
 }

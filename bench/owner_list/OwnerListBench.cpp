@@ -14,14 +14,10 @@
 // when a requested row lies outside its step's rows and the 4-row hint margin, when the
 // cache outgrows MaxCacheSize and one fetch window, or when a text differs.
 #include "BenchFolders.h"
-#include "CWnd.h"
+#include "BenchOwnerList.h"
 #include "ListCtrlModel.h"
 #include "ListCtrlView.h"
 #include "MessageCore.h"
-#include "ODBCDataManager.h"
-#include "VantrelQueryDefinition.h"
-#include "VantrelWindow.h"
-#include "VirtualListCtrl.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
@@ -82,16 +78,12 @@ struct StepRows
     bool painted = false;
 };
 
-class OwnerListBenchManager : public CODBCDataManager
+class OwnerListBenchManager : public BenchListManager
 {
 public:
     OwnerListBenchManager(CVantrelQueryDefinition* definition, const PreparedRows& rows, const StepRows& step)
-        : CODBCDataManager(definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE),
-          m_rows(rows), m_step(step)
+        : BenchListManager(definition, kRows, kColumns), m_rows(rows), m_step(step)
     {
-        m_lRecordCount = kRows;
-        for (int column = 0; column < kColumns; ++column)
-            m_vecColumnNames.push_back(CString::Formatted("C%d", column));
     }
     void PrepareCache(long first, long last, BOOL, BOOL, BOOL) override
     {
@@ -161,15 +153,6 @@ public:
 
 private:
     const StepRows& m_step;
-};
-
-// The dialog the list sits on: a list is made only under a dialog, a main frame or an
-// MDI child.
-class OwnerListBenchHost : public CWnd, public IVantrelWindow
-{
-public:
-    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
-    WindowKind GetWindowKind() const override { return WindowKind::Dialog; }
 };
 
 // A tenth of the walk with "--short", for a quick look.
@@ -322,25 +305,11 @@ int main(int argc, char** argv)
     CVantrelQueryDefinition definition("", "", "", "");
     OwnerListBenchManager manager(&definition, rows, step);
 
-    OwnerListBenchHost host;
+    BenchDialogHost host;
     OwnerListBenchCtrl list(step);
-    if (!host.CreateEx(0, nullptr, "owner_list", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1200, 800), nullptr, 0) ||
-        !list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(0, 0, 1200, 800), &host,
-                     2348))
-    {
-        std::fprintf(stderr, "owner_list: the list window was not made\n");
-        return 1;
-    }
-    for (int column = 0; column < kColumns; ++column)
-        list.InsertColumn(column, CString::Formatted("C%d", column).GetString(),
-                          column == 0 ? LVCFMT_RIGHT : LVCFMT_LEFT, 140);
     // Bound as the owner-data list of its manager, without a connection to run on.
-    list.ModifyStyle(0, LVS_OWNERDATA);
-    list.AttachListWindow(&list);
-    list.SetDataManager(&manager);
-    list.SetColumnsSized(TRUE);
-    list.SetItemCountEx(kRows, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
-    QApplication::processEvents();
+    if (!BenchMakeOwnerList(host, list, manager, "owner_list", kRows, kColumns, 140))
+        return 1;
     list.UpdateVisibleColumns();
 
     auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());

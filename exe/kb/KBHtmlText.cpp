@@ -5,14 +5,17 @@
 
 void DecodeHTMLText(CString& text)
 {
+    // Every reference and tag begins with one of these: a text without them stays as it is.
+    if (text.FindOneOf("&<") < 0)
+        return;
     struct Replacement
     {
-        const char* from;
-        QString to;
+        CString from;
+        CString to;
     };
     // The currency and mark references become the characters of the Windows-1252 bytes
     // A2, A3, A5, 80, A9 and AE.
-    const Replacement kReplacements[] = {
+    static const Replacement kReplacements[] = {
         {"&amp;", "&"},
         {"&lt;", "<"},
         {"&gt;", ">"},
@@ -34,7 +37,7 @@ void DecodeHTMLText(CString& text)
         {"</table>", ""},
     };
     for (const Replacement& replacement : kReplacements)
-        text.Replace(CString(replacement.from), CString(replacement.to));
+        text.Replace(replacement.from, replacement.to);
     // Each distinct opening tag goes with all its copies; one left open ends the step.
     for (int at = text.Find("<SPAN"); at >= 0; at = text.Find("<SPAN"))
     {

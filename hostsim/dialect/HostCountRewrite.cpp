@@ -85,6 +85,12 @@ int CountedDerivedTable(const CountTokens& tokens)
 
 namespace HostCountRewrite
 {
+bool CountsDerivedTable(const std::vector<HostSqlToken>& tokens)
+{
+    const int open = CountedDerivedTable(tokens);
+    return open >= 0 && Closing(tokens, open) > 0;
+}
+
 bool DropUncountedColumns(std::vector<HostSqlToken>& tokens)
 {
     const int open = CountedDerivedTable(tokens);

@@ -10,6 +10,8 @@
 
 namespace HostCountRewrite
 {
+// True when the statement (tokens ending with their End token) counts a derived table.
+bool CountsDerivedTable(const std::vector<HostSqlToken>& tokens);
 // True when the tokens (ending with their End token) were rewritten.
 bool DropUncountedColumns(std::vector<HostSqlToken>& tokens);
 } // namespace HostCountRewrite

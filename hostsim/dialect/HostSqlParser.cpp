@@ -61,6 +61,7 @@ bool HostSqlParser::Run(HostSqlResult& result, HostSqlError& error)
     // A single trailing ";" ends the statement; any other is a second statement.
     if (m_tokens.size() >= 2 && m_tokens[m_tokens.size() - 2].IsSymbol(";"))
         m_tokens.erase(m_tokens.end() - 2);
+    m_result.countsDerivedTable = HostCountRewrite::CountsDerivedTable(m_tokens);
     HostCountRewrite::DropUncountedColumns(m_tokens);
 
     m_match.assign(m_tokens.size(), -1);

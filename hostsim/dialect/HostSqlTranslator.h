@@ -256,6 +256,7 @@ struct HostSqlResult
     bool createWithData = false;
 
     std::vector<HostTableFunctionCall> tableFunctions;
+    bool countsDerivedTable = false;  // SELECT COUNT(*) FROM (…) X
     std::vector<HostTableRef> tables; // every resolved table the statement reads or writes
 };
 

@@ -908,11 +908,14 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     m_hostText = sql;
     // The job's current statement while it runs, its last one after.
     HostSqlActivity::Started(m_job.Qualified(), statementId, sql);
+    m_offeredFills = std::move(m_countedFills);
+    m_countedFills.clear();
     struct Ends
     {
         JobDatabase& database;
         ~Ends()
         {
+            database.m_offeredFills.clear();
             HostSqlActivity::Completed(database.m_job.Qualified());
             database.PublishSqlCursors();
         }
@@ -928,6 +931,8 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
         return LoggedError(LockError(statement));
     if (!translated)
         return LoggedError(error);
+    if (statement.kind != HostStatementKind::Query)
+        HostStore::NoteChange();
     auto cursor = std::make_unique<JobCursor>();
     cursor->statementText = sql;
     wire::ResultReply reply;
@@ -979,6 +984,10 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     }
     const auto started = std::chrono::steady_clock::now();
     const bool ran = Run(statement, parameters, *cursor, reply, error);
+    // Only a query's own counts are offered on: a routine's inner statements may write after
+    // they count.
+    if (statement.kind != HostStatementKind::Query)
+        m_countedFills.clear();
     // The unit rolls back as it goes: nothing built on a refused read stays.
     if (HostLockWait::TakeRefusedRead())
         return LoggedError(LockError(statement));
@@ -1021,6 +1030,7 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
     m_cursors.erase(statementId);
     m_prepared.erase(statementId);
     DrainCursors();
+    m_countedFills.clear();
     m_hostText = sql;
     HostSqlResult statement;
     wire::ErrorReply error;
@@ -1135,6 +1145,7 @@ void JobDatabase::DrainCursors()
 std::vector<uint8_t> JobDatabase::Transaction(wire::TransactionAction action)
 {
     DrainCursors();
+    m_countedFills.clear();
     const bool open = !sqlite3_get_autocommit(m_db);
     const char* sql = nullptr;
     switch (action)

@@ -558,6 +558,17 @@ private:
     std::map<uint32_t, std::unique_ptr<JobCursor>> m_cursors;
     size_t m_blockBytes = 256 * 1024;
     std::map<uint32_t, Prepared> m_prepared;
+    // A table function a count over a derived table filled: the job's next statement reads
+    // its table as it is when it calls the function alike, in the same second of the host's
+    // clock, with nothing of the host changed in between.
+    struct CountedFill
+    {
+        std::string call; // the function, its arguments as written and its table
+        int64_t second = 0;
+        uint64_t changes = 0;
+    };
+    std::vector<CountedFill> m_countedFills; // of the statement that runs now
+    std::vector<CountedFill> m_offeredFills; // of the statement before it
     HostJob m_job;
     std::unique_ptr<CommandInterpreter> m_commands;
     std::atomic<bool> m_interrupted{false};

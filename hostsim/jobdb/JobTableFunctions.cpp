@@ -1,7 +1,9 @@
 // The table functions a database server job fills before its statement reads them.
 #include "AsciiText.h"
+#include "HostClock.h"
 #include "HostSqlErrors.h"
 #include "HostSqlTranslator.h"
+#include "HostStore.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
 
@@ -20,6 +22,20 @@ wire::ErrorReply FunctionError(const std::string& failure)
                ? JobDatabase::HostError(Std(mapped.sqlState).c_str(), mapped.sqlCode, Std(mapped.messageId),
                                         Std(mapped.messageText))
                : JobDatabase::HostError("38501", -443, "SQL0443", failure);
+}
+
+// What a call's rows depend on besides the host's state and clock; empty when its arguments
+// take parameter values.
+std::string CallText(const std::string& function, const HostTableFunctionCall& call)
+{
+    std::string text = function + '\x1f' + Std(call.tempTable);
+    for (const HostArgument& argument : call.arguments)
+    {
+        if (argument.markerIndex != 0)
+            return std::string();
+        text += '\x1f' + Std(argument.name) + "=>" + Std(argument.hostText);
+    }
+    return text;
 }
 } // namespace
 
@@ -48,11 +64,21 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
                 return false;
             continue;
         }
-        if (!found->second(m_job, call, Std(call.tempTable), failure))
+        const std::string callText = CallText(found->first, call);
+        const int64_t second = callText.empty() ? 0 : HostClock::Now(m_store).toSecsSinceEpoch();
+        const uint64_t changes = HostStore::Changes();
+        const bool filled =
+            !callText.empty() &&
+            std::any_of(m_offeredFills.begin(), m_offeredFills.end(),
+                        [&](const CountedFill& fill)
+                        { return fill.call == callText && fill.second == second && fill.changes == changes; });
+        if (!filled && !found->second(m_job, call, Std(call.tempTable), failure))
         {
             error = FunctionError(failure);
             return false;
         }
+        if (statement.countsDerivedTable && !callText.empty())
+            m_countedFills.push_back({callText, second, changes});
     }
     return true;
 }

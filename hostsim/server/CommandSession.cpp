@@ -162,6 +162,7 @@ bool CommandSession::Answer(const std::vector<uint8_t>& payload)
     WireReader reader(payload);
     const uint8_t type = reader.GetU8();
     m_server.CountCall();
+    HostStore::NoteChange();
     std::string dropName;
     wire::CommandResult result;
     if (type == wire::kCommandRun)

@@ -667,6 +667,8 @@ void HostFtpSession::Store(const std::string& argument, bool append)
 
 void HostFtpSession::Dispatch(const std::string& verb, const std::string& argument)
 {
+    // A transfer may write the IFS or a file.
+    HostStore::NoteChange();
     if (verb == "USER")
     {
         m_user = UpperAscii(argument);

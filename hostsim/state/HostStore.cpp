@@ -585,6 +585,7 @@ bool HostStore::SetProfileFlag(const std::string& user, const char* flag, bool o
 {
     const std::string column = std::string(flag) == "expired" ? "expired" : "disabled";
     std::lock_guard<std::mutex> guard(m_stateLock);
+    NoteChange();
     Database state;
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         return false;
@@ -612,6 +613,7 @@ SignOnCheck HostStore::ChangePassword(const std::string& user, const std::string
         return SignOnCheck::WrongPassword;
     }
     std::lock_guard<std::mutex> guard(m_stateLock);
+    NoteChange();
     Database state;
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         return SignOnCheck::WrongPassword;
@@ -678,6 +680,8 @@ bool HostStore::SetSystemValue(const std::string& name, const std::string& value
 bool HostStore::WithState(bool write, const std::function<bool(sqlite3* db)>& work)
 {
     std::lock_guard<std::mutex> guard(m_stateLock);
+    if (write)
+        NoteChange();
     Database state;
     const int flags = write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, flags, nullptr) != SQLITE_OK)

@@ -116,6 +116,11 @@ public:
     // Runs work on the state file, one caller at a time; false when the file cannot be
     // opened or the work says so.
     bool WithState(bool write, const std::function<bool(sqlite3* db)>& work);
+    // A count of what may have changed the host since the daemon started: each write of the
+    // state file, each command or program call and each statement that is not a query adds
+    // one. Equal counts mean nothing of the host changed in between.
+    static uint64_t Changes() { return s_changes.load(std::memory_order_acquire); }
+    static void NoteChange() { s_changes.fetch_add(1, std::memory_order_acq_rel); }
 
     // A new connection to the libraries database with the catalogue in place.
     sqlite3* OpenLibraries(std::string& error) const;
@@ -138,6 +143,7 @@ public:
     static std::string LibrariesPath(const std::string& directory) { return directory + "/libraries.db"; }
 
 private:
+    static inline std::atomic<uint64_t> s_changes{0};
     std::string m_directory;
     std::string m_systemName;
     std::string m_release;

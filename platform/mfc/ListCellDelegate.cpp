@@ -23,6 +23,8 @@ constexpr qsizetype kRunCacheBytes = qsizetype{4} << 20;
 constexpr int kPicturePadding = 3;
 // The first sights remembered before they are forgotten all at once.
 constexpr qsizetype kSeenTexts = 1 << 16;
+// The cell sizes kept before they are measured afresh.
+constexpr qsizetype kSizedTexts = 1 << 16;
 
 Qt::Alignment ListCellAlignment(const QVariant& value)
 {
@@ -66,6 +68,38 @@ ListCellDelegate::ListCellDelegate(QObject* parent) : QStyledItemDelegate(parent
 size_t qHash(const ListCellDelegate::RunKey& key, size_t seed) noexcept
 {
     return qHashMulti(seed, key.text, key.width);
+}
+
+size_t qHash(const ListCellDelegate::SizeKey& key, size_t seed) noexcept
+{
+    return qHashMulti(seed, key.text, key.image.width(), key.image.height(), key.check, key.alignment, key.features);
+}
+
+QSize ListCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QVariant image = index.data(Qt::DecorationRole);
+    if ((!image.isNull() && image.metaType() != QMetaType::fromType<QImage>()) ||
+        !index.data(Qt::SizeHintRole).isNull() || !index.data(Qt::FontRole).isNull())
+        return QStyledItemDelegate::sizeHint(option, index);
+    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    if (style != m_sizeStyle || option.font != m_sizeFont || option.decorationSize != m_sizeDecoration)
+    {
+        m_sizes.clear();
+        m_sizeStyle = style;
+        m_sizeFont = option.font;
+        m_sizeDecoration = option.decorationSize;
+    }
+    const QVariant check = index.data(Qt::CheckStateRole);
+    SizeKey key{index.data(Qt::DisplayRole).toString(), image.isNull() ? QSize() : image.value<QImage>().size(),
+                check.isNull() ? -1 : check.toInt(), index.data(Qt::TextAlignmentRole).toInt(),
+                static_cast<int>(option.features)};
+    if (const auto found = m_sizes.constFind(key); found != m_sizes.cend())
+        return *found;
+    const QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (m_sizes.size() >= kSizedTexts)
+        m_sizes.clear();
+    m_sizes.insert(std::move(key), size);
+    return size;
 }
 
 ListCellDelegate::Run* ListCellDelegate::GlyphRun(QStringView text, const QFont& font, int width) const

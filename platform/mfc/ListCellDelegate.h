@@ -8,8 +8,10 @@
 // picture while the list's room for pictures lasts: later paints copy it, with the same
 // pixels as the glyphs drawn one by one. Pictures never push out others, so texts that
 // come and go faster than the room holds them are drawn from their glyphs instead of
-// being pictured anew.
+// being pictured anew. The size of a cell whose text, image and check box were measured
+// before is the one measured then, while the font and the style stay.
 #include <QtCore/QCache>
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtGui/QFont>
 #include <QtGui/QGlyphRun>
@@ -26,6 +28,7 @@ public:
     explicit ListCellDelegate(QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // Where a check-box list shows the check box of a row's first cell.
     static QRect CheckBoxRect(const QRect& cell, const QWidget* widget);
 
@@ -68,6 +71,16 @@ public:
         int width = 0;
         bool operator==(const RunKey&) const = default;
     };
+    // What a cell's size depends on.
+    struct SizeKey
+    {
+        QString text;
+        QSize image;
+        int check = -1;
+        int alignment = 0;
+        int features = 0;
+        bool operator==(const SizeKey&) const = default;
+    };
 
 private:
     // The text's glyphs and their positions from x = 0, cut to width (not simple when the
@@ -88,6 +101,12 @@ private:
     // The texts seen once (their keys' hashes), and the run of one seen for the first time.
     mutable QSet<size_t> m_seen;
     mutable Run m_scratch;
+    // The sizes measured, for the font and style they were measured with.
+    mutable QHash<SizeKey, QSize> m_sizes;
+    mutable QFont m_sizeFont;
+    mutable const QStyle* m_sizeStyle = nullptr;
+    mutable QSize m_sizeDecoration;
 };
 
 size_t qHash(const ListCellDelegate::RunKey& key, size_t seed = 0) noexcept;
+size_t qHash(const ListCellDelegate::SizeKey& key, size_t seed = 0) noexcept;

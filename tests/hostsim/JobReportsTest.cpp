@@ -2,12 +2,16 @@
 // job's variables and PRTJVMJOB the JVM's report items as QPJVAWRKVM, whose lines
 // SPOOLED_FILE_DATA gives for the newest file SPOOLED_FILE_INFO names; a job without a JVM is
 // refused and prints nothing. ENVIRONMENT_VARIABLE_INFO lists the system's and the job's own.
+// A list read right after its count agrees with it, and a job started in between is listed.
 #include "HostSimFixture.h"
 #include "OdbcTestHelpers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace
@@ -92,4 +96,28 @@ TEST_F(JobReportsTest, DspjobPrintsAnotherJobsVariablesAndTheViewListsTheSystems
     ASSERT_EQ(Command("DSPJOB OUTPUT(*PRINT) OPTION(*ENVVAR)"), "");
     EXPECT_NE(Printed("QPDSPJOB").find(";MY_VAR                                   'here'"), std::string::npos)
         << Printed("QPDSPJOB");
+}
+
+TEST_F(JobReportsTest, TheActiveJobsReadAfterTheirCountAreTheHostsJobsAsTheyAreThen)
+{
+    const std::string list = "SELECT JOB_NAME FROM TABLE(QSYS2.ACTIVE_JOB_INFO(DETAILED_INFO => 'NONE')) X";
+    const std::string count = "select count(*) FROM (" + list + "\r\n) RECCOUNT OPTIMIZE FOR 1 ROW";
+    const auto rows = [](const std::string& text)
+    { return text.empty() ? 0L : std::count(text.begin(), text.end(), ';') + 1L; };
+    const long counted = std::stol(Rows(count));
+    ASSERT_GT(counted, 0);
+    EXPECT_EQ(rows(Rows(list)), counted);
+    // A job that starts between the count and the list is one more row of the list.
+    EXPECT_EQ(std::stol(Rows(count)), counted);
+    auto other = std::make_unique<OdbcConnection>();
+    ASSERT_TRUE(SQL_SUCCEEDED(other->Connect(s_host->DefaultConnectionString()))) << other->Diag().text;
+    EXPECT_EQ(rows(Rows(list)), counted + 1);
+    // And once it has ended, a count and its list agree on the jobs without it.
+    other.reset();
+    const auto agree = [&] { return std::stol(Rows(count)) == counted && rows(Rows(list)) == counted; };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool agreed = agree();
+    while (!agreed && std::chrono::steady_clock::now() < until)
+        agreed = agree();
+    EXPECT_TRUE(agreed);
 }

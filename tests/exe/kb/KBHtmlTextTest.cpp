@@ -21,6 +21,7 @@ TEST(KBHtmlTextTest, DecodesReferencesBreaksAndUpperCaseSpansInOrder)
         {"&quot;q&quot; &apos;s&apos;&nbsp;it&#8217;s &gt;", "\"q\" 's' it's >"},
         {"&cent;&pound;&yen;&euro;&copy;&reg;", QString::fromUtf8("¢£¥€©®")},
         {"&AMP; &Lt;", "&AMP; &Lt;"},
+        {"Plain text; 100% as it is", "Plain text; 100% as it is"},
     };
     for (const auto& c : kCases)
     {

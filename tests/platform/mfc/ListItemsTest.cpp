@@ -1,6 +1,6 @@
 // A list control's items set through LVITEM: indent, state image, item data and text at
 // once, and the icon rectangle that the indent and the state images move; ranges of items
-// inserted and removed in one step.
+// inserted and removed in one step; a fitted column measures its texts as they are now.
 #include "CImageList.h"
 #include "CListCtrl.h"
 
@@ -153,4 +153,38 @@ TEST_F(ListItemsTest, ARangeOfItemsGoesInAndOutInOneStep)
     EXPECT_EQ(removed[0][2].toInt(), 2);
     ASSERT_EQ(list.GetItemCount(), 2);
     EXPECT_EQ(list.GetItemText(1, 0), "last");
+}
+
+TEST_F(ListItemsTest, AColumnFittedAgainMeasuresItsTextsAndFontAsTheyAreNow)
+{
+    for (int row = 0; row < 3; ++row)
+        ASSERT_EQ(list.InsertItem(row, "short"), row);
+    const auto fitted = [](CListCtrl& control)
+    {
+        control.SetColumnWidth(0, 300);
+        control.SetColumnWidth(0, LVSCW_AUTOSIZE);
+        return control.GetColumnWidth(0);
+    };
+    const int narrow = fitted(list);
+    ASSERT_GT(narrow, 0);
+    EXPECT_EQ(fitted(list), narrow);
+    ASSERT_TRUE(list.SetItemText(1, 0, "a text much longer than the others"));
+    const int wide = fitted(list);
+    EXPECT_GT(wide, narrow);
+
+    // A list that measures the same texts for the first time fits them alike.
+    CListCtrl fresh;
+    ASSERT_TRUE(fresh.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 480, 280), &owner,
+                             IDC_ITEMS_LIST + 1));
+    fresh.InsertColumn(0, "Name", LVCFMT_LEFT, 200);
+    for (const char* text : {"short", "a text much longer than the others", "short"})
+        fresh.InsertItem(fresh.GetItemCount(), text);
+    EXPECT_EQ(fitted(fresh), wide);
+
+    // A larger font makes the same texts wider.
+    QWidget* view = list.GetWidget();
+    QFont font = view->font();
+    font.setPointSize(font.pointSize() * 2);
+    view->setFont(font);
+    EXPECT_GT(fitted(list), wide);
 }
