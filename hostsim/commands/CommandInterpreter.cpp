@@ -264,6 +264,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"RSTLIB", &CommandInterpreter::Rstlib},
         {"RSTOBJ", &CommandInterpreter::Rstobj},
         {"RUNSQLSTM", &CommandInterpreter::Runsqlstm},
+        {"RUNSQL", &CommandInterpreter::Runsql},
         {"ADDJOBSCDE", &CommandInterpreter::Addjobscde},
         {"RMVJOBSCDE", &CommandInterpreter::Rmvjobscde},
         {"CHGJOBSCDE", &CommandInterpreter::Chgjobscde},

@@ -299,6 +299,8 @@ private:
     CommandOutcome Rmvpexftr(const ClCommand& command);
     // A script of SQL statements (RunSqlStatements.cpp).
     CommandOutcome Runsqlstm(const ClCommand& command);
+    // RUNSQL SQL() COMMIT() NAMING(): one statement in a database connection of the job's own.
+    CommandOutcome Runsql(const ClCommand& command);
     // The product library's QZKMGUI/RUNMYSQL STMT(...): one statement in the job.
     CommandOutcome Runmysql(const ClCommand& command);
     // QZKMGUI/QRUNSQL SQL(...): one statement in the job's own SQL session, so that what it

@@ -431,7 +431,7 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                                    options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     if (options.demoSeed &&
-        !DemoNmonData::Generate(state.db, libraries.db,
+        !DemoNmonData::Generate(state.db, libraries.db, options.directory + "/ifs",
                                 options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     // The collector's catalogue as it stands once the host is made.
