@@ -129,6 +129,8 @@ BOOL CVantrelAddMonitorDirDlg::OnInitDialog()
         if (field.limit > 0)
             if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(static_cast<int>(field.control))))
                 edit->LimitText(field.limit);
+    if (auto* modes = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(kModeCombo))))
+        modes->AddStrings({"*NORMAL", "*DAILY"});
     UpdateData(FALSE);
     ClearLoadingMessage();
     return TRUE;

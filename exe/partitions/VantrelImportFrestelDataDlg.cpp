@@ -54,6 +54,14 @@ constexpr const char* kRoutine = "QZKMNMCRT2";
 constexpr int kMaxMappings = 5;
 constexpr int kNamesPerPrefix = 998;
 
+// A table's 10-character system name: a short name is its own; empty when there is none.
+CString SystemTableName(CVantrelRPC* session, const CString& library, const CString& table)
+{
+    if (table.GetLength() <= 10)
+        return FileExists(session, library, table) ? table : CString();
+    return RetrieveShortName_QDBRTVSN(session, library, table);
+}
+
 CString NetworkPathRefusal(const CString& path)
 {
     return "This feature does not support UNC paths such as '" + path +
@@ -429,7 +437,7 @@ void CVantrelImportFrestelDataDlg::OnOK()
             return Refuse("Unable to continue because the disk mapping file (" + library + "/" + table +
                               ") does not exist.",
                           kImportMappingList);
-        mapping += PadOrTruncate(library, 10) + PadOrTruncate(RetrieveShortName_QDBRTVSN(session, library, table), 10);
+        mapping += PadOrTruncate(library, 10) + PadOrTruncate(SystemTableName(session, library, table), 10);
     }
     mapping = PadOrTruncate(mapping, 100);
     m_strDescription.TrimRight();
@@ -491,7 +499,7 @@ void CVantrelImportFrestelDataDlg::OnOK()
             if (!m_iOverwrite && m_bHostAnalysis)
             {
                 int tries = 0;
-                while (!RetrieveShortName_QDBRTVSN(session, m_strLibName, "NMDB_" + collection).IsEmpty())
+                while (!SystemTableName(session, m_strLibName, "NMDB_" + collection).IsEmpty())
                 {
                     if (++tries >= kNamesPerPrefix)
                         return Refuse("No free collection name is left for prefix " + m_strColNamePrefix +

@@ -108,8 +108,8 @@ bool AddMonitoredDirectories(sqlite3* db, std::string& error)
                   "Monitored nmon directories", error))
         return false;
     const std::vector<std::vector<std::string>> rows = {
-        {"/nmon/in", "lp01_", "NMON", "LP01DAILY", "7", "30", "", "*NEW"},
-        {"/nmon/vios/", "vios1_", "NMON2", "VIO", "14", "60", "QAZKMCORR_DEMO", "*NEW"}};
+        {"/nmon/in", "lp01_", "NMON", "LP01DAILY", "7", "30", "", "*DAILY"},
+        {"/nmon/vios/", "vios1_", "NMON2", "VIO", "14", "60", "QAZKMCORR_DEMO", "*NORMAL"}};
     for (const auto& row : rows)
         if (!RunDemoStatement(db, Insert("QUSRSYS", "QAZKMDIRMN", 8), row, error))
             return false;
