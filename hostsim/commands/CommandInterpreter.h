@@ -308,6 +308,10 @@ private:
     CommandOutcome Qrunsql(const ClCommand& command);
     // The server library's memory collection, sampled while the job runs (FenzorMemoryCommand.cpp).
     CommandOutcome Wchmem(const ClCommand& command);
+    // QZKMGUI/STRDIRMON (submits the monitor's batch job, which runs it) and ENDDIRMON
+    // (DirectoryMonitorJob.cpp).
+    CommandOutcome DirectoryMonitorStart(const ClCommand& command);
+    CommandOutcome DirectoryMonitorEnd(const ClCommand& command);
     // QZKMGUI/ADDDIRMON and RMVDIRMON: the nmon directory monitor's entries.
     CommandOutcome DirectoryMonitorCommand(const ClCommand& command);
     // The job queue a command names (*LIBL searches the list); empty library when none.

@@ -114,6 +114,9 @@ public:
         std::string mapping;
     };
     bool ImportNmonCollection(const NmonImport& request, int64_t& rows, wire::ErrorReply& error);
+    // Every table of the library named "NM", any text, "_" and the collection.
+    bool DropNmonTables(const std::string& library, const std::string& collection, wire::ErrorReply& error,
+                        int64_t* dropped = nullptr);
 
 private:
     struct Prepared
@@ -322,9 +325,6 @@ private:
     bool ImportNmonFile(const NativeRoutine& routine, const HostSqlResult& statement,
                         const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                         wire::ErrorReply& error);
-    // Every table of the library named "NM", any text, "_" and the collection.
-    bool DropNmonTables(const std::string& library, const std::string& collection, wire::ErrorReply& error,
-                        int64_t* dropped = nullptr);
     bool DeleteNmonCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                               const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                               wire::ErrorReply& error);

@@ -362,7 +362,7 @@ bool HostWriteUnit::RunsOutsideUnit(const std::string& command)
     // The monitor starts stay active with their monitors likewise, and the memory collection
     // with its intervals.
     if (name == "DLYJOB" || name == "RUNSQL" || name == "RUNSQLSTM" || name == "RUNMYSQL" || name == "QRUNSQL" || name == "STRVK" ||
-        name == "STRQX" || name == "STRVKMON" || name == "STRQXMON" || name == "STRGVMON" || name == "WCHMEM")
+        name == "STRQX" || name == "STRDIRMON" || name == "STRVKMON" || name == "STRQXMON" || name == "STRGVMON" || name == "WCHMEM")
         return true;
     // The trace collector and its end by events wait on their session, then run its end in a unit.
     std::string rest = command.substr(end == std::string::npos ? command.size() : end);

@@ -5,17 +5,24 @@
 #include "DemoNmonData.h"
 #include "HostCatalog.h"
 #include "HostJob.h"
+#include "HostObjectTable.h"
 #include "HostSql.h"
 #include "HostStore.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QTemporaryDir>
 
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
 
 namespace
 {
@@ -233,4 +240,70 @@ TEST_F(NmonImportTest, DamagedOrForeignFilesLeaveNoTables)
     EXPECT_FALSE(Import("BAD", 0, "/nmon/none.nmon").ok);
     EXPECT_FALSE(Import("BAD", 1, Put("w.nmon", whole)).ok); // no collection to update
     EXPECT_EQ(Table("NMDB_BAD"), "");
+}
+
+// The directory monitor in a batch job of its own: a whole file of a monitored directory
+// becomes a collection of the target library, a file older than the days to keep goes, the
+// data area names the running job, and ENDDIRMON ends it.
+TEST_F(NmonImportTest, TheDirectoryMonitorImportsNewFilesUntilItIsEnded)
+{
+    ASSERT_TRUE(Run("QZKMGUI/ADDDIRMON DIR('/nmon/in') IFSPFX('lp01_') TGTLIB(NMON) TGTPFX(LPD) IFSRTN(30) "
+                    "DBRTN(0) MAP('') MODE(*NORMAL)")
+                    .ok);
+    ASSERT_TRUE(Run("QSYS/CRTDTAARA DTAARA(QUSRSYS/QZKMMONTRC) TYPE(*CHAR) LEN(1) VALUE(' ')").ok);
+    std::filesystem::create_directories(m_store.IfsRoot() + "/nmon/in");
+    std::atomic<bool> ending{false};
+    HostJob batch = m_job;
+    batch.name = "QZKMDIRMON";
+    batch.number = "100002";
+    batch.ending = &ending;
+    std::string error;
+    batch.db = m_store.OpenLibraries(error);
+    ASSERT_NE(batch.db, nullptr) << error;
+    CommandOutcome ended;
+    std::thread monitor([&] { ended = CommandInterpreter(batch).Run("QZKMGUI/STRDIRMON"); });
+    const auto areaValue = [&]
+    {
+        const auto found = HostObjectTable::FindDataArea(m_store, "QUSRSYS", "QZKMDIRMON");
+        return found ? found->value : std::string();
+    };
+    const auto waitFor = [](const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < 400 && !condition(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return condition();
+    };
+    EXPECT_TRUE(waitFor([&] { return areaValue().rfind("A100002QUSER     QZKMDIRMON", 0) == 0; })) << areaValue();
+
+    DemoNmonData::FileShape fresh = Day(0);
+    fresh.start = QDateTime::currentSecsSinceEpoch() / 86400 * 86400 - 86400;
+    const std::string name = DemoNmonData::FileName(fresh);
+    std::ofstream(m_store.IfsRoot() + "/nmon/in/" + name, std::ios::binary) << DemoNmonData::FileText(fresh);
+    DemoNmonData::FileShape old = Day(0);
+    old.start = 1577836800; // 2020-01-01
+    const std::string oldName = DemoNmonData::FileName(old);
+    std::ofstream(m_store.IfsRoot() + "/nmon/in/" + oldName, std::ios::binary) << DemoNmonData::FileText(old);
+    EXPECT_TRUE(waitFor([&] { return !Table("NMDB_LPD001").empty(); }));
+    EXPECT_TRUE(waitFor([&] { return !std::filesystem::exists(m_store.IfsRoot() + "/nmon/in/" + oldName); }));
+    EXPECT_EQ(Field(Record("LPD001"), 1427, 500), "/nmon/in/" + name);
+    EXPECT_EQ(Table("NMDB_LPD002"), "") << "the old file is removed, not imported; the first one once only";
+
+    const CommandOutcome asked = Run("QZKMGUI/ENDDIRMON OPTION(*IMMED)");
+    EXPECT_TRUE(asked.ok) << asked.text;
+    monitor.join();
+    sqlite3_close(batch.db);
+    EXPECT_TRUE(ended.ok) << ended.text;
+    EXPECT_EQ(areaValue().substr(0, 7), "I100002");
+    std::ifstream trace(m_store.IfsRoot() + "/tmp/qzkmdirmon.txt");
+    std::stringstream traced;
+    traced << trace.rdbuf();
+    EXPECT_NE(traced.str().find("imported into NMON/LPD001"), std::string::npos) << traced.str();
+    EXPECT_NE(traced.str().find("removed: older than 30 days"), std::string::npos) << traced.str();
+    // Ended, the monitor is no longer there to end.
+    const CommandOutcome again = Run("QZKMGUI/ENDDIRMON");
+    EXPECT_TRUE(again.ok);
+    std::string said = again.text;
+    for (const auto& message : again.messages)
+        said += message.text + message.data;
+    EXPECT_NE(said.find("not active"), std::string::npos) << said;
 }
