@@ -51,7 +51,7 @@ const struct
     unsigned field;
     const char* text;
 } kMonitorDirToolTips[] = {
-    {kLibraryLabel, kLibraryEdit,
+    {kMonitorLibraryLabel, kLibraryEdit,
      "Specifies the library where the tables for imported performance data will be created."},
     {kColPrefixLabel, kColPrefixEdit,
      "Specifies the prefix that should be used for the performance collections when imported into the database.  "
@@ -231,7 +231,7 @@ void CVantrelAddMonitorDirDlg::InitResizeLayout(BOOL bFirstPass)
     PlaceInColumns(*this, static_cast<int>(IDCANCEL), 8.5, 10, r + 1, bFirstPass);
     PlaceInColumns(*this, static_cast<int>(kMonitorDirNote), 0, 10, r + 2, bFirstPass);
     PlaceLabelledRows(*this,
-                      {{kLibraryLabel, kLibraryEdit},
+                      {{kMonitorLibraryLabel, kLibraryEdit},
                        {kColPrefixLabel, kColPrefixEdit},
                        {kIfsDirLabel, kIfsDirEdit},
                        {kIfsPrefixLabel, kIfsPrefixEdit},

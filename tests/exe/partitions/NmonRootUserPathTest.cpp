@@ -438,6 +438,38 @@ TEST_F(NmonRootUserPathTest, AMonitoredDirectoryIsAddedThenEditedThroughItsDialo
     EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMDIRMN WHERE DIRECTORY LIKE '/nmon/lp01%'", "N"),
               CString("1"));
     EXPECT_EQ(HostValue(entry + "'/nmon/lp01b'", "V"), CString("NMON|LP2|0|30||*NORMAL"));
+
+    // Started from the Monitors row's menu, the monitor's batch job names itself in the data
+    // area and makes a file copied into the directory a collection; ended, it says so there.
+    const auto chooseOnMonitors = [&](UINT command)
+    {
+        Open({root}, false);
+        const int monitors = RowNamed("Monitors");
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), monitors);
+        CRemoteCommandQueue::Install().Clear();
+        ChooseFromPopupWhenShown(command);
+        RightClickRow(monitors);
+        return DrainedQueue();
+    };
+    const CString area = "SELECT DATA_AREA_VALUE AS V FROM QSYS2/DATA_AREA_INFO WHERE DATA_AREA_LIBRARY = 'QUSRSYS' "
+                         "AND DATA_AREA_NAME = 'QZKMDIRMON'";
+    EXPECT_EQ(chooseOnMonitors(PartitionImportIds::kStartMonitorCommand), std::vector<bool>({true}))
+        << CRemoteCommand::GetCommandInfoAt(0).m_strStatus.ToStdString() << " "
+        << CRemoteCommand::GetCommandInfoAt(0).m_strErrorText.ToStdString();
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QZKMGUI/STRDIRMON"}));
+    ASSERT_TRUE(PumpUntil([&] { return HostValue(area, "V").Left(1) == "A" && HostValue(area, "V") != "A000418QUSER     QZKMDIRMON"; }, 30000))
+        << HostValue(area, "V").ToStdString();
+    EXPECT_EQ(HostValue(area, "V").Mid(17), CString("QZKMDIRMON"));
+    const QString directory = s_host->IfsDirectory() + "/nmon/lp01b";
+    ASSERT_TRUE(QDir().mkpath(directory));
+    const QString file = QDir(s_host->IfsDirectory() + "/nmon/lp01").entryList({"*.nmon"}, QDir::Files).front();
+    ASSERT_TRUE(QFile::copy(s_host->IfsDirectory() + "/nmon/lp01/" + file, directory + "/" + file));
+    const CString imported = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME = "
+                             "'NMDB_LP2001'";
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(imported, "N") == "1"; }, 30000));
+    EXPECT_EQ(chooseOnMonitors(PartitionImportIds::kEndMonitorImmediateCommand), std::vector<bool>({true}));
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(area, "V").Left(1) == "I"; }, 30000))
+        << HostValue(area, "V").ToStdString();
 }
 
 // Three of LP01's files picked on the PC from the Nmon library's menu: each is put into the
