@@ -859,3 +859,39 @@ TEST_F(IfsUserPathTest, NmonFilesOfTheHostAreImportedWhereTheyLie)
               "/nmon/lp01/" + CString(files[1]));
     EXPECT_TRUE(InIfs("/nmon/lp01/" + files[0])) << "the file stays where it lies";
 }
+
+// A cut-off nmon file of the host, analysed from its row: its call fails in the queue with
+// the host's message and leaves no table of the collection.
+TEST_F(IfsUserPathTest, ATruncatedNmonFileFailsWithTheHostsMessageAndLeavesNoTables)
+{
+    const QString directory = s_host->IfsDirectory() + "/nmon/cut";
+    ASSERT_TRUE(QDir().mkpath(directory));
+    const QString whole = QDir(s_host->IfsDirectory() + "/nmon/lp01").entryList({"*.nmon"}, QDir::Files).front();
+    QFile source(s_host->IfsDirectory() + "/nmon/lp01/" + whole);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QFile cut(directory + "/lp01_cut.nmon");
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(source.readAll().chopped(9));
+    cut.close();
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/nmon/cut/", TRUE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iRadioType", 0, TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", "lp01_cut.nmon"), 0);
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelImportFrestelDataDlg>(
+        RowOf("lp01_cut.nmon"), PartitionImportIds::kAnalyzeFilesCommand,
+        [](CVantrelImportFrestelDataDlg& dialog)
+        {
+            RetypeInto(dialog, PartitionImportIds::kImportLibraryEdit, "NMON");
+            RetypeInto(dialog, PartitionImportIds::kImportNameEdit, "CUT");
+            RetypeInto(dialog, PartitionImportIds::kImportIndexEdit, "1");
+            ClickDialogControl(dialog, IDOK);
+        }));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({false}));
+    const CommandInfo failed = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_TRUE((failed.m_strErrorText + failed.m_strStatus).Find("truncated") >= 0)
+        << failed.m_strErrorText.ToStdString() << " " << failed.m_strStatus.ToStdString();
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME LIKE "
+                        "'NM%_CUT001'",
+                        "N"),
+              CString("0"));
+}
