@@ -591,19 +591,40 @@ TEST_F(NmonRootUserPathTest, NmonFilesFromThePcBecomeCollectionsThroughTheQueue)
               "LP01|Toms LP01 days|/tmp/" + CString(QFileInfo(picked[1].Q()).fileName()));
     EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM NMON/NMINTI_P003", "N"), CString("24"));
 
-    // Overwrite off: P001 to P003 are taken, the next file becomes P004.
+    // Overwrite off: P001 to P003 are taken, the next file becomes P004; the disk mapping
+    // chosen in the list gives its disks their host units.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "CREATE TABLE NMON/QAZKMCORR_LP01 (VIOSDISK VARCHAR(20), DSARM VARCHAR(10), "
+                                          "DSASP VARCHAR(10), DSTYPE VARCHAR(10), DSPATH VARCHAR(64))",
+                                          m_window.get()));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "INSERT INTO NMON/QAZKMCORR_LP01 VALUES('hdisk1', 'DD007', '1', '4328', 'U78AB.001-P1-C2')",
+        m_window.get()));
     CRemoteCommandQueue::Install().Clear();
     chosen = {picked[0]};
+    QStringList mappings;
     ASSERT_TRUE(RunRowCommandDialog<CVantrelImportFrestelDataDlg>(
         RowNamed("Nmon"), PartitionImportIds::kAnalyzeDataCommand,
         [&](CVantrelImportFrestelDataDlg& dialog)
         {
             using namespace PartitionImportIds;
+            for (int row = 0; row < dialog.m_mappingList.GetItemCount(); ++row)
+                mappings << dialog.m_mappingList.GetItemText(row, 0).Q() + "|" +
+                                dialog.m_mappingList.GetItemText(row, 2).Q();
             ClickDialogControl(dialog, kImportAddFiles);
             ClickDialogControl(dialog, kImportOverwrite);
+            ListRowMouse::ClickRow(dialog.m_mappingList, 0);
             ClickDialogControl(dialog, IDOK);
         }));
+    EXPECT_EQ(mappings, QStringList({"QAZKMCORR_LP01|Complete"}));
     ASSERT_EQ(QueuedCommands().size(), 2u);
+    const CString system = HostValue("SELECT SYSTEM_TABLE_NAME AS S FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' "
+                                     "AND TABLE_NAME = 'QAZKMCORR_LP01'",
+                                     "S");
     EXPECT_TRUE(QueuedCommands()[1].Find("''P004''") >= 0) << QueuedCommands()[1].ToStdString();
+    EXPECT_TRUE(QueuedCommands()[1].Find("''" + PadOrTruncate("NMON      " + system, 100) + "''") >= 0)
+        << QueuedCommands()[1].ToStdString();
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true}));
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM NMON/NMDISK_P004 WHERE DISK = 'hdisk1' AND DSARM = 'DD007'", "N"),
+              CString("24"));
 }
