@@ -8,6 +8,7 @@
 #include "FolderDQFile.h"
 #include "FolderDQIFSRoot.h"
 #include "FolderZebrunFile.h"
+#include "VantrelImportFrestelDataDlg.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "HostObjectLists.h"
@@ -592,4 +593,12 @@ void CFolderDQCore::OpenMemberReport(const CString& library, const CString& file
         return;
     }
     definition.release();
+}
+
+BOOL CFolderDQCore::Analyze(const std::vector<CString>& files, CWnd* owner)
+{
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderDQCore::Analyze");
+    CVantrelImportFrestelDataDlg dialog(m_strSystem, m_bHost ? CString("Halvos") : m_doc.m_strSystemType, &files,
+                                        m_strSystem, nullptr, owner, CString());
+    return dialog.DoModal() == IDOK ? TRUE : FALSE;
 }

@@ -77,6 +77,8 @@ public:
     // Below the node's directory: on a host a queued MKDIR (FALSE: the queue reports).
     BOOL CreateDirectory() override { return CreateDir(); }
     BOOL CreateDir();
+    // The nmon import dialog for the files of the folder's system, on the owner.
+    BOOL Analyze(const std::vector<CString>& files, CWnd* owner);
     // The new directory asked for below the directory, and on a host its MKDIR queued for the
     // folder's system; FALSE either way, the queue reports.
     static BOOL CreateDirOnHost(CFolder& folder, const CString& directory);

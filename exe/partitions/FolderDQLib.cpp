@@ -118,3 +118,8 @@ BOOL CFolderDQLib::BuildList()
                     1);
     return TRUE;
 }
+
+UINT CFolderDQLib::GetMenuId()
+{
+    return m_iKind == 0 ? PartitionDataIds::kNmonLibraryMenu : CFolderLib::GetMenuId();
+}

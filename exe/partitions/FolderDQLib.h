@@ -15,6 +15,8 @@ public:
     int GetImageIndex() const override;
     BOOL BuildList() override;
     BOOL BuildCollections() override { return TRUE; }
+    // A library of nmon collections offers the import of files into it.
+    UINT GetMenuId() override;
 
     int GetKind() const { return m_iKind; }
 

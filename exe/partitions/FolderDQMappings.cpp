@@ -41,8 +41,9 @@ int BigEndian(const BYTE* raw)
                             (static_cast<unsigned>(raw[2]) << 8) | static_cast<unsigned>(raw[3]));
 }
 
-// The building job's status, and whether it still runs.
-CString JobProgress(CVantrelRPC* session, const CString& job, const CString& space, bool& active)
+} // namespace
+
+CString MappingJobProgress(CVantrelRPC* session, const CString& job, const CString& space, bool& active)
 {
     active = false;
     if (job.IsEmpty() || !session)
@@ -57,7 +58,6 @@ CString JobProgress(CVantrelRPC* session, const CString& job, const CString& spa
     const CString phase = CString::Formatted("%02X", static_cast<unsigned>(raw[10]));
     return PartitionDataText::MappingProgress(phase, BigEndian(raw + 12), BigEndian(raw + 16));
 }
-} // namespace
 
 CFolderDQMappings::CFolderDQMappings(CFolder* parent)
     : CFolderDQSubRoot(parent, PartitionDataIds::kMappingsType, CString(), CString(), false, -1, false)
@@ -131,7 +131,7 @@ BOOL CFolderDQMappings::BuildList()
         }
         auto* mapping = new CFolderPellorMapping(this, library, table, shortName);
         mapping->m_strQualifiedJob = job;
-        const CString status = JobProgress(session, job, space, mapping->m_bJobActive);
+        const CString status = MappingJobProgress(session, job, space, mapping->m_bJobActive);
         mapping->SetValue(0, table);
         const bool isDefault = shortName == defaultTable && library == defaultLibrary;
         const std::pair<const char*, CString> shown[] = {{"DEFAULT", isDefault ? CString("Yes") : CString()},

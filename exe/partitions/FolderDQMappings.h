@@ -3,6 +3,12 @@
 // the progress of those still being built.
 #include "FolderDQSubRoot.h"
 
+class CVantrelRPC;
+
+// The building job's status (its job status, or its progress while its space reads), and
+// whether it still runs.
+CString MappingJobProgress(CVantrelRPC* session, const CString& job, const CString& space, bool& active);
+
 class CFolderDQMappings : public CFolderDQSubRoot
 {
     DECLARE_DYNAMIC(CFolderDQMappings)

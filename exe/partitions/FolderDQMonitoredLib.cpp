@@ -6,6 +6,8 @@
 #include "PartitionDataIds.h"
 #include "PartitionDataText.h"
 #include "RemoteCommand.h"
+#include "AppLog.h"
+#include "VantrelAddMonitorDirDlg.h"
 
 IMPLEMENT_DYNAMIC(CFolderDQMonitoredLib, CFolderDQLib)
 
@@ -56,4 +58,17 @@ void CFolderDQMonitoredLib::WorkWithFiles()
     request.m_strSystem = m_strSystem;
     request.m_strObject = PartitionDataText::MonitorFilesPath(m_strDirectory, m_strFilePrefix);
     GetConnectionListHost().OpenSystemPane(request);
+}
+
+UINT CFolderDQMonitoredLib::GetMenuId()
+{
+    return PartitionDataIds::kMonitoredDirMenu;
+}
+
+BOOL CFolderDQMonitoredLib::Edit(CWnd* owner)
+{
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderDQMonitoredLib::Edit");
+    CVantrelAddMonitorDirDlg dialog(owner, m_strSystem, m_strTargetLib, m_strCollection, m_strDirectory,
+                                    m_strFilePrefix, m_strImportMode, m_strIFSDays, m_strDBDays, m_strMapFiles);
+    return dialog.DoModal() == IDOK ? TRUE : FALSE;
 }

@@ -5,6 +5,7 @@
 #include "FolderKinds.h"
 
 class CCachedRowReader;
+class CWnd;
 
 class CFolderDQMonitoredLib : public CFolderDQLib, public IMonitoredDirectoryFolder
 {
@@ -22,6 +23,9 @@ public:
     BOOL RemoveMonitor() override;
     // The links pane on the directory's nmon files of the prefix.
     void WorkWithFiles() override;
+    UINT GetMenuId() override;
+    // The entry in the monitored-directory dialog; TRUE when its change was queued.
+    BOOL Edit(CWnd* owner);
 
     CString m_strDirectory, m_strFilePrefix, m_strTargetLib, m_strIFSDays, m_strDBDays, m_strMapFiles,
         m_strImportMode;

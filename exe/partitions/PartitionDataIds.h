@@ -40,6 +40,9 @@ inline constexpr unsigned kTovkConfigMenu = 5218;
 inline constexpr unsigned kTovkUtilMenu = 5219;
 inline constexpr unsigned kMonitorsMenu = 5234;
 inline constexpr unsigned kMonitorJobMenu = 5235;
+// A monitored directory's row and a library of nmon collections.
+inline constexpr unsigned kMonitoredDirMenu = 5241;
+inline constexpr unsigned kNmonLibraryMenu = 5242;
 
 // Icons.
 inline constexpr int kMonitoredLibIcon = 5236;

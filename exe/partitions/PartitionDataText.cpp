@@ -311,6 +311,67 @@ CString RemoveMonitorCommand(const CString& directory, const CString& filePrefix
     return "QZKMGUI/RMVDIRMON DIR(" + ClQuotedValue(directory) + ") IFSPFX(" + ClQuotedValue(filePrefix) + ")";
 }
 
+CString AddMonitorCommand(const MonitoredDirectory& entry)
+{
+    return "QZKMGUI/ADDDIRMON DIR(" + ClQuotedValue(entry.directory) + ") IFSPFX(" + ClQuotedValue(entry.filePrefix) +
+           ") TGTLIB(" + entry.library + ") TGTPFX(" + entry.collectionPrefix + ") IFSRTN(" + entry.ifsDays +
+           ") DBRTN(" + entry.dbDays + ") MAP(" + ClQuotedValue(entry.mapping) + ") MODE(" + entry.mode + ")";
+}
+
+std::vector<std::pair<CString, CString>> MappingEntries(const CString& mapping)
+{
+    const CString text = PadOrTruncate(mapping, 100);
+    std::vector<std::pair<CString, CString>> entries;
+    for (int at = 0; at < 100; at += 20)
+    {
+        CString library = text.Mid(at, 10);
+        CString file = text.Mid(at + 10, 10);
+        library.Trim();
+        library.MakeUpper();
+        file.Trim();
+        file.MakeUpper();
+        if (library.IsEmpty())
+            break;
+        entries.emplace_back(library, file);
+    }
+    return entries;
+}
+
+CString NmonImportCommand(const CString& library, const CString& collection, int mode, const CString& hostPath,
+                          const CString& description, const CString& mapping)
+{
+    const auto value = [](const CString& text)
+    {
+        CString doubled = text;
+        doubled.Replace("'", "''");
+        doubled.Replace("'", "''");
+        return doubled;
+    };
+    return "QSYS/RUNSQL SQL('Call qzkmgui/QZKMNMCRT2 (''" + value(library) + "'', ''" + value(collection) + "'', " +
+           CString::Formatted("%d", mode) + ", ''" + value(hostPath) + "'', ''" + value(description) + "'', ''" +
+           value(mapping) + "'') ') COMMIT(*NONE) NAMING(*SYS) ";
+}
+
+int NextCollectionIndex(int index)
+{
+    return index >= 998 ? 1 : index + 1;
+}
+
+CString CollectionNameOf(const CString& prefix, int index)
+{
+    return prefix + CString::Formatted("%03d", index);
+}
+
+std::pair<CString, CString> SplitFilePath(const CString& path)
+{
+    int at = path.ReverseFind('/');
+    if (at < 0)
+        at = path.ReverseFind('\\');
+    if (at < 0)
+        return {CString(), CString()};
+    return {path.Left(at + 1), path.Mid(at + 1)};
+}
+
 CString MonitorFilesPath(const CString& directory, const CString& filePrefix)
 {
     CString path = directory;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace PartitionDataText
@@ -88,6 +89,34 @@ struct MonitorJob
 std::optional<MonitorJob> RunningMonitorJob(const CString& dataAreaValue);
 // QZKMGUI/RMVDIRMON of the entry, both values CL literals.
 CString RemoveMonitorCommand(const CString& directory, const CString& filePrefix);
+// QZKMGUI/ADDDIRMON of a monitored directory; directory, file prefix and mapping as CL
+// literals (the mapping holds blanks), the checked names and numbers as they are.
+struct MonitoredDirectory
+{
+    CString directory;
+    CString filePrefix;
+    CString library;
+    CString collectionPrefix;
+    CString ifsDays;
+    CString dbDays;
+    CString mapping;
+    CString mode;
+};
+CString AddMonitorCommand(const MonitoredDirectory& entry);
+// The mapping tables of a mapping text, 20 characters an entry (library, file, each 10
+// characters and trimmed, upper-cased), up to the first entry without a library.
+std::vector<std::pair<CString, CString>> MappingEntries(const CString& mapping);
+// The RUNSQL command of the nmon import routine's call: each text value doubled once for
+// its SQL literal and once more for the CL literal around the statement.
+CString NmonImportCommand(const CString& library, const CString& collection, int mode, const CString& hostPath,
+                          const CString& description, const CString& mapping);
+// The normal mode's collection index after the index: 1 to 998, then 1 again.
+int NextCollectionIndex(int index);
+// The prefix and the index as three digits.
+CString CollectionNameOf(const CString& prefix, int index);
+// A path split at its last "/" (else its last "\"): directory with the separator, name.
+std::pair<CString, CString> SplitFilePath(const CString& path);
+
 // The directory, a "/" when missing, the prefix and "*.nmon".
 CString MonitorFilesPath(const CString& directory, const CString& filePrefix);
 

@@ -26,6 +26,7 @@
 #include "TovkConnectionsTreeView.h"
 #include "TovkDataDefinition.h"
 #include "VantrelDQListView.h"
+#include "VantrelImportFrestelDataDlg.h"
 #include "VantrelDQTreeView.h"
 #include "VantrelPreferences.h"
 
@@ -60,6 +61,7 @@ void InstallPartitions()
         });
     // The report definition of console data.
     InstallTovkDefinitions();
+    CVantrelImportFrestelDataDlg::Register();
     // The host file-transfer window (the Halvos Explorer) on the partition-data views.
     RegisterExplorerViewClasses(CFTPTreeView::kComponentType, RUNTIME_CLASS(CFTPTreeView),
                                 RUNTIME_CLASS(CFTPListView));

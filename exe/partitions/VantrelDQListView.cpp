@@ -5,7 +5,15 @@
 #include "DQFolderCommands.h"
 #include "FolderDQCore.h"
 #include "FolderDQFile.h"
+#include "FolderDQMonitoredLib.h"
+#include "FolderLib.h"
+#include "AppLog.h"
+#include "PartitionImportIds.h"
+#include "RemoteCommand.h"
+#include "VantrelAddMonitorDirDlg.h"
 #include "VantrelComponentDoc.h"
+#include "VantrelImportFrestelDataDlg.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CVantrelDQListView, CVantrelListView)
 
@@ -33,6 +41,13 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {33713, &CVantrelDQListView::OnDisplay},
         {33685, &CVantrelDQListView::OnChangeDir},
         {33312, &CVantrelDQListView::OnUploadFromPC},
+        {PartitionImportIds::kAnalyzeDataCommand, &CVantrelDQListView::OnAnalyzeData},
+        {PartitionImportIds::kAnalyzeFilesCommand, &CVantrelDQListView::OnAnalyzeFiles},
+        {PartitionImportIds::kStartMonitorCommand, &CVantrelDQListView::OnStartMonitor},
+        {PartitionImportIds::kEndMonitorDelayCommand, &CVantrelDQListView::OnEndMonitorDelayed},
+        {PartitionImportIds::kEndMonitorImmediateCommand, &CVantrelDQListView::OnEndMonitorImmediately},
+        {PartitionImportIds::kAddMonitoredDirCommand, &CVantrelDQListView::OnAddMonitoredDir},
+        {PartitionImportIds::kEditMonitoredDirCommand, &CVantrelDQListView::OnEditMonitoredDir},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
@@ -147,4 +162,84 @@ void CVantrelDQListView::OnUploadFromPC()
     CFolder* folder = SyncSystemFromSelection();
     SetActiveViews();
     DQFolderCommands::UploadFromPC(*this, m_strSystemName, folder);
+}
+
+void CVantrelDQListView::OnAnalyzeData()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnAnalyzeData"))
+        return;
+    CFolder* first = SyncSystemFromSelection();
+    if (!first || !GetSplitterFrame())
+        return;
+    const auto* library = dynamic_cast<CFolderLib*>(first);
+    const CString sourceKind = first->m_doc.IsHalvosSystem() ? CString("Halvos") : first->m_doc.m_strSystemType;
+    SetActiveViews();
+    std::vector<CString> files;
+    for (CFolder* folder : GetSelectedFolders())
+        if (auto* node = dynamic_cast<CFolderDQCore*>(folder))
+            files.push_back(node->GetFullPath());
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelDQListView::OnAnalyzeData");
+    CVantrelImportFrestelDataDlg dialog(first->GetSystem(), sourceKind, &files, first->GetSystem(), nullptr, this,
+                                        library ? library->m_strLibrary : CString());
+    dialog.DoModal();
+}
+
+void CVantrelDQListView::OnAnalyzeFiles()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnAnalyzeFiles"))
+        return;
+    auto* file = dynamic_cast<CFolderDQFile*>(SyncSystemFromSelection());
+    if (!file)
+    {
+        MsgBox(this, "Option not supported.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+        return;
+    }
+    std::vector<CString> files;
+    CFolderDQCore* last = file;
+    for (CFolder* folder : GetSelectedFolders())
+        if (auto* node = dynamic_cast<CFolderDQCore*>(folder))
+        {
+            files.push_back(node->GetFullPath());
+            last = node;
+        }
+    SetActiveViews();
+    last->Analyze(files, this);
+}
+
+void CVantrelDQListView::OnStartMonitor()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnStartMonitor"))
+        return;
+    SyncSystemFromSelection();
+    CRemoteCommand::AddCommand(m_strSystemName, "QZKMGUI/STRDIRMON", "Monitor started");
+    CRemoteCommand::StartThread();
+}
+
+void CVantrelDQListView::EndDirMonitor(const CString& option)
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::EndDirMonitor"))
+        return;
+    SyncSystemFromSelection();
+    CRemoteCommand::AddCommand(m_strSystemName, "QZKMGUI/ENDDIRMON OPTION(" + option + ")",
+                               "Request sent to end the monitor (if active)");
+    CRemoteCommand::StartThread();
+}
+
+void CVantrelDQListView::OnAddMonitoredDir()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnAddMonitoredDir"))
+        return;
+    SyncSystemFromSelection();
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelDQListView::OnAddMonitoredDir");
+    CVantrelAddMonitorDirDlg dialog(this, m_strSystemName, CString(), CString(), CString(), CString(), CString(),
+                                    CString(), CString(), CString());
+    dialog.DoModal();
+}
+
+void CVantrelDQListView::OnEditMonitoredDir()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnEditMonitoredDir"))
+        return;
+    if (auto* entry = dynamic_cast<CFolderDQMonitoredLib*>(SyncSystemFromSelection()))
+        entry->Edit(this);
 }

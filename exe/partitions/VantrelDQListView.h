@@ -42,6 +42,16 @@ protected:
     void OnDisplay();
     void OnChangeDir();
     void OnUploadFromPC();
+    // The nmon import dialog for the selected rows' files (33442) or files (33514).
+    void OnAnalyzeData();
+    void OnAnalyzeFiles();
+    // The host's directory monitor: started, ended after its scan or at once.
+    void OnStartMonitor();
+    void OnEndMonitorDelayed() { EndDirMonitor("*DELAY"); }
+    void OnEndMonitorImmediately() { EndDirMonitor("*IMMED"); }
+    void EndDirMonitor(const CString& option);
+    void OnAddMonitoredDir();
+    void OnEditMonitoredDir();
 
 private:
     CPartitionHelper m_helper;

@@ -55,3 +55,13 @@ TypedSheetFactory GetTypedSheetFactory(const CString& className)
 {
     return Find<TypedSheetFactory>(className);
 }
+
+void RegisterTypedDialogFactory(const CString& className, TypedDialogFactory factory)
+{
+    Register(className, std::move(factory));
+}
+
+TypedDialogFactory GetTypedDialogFactory(const CString& className)
+{
+    return Find<TypedDialogFactory>(className);
+}

@@ -5,6 +5,7 @@
 #include "CString.h"
 
 #include <functional>
+#include <vector>
 
 class CAppPropertySheet;
 class CVantrelQueryDefinition;
@@ -39,6 +40,20 @@ struct SheetRequest
 };
 using TypedSheetFactory = std::function<CAppPropertySheet*(CWnd* owner, const SheetRequest& request)>;
 
+// What a dialog is run for when its caller holds typed values: the dialog's system, the
+// files it works on, the kind of system they lie on ("Halvos" or a partition's kind) and
+// that system's name, a preset library.
+struct DialogRequest
+{
+    CString m_strSystem;
+    std::vector<CString> m_files;
+    CString m_strSourceKind;
+    CString m_strSourceSystem;
+    CString m_strLibrary;
+};
+// Runs the dialog modally for the owner and returns its result.
+using TypedDialogFactory = std::function<int(CWnd* owner, const DialogRequest& request)>;
+
 void RegisterSheetFactory(const CString& className, SheetFactory factory);
 // An empty function while none is registered.
 SheetFactory GetSheetFactory(const CString& className);
@@ -46,3 +61,5 @@ void RegisterDialogFactory(const CString& className, DialogFactory factory);
 DialogFactory GetDialogFactory(const CString& className);
 void RegisterTypedSheetFactory(const CString& className, TypedSheetFactory factory);
 TypedSheetFactory GetTypedSheetFactory(const CString& className);
+void RegisterTypedDialogFactory(const CString& className, TypedDialogFactory factory);
+TypedDialogFactory GetTypedDialogFactory(const CString& className);

@@ -91,7 +91,7 @@ bool CommandInterpreter::IsServerLibraryCommand(const std::string& library, cons
          {"ENDCSMON", "ADDFTPDFN", "RMVFTPDFN", "CPYCSCOL", "MOVCSCOL", "DLTCSCOL", "CPYQXCOL", "MOVQXCOL", "DLTQXCOL", "CPYVKCOL", "MOVVKCOL",
           "DLTVKCOL"}},
         {"QZKMGV", {"CPYGVCOL", "DLTGVCOL", "STRGVCOL", "ENDGVCOL", "RSMGVCOL"}},
-        {"QZKMGUI", {"RTVSTKDTA", "ADDZKMUSR", "WCHMEM", "QRUNSQL", "ADDDIRMON", "RMVDIRMON"}},
+        {"QZKMGUI", {"RTVSTKDTA", "ADDZKMUSR", "WCHMEM", "QRUNSQL", "ADDDIRMON", "RMVDIRMON", "STRDIRMON", "ENDDIRMON"}},
     };
     const auto commands = kCommands.find(library);
     return commands != kCommands.end() && commands->second.count(name) > 0 &&
@@ -264,6 +264,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"RSTLIB", &CommandInterpreter::Rstlib},
         {"RSTOBJ", &CommandInterpreter::Rstobj},
         {"RUNSQLSTM", &CommandInterpreter::Runsqlstm},
+        {"RUNSQL", &CommandInterpreter::Runsql},
         {"ADDJOBSCDE", &CommandInterpreter::Addjobscde},
         {"RMVJOBSCDE", &CommandInterpreter::Rmvjobscde},
         {"CHGJOBSCDE", &CommandInterpreter::Chgjobscde},
@@ -396,6 +397,9 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
     if (command.library == "QZKMGUI" && (command.name == "ADDDIRMON" || command.name == "RMVDIRMON") &&
         HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
         return DirectoryMonitorCommand(command);
+    if (command.library == "QZKMGUI" && (command.name == "STRDIRMON" || command.name == "ENDDIRMON") &&
+        HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
+        return command.name == "STRDIRMON" ? DirectoryMonitorStart(command) : DirectoryMonitorEnd(command);
     if (!command.library.empty() && command.library != "QSYS" && command.library != "*LIBL")
     {
         if (HostCatalog::LibraryExists(m_job.db, command.library))

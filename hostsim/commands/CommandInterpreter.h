@@ -299,6 +299,8 @@ private:
     CommandOutcome Rmvpexftr(const ClCommand& command);
     // A script of SQL statements (RunSqlStatements.cpp).
     CommandOutcome Runsqlstm(const ClCommand& command);
+    // RUNSQL SQL() COMMIT() NAMING(): one statement in a database connection of the job's own.
+    CommandOutcome Runsql(const ClCommand& command);
     // The product library's QZKMGUI/RUNMYSQL STMT(...): one statement in the job.
     CommandOutcome Runmysql(const ClCommand& command);
     // QZKMGUI/QRUNSQL SQL(...): one statement in the job's own SQL session, so that what it
@@ -306,6 +308,10 @@ private:
     CommandOutcome Qrunsql(const ClCommand& command);
     // The server library's memory collection, sampled while the job runs (FenzorMemoryCommand.cpp).
     CommandOutcome Wchmem(const ClCommand& command);
+    // QZKMGUI/STRDIRMON (submits the monitor's batch job, which runs it) and ENDDIRMON
+    // (DirectoryMonitorJob.cpp).
+    CommandOutcome DirectoryMonitorStart(const ClCommand& command);
+    CommandOutcome DirectoryMonitorEnd(const ClCommand& command);
     // QZKMGUI/ADDDIRMON and RMVDIRMON: the nmon directory monitor's entries.
     CommandOutcome DirectoryMonitorCommand(const ClCommand& command);
     // The job queue a command names (*LIBL searches the list); empty library when none.

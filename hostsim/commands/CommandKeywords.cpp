@@ -168,6 +168,7 @@ const std::map<std::string, KeywordRules>& Rules()
           {}}},
         {"RMVVKDFN", {{"DFN"}, {}}},
         {"STRVK", {{"DFN", "COL", "LIB", "TEXT", "RPLDTA", "COLITV", "ENDCOL"}, {}}},
+        {"RUNSQL", {{"SQL", "COMMIT", "NAMING"}, {}}},
         {"RUNSQLSTM", {{"SRCSTMF", "SRCFILE", "SRCMBR", "COMMIT", "NAMING", "ERRLVL", "DECMPT"}, {}}},
         // Object descriptions into an outfile.
         {"DSPOBJD", {{"OBJ", "OBJTYPE", "OUTPUT", "OUTFILE"}, {}}},

@@ -35,8 +35,8 @@ int RunChange(sqlite3* db, const std::string& sql, const std::vector<std::string
 CommandOutcome CommandInterpreter::DirectoryMonitorCommand(const ClCommand& command)
 {
     const bool add = command.name == "ADDDIRMON";
-    static const char* const kAddKeywords[] = {"DIR", "IFSPFX", "LIB", "COLPFX", "IFSDAYS", "DBDAYS", "MAPFILE",
-                                               "IMPMODE"};
+    static const char* const kAddKeywords[] = {"DIR", "IFSPFX", "TGTLIB", "TGTPFX", "IFSRTN", "DBRTN", "MAP",
+                                               "MODE"};
     const auto known = [&](const std::string& keyword)
     {
         if (add)
@@ -61,11 +61,33 @@ CommandOutcome CommandInterpreter::DirectoryMonitorCommand(const ClCommand& comm
             return EscapeOutcome("CPF9898", {"Directory " + directory + " with prefix " + prefix + " is not monitored"});
         return Completed("CPC9801", {"Monitored directory entry removed"});
     }
-    const std::string library = command.Value("LIB");
+    if (prefix.empty())
+        return ParameterError("CPD0074", {"IFSPFX"});
+    const std::string library = command.Value("TGTLIB");
     if (library.empty())
-        return ParameterError("CPD0074", {"LIB"});
+        return ParameterError("CPD0074", {"TGTLIB"});
     if (!IsValidName(library))
-        return ParameterError("CPD0071", {library, "LIB"});
+        return ParameterError("CPD0071", {library, "TGTLIB"});
+    const std::string collectionPrefix = command.Value("TGTPFX");
+    if (collectionPrefix.empty() || collectionPrefix.size() > 6 || !IsValidName(collectionPrefix))
+        return ParameterError("CPD0071", {collectionPrefix, "TGTPFX"});
+    std::string mode = command.Value("MODE");
+    if (mode.empty())
+        mode = "*DAILY";
+    if (mode != "*NORMAL" && mode != "*DAILY")
+        return ParameterError("CPD0071", {mode, "MODE"});
+    std::string days[2] = {command.Value("IFSRTN"), command.Value("DBRTN")};
+    const char* const dayKeywords[2] = {"IFSRTN", "DBRTN"};
+    for (int i = 0; i < 2; ++i)
+    {
+        if (days[i].empty())
+            days[i] = "9999";
+        if (days[i].size() > 4 || days[i].find_first_not_of("0123456789") != std::string::npos)
+            return ParameterError("CPD0071", {days[i], dayKeywords[i]});
+    }
+    const std::string mapping = command.Value("MAP");
+    if (mapping.size() > 100)
+        return ParameterError("CPD0071", {mapping, "MAP"});
     if (!HostCatalog::LibraryExists(m_job.db, library))
         return EscapeOutcome("CPF2110", {library});
     if (!HostCatalog::FindFile(m_job.db, kLibrary, kTable))
@@ -75,7 +97,7 @@ CommandOutcome CommandInterpreter::DirectoryMonitorCommand(const ClCommand& comm
         if (RunChange(m_job.db,
                       "CREATE TABLE " + TableReference() +
                           "(DIRECTORY VARCHAR(256), FILEPREFIX VARCHAR(20), TARGETLIB VARCHAR(10), TARGETPREFIX "
-                          "VARCHAR(10), IFSDAYS VARCHAR(5), DBDAYS VARCHAR(5), MAPFILES VARCHAR(50), IMPORTMODE "
+                          "VARCHAR(10), IFSDAYS VARCHAR(5), DBDAYS VARCHAR(5), MAPFILES VARCHAR(100), IMPORTMODE "
                           "VARCHAR(10))",
                       {}) < 0 ||
             !HostCatalog::AddObject(m_job.db, {kLibrary, kTable, "", "TABLE", TableReference(), sqliteTable}, error))
@@ -83,8 +105,7 @@ CommandOutcome CommandInterpreter::DirectoryMonitorCommand(const ClCommand& comm
         HostCatalog::MarkSqlTable(m_job.db, kLibrary, kTable);
     }
     if (RunChange(m_job.db, "INSERT INTO " + TableReference() + " VALUES(?, ?, ?, ?, ?, ?, ?, ?)",
-                  {directory, prefix, library, command.Value("COLPFX"), command.Value("IFSDAYS"),
-                   command.Value("DBDAYS"), command.Value("MAPFILE"), command.Value("IMPMODE")}) != 1)
+                  {directory, prefix, library, collectionPrefix, days[0], days[1], mapping, mode}) != 1)
         return EscapeOutcome("CPF9898", {"Monitored directories cannot be stored"});
     return Completed("CPC9801", {"Monitored directory entry added"});
 }

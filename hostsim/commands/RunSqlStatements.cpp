@@ -1,6 +1,6 @@
 // RUNSQLSTM: a script's statements, split at the semicolons of its code, run one by one
-// in the job through the database engine; a listing of them goes to QSYSPRT. The product
-// library's RUNMYSQL runs the one statement it is given.
+// in the job through the database engine; a listing of them goes to QSYSPRT. RUNSQL and the
+// product library's RUNMYSQL run the one statement they are given.
 #include "CommandInterpreter.h"
 #include "HostBytes.h"
 #include "HostCatalog.h"
@@ -297,4 +297,29 @@ CommandOutcome CommandInterpreter::Qrunsql(const ClCommand& command)
     if (const auto refused = RunOneStatement(*m_job.sqlSession, statement))
         return EscapeOutcome("CPF9898", {*refused});
     return Completed("CPF9897", {"Statement completed"});
+}
+
+CommandOutcome CommandInterpreter::Runsql(const ClCommand& command)
+{
+    const std::string statement = command.Value("SQL");
+    if (statement.empty())
+        return ParameterError("CPD0074", {"SQL"});
+    const std::string commit = command.Value("COMMIT");
+    if (!commit.empty() && commit != "*NONE" && commit != "*NC" && commit != "*CHG" && commit != "*CS" &&
+        commit != "*ALL" && commit != "*RR")
+        return ParameterError("CPD0071", {commit, "COMMIT"});
+    const std::string naming = command.Value("NAMING");
+    if (!naming.empty() && naming != "*SYS" && naming != "*SQL")
+        return ParameterError("CPD0071", {naming, "NAMING"});
+    if (!m_job.store)
+        return EscapeOutcome("SQL9010", {});
+    JobDatabase database(*m_job.store);
+    std::string failure;
+    if (!database.Open(naming != "*SQL", std::string(), true, failure, 0))
+        return EscapeOutcome("SQL9010", {}, {Diagnostic("CPF9898", {failure})});
+    database.SetJobName(m_job.Qualified());
+    database.SetEndingFlag(m_job.ending);
+    if (const auto refused = RunOneStatement(database, statement))
+        return EscapeOutcome("SQL9010", {}, {Diagnostic("CPF9898", {*refused})});
+    return Completed("SQL9008", {"1", "0"});
 }

@@ -3,8 +3,14 @@
 #include "DemoSituations.h"
 #include "HostCatalog.h"
 #include "HostSql.h"
+#include "NmonFile.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QLocale>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -51,7 +57,7 @@ bool AddCollection(sqlite3* db, const std::string& name, int64_t imported, int d
             return false;
     }
     const std::string record =
-        DemoNmonData::RemarksRecord({{1, "LP01"},
+        NmonRecord::Make({{1, "LP01"},
                                      {292, "300"},
                                      {557, "LP01 daily collection " + name},
                                      {607, "lp01"},
@@ -98,12 +104,12 @@ bool AddMonitoredDirectories(sqlite3* db, std::string& error)
 {
     if (!AddDemoSqlTable(db, "QUSRSYS", "QAZKMDIRMN",
                   "DIRECTORY VARCHAR(256), FILEPREFIX VARCHAR(20), TARGETLIB VARCHAR(10), TARGETPREFIX VARCHAR(10), "
-                  "IFSDAYS VARCHAR(5), DBDAYS VARCHAR(5), MAPFILES VARCHAR(50), IMPORTMODE VARCHAR(10)",
+                  "IFSDAYS VARCHAR(5), DBDAYS VARCHAR(5), MAPFILES VARCHAR(100), IMPORTMODE VARCHAR(10)",
                   "Monitored nmon directories", error))
         return false;
     const std::vector<std::vector<std::string>> rows = {
-        {"/nmon/in", "lp01_", "NMON", "LP01DAILY", "7", "30", "", "*NEW"},
-        {"/nmon/vios/", "vios1_", "NMON2", "VIO", "14", "60", "QAZKMCORR_DEMO", "*NEW"}};
+        {"/nmon/in", "lp01_", "NMON", "LP01DAILY", "7", "30", "", "*DAILY"},
+        {"/nmon/vios/", "vios1_", "NMON2", "VIO", "14", "60", "QAZKMCORR_DEMO", "*NORMAL"}};
     for (const auto& row : rows)
         if (!RunDemoStatement(db, Insert("QUSRSYS", "QAZKMDIRMN", 8), row, error))
             return false;
@@ -113,11 +119,13 @@ bool AddMonitoredDirectories(sqlite3* db, std::string& error)
 bool AddMapping(sqlite3* db, std::string& error)
 {
     if (!AddDemoSqlTable(db, kLibrary, "QAZKMCORR_DEMO",
-                  "HOSTDISK VARCHAR(20), VIOSNAME VARCHAR(20), VIOSDISK VARCHAR(20), PVID VARCHAR(32)",
+                  "HOSTDISK VARCHAR(20), VIOSNAME VARCHAR(20), VIOSDISK VARCHAR(20), PVID VARCHAR(32), "
+                  "DSARM VARCHAR(10), DSASP VARCHAR(10), DSTYPE VARCHAR(10), DSPATH VARCHAR(64)",
                   "Pellor to Halvos disk mapping", error))
         return false;
-    if (!RunDemoStatement(db, Insert(kLibrary, "QAZKMCORR_DEMO", 4),
-                          {"DD001", "VIOS1", "hdisk2", "00f6db0a8c5b4e21"}, error))
+    if (!RunDemoStatement(db, Insert(kLibrary, "QAZKMCORR_DEMO", 8),
+                          {"DD001", "VIOS1", "hdisk2", "00f6db0a8c5b4e21", "DD001", "1", "4328", "U9009.42A.78AB12C-P1-C2"},
+                          error))
         return false;
     // The builder job (name, user, number) and its progress space (name, library).
     HostCatalog::SetComment(db, kLibrary, "QAZKMCORR_DEMO", "", "COMMENT",
@@ -128,16 +136,95 @@ bool AddMapping(sqlite3* db, std::string& error)
 
 namespace DemoNmonData
 {
-std::string RemarksRecord(const std::vector<std::pair<int, std::string>>& values)
+std::string FileText(const FileShape& shape)
 {
-    std::string record(1990, ' ');
-    for (const auto& [position, value] : values)
-        record.replace(static_cast<size_t>(position - 1), value.size(), value);
-    return record;
+    unsigned state = shape.seed * 2654435761u + 1;
+    const auto draw = [&state](int low, int high)
+    {
+        state = state * 1103515245u + 12345u;
+        return low + static_cast<int>((state >> 8) % static_cast<unsigned>(high - low + 1));
+    };
+    const QDateTime first = QDateTime::fromSecsSinceEpoch(shape.start, Qt::UTC);
+    const auto date = [](const QDateTime& at)
+    { return QLocale::c().toString(at, QStringLiteral("dd-MMM-yyyy")).toUpper().toStdString(); };
+    const auto clock = [](const QDateTime& at) { return at.toString(QStringLiteral("HH:mm:ss")).toStdString(); };
+    std::string text;
+    const auto line = [&text](const std::string& content) { text += content + "\n"; };
+    line("AAA,progname,nmon");
+    line("AAA,command,nmon -f -s " + std::to_string(shape.interval) + " -c " + std::to_string(shape.snapshots));
+    line("AAA,version,16f");
+    line("AAA,build," + shape.build);
+    line("AAA,disks_per_line,150");
+    line("AAA,host," + shape.host);
+    line("AAA,user,root");
+    line("AAA,AIX,7.3.1.1");
+    line("AAA,runname," + shape.host);
+    line("AAA,time," + clock(first));
+    line("AAA,date," + date(first));
+    line("AAA,interval," + std::to_string(shape.interval));
+    line("AAA,snapshots," + std::to_string(shape.snapshots));
+    line("AAA,cpus,4,4");
+    line("AAA,SerialNumber,78AB12C");
+    line("AAA,NodeName," + QString::fromStdString(shape.host).toLower().toStdString());
+    line("BBBP,000,lsconf,\"System Model: IBM,9009-42A\"");
+    line("CPU_ALL,CPU Total " + shape.host + ",User%,Sys%,Wait%,Idle%,Busy,PhysicalCPUs");
+    line("MEM,Memory " + shape.host + ",Real Free %,Virtual free %,Real free(MB),Virtual free(MB),Real total(MB)");
+    std::string names;
+    for (int d = 0; d < shape.disks; ++d)
+        names += ",hdisk" + std::to_string(d);
+    line("DISKBUSY,Disk %Busy " + shape.host + names);
+    line("DISKREAD,Disk Read KB/s " + shape.host + names);
+    line("DISKWRITE,Disk Write KB/s " + shape.host + names);
+    line("DISKXFER,Disk transfers per second " + shape.host + names);
+    for (int s = 1; s <= shape.snapshots; ++s)
+    {
+        const QDateTime at = first.addSecs(static_cast<int64_t>(s) * shape.interval);
+        char tag[16];
+        std::snprintf(tag, sizeof tag, "T%04d", s);
+        line(std::string("ZZZZ,") + tag + "," + clock(at) + "," + date(at));
+        const int user = draw(5, 60);
+        const int system = draw(2, 20);
+        const int wait = draw(0, 5);
+        line(std::string("CPU_ALL,") + tag + "," + std::to_string(user) + ".0," + std::to_string(system) + ".0," +
+             std::to_string(wait) + ".0," + std::to_string(100 - user - system - wait) + ".0,,4");
+        line(std::string("MEM,") + tag + "," + std::to_string(draw(5, 40)) + ".0,80.0,2048.0,4096.0,16384.0");
+        for (const char* section : {"DISKBUSY", "DISKREAD", "DISKWRITE", "DISKXFER"})
+        {
+            std::string values = std::string(section) + "," + tag;
+            for (int d = 0; d < shape.disks; ++d)
+                values += "," + std::to_string(draw(0, 900)) + "." + std::to_string(draw(0, 9));
+            line(values);
+        }
+    }
+    return text;
 }
 
-bool Generate(sqlite3* state, sqlite3* db, int64_t now, std::string& error)
+std::string FileName(const FileShape& shape)
 {
+    const QDateTime first = QDateTime::fromSecsSinceEpoch(shape.start, Qt::UTC);
+    return QString::fromStdString(shape.host).toLower().toStdString() + "_" +
+           first.toString(QStringLiteral("yyMMdd_HHmm")).toStdString() + ".nmon";
+}
+
+bool Generate(sqlite3* state, sqlite3* db, const std::string& ifsRoot, int64_t now, std::string& error)
+{
+    // LP01's files of the last three days, a day each from midnight.
+    std::error_code failed;
+    std::filesystem::create_directories(ifsRoot + "/nmon/lp01", failed);
+    for (int day = 3; day >= 1; --day)
+    {
+        FileShape shape;
+        shape.start = (now / 86400 - day) * 86400;
+        shape.snapshots = 24;
+        shape.seed = static_cast<unsigned>(day);
+        std::ofstream out(ifsRoot + "/nmon/lp01/" + FileName(shape), std::ios::binary);
+        out << FileText(shape);
+        if (!out)
+        {
+            error = "cannot write the demo nmon files";
+            return false;
+        }
+    }
     // The mapping's builder ran two days ago and has ended: its spooled output remains.
     const QDateTime entered = QDateTime::fromSecsSinceEpoch(now - 2 * 86400);
     if (!HostSql(state, "INSERT OR IGNORE INTO jobs(name, user, number, type, subsystem, status, current_user, entered) "

@@ -101,6 +101,23 @@ public:
     static wire::ErrorReply HostError(const char* sqlState, int native, const std::string& messageId,
                                       const std::string& text, int64_t offset = -1);
 
+    // An nmon file of the integrated file system into a collection's tables, as one unit
+    // (NmonImportRoutine.cpp): mode 0 new, 1 newer snapshots added, 2 another file added;
+    // the mapping text names up to five disk mapping tables, 20 characters each.
+    struct NmonImport
+    {
+        std::string library;
+        std::string collection;
+        int mode = 0;
+        std::string path;
+        std::string description;
+        std::string mapping;
+    };
+    bool ImportNmonCollection(const NmonImport& request, int64_t& rows, wire::ErrorReply& error);
+    // Every table of the library named "NM", any text, "_" and the collection.
+    bool DropNmonTables(const std::string& library, const std::string& collection, wire::ErrorReply& error,
+                        int64_t* dropped = nullptr);
+
 private:
     struct Prepared
     {
@@ -305,6 +322,9 @@ private:
                                wire::ErrorReply& error);
     // QZKMZRNMDL (library, collection): an imported nmon collection's tables dropped
     // (NmonCollectionRoutines.cpp).
+    bool ImportNmonFile(const NativeRoutine& routine, const HostSqlResult& statement,
+                        const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                        wire::ErrorReply& error);
     bool DeleteNmonCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                               const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                               wire::ErrorReply& error);

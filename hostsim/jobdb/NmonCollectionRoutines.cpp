@@ -32,24 +32,28 @@ bool JobDatabase::DeleteNmonCollection(const NativeRoutine& routine, const HostS
                           "CPF9898 - Collection " + collection + " not found in library " + library + ".");
         return false;
     }
+    int64_t dropped = 0;
+    if (!DropNmonTables(library, collection, error, &dropped))
+        return false;
+    reply.affectedRows = dropped;
+    return true;
+}
+
+bool JobDatabase::DropNmonTables(const std::string& library, const std::string& collection, wire::ErrorReply& error,
+                                 int64_t* dropped)
+{
     std::string escaped;
     for (const char c : collection)
         escaped += c == '_' ? std::string("+_") : std::string(1, c);
     std::vector<std::string> tables;
     jobdb::SelectNames(m_db, "QSYS2/SYSTABLES", "TABLE_NAME", "TABLE_SCHEMA", library,
                        "TABLE_NAME LIKE 'NM%+_" + escaped + "' ESCAPE '+'", tables);
+    std::vector<std::string> drops;
     for (const std::string& table : tables)
-    {
-        HostSqlResult translated;
-        JobCursor ignored;
-        wire::ResultReply done;
-        const std::string drop = "DROP TABLE " + library + "/" + table;
-        if (!Translate(drop, translated, error) || !Run(translated, {}, ignored, done, error))
-        {
-            HOSTSIM_LOG(Error, drop + " failed", "JobDatabase::DeleteNmonCollection");
-            return false;
-        }
-    }
-    reply.affectedRows = static_cast<int64_t>(tables.size());
+        drops.push_back("DROP TABLE " + library + "/" + table);
+    if (!RunRoutineSteps(drops, "JobDatabase::DropNmonTables", error))
+        return false;
+    if (dropped)
+        *dropped = static_cast<int64_t>(tables.size());
     return true;
 }

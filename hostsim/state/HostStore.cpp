@@ -451,7 +451,7 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                                    options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     if (options.demoSeed &&
-        !DemoNmonData::Generate(state.db, libraries.db,
+        !DemoNmonData::Generate(state.db, libraries.db, options.directory + "/ifs",
                                 options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     if (options.noServerLibraries && !RemoveServerProduct(state.db, libraries.db, error))

@@ -176,11 +176,11 @@ TEST_F(ServerRoutineMgrHostTest, TheOpeningsRoutinesAreMadeOrFoundAndAnswerFromT
         EXPECT_TRUE(manager.CreateRoutine(c.routine));
         EXPECT_EQ(HostLabel(c.routine), c.label);
     }
-    // Bound programs run: the monitor list answers; the nmon import's program is not on the
-    // host, so its call gets the host's own error.
+    // Bound programs run: the monitor list answers; the nmon import of a library the host
+    // lacks gets the host's own error.
     EXPECT_TRUE(manager.CallProcedure("QZKMVKGMN3", "' ', 750, ''", CString()));
     EXPECT_FALSE(manager.CallProcedure("QZKMNMCRT2", "'NMONLIB', 'NM1', 1, '/tmp/x.nmon', 'd', ''", CString()));
-    EXPECT_TRUE(LogText().contains(QStringLiteral("QZKMNMCRT2 in QZKMGUI type *PGM not found")))
+    EXPECT_TRUE(LogText().contains(QStringLiteral("CPF9810 - Library NMONLIB not found")))
         << LogText().toStdString();
 
     // The transfer definitions' list reads the host's table in the sort asked for.

@@ -7,6 +7,8 @@
 
 #include "CopyRenameIds.h"
 #include "PartitionDialogIds.h"
+#include "PartitionImportIds.h"
+#include "VantrelImportFrestelDataDlg.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "VantrelCopyFileDlg.h"
@@ -804,4 +806,92 @@ TEST_F(IfsUserPathTest, TheNmonSheetOfAMissingCollectionLeavesItsFiguresEmpty)
     for (const CString& text : page.m_strDisk)
         EXPECT_TRUE(text.IsEmpty()) << text.ToStdString();
     sheet->DestroyWindow();
+}
+
+// Two of LP01's nmon files in the host's own file system, analysed from their rows' menu:
+// nothing is transferred, each call names the file's own path and the import makes the
+// collections with their records.
+TEST_F(IfsUserPathTest, NmonFilesOfTheHostAreImportedWhereTheyLie)
+{
+    const QStringList files = QDir(s_host->IfsDirectory() + "/nmon/lp01").entryList({"*.nmon"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 3);
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/nmon/lp01/", TRUE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iRadioType", 0, TRUE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iOverwrite", 1, TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", files[0]), 0);
+    const int first = RowOf(files[0]);
+    const int second = RowOf(files[1]);
+    CRemoteCommandQueue::Install().Clear();
+    CListCtrl& list = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(list, first);
+    ListRowMouse::ClickRow(list, second, Qt::ControlModifier);
+    CString from;
+    bool ran = false;
+    ChooseFromPopupWhenShown(PartitionImportIds::kAnalyzeFilesCommand);
+    const bool shown = AnswerModalDuring<CVantrelImportFrestelDataDlg>(
+        [&](CVantrelImportFrestelDataDlg& dialog)
+        {
+            ran = true;
+            dialog.GetDlgItem(static_cast<int>(PartitionImportIds::kImportDataFrom))->GetWindowText(from);
+            EXPECT_FALSE(dialog.GetDlgItem(static_cast<int>(PartitionImportIds::kImportAddFiles))->IsWindowVisible());
+            RetypeInto(dialog, PartitionImportIds::kImportLibraryEdit, "NMON");
+            RetypeInto(dialog, PartitionImportIds::kImportNameEdit, "H");
+            RetypeInto(dialog, PartitionImportIds::kImportIndexEdit, "7");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            RightClickRow(second);
+            PumpUntil([&] { return ran; }, 30000);
+        });
+    ASSERT_TRUE(shown && ran);
+    EXPECT_TRUE(from.Q().startsWith("Data to analyze from ", Qt::CaseInsensitive)) << from.ToStdString();
+    const std::vector<CString> queued = QueuedCommands();
+    ASSERT_EQ(queued.size(), 2u) << "no transfer: the calls only";
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(queued[static_cast<size_t>(i)].Find("(''NMON'', ''H00" + CString::Formatted("%d", 7 + i) +
+                                                        "'', 0, ''/nmon/lp01/" + CString(files[i]) + "''") >= 0)
+            << queued[static_cast<size_t>(i)].ToStdString();
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true}));
+    EXPECT_EQ(HostValue("SELECT TRIM(SUBSTR(REMARKS, 1427, 500)) AS V FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = "
+                        "'NMON' AND TABLE_NAME = 'NMDB_H008'",
+                        "V"),
+              "/nmon/lp01/" + CString(files[1]));
+    EXPECT_TRUE(InIfs("/nmon/lp01/" + files[0])) << "the file stays where it lies";
+}
+
+// A cut-off nmon file of the host, analysed from its row: its call fails in the queue with
+// the host's message and leaves no table of the collection.
+TEST_F(IfsUserPathTest, ATruncatedNmonFileFailsWithTheHostsMessageAndLeavesNoTables)
+{
+    const QString directory = s_host->IfsDirectory() + "/nmon/cut";
+    ASSERT_TRUE(QDir().mkpath(directory));
+    const QString whole = QDir(s_host->IfsDirectory() + "/nmon/lp01").entryList({"*.nmon"}, QDir::Files).front();
+    QFile source(s_host->IfsDirectory() + "/nmon/lp01/" + whole);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QFile cut(directory + "/lp01_cut.nmon");
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(source.readAll().chopped(9));
+    cut.close();
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/nmon/cut/", TRUE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iRadioType", 0, TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", "lp01_cut.nmon"), 0);
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelImportFrestelDataDlg>(
+        RowOf("lp01_cut.nmon"), PartitionImportIds::kAnalyzeFilesCommand,
+        [](CVantrelImportFrestelDataDlg& dialog)
+        {
+            RetypeInto(dialog, PartitionImportIds::kImportLibraryEdit, "NMON");
+            RetypeInto(dialog, PartitionImportIds::kImportNameEdit, "CUT");
+            RetypeInto(dialog, PartitionImportIds::kImportIndexEdit, "1");
+            ClickDialogControl(dialog, IDOK);
+        }));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({false}));
+    const CommandInfo failed = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_TRUE((failed.m_strErrorText + failed.m_strStatus).Find("truncated") >= 0)
+        << failed.m_strErrorText.ToStdString() << " " << failed.m_strStatus.ToStdString();
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME LIKE "
+                        "'NM%_CUT001'",
+                        "N"),
+              CString("0"));
 }

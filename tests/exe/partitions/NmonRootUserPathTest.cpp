@@ -12,8 +12,24 @@
 #include "Partitions.h"
 #include "RemoteCommandQueue.h"
 #include "TextHelpers.h"
+#include "Transfer.h"
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
+
+#include "CFileDialogEx.h"
+#include "NumberText.h"
+#include "PartitionImportIds.h"
+#include "UiIds.h"
+#include "VantrelAddMonitorDirDlg.h"
+#include "VantrelCStatic.h"
+#include "VantrelImportFrestelDataDlg.h"
+#include "VantrelPreferences.h"
+#include "ViewerDialogSteps.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 
 namespace
 {
@@ -21,11 +37,24 @@ class NmonRootUserPathTest : public ComponentWindowUserPath<CVantrelTreeView, CV
 {
 protected:
     NmonRootUserPathTest() : ComponentWindowUserPath(22) {}
-    static void SetUpTestSuite() { StartDemoHost(); }
+    // The demo host with its FTP server: files picked on the PC go up to it.
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        options.ftpServer = true;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
     void SetUp() override
     {
         ComponentWindowUserPath::SetUp();
+        InstallTransfer();
         InstallPartitions();
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()),
+                                                 FALSE);
         CRemoteCommandQueue::Install().Clear();
     }
 
@@ -45,6 +74,23 @@ protected:
         // Built, the root shows its own name.
         EXPECT_EQ(TreeWidget()->topLevelItem(0)->text(0), QString("nmon"));
         return TreeWidget()->topLevelItem(0)->text(0);
+    }
+    static CString Message(CWnd& dialog)
+    {
+        auto* bar = dynamic_cast<CVantrelCStatic*>(dialog.GetDlgItem(ID_MESSAGE_BAR));
+        return bar && bar->IsWindowVisible() ? bar->GetText() : CString();
+    }
+    static std::vector<CString> QueuedCommands()
+    {
+        std::vector<CString> commands;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+            commands.push_back(CRemoteCommand::GetCommandInfoAt(i).m_strCommand);
+        return commands;
+    }
+    int RowNamed(const QString& name)
+    {
+        PumpUntil([&] { return ListedNames().contains(name) && !m_list->IsListBusy(); }, 30000);
+        return static_cast<int>(ListedNames().indexOf(name));
     }
     template <class Folder> std::vector<Folder*> Listed()
     {
@@ -272,4 +318,313 @@ TEST_F(NmonRootUserPathTest, DeletingACollectionDropsItsTablesAndNoOthers)
                         "'NMINTI_XC001'",
                         "N"),
               CString("1"));
+}
+
+// Added through the Monitors folder's menu: each refusal keeps the dialog open on its field,
+// then the entry is queued and the host's table holds it; edited from its own row, the old
+// entry's removal runs before the new values' addition.
+TEST_F(NmonRootUserPathTest, AMonitoredDirectoryIsAddedThenEditedThroughItsDialog)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    struct Case
+    {
+        const char* prefix;
+        const char* directory;
+        const char* filePrefix;
+        const char* ifsDays;
+        const char* dbDays;
+        const char* mapping;
+        const char* message;
+        UINT control;
+    };
+    const Case cases[] = {
+        {"1AB", "/nmon/lp01", "lp01_", "0", "30", "", "The collection prefix value is invalid.",
+         PartitionImportIds::kColPrefixEdit},
+        {"LP2", "", "lp01_", "0", "30", "", "The IFS directory is invalid.", PartitionImportIds::kIfsDirEdit},
+        {"LP2", "/nmon/lp01", "", "0", "30", "", "The IFS file prefix is invalid.", PartitionImportIds::kIfsPrefixEdit},
+        {"LP2", "/nmon/lp01", "lp01_", "-1", "30", "",
+         "The IFS days to retain value is invalid.  It must be between 0 and 9999.", PartitionImportIds::kIfsDaysEdit},
+        {"LP2", "/nmon/lp01", "lp01_", "0", "x", "",
+         "The DB days to retain value is invalid.  It must be between 0 and 9999.", PartitionImportIds::kDbDaysEdit},
+        {"LP2", "/nmon/lp01", "lp01_", "0", "30", "NMON      NOSUCH",
+         "Pellor -> Halvos mapping file NMON/NOSUCH does not exist and must be corrected",
+         PartitionImportIds::kMappingEdit},
+    };
+    const auto type = [](CVantrelAddMonitorDirDlg& dialog, const Case& c)
+    {
+        using namespace PartitionImportIds;
+        RetypeInto(dialog, kLibraryEdit, "NMON");
+        RetypeInto(dialog, kColPrefixEdit, c.prefix);
+        RetypeInto(dialog, kIfsDirEdit, c.directory);
+        RetypeInto(dialog, kIfsPrefixEdit, c.filePrefix);
+        RetypeInto(dialog, kIfsDaysEdit, c.ifsDays);
+        RetypeInto(dialog, kDbDaysEdit, c.dbDays);
+        RetypeInto(dialog, kMappingEdit, c.mapping);
+    };
+    CRemoteCommandQueue::Install().Clear();
+    CString title;
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelAddMonitorDirDlg>(
+        RowNamed("Monitors"), PartitionImportIds::kAddMonitoredDirCommand,
+        [&](CVantrelAddMonitorDirDlg& dialog)
+        {
+            dialog.GetWindowText(title);
+            for (const Case& c : cases)
+            {
+                type(dialog, c);
+                ClickDialogControl(dialog, IDOK);
+                EXPECT_EQ(Message(dialog), CString(c.message)) << c.message;
+                EXPECT_EQ(dialog.m_nErrorCode, static_cast<int>(c.control)) << c.message;
+                EXPECT_TRUE(dialog.IsWindowVisible()) << c.message;
+            }
+            const Case good = {"lp2", "/nmon/lp01", "lp01_", "0", "30", "", "", 0};
+            type(dialog, good);
+            // *NORMAL is the first entry: chosen by keys.
+            QWidget* modes = dialog.GetDlgItem(static_cast<int>(PartitionImportIds::kModeCombo))->GetWidget();
+            modes->setFocus();
+            QTest::keyClick(modes, Qt::Key_Home);
+            ClickDialogControl(dialog, IDOK);
+        }));
+    EXPECT_TRUE(title.Find("Add Monitored Directory") >= 0) << title.ToStdString();
+    EXPECT_EQ(QueuedCommands().size(), 1u);
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    const CString entry = "SELECT TARGETLIB || '|' || TARGETPREFIX || '|' || IFSDAYS || '|' || DBDAYS || '|' || "
+                          "TRIM(MAPFILES) || '|' || IMPORTMODE AS V FROM QUSRSYS/QAZKMDIRMN WHERE DIRECTORY = ";
+    EXPECT_EQ(HostValue(entry + "'/nmon/lp01' AND FILEPREFIX = 'lp01_'", "V"),
+              CString("NMON|LP2|0|30||*NORMAL"));
+    // The next add starts from what this one typed.
+    EXPECT_EQ(CVantrelPreferences::GetString("CVantrelAddMonitorDirDlg_m_strColPrefix", CString()), CString("LP2"));
+
+    // Its own row, edited: a new directory replaces the old entry.
+    Open({root, "Libraries"}, false);
+    Open({root, "Monitors"}, false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CFolderDQMonitoredLib* folder : Listed<CFolderDQMonitoredLib>())
+                if (folder->m_strDirectory == "/nmon/lp01")
+                    return !m_list->IsListBusy();
+            return false;
+        },
+        30000))
+        << ListedNames().join(" | ").toStdString();
+    int row = -1;
+    const auto& shown = m_list->GetFolderArray();
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (auto* folder = dynamic_cast<CFolderDQMonitoredLib*>(shown[i]); folder && folder->m_strDirectory == "/nmon/lp01")
+            row = static_cast<int>(i);
+    CRemoteCommandQueue::Install().Clear();
+    CString library;
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelAddMonitorDirDlg>(
+        row, PartitionImportIds::kEditMonitoredDirCommand,
+        [&](CVantrelAddMonitorDirDlg& dialog)
+        {
+            dialog.GetWindowText(title);
+            dialog.GetDlgItem(static_cast<int>(PartitionImportIds::kLibraryEdit))->GetWindowText(library);
+            RetypeInto(dialog, PartitionImportIds::kIfsDirEdit, "/nmon/lp01b");
+            ClickDialogControl(dialog, IDOK);
+        }));
+    EXPECT_TRUE(title.Find("Edit Monitored Directory") >= 0) << title.ToStdString();
+    EXPECT_EQ(library, CString("NMON"));
+    const std::vector<CString> queued = QueuedCommands();
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_TRUE(queued[0].Find("RMVDIRMON DIR('/nmon/lp01') IFSPFX('lp01_')") >= 0) << queued[0].ToStdString();
+    EXPECT_TRUE(queued[1].Find("ADDDIRMON DIR('/nmon/lp01b') IFSPFX('lp01_') TGTLIB(NMON) TGTPFX(LP2)") >= 0)
+        << queued[1].ToStdString();
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true}));
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMDIRMN WHERE DIRECTORY LIKE '/nmon/lp01%'", "N"),
+              CString("1"));
+    EXPECT_EQ(HostValue(entry + "'/nmon/lp01b'", "V"), CString("NMON|LP2|0|30||*NORMAL"));
+
+    // Started from the Monitors row's menu, the monitor's batch job names itself in the data
+    // area and makes a file copied into the directory a collection; ended, it says so there.
+    const auto chooseOnMonitors = [&](UINT command)
+    {
+        Open({root}, false);
+        const int monitors = RowNamed("Monitors");
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), monitors);
+        CRemoteCommandQueue::Install().Clear();
+        ChooseFromPopupWhenShown(command);
+        RightClickRow(monitors);
+        return DrainedQueue();
+    };
+    const CString area = "SELECT DATA_AREA_VALUE AS V FROM QSYS2/DATA_AREA_INFO WHERE DATA_AREA_LIBRARY = 'QUSRSYS' "
+                         "AND DATA_AREA_NAME = 'QZKMDIRMON'";
+    EXPECT_EQ(chooseOnMonitors(PartitionImportIds::kStartMonitorCommand), std::vector<bool>({true}))
+        << CRemoteCommand::GetCommandInfoAt(0).m_strStatus.ToStdString() << " "
+        << CRemoteCommand::GetCommandInfoAt(0).m_strErrorText.ToStdString();
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QZKMGUI/STRDIRMON"}));
+    ASSERT_TRUE(PumpUntil([&] { return HostValue(area, "V").Left(1) == "A" && HostValue(area, "V") != "A000418QUSER     QZKMDIRMON"; }, 30000))
+        << HostValue(area, "V").ToStdString();
+    EXPECT_EQ(HostValue(area, "V").Mid(17), CString("QZKMDIRMON"));
+    const QString directory = s_host->IfsDirectory() + "/nmon/lp01b";
+    ASSERT_TRUE(QDir().mkpath(directory));
+    const QString file = QDir(s_host->IfsDirectory() + "/nmon/lp01").entryList({"*.nmon"}, QDir::Files).front();
+    ASSERT_TRUE(QFile::copy(s_host->IfsDirectory() + "/nmon/lp01/" + file, directory + "/" + file));
+    const CString imported = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME = "
+                             "'NMDB_LP2001'";
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(imported, "N") == "1"; }, 30000));
+    EXPECT_EQ(chooseOnMonitors(PartitionImportIds::kEndMonitorImmediateCommand), std::vector<bool>({true}));
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(area, "V").Left(1) == "I"; }, 30000))
+        << HostValue(area, "V").ToStdString();
+}
+
+// Three of LP01's files picked on the PC from the Nmon library's menu: each is put into the
+// host's /tmp/ and imported by its RUNSQL call in that order, making P001 to P003 with their
+// records; the refusals of OK keep the dialog open; overwrite off takes the next free name.
+TEST_F(NmonRootUserPathTest, NmonFilesFromThePcBecomeCollectionsThroughTheQueue)
+{
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    std::vector<CString> picked;
+    for (const QString& name : QDir(s_host->IfsDirectory() + "/nmon/lp01").entryList({"*.nmon"}, QDir::Files, QDir::Name))
+    {
+        ASSERT_TRUE(QFile::copy(s_host->IfsDirectory() + "/nmon/lp01/" + name, local.filePath(name)));
+        picked.push_back(CString(local.filePath(name)));
+    }
+    ASSERT_EQ(picked.size(), 3u);
+    struct Handler
+    {
+        ~Handler() { CFileDialogEx::SetHandler(nullptr); }
+    } handler;
+    std::vector<CString> chosen = picked;
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            dialog.SetResult(chosen);
+            return static_cast<INT_PTR>(IDOK);
+        });
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, TRUE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iRadioType", 0, TRUE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iOverwrite", 1, TRUE);
+
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    Open({root, "Libraries"});
+    if (HasFatalFailure())
+        return;
+    struct Refusal
+    {
+        const char* library;
+        const char* prefix;
+        const char* index;
+        const char* message;
+        UINT control;
+    };
+    const Refusal refusals[] = {
+        {"1LIB", "P", "1", "Please provide a valid library name to import the data into.",
+         PartitionImportIds::kImportLibraryEdit},
+        {"NMON", "PREFIX78", "1",
+         "Please provide a valid collection name prefix name to import the data into.  It must start with a letter "
+         "and be 7 characters or less.",
+         PartitionImportIds::kImportNameEdit},
+        {"QSYS", "P", "1",
+         "Provide a valid name for the collection library before continuing.  The library specified cannot be used.",
+         PartitionImportIds::kImportLibraryEdit},
+        {"QZKMGUI", "P", "1",
+         "Provide a valid name for the collection library before continuing.  The library specified cannot be used.",
+         PartitionImportIds::kImportLibraryEdit},
+        {"NMON", "P", "0", "The starting collection index value must be between 1 and 995.",
+         PartitionImportIds::kImportIndexEdit},
+        {"NMON", "P", "996", "The starting collection index value must be between 1 and 995.",
+         PartitionImportIds::kImportIndexEdit},
+    };
+    CRemoteCommandQueue::Install().Clear();
+    CString title;
+    CString from;
+    CString emptyList;
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelImportFrestelDataDlg>(
+        RowNamed("Nmon"), PartitionImportIds::kAnalyzeDataCommand,
+        [&](CVantrelImportFrestelDataDlg& dialog)
+        {
+            using namespace PartitionImportIds;
+            dialog.GetWindowText(title);
+            dialog.GetDlgItem(static_cast<int>(kImportDataFrom))->GetWindowText(from);
+            ClickDialogControl(dialog, IDOK);
+            emptyList = Message(dialog);
+            ClickDialogControl(dialog, kImportAddFiles);
+            for (const Refusal& r : refusals)
+            {
+                RetypeInto(dialog, kImportLibraryEdit, r.library);
+                RetypeInto(dialog, kImportNameEdit, r.prefix);
+                RetypeInto(dialog, kImportIndexEdit, r.index);
+                ClickDialogControl(dialog, IDOK);
+                EXPECT_EQ(Message(dialog), CString(r.message)) << r.library << " " << r.prefix << " " << r.index;
+                EXPECT_EQ(dialog.m_nErrorCode, static_cast<int>(r.control)) << r.message;
+                EXPECT_TRUE(dialog.IsWindowVisible());
+            }
+            RetypeInto(dialog, kImportLibraryEdit, "NMON");
+            RetypeInto(dialog, kImportNameEdit, "P");
+            RetypeInto(dialog, kImportIndexEdit, "1");
+            RetypeInto(dialog, kImportDescriptionEdit, "Tom's LP01 days");
+            ClickDialogControl(dialog, IDOK);
+        }));
+    EXPECT_EQ(emptyList, CString("One or more files, must be added to the list before continuing."));
+    EXPECT_TRUE(title.Q().startsWith("Analyze NMON Data on " + QString(kSystem), Qt::CaseInsensitive))
+        << title.ToStdString();
+    EXPECT_EQ(from, CString("Data to analyze from PC"));
+    const std::vector<CString> queued = QueuedCommands();
+    ASSERT_EQ(queued.size(), 6u);
+    for (size_t i = 0; i < picked.size(); ++i)
+    {
+        const CString name = QFileInfo(picked[i].Q()).fileName();
+        EXPECT_EQ(queued[2 * i], "put " + picked[i] + " /tmp/" + name);
+        EXPECT_EQ(queued[2 * i + 1], "QSYS/RUNSQL SQL('Call qzkmgui/QZKMNMCRT2 (''NMON'', ''P00" +
+                                         CString::Formatted("%d", static_cast<int>(i) + 1) + "'', 0, ''/tmp/" + name +
+                                         "'', ''Toms LP01 days'', ''" + PadOrTruncate(CString(), 100) +
+                                         "'') ') COMMIT(*NONE) NAMING(*SYS) ");
+    }
+    const std::vector<bool> succeeded = DrainedQueue();
+    for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        EXPECT_TRUE(succeeded[static_cast<size_t>(i)]) << CRemoteCommand::GetCommandInfoAt(i).m_strCommand.ToStdString()
+                                                        << ": " << CRemoteCommand::GetCommandInfoAt(i).m_strErrorText.ToStdString()
+                                                        << CRemoteCommand::GetCommandInfoAt(i).m_strStatus.ToStdString()
+                                                        << Logged().right(3000).toStdString();
+    const CString record = "SELECT TRIM(LEFT(REMARKS, 255)) || '|' || TRIM(SUBSTR(REMARKS, 557, 50)) || '|' || "
+                           "TRIM(SUBSTR(REMARKS, 1427, 500)) AS V FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND "
+                           "TABLE_NAME = ";
+    EXPECT_EQ(HostValue(record + "'NMDB_P002'", "V"),
+              "LP01|Toms LP01 days|/tmp/" + CString(QFileInfo(picked[1].Q()).fileName()));
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM NMON/NMINTI_P003", "N"), CString("24"));
+
+    // Overwrite off: P001 to P003 are taken, the next file becomes P004; the disk mapping
+    // chosen in the list gives its disks their host units.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "CREATE TABLE NMON/QAZKMCORR_LP01 (VIOSDISK VARCHAR(20), DSARM VARCHAR(10), "
+                                          "DSASP VARCHAR(10), DSTYPE VARCHAR(10), DSPATH VARCHAR(64))",
+                                          m_window.get()));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "INSERT INTO NMON/QAZKMCORR_LP01 VALUES('hdisk1', 'DD007', '1', '4328', 'U78AB.001-P1-C2')",
+        m_window.get()));
+    CRemoteCommandQueue::Install().Clear();
+    chosen = {picked[0]};
+    QStringList mappings;
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelImportFrestelDataDlg>(
+        RowNamed("Nmon"), PartitionImportIds::kAnalyzeDataCommand,
+        [&](CVantrelImportFrestelDataDlg& dialog)
+        {
+            using namespace PartitionImportIds;
+            for (int row = 0; row < dialog.m_mappingList.GetItemCount(); ++row)
+                mappings << dialog.m_mappingList.GetItemText(row, 0).Q() + "|" +
+                                dialog.m_mappingList.GetItemText(row, 2).Q();
+            ClickDialogControl(dialog, kImportAddFiles);
+            ClickDialogControl(dialog, kImportOverwrite);
+            ListRowMouse::ClickRow(dialog.m_mappingList, 0);
+            ClickDialogControl(dialog, IDOK);
+        }));
+    EXPECT_EQ(mappings, QStringList({"QAZKMCORR_LP01|Complete"}));
+    ASSERT_EQ(QueuedCommands().size(), 2u);
+    const CString system = HostValue("SELECT SYSTEM_TABLE_NAME AS S FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' "
+                                     "AND TABLE_NAME = 'QAZKMCORR_LP01'",
+                                     "S");
+    EXPECT_TRUE(QueuedCommands()[1].Find("''P004''") >= 0) << QueuedCommands()[1].ToStdString();
+    EXPECT_TRUE(QueuedCommands()[1].Find("''" + PadOrTruncate("NMON      " + system, 100) + "''") >= 0)
+        << QueuedCommands()[1].ToStdString();
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true}));
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM NMON/NMDISK_P004 WHERE DISK = 'hdisk1' AND DSARM = 'DD007'", "N"),
+              CString("24"));
 }

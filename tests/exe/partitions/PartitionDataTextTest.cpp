@@ -200,3 +200,65 @@ TEST(PartitionDataCommandOutput, TablesKeyValuesAndRawTextByTheSubKind)
     EXPECT_EQ(raw.rows[0].fields[0], CString("a        b"));
     EXPECT_TRUE(ParseCommandOutput("cat x", 3, "text").rows.empty());
 }
+
+TEST(PartitionDataMonitors, TheAdditionQuotesTheTextsAndTheMappingEntriesStopAtTheFirstEmptyLibrary)
+{
+    EXPECT_EQ(AddMonitorCommand({"/nmon/o'brien", "lp1_", "NMON", "LP", "0", "30", "", "*DAILY"}),
+              CString("QZKMGUI/ADDDIRMON DIR('/nmon/o''brien') IFSPFX('lp1_') TGTLIB(NMON) TGTPFX(LP) IFSRTN(0) "
+                      "DBRTN(30) MAP('') MODE(*DAILY)"));
+    // A mapping of two entries keeps its blanks inside one literal.
+    const CString two = "LIB1      MAP1      lib2      map2";
+    EXPECT_EQ(AddMonitorCommand({"/d", "p", "L", "C", "1", "1", two, "*NORMAL"}).Find("MAP('" + two + "')") >= 0, true);
+    const struct
+    {
+        CString mapping;
+        std::vector<std::pair<CString, CString>> entries;
+    } cases[] = {
+        {two, {{"LIB1", "MAP1"}, {"LIB2", "MAP2"}}},
+        {"", {}},
+        {"          MAP1      LIB2      MAP2", {}},
+        {"A         B         C         D         E         F         G         H         I         J         K",
+         {{"A", "B"}, {"C", "D"}, {"E", "F"}, {"G", "H"}, {"I", "J"}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MappingEntries(c.mapping), c.entries) << c.mapping.ToStdString();
+}
+
+TEST(PartitionDataImport, TheCallDoublesEachTextForSqlAndAgainForCl)
+{
+    EXPECT_EQ(NmonImportCommand("NMON", "P001", 0, "/tmp/lp01.nmon", "Night run", "MAPS      QAZKM00001"),
+              CString("QSYS/RUNSQL SQL('Call qzkmgui/QZKMNMCRT2 (''NMON'', ''P001'', 0, ''/tmp/lp01.nmon'', ''Night "
+                      "run'', ''MAPS      QAZKM00001'') ') COMMIT(*NONE) NAMING(*SYS) "));
+    // An apostrophe of a path stands four times: once the CL literal is read, twice in SQL.
+    EXPECT_EQ(NmonImportCommand("NMON", "C", 2, "/nmon/o'brien.nmon", "", "").Find("''/nmon/o''''brien.nmon''") >= 0,
+              true);
+    EXPECT_EQ(NmonImportCommand("NMON", "C", 1, "/x') CALL EVIL('", "", "").Find("''/x'''') CALL EVIL(''''''") >= 0,
+              true);
+}
+
+TEST(PartitionDataImport, NamesCountFromTheStartAndWrapAfter998)
+{
+    const struct
+    {
+        int index;
+        int next;
+    } steps[] = {{1, 2}, {995, 996}, {997, 998}, {998, 1}};
+    for (const auto& step : steps)
+        EXPECT_EQ(NextCollectionIndex(step.index), step.next) << step.index;
+    EXPECT_EQ(CollectionNameOf("C", 5), CString("C005"));
+    EXPECT_EQ(CollectionNameOf("PRD", 998), CString("PRD998"));
+    const struct
+    {
+        const char* path;
+        const char* directory;
+        const char* name;
+    } paths[] = {{"/nmon/lp01/a.nmon", "/nmon/lp01/", "a.nmon"},
+                 {"C:\\data\\b.nmon", "C:\\data\\", "b.nmon"},
+                 {"plain.nmon", "", ""}};
+    for (const auto& p : paths)
+    {
+        const auto [directory, name] = SplitFilePath(p.path);
+        EXPECT_EQ(directory, CString(p.directory)) << p.path;
+        EXPECT_EQ(name, CString(p.name)) << p.path;
+    }
+}
