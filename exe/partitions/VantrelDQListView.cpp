@@ -5,6 +5,7 @@
 #include "DQFolderCommands.h"
 #include "FolderDQCore.h"
 #include "FolderDQFile.h"
+#include "FrestelWizIds.h"
 #include "VantrelComponentDoc.h"
 
 IMPLEMENT_DYNCREATE(CVantrelDQListView, CVantrelListView)
@@ -33,6 +34,8 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {33713, &CVantrelDQListView::OnDisplay},
         {33685, &CVantrelDQListView::OnChangeDir},
         {33312, &CVantrelDQListView::OnUploadFromPC},
+        {FrestelWizIds::kStartWizardView, &CVantrelDQListView::OnStartNMON},
+        {FrestelWizIds::kStartWizardModal, &CVantrelDQListView::OnStartNMONModal},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
@@ -147,4 +150,13 @@ void CVantrelDQListView::OnUploadFromPC()
     CFolder* folder = SyncSystemFromSelection();
     SetActiveViews();
     DQFolderCommands::UploadFromPC(*this, m_strSystemName, folder);
+}
+
+void CVantrelDQListView::StartWizard(bool modal)
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnStartNMON"))
+        return;
+    SyncSystemFromSelection();
+    DQFolderCommands::StartCollectionWizard(*this, m_strSystemName, dynamic_cast<CVantrelComponentDoc*>(GetDocument()),
+                                            modal, [this] { ViewRefresh(); });
 }

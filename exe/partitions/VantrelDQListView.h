@@ -42,6 +42,10 @@ protected:
     void OnDisplay();
     void OnChangeDir();
     void OnUploadFromPC();
+    // The collection wizard: nmon in a window of its own, the advisor modal.
+    void OnStartNMON() { StartWizard(false); }
+    void OnStartNMONModal() { StartWizard(true); }
+    void StartWizard(bool modal);
 
 private:
     CPartitionHelper m_helper;
