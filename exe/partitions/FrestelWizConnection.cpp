@@ -35,7 +35,8 @@ void CFrestelWizConnection::FillList()
     m_list.InsertColumn(1, "Type", LVCFMT_LEFT, 80);
     m_list.InsertColumn(2, "Description", LVCFMT_LEFT, 200);
     std::vector<CString> systems;
-    CVantrelPreferences::ListConnectionsOfType("Pellor", systems);
+    // The names as their keys spell them: the partition's files and sessions go by them.
+    CVantrelPreferences::ListConnectionsOfType("Pellor", systems, false);
     for (const CString& system : systems)
     {
         const int row = m_list.InsertItem(m_list.GetItemCount(), system.GetString());
