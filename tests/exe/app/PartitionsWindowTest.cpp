@@ -52,6 +52,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -867,6 +868,11 @@ protected:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(import).center());
         ChooseFromNextPopup(command, &m_menu);
         RightClickThroughWindow(tree->viewport(), tree->visualItemRect(import).center());
+        // The import folder's listing goes through the queue, and each end of the queue lists the
+        // selected folder again: the root, listed without commands, lets the queue come to rest.
+        root = tree->topLevelItem(0);
+        tree->scrollToItem(root);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(root).center());
     }
     static CString MessageOf(CFrestelWizPage& page)
     {
@@ -995,4 +1001,81 @@ TEST_F(FrestelWizardUserPath, TheWizardsNmonCollectionGrowsOnThePartition)
     EXPECT_NE(std::find(commands.begin(), commands.end(), "> print \"" + nmonCommand + "\" | oem_setup_env"),
               commands.end())
         << "the start's note in the status view: " << ::testing::PrintToString(commands);
+}
+
+// The advisor's wizard from the same menu runs modal: its basic page sets a refused duration
+// to 10 minutes, Finish starts the advisor, and its report is there once ten minutes of the
+// peer's clock have passed.
+TEST_F(FrestelWizardUserPath, TheModalAdvisorWizardsReportArrivesAfterItsMinutes)
+{
+    QDir(s_peer->LocalPath("VIOS1", "/tmp/perfdata")).removeRecursively();
+    bool stepped = false;
+    bool closed = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* sheet =
+                             dynamic_cast<CFrestelWizSheet*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                         auto* welcome = sheet ? dynamic_cast<CFrestelWizWelcome*>(sheet->GetActivePage()) : nullptr;
+                         if (stepped || !welcome || !welcome->m_bInitDialogDone)
+                             return;
+                         stepped = true;
+                         const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
+                         EXPECT_TRUE(sheet->IsModal());
+                         EXPECT_EQ(sheet->GetFrestelData()->m_iStartMode, 1);
+                         next();
+                         if (auto* connection = ShowingPage<CFrestelWizConnection>(*sheet))
+                         {
+                             EXPECT_EQ(WindowText(*connection, FrestelWizIds::kSelectedSystems), "VIOS1");
+                             next();
+                         }
+                         if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
+                         {
+                             EXPECT_FALSE(basic->GetDlgItem(FrestelWizIds::kInterval)->IsWindowVisible())
+                                 << "no interval without nmon";
+                             ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
+                             ClickAndType(*basic, FrestelWizIds::kDuration, "2");
+                             ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
+                             next();
+                             EXPECT_EQ(sheet->GetActivePage(), basic);
+                             EXPECT_EQ(MessageOf(*basic), "When collecting Pellor advisor, the collection must be "
+                                                          "between 10 and 60 minutes in duration.");
+                             EXPECT_EQ(WindowText(*basic, FrestelWizIds::kDuration), "10");
+                             next();
+                         }
+                         if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
+                         {
+                             EXPECT_EQ(WindowText(*finish, FrestelWizIds::kSummary),
+                                       "You have selected to start a collection with the following options:\r\n\r\n"
+                                       "Data to collect: \r\n  Pellor advisor\r\n\r\nSystems to collect on: VIOS1\r\n"
+                                       "Data directory:  /tmp/perfdata/\r\nCollection duration:  10 minute(s)\r\n"
+                                       "\r\n\r\nPellor advisor Remote Command String:\r\n"
+                                       "/tmp/vantrel/startadvisor.sh 10 1 'cd '\\''/tmp/perfdata/advisor/'\\'''");
+                             ClickControl(sheet->GetButton(ID_WIZFINISH));
+                         }
+                         closed = PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 60000);
+                         if (!closed && QApplication::activeModalWidget() && sheet->GetButton(IDCANCEL))
+                             ClickControl(sheet->GetButton(IDCANCEL));
+                     });
+    watch.start();
+    ChooseOnImportFolder(FrestelWizIds::kStartWizardModal);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return stepped && QApplication::activeModalWidget() == nullptr; }, 120000));
+    EXPECT_TRUE(closed) << "Finish ended the modal wizard\n" << Logged().right(2000).toStdString();
+    EXPECT_TRUE(QFileInfo(s_peer->LocalPath("VIOS1", "/tmp/perfdata/advisor")).isDir());
+    EXPECT_TRUE(s_peer->List("VIOS1", "/tmp/perfdata/advisor").isEmpty()) << "no report before its minutes";
+    ASSERT_TRUE(s_peer->AdvanceClock(601));
+    const QStringList reports = s_peer->List("VIOS1", "/tmp/perfdata/advisor");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].startsWith("VIOS1_") && reports[0].endsWith(".xml")) << reports[0].toStdString();
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    std::vector<CString> commands;
+    for (const CommandInfo& record : Queued())
+        commands.push_back(record.m_strCommand);
+    EXPECT_NE(std::find(commands.begin(), commands.end(),
+                        "print \"/tmp/vantrel/findadvisor.sh '/tmp /home /tmp/perfdata'\" | oem_setup_env"),
+              commands.end())
+        << ::testing::PrintToString(commands);
 }
