@@ -79,6 +79,9 @@ void CProcessHelper::CloseAll()
 
 void CProcessHelper::DrainOutput(int waitMs, bool all)
 {
+    // With the output at its end the wait still takes its time.
+    if (!m_hChildStdoutRd && waitMs > 0 && !all)
+        ::poll(nullptr, 0, waitMs);
     QByteArray bytes;
     while (m_hChildStdoutRd)
     {

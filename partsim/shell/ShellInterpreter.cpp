@@ -882,8 +882,10 @@ int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t f
     const ShellWord& word = args[first];
     const size_t slash = word.text.rfind('/');
     const std::string name = slash == std::string::npos ? word.text : word.text.substr(slash + 1);
-    if (slash == std::string::npos ||
-        (name != "getovelkver.sh" && name != "startnmon.sh" && name != "startadvisor.sh"))
+    static const char* const kScripts[] = {"getovelkver.sh", "startnmon.sh", "startadvisor.sh", "findnmon.sh",
+                                           "findadvisor.sh"};
+    if (slash == std::string::npos || std::none_of(std::begin(kScripts), std::end(kScripts),
+                                                   [&](const char* script) { return name == script; }))
         return -1;
     fs::path real;
     std::string ignored;
@@ -891,6 +893,8 @@ int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t f
         return -1;
     if (name == "startnmon.sh" || name == "startadvisor.sh")
         return StartScript(args, first, name == "startadvisor.sh", output, errors);
+    if (name == "findnmon.sh" || name == "findadvisor.sh")
+        return FindScript(args, first, name == "findnmon.sh" ? ".nmon" : ".xml", output);
     // The state is read afresh: a test may install or remove Ovelk meanwhile.
     const std::optional<SystemState> current = ReadSystem(m_state, m_system.name);
     const std::string level = current ? current->ovelkLevel : m_system.ovelkLevel;
@@ -929,6 +933,43 @@ int ShellInterpreter::StartScript(const std::vector<ShellWord>& args, size_t fir
     }
     m_paths.SetCwd(cwd);
     return status;
+}
+
+int ShellInterpreter::FindScript(const std::vector<ShellWord>& args, size_t first, const std::string& ending,
+                                 std::string& output)
+{
+    constexpr int kMaxDepth = 6;
+    std::vector<std::string> found;
+    std::stringstream directories(args.size() > first + 1 ? args[first + 1].text : std::string());
+    std::string directory;
+    while (directories >> directory)
+    {
+        ShellWord word;
+        word.text = directory;
+        fs::path real;
+        std::string shown;
+        std::string ignored;
+        if (!Path("find", word, real, ignored, &shown) || !fs::is_directory(real))
+            continue;
+        std::error_code failure;
+        // Links are not followed: the search stays inside the tree.
+        for (auto entry = fs::recursive_directory_iterator(real, fs::directory_options::skip_permission_denied, failure);
+             !failure && entry != fs::recursive_directory_iterator(); entry.increment(failure))
+        {
+            if (entry.depth() >= kMaxDepth)
+                entry.disable_recursion_pending();
+            const std::string name = entry->path().filename().string();
+            if (!entry->is_symlink() && entry->is_regular_file() && name.size() > ending.size() &&
+                name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
+                found.push_back((shown == "/" ? std::string() : shown) + "/" +
+                                fs::relative(entry->path(), real).string());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    for (const std::string& path : found)
+        output += path + "\n";
+    return 0;
 }
 
 namespace

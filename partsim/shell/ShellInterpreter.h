@@ -64,6 +64,8 @@ private:
     // A start script's twin: its command run first, in a directory of its own, then the start.
     int StartScript(const std::vector<ShellWord>& args, size_t first, bool advisor, std::string& output,
                     std::string& errors);
+    // A find script's twin: the files of that ending below the listed directories.
+    int FindScript(const std::vector<ShellWord>& args, size_t first, const std::string& ending, std::string& output);
 
     // The real path of an argument, or false with "tool: arg: reason" in errors.
     bool Path(const std::string& tool, const ShellWord& word, std::filesystem::path& real, std::string& errors,

@@ -994,7 +994,13 @@ TEST_F(FrestelWizardUserPath, TheWizardsNmonCollectionGrowsOnThePartition)
     ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
     std::vector<CString> commands;
     for (const CommandInfo& record : Queued())
+    {
         commands.push_back(record.m_strCommand);
+        if (record.m_strCommand == "print \"/tmp/vantrel/findnmon.sh '/tmp /home /tmp/perfdata'\" | oem_setup_env")
+        {
+            EXPECT_TRUE(record.m_bSucceeded) << record.m_strStatus.ToStdString();
+        }
+    }
     EXPECT_NE(std::find(commands.begin(), commands.end(),
                         "print \"/tmp/vantrel/findnmon.sh '/tmp /home /tmp/perfdata'\" | oem_setup_env"),
               commands.end());
@@ -1073,7 +1079,13 @@ TEST_F(FrestelWizardUserPath, TheModalAdvisorWizardsReportArrivesAfterItsMinutes
     ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
     std::vector<CString> commands;
     for (const CommandInfo& record : Queued())
+    {
         commands.push_back(record.m_strCommand);
+        if (record.m_strCommand.Find("findadvisor.sh") >= 0)
+        {
+            EXPECT_TRUE(record.m_bSucceeded) << record.m_strStatus.ToStdString();
+        }
+    }
     EXPECT_NE(std::find(commands.begin(), commands.end(),
                         "print \"/tmp/vantrel/findadvisor.sh '/tmp /home /tmp/perfdata'\" | oem_setup_env"),
               commands.end())

@@ -246,6 +246,14 @@ TEST_F(PartitionShellTest, NmonFilesGrowOneSnapshotPerIntervalOfThePeersClock)
     EXPECT_EQ(answer.status, 0) << "a finished run leaves the file free: " << answer.err.constData();
     EXPECT_EQ(Snapshots(content()), 0) << "a new run starts the file afresh";
 
+    // The find script lists it, once, from two directories that both hold it.
+    QFile find(Local("VIOS1", "/tmp/vantrel/findnmon.sh"));
+    ASSERT_TRUE(find.open(QIODevice::WriteOnly));
+    find.close();
+    answer = Run("VIOS1", AsRoot("/tmp/vantrel/findnmon.sh '/tmp /tmp/data /nowhere'"));
+    EXPECT_EQ(answer.status, 0) << answer.err.constData();
+    EXPECT_EQ(answer.out, "/tmp/data/nmon/" + files[0].toUtf8() + "\n");
+
     struct Refused
     {
         const char* line;
