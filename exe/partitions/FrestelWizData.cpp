@@ -22,6 +22,8 @@
 
 namespace
 {
+constexpr int kPellorConnectionKind = 10;
+
 struct TextOption
 {
     const char* name;
@@ -367,8 +369,18 @@ BOOL CFrestelWizData::StartCollections()
     CWnd* owner = GetOwnerWnd();
     const HWND window = owner ? owner->GetSafeHwnd() : nullptr;
     CPartitionHelper helper(window, m_strSystem, m_iComponentType, FALSE);
-    if (!helper.InstallServerScripts(Joined(m_vecSystems, ", ")))
-        return FALSE;
+    // A Pellor's commands need its root shell, whichever window opened the wizard.
+    const auto kindOf = [this](const CString& system)
+    {
+        return CVantrelPreferences::GetConnectionString(system, "Type", TRUE) == "Pellor" ? kPellorConnectionKind
+                                                                                            : m_iComponentType;
+    };
+    for (const CString& system : m_vecSystems)
+    {
+        helper.SetConnectionKind(kindOf(system));
+        if (!helper.InstallServerScripts(system))
+            return FALSE;
+    }
     CVantrelAppWndLink* appWnd = GetAppWnd();
     for (const CString& system : m_vecSystems)
     {
@@ -377,6 +389,7 @@ BOOL CFrestelWizData::StartCollections()
         if (!appWnd || !appWnd->GetConnectionInfo(system))
             return FALSE;
         helper.SetSystem(system);
+        helper.SetConnectionKind(kindOf(system));
         const CString type = CVantrelPreferences::GetConnectionString(system, "Type", TRUE);
         if (helper.RunSSHCommands(GetStartCommands(type), scriptFile, outputFile, false, true, false, 2, true, true))
             continue;

@@ -34,6 +34,7 @@
 #include "HostedWizardSteps.h"
 #include "PopupChooser.h"
 #include "RightClick.h"
+#include "VantrelComponentDoc.h"
 #include "VantrelWizSheetView.h"
 #include "ExplorerViews.h"
 #include "TreeViews.h"
@@ -1090,4 +1091,23 @@ TEST_F(FrestelWizardUserPath, TheModalAdvisorWizardsReportArrivesAfterItsMinutes
                         "print \"/tmp/vantrel/findadvisor.sh '/tmp /home /tmp/perfdata'\" | oem_setup_env"),
               commands.end())
         << ::testing::PrintToString(commands);
+}
+
+// Opened from a window of another kind (an SSH explorer), the wizard still reaches a Pellor's
+// root shell: its directories are made and the advisor is started there.
+TEST_F(FrestelWizardUserPath, APellorsCollectionFromAnotherKindOfWindowRunsInItsRootShell)
+{
+    QDir(s_peer->LocalPath("VIOS1", "/tmp/otherwindow")).removeRecursively();
+    CVantrelComponentDoc document;
+    document.m_iComponentType = 12;
+    CFrestelWizData data(m_window.get(), "LP01", 1, &document);
+    EXPECT_EQ(data.m_iComponentType, 12);
+    data.m_vecSystems = {"VIOS1"};
+    data.m_strDataPath = "/tmp/otherwindow";
+    data.m_strDuration = "10";
+    data.m_iDurationUnits = 1;
+    ASSERT_TRUE(data.StartCollections()) << Logged().right(1500).toStdString();
+    EXPECT_TRUE(QFileInfo(s_peer->LocalPath("VIOS1", "/tmp/otherwindow/advisor")).isDir());
+    ASSERT_TRUE(s_peer->AdvanceClock(601));
+    EXPECT_EQ(s_peer->List("VIOS1", "/tmp/otherwindow/advisor").size(), 1) << "the advisor ran";
 }
