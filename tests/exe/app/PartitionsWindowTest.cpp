@@ -34,6 +34,7 @@
 #include "HostedWizardSteps.h"
 #include "PopupChooser.h"
 #include "RightClick.h"
+#include "ListCtrlView.h"
 #include "VantrelComponentDoc.h"
 #include "VantrelWizSheetView.h"
 #include "ExplorerViews.h"
@@ -925,6 +926,17 @@ TEST_F(FrestelWizardUserPath, TheWizardsNmonCollectionGrowsOnThePartition)
     auto* connection = ShowingPage<CFrestelWizConnection>(*sheet);
     ASSERT_NE(connection, nullptr);
     EXPECT_EQ(WindowText(*connection, FrestelWizIds::kSelectedSystems), "VIOS1") << "the window's system selected";
+    // A Ctrl click on the row takes it out of the selection and its name out of the text.
+    auto* rows = dynamic_cast<ListCtrlView*>(connection->GetDlgItem(FrestelWizIds::kPartitionList)->GetWidget());
+    ASSERT_NE(rows, nullptr);
+    const QModelIndex first = rows->model()->index(0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !rows->visualRect(first).isEmpty(); }));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ControlModifier, rows->visualRect(first).center());
+    EXPECT_EQ(WindowText(*connection, FrestelWizIds::kSelectedSystems), "");
+    next();
+    EXPECT_EQ(MessageOf(*connection), "No systems have been selected yet.");
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(first).center());
+    EXPECT_EQ(WindowText(*connection, FrestelWizIds::kSelectedSystems), "VIOS1");
     next();
 
     auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet);
