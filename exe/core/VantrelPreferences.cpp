@@ -315,7 +315,7 @@ void CVantrelPreferences::SetConnectionFTPMethod(const CString& system, int meth
     SetConnectionString(system, "FTPMethod", GetTransferMethodName(method), own);
 }
 
-void CVantrelPreferences::ListConnectionsOfType(const CString& type, std::vector<CString>& names)
+void CVantrelPreferences::ListConnectionsOfType(const CString& type, std::vector<CString>& names, bool capitalize)
 {
     names.clear();
     CString connections = GetConnectionKeyPath("", TRUE);
@@ -334,7 +334,7 @@ void CVantrelPreferences::ListConnectionsOfType(const CString& type, std::vector
             continue;
         const CString subKey(name);
         if (GetString("Type", "", HKEY_CURRENT_USER, GetConnectionKeyPath(subKey, TRUE), FALSE) == type)
-            names.push_back(CapitalizeFirst(subKey));
+            names.push_back(capitalize ? CapitalizeFirst(subKey) : subKey);
     }
     RegCloseKey(key);
 }

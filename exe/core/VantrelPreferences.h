@@ -42,8 +42,9 @@ public:
     static void SetConnectionFTPMethod(const CString& system, int method, BOOL own);
     static CString GetActiveEnvironmentName();
     static CString GetConnectionKeyPath(const CString& system, BOOL own);
-    // The program's own connections whose "Type" equals the type exactly.
-    static void ListConnectionsOfType(const CString& type, std::vector<CString>& names);
+    // The program's own connections whose "Type" equals the type exactly, their names
+    // capitalised for showing or as their keys spell them.
+    static void ListConnectionsOfType(const CString& type, std::vector<CString>& names, bool capitalize = true);
 
     // The export file dialog with its remembered type and name; "" when cancelled.
     static CString ChooseExportFile(BOOL selection, CWnd* parent);

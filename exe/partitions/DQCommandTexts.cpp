@@ -63,13 +63,13 @@ CString MemberPath(CString name, const CString& library, int nameOption, int pos
 }
 } // namespace
 
-namespace
-{
 CString MakeDirectory(const CString& path)
 {
     return "mkdir -p " + ShellWord(path);
 }
 
+namespace
+{
 CString WithoutTrailingSlash(CString path)
 {
     if (path.Right(1) == "/")
@@ -89,15 +89,24 @@ std::vector<CString> StartScript(const CString& dataPath, const CString& scriptD
                                  const CString& kind, const CString& arguments)
 {
     std::vector<CString> commands = {MakeDirectory(dataPath), MakeDirectory(dataPath + kind + "/")};
-    const CString data = WithoutTrailingSlash(dataPath);
-    const CString search = SearchPathWith(searchPath, data);
-    // The script runs its last argument as a command: the directory is a word inside it.
-    commands.push_back(scriptDir + "start" + kind + ".sh " + arguments + " " +
-                       ShellWord("cd " + ShellWord(data + "/" + kind + "/")));
-    commands.push_back(scriptDir + "find" + kind + ".sh " + ShellWord(search));
+    commands.push_back(StartScriptCommand(scriptDir, kind, arguments, WithoutTrailingSlash(dataPath) + "/" + kind + "/"));
+    commands.push_back(FindScriptCommand(scriptDir, kind, searchPath, dataPath));
     return commands;
 }
 } // namespace
+
+CString StartScriptCommand(const CString& scriptDir, const CString& kind, const CString& arguments,
+                           const CString& directory)
+{
+    // The script runs its last argument as a command: the directory is a word inside it.
+    return scriptDir + "start" + kind + ".sh " + arguments + " " + ShellWord("cd " + ShellWord(directory));
+}
+
+CString FindScriptCommand(const CString& scriptDir, const CString& kind, const CString& searchPath,
+                          const CString& dataPath)
+{
+    return scriptDir + "find" + kind + ".sh " + ShellWord(SearchPathWith(searchPath, WithoutTrailingSlash(dataPath)));
+}
 
 std::vector<CString> StartNmon(const CString& dataPath, const CString& scriptDir, const CString& searchPath,
                                const CString& interval, const CString& snapshots)

@@ -36,4 +36,14 @@ std::vector<CString> StartNmon(const CString& dataPath, const CString& scriptDir
                                const CString& interval, const CString& snapshots);
 std::vector<CString> StartAdvisor(const CString& dataPath, const CString& scriptDir, const CString& searchPath,
                                   const CString& interval, int option);
+// "mkdir -p" and the path as one shell word.
+CString MakeDirectory(const CString& path);
+// A start script ("start" + kind + ".sh") with its arguments and, as its last word, the
+// change into the directory it runs in.
+CString StartScriptCommand(const CString& scriptDir, const CString& kind, const CString& arguments,
+                           const CString& directory);
+// The find script of the kind over the search path, which gains the data path (without
+// its trailing "/") when it lacks it.
+CString FindScriptCommand(const CString& scriptDir, const CString& kind, const CString& searchPath,
+                          const CString& dataPath);
 } // namespace DQCommandTexts

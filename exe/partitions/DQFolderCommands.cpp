@@ -7,6 +7,7 @@
 #include "FolderDQCore.h"
 #include "FolderDQIFSRoot.h"
 #include "FolderLib.h"
+#include "FrestelWizSheet.h"
 #include "PartitionHelper.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
@@ -206,6 +207,18 @@ void RunScriptStart(UINT id, CPartitionHelper& helper)
         StartAdvisor(helper, start->interval, start->option);
     else
         StartNmon(helper, start->interval, start->snapshots);
+}
+
+void StartCollectionWizard(CWnd& view, const CString& system, CVantrelComponentDoc* document, bool modal,
+                           const std::function<void()>& refresh)
+{
+    if (!modal)
+    {
+        CFrestelWizSheet::OpenView(&view, system, document);
+        return;
+    }
+    if (CFrestelWizSheet::RunModal(&view, system, document) && refresh)
+        refresh();
 }
 
 void UploadFromPC(CWnd& owner, const CString& system, CFolder* folder)

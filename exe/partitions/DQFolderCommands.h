@@ -15,6 +15,7 @@
 
 class CFolder;
 class CPartitionHelper;
+class CVantrelComponentDoc;
 class CWnd;
 
 namespace DQFolderCommands
@@ -66,6 +67,10 @@ void StartAdvisor(CPartitionHelper& helper, const CString& interval, int option)
 bool IsScriptStart(UINT id);
 // The start that the id names, for the helper's system.
 void RunScriptStart(UINT id, CPartitionHelper& helper);
+// The collection wizard for the system: nmon as a wizard in a child window of the main
+// frame, or the advisor modal, after whose Finish the view refreshes.
+void StartCollectionWizard(CWnd& view, const CString& system, CVantrelComponentDoc* document, bool modal,
+                           const std::function<void()>& refresh);
 // The upload dialog for the folder's directory, library or root, then one queued transfer per
 // file and the worker started.
 void UploadFromPC(CWnd& owner, const CString& system, CFolder* folder);

@@ -1,5 +1,6 @@
 #include "VantrelDQListView.h"
 
+#include "AppLog.h"
 #include "BusyGuard.h"
 #include "DQCommandTexts.h"
 #include "DQFolderCommands.h"
@@ -7,7 +8,7 @@
 #include "FolderDQFile.h"
 #include "FolderDQMonitoredLib.h"
 #include "FolderLib.h"
-#include "AppLog.h"
+#include "FrestelWizIds.h"
 #include "PartitionImportIds.h"
 #include "RemoteCommand.h"
 #include "VantrelAddMonitorDirDlg.h"
@@ -48,6 +49,8 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {PartitionImportIds::kEndMonitorImmediateCommand, &CVantrelDQListView::OnEndMonitorImmediately},
         {PartitionImportIds::kAddMonitoredDirCommand, &CVantrelDQListView::OnAddMonitoredDir},
         {PartitionImportIds::kEditMonitoredDirCommand, &CVantrelDQListView::OnEditMonitoredDir},
+        {FrestelWizIds::kStartWizardView, &CVantrelDQListView::OnStartNMON},
+        {FrestelWizIds::kStartWizardModal, &CVantrelDQListView::OnStartNMONModal},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
@@ -242,4 +245,11 @@ void CVantrelDQListView::OnEditMonitoredDir()
         return;
     if (auto* entry = dynamic_cast<CFolderDQMonitoredLib*>(SyncSystemFromSelection()))
         entry->Edit(this);
+void CVantrelDQListView::StartWizard(bool modal)
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnStartNMON"))
+        return;
+    SyncSystemFromSelection();
+    DQFolderCommands::StartCollectionWizard(*this, m_strSystemName, dynamic_cast<CVantrelComponentDoc*>(GetDocument()),
+                                            modal, [this] { ViewRefresh(); });
 }

@@ -52,6 +52,10 @@ protected:
     void EndDirMonitor(const CString& option);
     void OnAddMonitoredDir();
     void OnEditMonitoredDir();
+    // The collection wizard: nmon in a window of its own, the advisor modal.
+    void OnStartNMON() { StartWizard(false); }
+    void OnStartNMONModal() { StartWizard(true); }
+    void StartWizard(bool modal);
 
 private:
     CPartitionHelper m_helper;

@@ -4,6 +4,7 @@
 #include "DQFolderCommands.h"
 #include "Folder.h"
 #include "FolderDQCore.h"
+#include "FrestelWizIds.h"
 #include "VantrelComponentDoc.h"
 
 IMPLEMENT_DYNCREATE(CVantrelDQTreeView, CVantrelTreeView)
@@ -18,6 +19,8 @@ BOOL CVantrelDQTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {33644, &CVantrelDQTreeView::OnCopyTo},    {33450, &CVantrelDQTreeView::OnCreateDir},
         {33682, &CVantrelDQTreeView::OnCreateDir}, {33685, &CVantrelDQTreeView::OnChangeDir},
         {33312, &CVantrelDQTreeView::OnUploadFromPC},
+        {FrestelWizIds::kStartWizardView, &CVantrelDQTreeView::OnStartNMON},
+        {FrestelWizIds::kStartWizardModal, &CVantrelDQTreeView::OnStartNMONModal},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
@@ -165,4 +168,13 @@ void CVantrelDQTreeView::OnUploadFromPC()
     CFolder* folder = SyncSystemFromSelection();
     RegisterActiveViews();
     DQFolderCommands::UploadFromPC(*this, m_strSystemName, folder);
+}
+
+void CVantrelDQTreeView::StartWizard(bool modal)
+{
+    if (!BeginCommand("CVantrelDQTreeView::OnStartNMON"))
+        return;
+    SyncSystemFromSelection();
+    DQFolderCommands::StartCollectionWizard(*this, m_strSystemName, dynamic_cast<CVantrelComponentDoc*>(GetDocument()),
+                                            modal, [this] { RefreshSelected(); });
 }

@@ -36,6 +36,10 @@ protected:
     void OnCreateDir();
     void OnChangeDir();
     void OnUploadFromPC();
+    // The collection wizard: nmon in a window of its own, the advisor modal.
+    void OnStartNMON() { StartWizard(false); }
+    void OnStartNMONModal() { StartWizard(true); }
+    void StartWizard(bool modal);
 
 private:
     CPartitionHelper m_helper;

@@ -1,5 +1,7 @@
 #include "ShellInterpreter.h"
 
+#include "PeerCollections.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -184,6 +186,9 @@ bool ShellInterpreter::Path(const std::string& tool, const ShellWord& word, fs::
 int ShellInterpreter::RunLine(const std::string& line, std::string& output, std::string& errors,
                               const std::string& input)
 {
+    // What the partition's collections wrote meanwhile is there before the line looks.
+    if (m_depth == 0)
+        AdvanceCollections(m_state, m_system.name);
     bool inputTaken = false;
     std::vector<ShellToken> tokens;
     std::string error;
@@ -327,9 +332,13 @@ int ShellInterpreter::RunCommand(const Command& command, const std::string& inpu
         status = Ioscli(args, produced, errors);
     else if (name == "oem_setup_env" && m_system.type == "Pellor")
         status = OemSetupEnv(input, produced, errors);
+    else if (name == "nmon")
+        status = Nmon(args, errors);
+    else if (name == "part" && m_system.type == "Pellor")
+        status = Part(args, produced, errors);
     else
     {
-        status = ProductScript(args[0], produced, errors);
+        status = ProductScript(args, 0, produced, errors);
         if (status < 0)
             return NotFound(name, errors);
     }
@@ -812,7 +821,7 @@ int ShellInterpreter::Sh(const std::vector<ShellWord>& args, const std::string& 
     std::string text = input;
     if (args.size() > 1)
     {
-        const int product = ProductScript(args[1], output, errors);
+        const int product = ProductScript(args, 1, output, errors);
         if (product >= 0)
             return product;
         fs::path real;
@@ -867,21 +876,213 @@ int ShellInterpreter::OemSetupEnv(const std::string& input, std::string& output,
     return status;
 }
 
-int ShellInterpreter::ProductScript(const ShellWord& word, std::string& output, std::string& errors)
+int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t first, std::string& output,
+                                    std::string& errors)
 {
+    const ShellWord& word = args[first];
     const size_t slash = word.text.rfind('/');
     const std::string name = slash == std::string::npos ? word.text : word.text.substr(slash + 1);
-    if (name != "getovelkver.sh" || slash == std::string::npos)
+    static const char* const kScripts[] = {"getovelkver.sh", "startnmon.sh", "startadvisor.sh", "findnmon.sh",
+                                           "findadvisor.sh"};
+    if (slash == std::string::npos || std::none_of(std::begin(kScripts), std::end(kScripts),
+                                                   [&](const char* script) { return name == script; }))
         return -1;
     fs::path real;
     std::string ignored;
     if (!Path("sh", word, real, ignored) || !fs::is_regular_file(real))
         return -1;
-    (void)errors;
+    if (name == "startnmon.sh" || name == "startadvisor.sh")
+        return StartScript(args, first, name == "startadvisor.sh", output, errors);
+    if (name == "findnmon.sh" || name == "findadvisor.sh")
+        return FindScript(args, first, name == "findnmon.sh" ? ".nmon" : ".xml", output);
     // The state is read afresh: a test may install or remove Ovelk meanwhile.
     const std::optional<SystemState> current = ReadSystem(m_state, m_system.name);
     const std::string level = current ? current->ovelkLevel : m_system.ovelkLevel;
     output += (level.empty() ? std::string("Not installed") : level) + "\n";
+    return 0;
+}
+
+int ShellInterpreter::StartScript(const std::vector<ShellWord>& args, size_t first, bool advisor,
+                                  std::string& output, std::string& errors)
+{
+    const std::string script = advisor ? "startadvisor.sh" : "startnmon.sh";
+    if (args.size() < first + 3)
+    {
+        errors += "Usage: " + script + (advisor ? " MINUTES LEVEL" : " INTERVAL COUNT") + " [COMMAND]\n";
+        return 1;
+    }
+    // The script runs in a shell of its own: its cd stays there.
+    const std::string cwd = m_paths.Cwd();
+    int status = 0;
+    if (args.size() > first + 3 && !args[first + 3].text.empty())
+    {
+        ++m_depth;
+        status = RunLine(args[first + 3].text, output, errors);
+        --m_depth;
+    }
+    if (status == 0)
+    {
+        std::vector<ShellWord> start(advisor ? 5 : 7);
+        const std::vector<std::string> words =
+            advisor ? std::vector<std::string>{"part", "-i", args[first + 1].text, "-t", args[first + 2].text}
+                    : std::vector<std::string>{"nmon", "-f", "-s", args[first + 1].text, "-c", args[first + 2].text,
+                                               "-t"};
+        for (size_t i = 0; i < words.size(); ++i)
+            start[i].text = words[i];
+        status = advisor ? Part(start, output, errors) : Nmon(start, errors);
+    }
+    m_paths.SetCwd(cwd);
+    return status;
+}
+
+int ShellInterpreter::FindScript(const std::vector<ShellWord>& args, size_t first, const std::string& ending,
+                                 std::string& output)
+{
+    constexpr int kMaxDepth = 6;
+    std::vector<std::string> found;
+    std::stringstream directories(args.size() > first + 1 ? args[first + 1].text : std::string());
+    std::string directory;
+    while (directories >> directory)
+    {
+        ShellWord word;
+        word.text = directory;
+        fs::path real;
+        std::string shown;
+        std::string ignored;
+        if (!Path("find", word, real, ignored, &shown) || !fs::is_directory(real))
+            continue;
+        std::error_code failure;
+        // Links are not followed: the search stays inside the tree.
+        for (auto entry = fs::recursive_directory_iterator(real, fs::directory_options::skip_permission_denied, failure);
+             !failure && entry != fs::recursive_directory_iterator(); entry.increment(failure))
+        {
+            if (entry.depth() >= kMaxDepth)
+                entry.disable_recursion_pending();
+            const std::string name = entry->path().filename().string();
+            if (!entry->is_symlink() && entry->is_regular_file() && name.size() > ending.size() &&
+                name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
+                found.push_back((shown == "/" ? std::string() : shown) + "/" +
+                                fs::relative(entry->path(), real).string());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    for (const std::string& path : found)
+        output += path + "\n";
+    return 0;
+}
+
+namespace
+{
+// A whole number of at most nine digits; -1 for anything else.
+int SmallNumber(const std::string& text)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::stoi(text);
+}
+} // namespace
+
+int ShellInterpreter::Nmon(const std::vector<ShellWord>& args, std::string& errors)
+{
+    static const std::string kValued = "FsciIkgm";
+    static const std::string kFlags = "ftTYdVGKPMNWS^OLAx";
+    std::string fileWord;
+    bool ownName = false;
+    int interval = 300;
+    int count = 288;
+    for (size_t i = 1; i < args.size(); ++i)
+    {
+        const std::string& word = args[i].text;
+        if (word.size() < 2 || word[0] != '-')
+        {
+            errors += "nmon: unexpected argument " + word + "\n";
+            return 1;
+        }
+        if (word == "-NN")
+            continue;
+        if (word.size() == 2 && kValued.find(word[1]) != std::string::npos)
+        {
+            if (i + 1 >= args.size())
+            {
+                errors += "nmon: option requires an argument -- '" + word.substr(1) + "'\n";
+                return 1;
+            }
+            const std::string& value = args[++i].text;
+            if (word == "-F")
+                fileWord = value;
+            else if (word == "-s" || word == "-c")
+            {
+                const int number = SmallNumber(value);
+                if (number < 1)
+                {
+                    errors += "nmon: " + word + " " + value + ": a number of 1 or more is needed\n";
+                    return 1;
+                }
+                (word == "-s" ? interval : count) = number;
+            }
+            continue;
+        }
+        if (word.size() != 2 || kFlags.find(word[1]) == std::string::npos)
+        {
+            errors += "nmon: invalid option -- '" + word.substr(1) + "'\n";
+            return 1;
+        }
+        ownName = ownName || word == "-f";
+    }
+    if (!ownName && fileWord.empty())
+    {
+        errors += "nmon: interactive mode needs a terminal; use -f or -F to record\n";
+        return 1;
+    }
+    ShellWord target;
+    target.text = fileWord.empty() ? NmonFileName(m_system.name, PeerNow(m_state)) : fileWord;
+    fs::path real;
+    if (!Path("nmon", target, real, errors))
+        return 1;
+    if (!fs::is_directory(real.parent_path()))
+    {
+        errors += "nmon: " + target.text + ": No such file or directory\n";
+        return 1;
+    }
+    std::string error;
+    if (!StartNmonRun(m_state, m_system.name, real, interval, count, JoinWords(args, 0), error))
+    {
+        errors += error;
+        return 1;
+    }
+    return 0;
+}
+
+int ShellInterpreter::Part(const std::vector<ShellWord>& args, std::string& output, std::string& errors)
+{
+    int minutes = -1;
+    for (size_t i = 1; i + 1 < args.size(); i += 2)
+    {
+        if (args[i].text == "-i")
+            minutes = SmallNumber(args[i + 1].text);
+        else if (args[i].text != "-t" || (args[i + 1].text != "1" && args[i + 1].text != "2"))
+        {
+            errors += "part: invalid option " + args[i].text + " " + args[i + 1].text + "\n";
+            return 1;
+        }
+    }
+    if (minutes < 10 || minutes > 60)
+    {
+        errors += "part: the monitoring time must be 10 to 60 minutes (-i)\n";
+        return 1;
+    }
+    ShellWord cwd;
+    cwd.text = m_paths.Cwd();
+    fs::path directory;
+    std::string error;
+    if (!Path("part", cwd, directory, errors) || !StartAdvisorRun(m_state, m_system.name, directory, minutes, error))
+    {
+        errors += error;
+        return 1;
+    }
+    output += "part: monitoring for " + std::to_string(minutes) + " minutes, the report goes to " + m_paths.Cwd() +
+              "\n";
     return 0;
 }
 } // namespace partsim

@@ -54,8 +54,18 @@ private:
     int Ls(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
     int Head(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);
     int Awk(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);
+    // nmon in recording mode (-f or -F NAME) and the Pellor advisor: each run is recorded and
+    // grows by the peer's clock (PeerCollections.h).
+    int Nmon(const std::vector<ShellWord>& args, std::string& errors);
+    int Part(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
     // The server scripts' native twins, while the script file is installed; -1 for none.
-    int ProductScript(const ShellWord& word, std::string& output, std::string& errors);
+    // args[first] is the script, the words after it its arguments.
+    int ProductScript(const std::vector<ShellWord>& args, size_t first, std::string& output, std::string& errors);
+    // A start script's twin: its command run first, in a directory of its own, then the start.
+    int StartScript(const std::vector<ShellWord>& args, size_t first, bool advisor, std::string& output,
+                    std::string& errors);
+    // A find script's twin: the files of that ending below the listed directories.
+    int FindScript(const std::vector<ShellWord>& args, size_t first, const std::string& ending, std::string& output);
 
     // The real path of an argument, or false with "tool: arg: reason" in errors.
     bool Path(const std::string& tool, const ShellWord& word, std::filesystem::path& real, std::string& errors,

@@ -2,9 +2,11 @@
 
 #include "LoopbackPorts.h"
 #include "PartitionState.h"
+#include "PeerCollections.h"
 #include "VantrelPreferences.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
@@ -78,13 +80,31 @@ QString PartitionPeerFixture::LocalPath(const QString& system, const QString& pa
 
 QByteArray PartitionPeerFixture::ReadFile(const QString& system, const QString& path) const
 {
+    partsim::AdvanceCollections(m_state->path().toStdString(), system.toStdString());
     QFile file(LocalPath(system, path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 bool PartitionPeerFixture::Exists(const QString& system, const QString& path) const
 {
+    partsim::AdvanceCollections(m_state->path().toStdString(), system.toStdString());
     return QFileInfo::exists(LocalPath(system, path));
+}
+
+QStringList PartitionPeerFixture::List(const QString& system, const QString& path) const
+{
+    partsim::AdvanceCollections(m_state->path().toStdString(), system.toStdString());
+    return QDir(LocalPath(system, path)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries, QDir::Name);
+}
+
+bool PartitionPeerFixture::SetTimeScale(double scale) const
+{
+    return partsim::SetClockScale(m_state->path().toStdString(), scale);
+}
+
+bool PartitionPeerFixture::AdvanceClock(double seconds) const
+{
+    return partsim::AdvanceClock(m_state->path().toStdString(), seconds);
 }
 
 bool PartitionPeerFixture::WriteFile(const QString& system, const QString& path, const QByteArray& bytes) const

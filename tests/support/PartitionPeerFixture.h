@@ -32,8 +32,14 @@ public:
     QString StateFolder() const { return m_state ? m_state->path() : QString(); }
     // The local path of a partition's path.
     QString LocalPath(const QString& system, const QString& path) const;
+    // What the partition's collections have written by the peer's time is there first.
     QByteArray ReadFile(const QString& system, const QString& path) const;
     bool Exists(const QString& system, const QString& path) const;
+    // The names in a partition's directory, after its collections caught up.
+    QStringList List(const QString& system, const QString& path) const;
+    // The peer's clock: it runs scale times as fast as the real one, and jumps ahead.
+    bool SetTimeScale(double scale) const;
+    bool AdvanceClock(double seconds) const;
     bool WriteFile(const QString& system, const QString& path, const QByteArray& bytes) const;
     // The partition user's home, "/home/" + the test's user.
     static QString Home();

@@ -21,6 +21,22 @@
 #include "SSHExplorerViews.h"
 #include "FolderDQDir.h"
 #include "FolderZebrunFile.h"
+#include "FrestelWizAdvanced.h"
+#include "FrestelWizBasicOptions.h"
+#include "FrestelWizConnection.h"
+#include "FrestelWizData.h"
+#include "FrestelWizFinish.h"
+#include "FrestelWizIds.h"
+#include "FrestelWizNMONOptions.h"
+#include "FrestelWizSheet.h"
+#include "FrestelWizWelcome.h"
+#include "CButton.h"
+#include "HostedWizardSteps.h"
+#include "PopupChooser.h"
+#include "RightClick.h"
+#include "ListCtrlView.h"
+#include "VantrelComponentDoc.h"
+#include "VantrelWizSheetView.h"
 #include "ExplorerViews.h"
 #include "TreeViews.h"
 #include "VantrelSplitterChildWnd.h"
@@ -38,6 +54,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -773,4 +791,335 @@ TEST_F(PartitionsWindowTest, APartitionWindowForASystemWithoutAConsoleConnection
                   "NOPART (0) - Can't create component view.  No partition connection to NOPART");
         EXPECT_EQ(m_window->FindComponentView("NOPART", type), nullptr);
     }
+}
+
+namespace
+{
+// The Pellor's window as the program opens it, with its server scripts unpacked through its
+// console beforehand (the install's upload goes to another system's FTP in this suite).
+class FrestelWizardUserPath : public PartitionsWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        PartitionsWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        RegisterSplitterChildWindowClass();
+        InstallTreeViews();
+        InstallExplorerViews();
+        InstallPartitions();
+        InstallWizSheetWindows();
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+        m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
+        QFile package(QCoreApplication::applicationDirPath() + "/ServerUpdates/Zebrun/vantrel.tar");
+        ASSERT_TRUE(package.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(s_peer->WriteFile("VIOS1", PartitionPeerFixture::Home() + "/vantrel.tar", package.readAll()));
+        const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "VIOS1");
+        CString input;
+        CString output;
+        ASSERT_TRUE(helper->RunSSHCommands({"mkdir -p '/tmp/vantrel/'", "cd '/tmp/vantrel/'; tar xvf ~/vantrel.tar"},
+                                           input, output, true, true, false, 2, true, false));
+        ASSERT_TRUE(s_peer->Exists("VIOS1", "/tmp/vantrel/startadvisor.sh"));
+        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+            m_window.get(), "VIOS1", 10, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
+        ASSERT_NE(m_frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+        m_tree = dynamic_cast<CVantrelDQTreeView*>(m_frame->GetLeftPane());
+        ASSERT_NE(m_tree, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_frame && m_window->FindComponentView("VIOS1", 10))
+            m_frame->GetWidget()->close();
+        PartitionsWindowTest::TearDown();
+    }
+    QTreeWidget* Tree() const { return qobject_cast<QTreeWidget*>(m_tree->GetTreeCtrl().GetWidget()); }
+    QTreeWidgetItem* Child(QTreeWidgetItem* parent, const QString& prefix) const
+    {
+        for (int i = 0; parent && i < parent->childCount(); ++i)
+            if (parent->child(i)->text(0).startsWith(prefix))
+                return parent->child(i);
+        return nullptr;
+    }
+    // The nmon repository's "Import" folder: the root and the repository opened by keys, the
+    // folder clicked, then its menu's command chosen after a real right click.
+    void ChooseOnImportFolder(UINT command)
+    {
+        QTreeWidget* tree = Tree();
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        ASSERT_NE(root, nullptr);
+        const auto expand = [&](QTreeWidgetItem* item)
+        {
+            tree->scrollToItem(item);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+            QTest::keyClick(tree, Qt::Key_Right);
+        };
+        expand(root);
+        QTreeWidgetItem* repository = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (repository = Child(tree->topLevelItem(0), "nmon")) != nullptr; }, 30000));
+        expand(repository);
+        QTreeWidgetItem* import = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                import = Child(Child(tree->topLevelItem(0), "nmon"), "Import");
+                return import != nullptr;
+            },
+            30000));
+        tree->scrollToItem(import);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(import).center());
+        ChooseFromNextPopup(command, &m_menu);
+        RightClickThroughWindow(tree->viewport(), tree->visualItemRect(import).center());
+        // The import folder's listing goes through the queue, and each end of the queue lists the
+        // selected folder again: the root, listed without commands, lets the queue come to rest.
+        root = tree->topLevelItem(0);
+        tree->scrollToItem(root);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(root).center());
+    }
+    static CString MessageOf(CFrestelWizPage& page)
+    {
+        CString text;
+        if (CWnd* line = page.GetMessageLine())
+            line->GetWindowText(text);
+        return text;
+    }
+    static CString WindowText(CWnd& page, int id)
+    {
+        CString text;
+        if (CWnd* control = page.GetDlgItem(id))
+            control->GetWindowText(text);
+        return text;
+    }
+
+    CVantrelSplitterChildWnd* m_frame = nullptr;
+    CVantrelDQTreeView* m_tree = nullptr;
+    PopupItemStates m_menu;
+};
+} // namespace
+
+// The wizard from the Pellor window's menu, through its pages by clicks and keys: the nmon
+// collection it starts on the partition grows with the peer's clock, and the find script
+// runs after Finish through the queue.
+TEST_F(FrestelWizardUserPath, TheWizardsNmonCollectionGrowsOnThePartition)
+{
+    QDir(s_peer->LocalPath("VIOS1", "/tmp/perfdata")).removeRecursively();
+    for (const QString& name : s_peer->List("VIOS1", PartitionPeerFixture::Home()))
+        if (name.endsWith(".nmon"))
+            QFile::remove(s_peer->LocalPath("VIOS1", PartitionPeerFixture::Home() + "/" + name));
+    ChooseOnImportFolder(FrestelWizIds::kStartWizardView);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(m_menu.texts[FrestelWizIds::kStartWizardView], "Collection &wizard...");
+    CFrestelWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CFrestelWizSheet>(*m_window)) != nullptr; }, 30000));
+    const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
+
+    auto* welcome = ShowingPage<CFrestelWizWelcome>(*sheet);
+    ASSERT_NE(welcome, nullptr);
+    ClickBox(welcome->GetDlgItem(FrestelWizIds::kCollectNMON));
+    next();
+    EXPECT_EQ(sheet->GetActivePage(), welcome) << "nothing to collect";
+    EXPECT_EQ(MessageOf(*welcome),
+              "No data collection options have been checked.  Check 1 or more options in order to continue.");
+    ClickBox(welcome->GetDlgItem(FrestelWizIds::kCollectNMON));
+    next();
+
+    auto* connection = ShowingPage<CFrestelWizConnection>(*sheet);
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(WindowText(*connection, FrestelWizIds::kSelectedSystems), "VIOS1") << "the window's system selected";
+    // A Ctrl click on the row takes it out of the selection and its name out of the text.
+    auto* rows = dynamic_cast<ListCtrlView*>(connection->GetDlgItem(FrestelWizIds::kPartitionList)->GetWidget());
+    ASSERT_NE(rows, nullptr);
+    const QModelIndex first = rows->model()->index(0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !rows->visualRect(first).isEmpty(); }));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ControlModifier, rows->visualRect(first).center());
+    EXPECT_EQ(WindowText(*connection, FrestelWizIds::kSelectedSystems), "");
+    next();
+    EXPECT_EQ(MessageOf(*connection), "No systems have been selected yet.");
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(first).center());
+    EXPECT_EQ(WindowText(*connection, FrestelWizIds::kSelectedSystems), "VIOS1");
+    next();
+
+    auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet);
+    ASSERT_NE(basic, nullptr);
+    ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata");
+    ClickAndType(*basic, FrestelWizIds::kDuration, "0.05");
+    ClickAndType(*basic, FrestelWizIds::kInterval, "60");
+    ClickAndType(*basic, FrestelWizIds::kDescription, "Wizard run");
+    next();
+    EXPECT_EQ(sheet->GetActivePage(), basic) << "0.05 hours is refused";
+    EXPECT_EQ(MessageOf(*basic), "Provide a valid collection duration (.1 - 24 hours).");
+    ClickAndType(*basic, FrestelWizIds::kDuration, "1");
+    ClickBox(basic->GetDlgItem(FrestelWizIds::kShowAdvanced));
+    next();
+
+    auto* nmon = ShowingPage<CFrestelWizNMONOptions>(*sheet);
+    ASSERT_NE(nmon, nullptr);
+    EXPECT_FALSE(nmon->GetDlgItem(FrestelWizIds::kFileName)->IsWindowEnabled()) << "nmon's own name";
+    ClickBox(nmon->GetDlgItem(FrestelWizIds::kNameModeGiven));
+    EXPECT_TRUE(nmon->GetDlgItem(FrestelWizIds::kFileName)->IsWindowEnabled());
+    ClickAndType(*nmon, FrestelWizIds::kFileName, "../peak.nmon");
+    next();
+    EXPECT_EQ(sheet->GetActivePage(), nmon) << "a name with a slash is refused";
+    EXPECT_EQ(MessageOf(*nmon), "Provide a valid collection name before continuing.  The file name cannot hold a \"/\".");
+    ClickBox(nmon->GetDlgItem(FrestelWizIds::kNameModeOwn));
+    next();
+
+    auto* advanced = ShowingPage<CFrestelWizAdvanced>(*sheet);
+    ASSERT_NE(advanced, nullptr);
+    ClickBox(advanced->GetDlgItem(FrestelWizIds::kUTCTime));
+    next();
+
+    auto* finish = ShowingPage<CFrestelWizFinish>(*sheet);
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(WindowText(*finish, FrestelWizIds::kSummaryHeader), "Here is a summary of your selections.");
+    const CString nmonCommand = "nmon -f -s 60 -c 60 -t -I '0.1' -d -G -^ -O";
+    EXPECT_EQ(WindowText(*finish, FrestelWizIds::kSummary),
+              "You have selected to start a collection with the following options:\r\n\r\n"
+              "Data to collect: \r\n  NMON\r\n\r\nSystems to collect on: VIOS1\r\n"
+              "Data directory:  /tmp/perfdata\r\nCollection duration:  1 hour(s)\r\n"
+              "Interval duration:  60\r\nDescription: Wizard run\r\n\r\nNMON-SPECIFIC ADVANCED OPTIONS\r\n"
+              " Collection name:  <hostname>_YYYYMMDD_HHMM.nmon\r\n\r\n Data collection options:\r\n"
+              "  Include top processes with command arguments with min CPU filter of 0.1%\r\n"
+              "  Include disk service times\r\n  Use UTC/GMT standard time\r\n  Include FC section\r\n"
+              "  Include SEA section (Pellor only)\r\n\r\n\r\nNMON Remote Command String:\r\n" +
+                  nmonCommand);
+
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedWizardOf<CFrestelWizSheet>(*m_window) == nullptr; }, 60000))
+        << "Finish closes the wizard\n" << Logged().right(2000).toStdString();
+    EXPECT_TRUE(QFileInfo(s_peer->LocalPath("VIOS1", "/tmp/perfdata/nmon")).isDir());
+    QStringList started;
+    for (const QString& name : s_peer->List("VIOS1", PartitionPeerFixture::Home()))
+        if (name.startsWith("VIOS1_") && name.endsWith(".nmon"))
+            started << name;
+    ASSERT_EQ(started.size(), 1) << "nmon writes into the shell's directory";
+    const QString file = PartitionPeerFixture::Home() + "/" + started[0];
+    QByteArray content = s_peer->ReadFile("VIOS1", file);
+    // nmon records the words it was given.
+    EXPECT_TRUE(content.startsWith("AAA,progname,nmon\nAAA,command,nmon -f -s 60 -c 60 -t -I 0.1 -d -G -^ -O\n"))
+        << content.left(200).constData();
+    const int before = static_cast<int>(content.count("\nZZZZ,"));
+    ASSERT_TRUE(s_peer->AdvanceClock(180));
+    content = s_peer->ReadFile("VIOS1", file);
+    EXPECT_GE(content.count("\nZZZZ,"), before + 3) << "one snapshot a minute by the peer's clock";
+    EXPECT_LE(content.count("\nZZZZ,"), 60);
+
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    std::vector<CString> commands;
+    for (const CommandInfo& record : Queued())
+    {
+        commands.push_back(record.m_strCommand);
+        if (record.m_strCommand == "print \"/tmp/vantrel/findnmon.sh '/tmp /home /tmp/perfdata'\" | oem_setup_env")
+        {
+            EXPECT_TRUE(record.m_bSucceeded) << record.m_strStatus.ToStdString();
+        }
+    }
+    EXPECT_NE(std::find(commands.begin(), commands.end(),
+                        "print \"/tmp/vantrel/findnmon.sh '/tmp /home /tmp/perfdata'\" | oem_setup_env"),
+              commands.end());
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "> print \"" + nmonCommand + "\" | oem_setup_env"),
+              commands.end())
+        << "the start's note in the status view: " << ::testing::PrintToString(commands);
+}
+
+// The advisor's wizard from the same menu runs modal: its basic page sets a refused duration
+// to 10 minutes, Finish starts the advisor, and its report is there once ten minutes of the
+// peer's clock have passed.
+TEST_F(FrestelWizardUserPath, TheModalAdvisorWizardsReportArrivesAfterItsMinutes)
+{
+    QDir(s_peer->LocalPath("VIOS1", "/tmp/perfdata")).removeRecursively();
+    bool stepped = false;
+    bool closed = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* sheet =
+                             dynamic_cast<CFrestelWizSheet*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                         auto* welcome = sheet ? dynamic_cast<CFrestelWizWelcome*>(sheet->GetActivePage()) : nullptr;
+                         if (stepped || !welcome || !welcome->m_bInitDialogDone)
+                             return;
+                         stepped = true;
+                         const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
+                         EXPECT_TRUE(sheet->IsModal());
+                         EXPECT_EQ(sheet->GetFrestelData()->m_iStartMode, 1);
+                         next();
+                         if (auto* connection = ShowingPage<CFrestelWizConnection>(*sheet))
+                         {
+                             EXPECT_EQ(WindowText(*connection, FrestelWizIds::kSelectedSystems), "VIOS1");
+                             next();
+                         }
+                         if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
+                         {
+                             EXPECT_FALSE(basic->GetDlgItem(FrestelWizIds::kInterval)->IsWindowVisible())
+                                 << "no interval without nmon";
+                             ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
+                             ClickAndType(*basic, FrestelWizIds::kDuration, "2");
+                             ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
+                             next();
+                             EXPECT_EQ(sheet->GetActivePage(), basic);
+                             EXPECT_EQ(MessageOf(*basic), "When collecting Pellor advisor, the collection must be "
+                                                          "between 10 and 60 minutes in duration.");
+                             EXPECT_EQ(WindowText(*basic, FrestelWizIds::kDuration), "10");
+                             next();
+                         }
+                         if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
+                         {
+                             EXPECT_EQ(WindowText(*finish, FrestelWizIds::kSummary),
+                                       "You have selected to start a collection with the following options:\r\n\r\n"
+                                       "Data to collect: \r\n  Pellor advisor\r\n\r\nSystems to collect on: VIOS1\r\n"
+                                       "Data directory:  /tmp/perfdata/\r\nCollection duration:  10 minute(s)\r\n"
+                                       "\r\n\r\nPellor advisor Remote Command String:\r\n"
+                                       "/tmp/vantrel/startadvisor.sh 10 1 'cd '\\''/tmp/perfdata/advisor/'\\'''");
+                             ClickControl(sheet->GetButton(ID_WIZFINISH));
+                         }
+                         closed = PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 60000);
+                         if (!closed && QApplication::activeModalWidget() && sheet->GetButton(IDCANCEL))
+                             ClickControl(sheet->GetButton(IDCANCEL));
+                     });
+    watch.start();
+    ChooseOnImportFolder(FrestelWizIds::kStartWizardModal);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return stepped && QApplication::activeModalWidget() == nullptr; }, 120000));
+    EXPECT_TRUE(closed) << "Finish ended the modal wizard\n" << Logged().right(2000).toStdString();
+    EXPECT_TRUE(QFileInfo(s_peer->LocalPath("VIOS1", "/tmp/perfdata/advisor")).isDir());
+    EXPECT_TRUE(s_peer->List("VIOS1", "/tmp/perfdata/advisor").isEmpty()) << "no report before its minutes";
+    ASSERT_TRUE(s_peer->AdvanceClock(601));
+    const QStringList reports = s_peer->List("VIOS1", "/tmp/perfdata/advisor");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].startsWith("VIOS1_") && reports[0].endsWith(".xml")) << reports[0].toStdString();
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    std::vector<CString> commands;
+    for (const CommandInfo& record : Queued())
+    {
+        commands.push_back(record.m_strCommand);
+        if (record.m_strCommand.Find("findadvisor.sh") >= 0)
+        {
+            EXPECT_TRUE(record.m_bSucceeded) << record.m_strStatus.ToStdString();
+        }
+    }
+    EXPECT_NE(std::find(commands.begin(), commands.end(),
+                        "print \"/tmp/vantrel/findadvisor.sh '/tmp /home /tmp/perfdata'\" | oem_setup_env"),
+              commands.end())
+        << ::testing::PrintToString(commands);
+}
+
+// Opened from a window of another kind (an SSH explorer), the wizard still reaches a Pellor's
+// root shell: its directories are made and the advisor is started there.
+TEST_F(FrestelWizardUserPath, APellorsCollectionFromAnotherKindOfWindowRunsInItsRootShell)
+{
+    QDir(s_peer->LocalPath("VIOS1", "/tmp/otherwindow")).removeRecursively();
+    CVantrelComponentDoc document;
+    document.m_iComponentType = 12;
+    CFrestelWizData data(m_window.get(), "LP01", 1, &document);
+    EXPECT_EQ(data.m_iComponentType, 12);
+    data.m_vecSystems = {"VIOS1"};
+    data.m_strDataPath = "/tmp/otherwindow";
+    data.m_strDuration = "10";
+    data.m_iDurationUnits = 1;
+    ASSERT_TRUE(data.StartCollections()) << Logged().right(1500).toStdString();
+    EXPECT_TRUE(QFileInfo(s_peer->LocalPath("VIOS1", "/tmp/otherwindow/advisor")).isDir());
+    ASSERT_TRUE(s_peer->AdvanceClock(601));
+    EXPECT_EQ(s_peer->List("VIOS1", "/tmp/otherwindow/advisor").size(), 1) << "the advisor ran";
 }

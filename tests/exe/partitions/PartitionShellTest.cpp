@@ -2,6 +2,7 @@
 // SSH_ORIGINAL_COMMAND, answered from the system's file tree and state. Text that would
 // leave the tree or make more of a line than it says changes nothing.
 #include "PartitionState.h"
+#include "PeerCollections.h"
 
 #include <gtest/gtest.h>
 
@@ -182,4 +183,120 @@ TEST_F(PartitionShellTest, TheOvelkScriptAnswersWhileItIsInstalled)
     ASSERT_TRUE(QDir().mkpath(Local("LP01", "/tmp/vantrel")));
     QFile::copy(Local("LP02", "/tmp/vantrel/getovelkver.sh"), Local("LP01", "/tmp/vantrel/getovelkver.sh"));
     EXPECT_EQ(Run("LP01", "/tmp/vantrel/getovelkver.sh").out, "Not installed\n");
+}
+
+namespace
+{
+// The Pellor's root shell, as the workbench reaches it from the administrator's shell.
+QString AsRoot(const QString& line)
+{
+    return "print \"" + line + "\" | oem_setup_env";
+}
+
+int Snapshots(const QByteArray& nmon)
+{
+    return static_cast<int>(nmon.count("\nZZZZ,"));
+}
+} // namespace
+
+TEST_F(PartitionShellTest, NmonFilesGrowOneSnapshotPerIntervalOfThePeersClock)
+{
+    const std::string state = m_state.path().toStdString();
+    ASSERT_TRUE(QDir().mkpath(Local("VIOS1", "/tmp/vantrel")));
+    ASSERT_TRUE(QDir().mkpath(Local("VIOS1", "/tmp/data/nmon")));
+    EXPECT_EQ(Run("VIOS1", "nmon -f -s 60 -c 3").status, 127) << "the administrator's shell has no nmon";
+    EXPECT_EQ(Run("VIOS1", AsRoot("/tmp/vantrel/startnmon.sh 60 3 'cd /tmp/data/nmon/'")).status, 127)
+        << "the start script is not installed yet";
+    QFile script(Local("VIOS1", "/tmp/vantrel/startnmon.sh"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.close();
+
+    const std::string expected = partsim::NmonFileName("VIOS1", partsim::PeerNow(state));
+    Answer answer = Run("VIOS1", AsRoot("/tmp/vantrel/startnmon.sh 60 3 'cd /tmp/data/nmon/'"));
+    ASSERT_EQ(answer.status, 0) << answer.err.constData();
+    const QStringList files = QDir(Local("VIOS1", "/tmp/data/nmon")).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    // A minute may turn between the two looks at the clock.
+    EXPECT_EQ(files[0].left(12), QString::fromStdString(expected).left(12));
+    EXPECT_TRUE(files[0].endsWith(".nmon"));
+    const QString file = Local("VIOS1", "/tmp/data/nmon/" + files[0]);
+    const auto content = [&]
+    {
+        QFile nmon(file);
+        return nmon.open(QIODevice::ReadOnly) ? nmon.readAll() : QByteArray();
+    };
+    EXPECT_TRUE(content().startsWith("AAA,progname,nmon\nAAA,command,nmon -f -s 60 -c 3 -t\n")) << content().constData();
+    EXPECT_NE(content().indexOf("AAA,host,VIOS1\n"), -1);
+    EXPECT_EQ(Snapshots(content()), 0) << "the header at once, no snapshot yet";
+
+    ASSERT_TRUE(partsim::AdvanceClock(state, 125));
+    EXPECT_EQ(Run("VIOS1", "echo look").status, 0);
+    EXPECT_EQ(Snapshots(content()), 2);
+    EXPECT_NE(content().indexOf("\nZZZZ,T0002,"), -1);
+    // The same file is taken while its run goes on.
+    answer = Run("VIOS1", AsRoot("nmon -F /tmp/data/nmon/" + files[0] + " -s 5 -c 2"));
+    EXPECT_EQ(answer.status, 1);
+    EXPECT_NE(answer.err.indexOf("is being written by another nmon"), -1) << answer.err.constData();
+    EXPECT_EQ(Snapshots(content()), 2) << "the refused run wrote nothing";
+
+    ASSERT_TRUE(partsim::AdvanceClock(state, 3600));
+    EXPECT_EQ(Run("VIOS1", "echo look").status, 0);
+    EXPECT_EQ(Snapshots(content()), 3) << "no more than its count";
+    answer = Run("VIOS1", AsRoot("cd /tmp/data/nmon; nmon -F " + files[0] + " -s 5 -c 2 -t -I '0.1' -d -^ -O"));
+    EXPECT_EQ(answer.status, 0) << "a finished run leaves the file free: " << answer.err.constData();
+    EXPECT_EQ(Snapshots(content()), 0) << "a new run starts the file afresh";
+
+    // The find script lists it, once, from two directories that both hold it.
+    QFile find(Local("VIOS1", "/tmp/vantrel/findnmon.sh"));
+    ASSERT_TRUE(find.open(QIODevice::WriteOnly));
+    find.close();
+    answer = Run("VIOS1", AsRoot("/tmp/vantrel/findnmon.sh '/tmp /tmp/data /nowhere'"));
+    EXPECT_EQ(answer.status, 0) << answer.err.constData();
+    EXPECT_EQ(answer.out, "/tmp/data/nmon/" + files[0].toUtf8() + "\n");
+
+    struct Refused
+    {
+        const char* line;
+        const char* error;
+    };
+    for (const Refused& refused : {Refused{"nmon -s 60 -c 3", "interactive mode"},
+                                   Refused{"nmon -f -s 0 -c 3", "a number of 1 or more"},
+                                   Refused{"nmon -f -s 60 -c x", "a number of 1 or more"},
+                                   Refused{"nmon -f -Z", "invalid option"},
+                                   Refused{"nmon -F /tmp/none/x.nmon", "No such file or directory"}})
+    {
+        answer = Run("VIOS1", AsRoot(refused.line));
+        EXPECT_EQ(answer.status, 1) << refused.line;
+        EXPECT_NE(answer.err.indexOf(refused.error), -1) << refused.line << ": " << answer.err.constData();
+    }
+}
+
+TEST_F(PartitionShellTest, TheAdvisorWritesItsReportWhenItsMinutesHavePassed)
+{
+    const std::string state = m_state.path().toStdString();
+    ASSERT_TRUE(QDir().mkpath(Local("VIOS1", "/tmp/vantrel")));
+    ASSERT_TRUE(QDir().mkpath(Local("VIOS1", "/tmp/data/advisor")));
+    QFile script(Local("VIOS1", "/tmp/vantrel/startadvisor.sh"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.close();
+    Answer answer = Run("VIOS1", AsRoot("/tmp/vantrel/startadvisor.sh 10 1 'cd /tmp/data/advisor/'"));
+    ASSERT_EQ(answer.status, 0) << answer.err.constData();
+    EXPECT_EQ(Run("VIOS1", AsRoot("pwd")).out, "/home/tester\n") << "the script's cd stays in the script";
+    const QDir folder(Local("VIOS1", "/tmp/data/advisor"));
+    ASSERT_TRUE(partsim::AdvanceClock(state, 590));
+    Run("VIOS1", "echo look");
+    EXPECT_TRUE(folder.entryList(QDir::Files).isEmpty()) << "not before its minutes";
+    ASSERT_TRUE(partsim::AdvanceClock(state, 15));
+    Run("VIOS1", "echo look");
+    const QStringList reports = folder.entryList(QDir::Files);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].startsWith("VIOS1_") && reports[0].endsWith(".xml")) << reports[0].toStdString();
+    QFile report(folder.filePath(reports[0]));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_NE(report.readAll().indexOf("minutes=\"10\""), -1);
+
+    for (const char* line : {"/tmp/vantrel/startadvisor.sh 5 1 'cd /tmp/data/advisor/'",
+                             "/tmp/vantrel/startadvisor.sh 10 3 'cd /tmp/data/advisor/'",
+                             "/tmp/vantrel/startadvisor.sh 10 1 'cd /tmp/none/'"})
+        EXPECT_NE(Run("VIOS1", AsRoot(line)).status, 0) << line;
 }
