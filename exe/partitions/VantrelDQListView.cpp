@@ -245,6 +245,8 @@ void CVantrelDQListView::OnEditMonitoredDir()
         return;
     if (auto* entry = dynamic_cast<CFolderDQMonitoredLib*>(SyncSystemFromSelection()))
         entry->Edit(this);
+}
+
 void CVantrelDQListView::StartWizard(bool modal)
 {
     if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnStartNMON"))
