@@ -1015,6 +1015,11 @@ TEST_F(PartitionsWindowTest, EachPartitionsExplorerComponentLaunchesFromItsCompo
                                           "twelve bytes"));
             frame->MoveWindow(0, 0, 1200, 800);
             ASSERT_TRUE(OpenTreeItem(*tree, {}));
+            // The root's own list: its folders by name and description.
+            EXPECT_TRUE(PumpUntil([&] { return list->GetCurrentFolder() == root && !list->IsListBusy(); }, 30000));
+            // (Headings wrap at their blanks.)
+            EXPECT_EQ(list->GetListCtrl().GetColumnHeading(0).Q().simplified(), "Folder Name");
+            EXPECT_EQ(list->GetListCtrl().GetColumnHeading(1).Q(), "Description");
             ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
             ASSERT_TRUE(OpenTreeItem(*tree, {"General functions", PartitionPeerFixture::Home()}))
                 << Logged().right(1500).toStdString();
