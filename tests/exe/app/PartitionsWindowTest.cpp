@@ -303,10 +303,21 @@ TEST_F(PartitionsWindowTest, ThePellorViewsSessionStartsFirstAndItsQueuedCommand
 {
     // The view's SSH test signs on by key; the password it asks for is not used.
     m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
-    // Its component window comes with the partition views of a later part; the session
-    // it needs is started first.
-    m_window->OpenSSHConnectionView("VIOS1", "Pellor");
+    // The session its component window needs is started first; the window opens on the
+    // console alone, with no host sign-on for the server.
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    MessageBarAnswers answers(m_window->GetMsgBar(), {{NotInstalledQuestion("VIOS1"), "No"}});
+    EXPECT_TRUE(m_window->OpenSSHConnectionView("VIOS1", "Pellor"));
     ASSERT_TRUE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 0)) << "session 0 starts before the view";
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("VIOS1", 10));
+    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    EXPECT_NE(dynamic_cast<CPellorTreeView*>(frame->GetLeftPane()), nullptr);
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
 
     const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "VIOS1");
     CString input;
@@ -315,7 +326,12 @@ TEST_F(PartitionsWindowTest, ThePellorViewsSessionStartsFirstAndItsQueuedCommand
     ASSERT_TRUE(helper->RunSSHCommands({"cat /PROBLEM.INFO", "cat /nope", "mkdir -p /tmp/fromqueue"}, input, output,
                                        false, false, false, 2, true, true));
     ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
-    const std::vector<CommandInfo> records = Queued();
+    // The window's script check noted its look first.
+    const std::vector<CommandInfo> all = Queued();
+    const auto first = std::find_if(all.begin(), all.end(),
+                                    [](const CommandInfo& record) { return record.m_iKind != COMMAND_KIND_NOTE; });
+    const int noted = static_cast<int>(first - all.begin());
+    const std::vector<CommandInfo> records(first, all.end());
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].m_strCommand, "print \"cat /PROBLEM.INFO\" | oem_setup_env");
     EXPECT_TRUE(records[0].m_bSucceeded) << records[0].m_strStatus.ToStdString();
@@ -326,7 +342,7 @@ TEST_F(PartitionsWindowTest, ThePellorViewsSessionStartsFirstAndItsQueuedCommand
     EXPECT_TRUE(records[2].m_bSucceeded);
     EXPECT_TRUE(s_peer->Exists("VIOS1", "/tmp/fromqueue"));
     for (int row = 0; row < 3; ++row)
-        EXPECT_EQ(StatusCell(row, CVantrelCommandStatusView::kStatus), records[row].m_strStatus);
+        EXPECT_EQ(StatusCell(noted + row, CVantrelCommandStatusView::kStatus), records[row].m_strStatus);
     EXPECT_TRUE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 1)) << "the worker's own session";
     EXPECT_TRUE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 0));
 
