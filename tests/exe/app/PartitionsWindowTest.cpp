@@ -210,6 +210,26 @@ protected:
         return records;
     }
 
+    // The explorer window's own pair of views for its component, each helper with the
+    // component's kind and the window's system.
+    static void TakeExplorerViews(CVantrelSplitterChildWnd& frame, int type, const char* system,
+                                  CVantrelDQTreeView*& tree, CVantrelDQListView*& list)
+    {
+        tree = dynamic_cast<CVantrelDQTreeView*>(frame.GetLeftPane());
+        list = dynamic_cast<CVantrelDQListView*>(frame.GetRightPane());
+        ASSERT_NE(tree, nullptr);
+        ASSERT_NE(list, nullptr);
+        const bool ssh = type == 12;
+        EXPECT_EQ(dynamic_cast<CSSHTreeView*>(tree) != nullptr, ssh);
+        EXPECT_EQ(dynamic_cast<CSSHListView*>(list) != nullptr, ssh);
+        EXPECT_EQ(dynamic_cast<CPellorTreeView*>(tree) != nullptr, !ssh);
+        EXPECT_EQ(dynamic_cast<CPellorListView*>(list) != nullptr, !ssh);
+        EXPECT_EQ(tree->Helper().GetComponentType(), type);
+        EXPECT_EQ(list->Helper().GetComponentType(), type);
+        EXPECT_EQ(CString(tree->Helper().GetSystem()).MakeUpper(), CString(system));
+        EXPECT_EQ(CString(list->Helper().GetSystem()).MakeUpper(), CString(system));
+    }
+
     static std::unique_ptr<PartitionPeerFixture> s_peer;
     static std::unique_ptr<FtpServerFixture> s_ftp;
     static std::string s_skipReason;
@@ -751,19 +771,11 @@ TEST_F(PartitionsWindowTest, ThePartitionExplorerWindowsOpenOnTheConsoleWithThei
             m_window.get(), c.system, c.type, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
         ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
         EXPECT_EQ(m_window->FindComponentView(c.system, c.type), frame);
-        auto* tree = dynamic_cast<CVantrelDQTreeView*>(frame->GetLeftPane());
-        auto* list = dynamic_cast<CVantrelDQListView*>(frame->GetRightPane());
-        ASSERT_NE(tree, nullptr);
-        ASSERT_NE(list, nullptr);
+        CVantrelDQTreeView* tree = nullptr;
+        CVantrelDQListView* list = nullptr;
+        TakeExplorerViews(*frame, c.type, c.system, tree, list);
+        ASSERT_FALSE(HasFatalFailure());
         const bool ssh = c.type == 12;
-        EXPECT_EQ(dynamic_cast<CSSHTreeView*>(tree) != nullptr, ssh);
-        EXPECT_EQ(dynamic_cast<CSSHListView*>(list) != nullptr, ssh);
-        EXPECT_EQ(dynamic_cast<CPellorTreeView*>(tree) != nullptr, !ssh);
-        EXPECT_EQ(dynamic_cast<CPellorListView*>(list) != nullptr, !ssh);
-        EXPECT_EQ(tree->Helper().GetComponentType(), c.type);
-        EXPECT_EQ(list->Helper().GetComponentType(), c.type);
-        EXPECT_EQ(CString(tree->Helper().GetSystem()).MakeUpper(), CString(c.system));
-        EXPECT_EQ(CString(list->Helper().GetSystem()).MakeUpper(), CString(c.system));
         CTreeCtrl& items = tree->GetTreeCtrl();
         ASSERT_NE(items.GetRootItem(), nullptr);
         EXPECT_EQ(items.GetItemText(items.GetRootItem()), CString(c.rootText));
@@ -1000,20 +1012,16 @@ TEST_F(PartitionsWindowTest, EachPartitionsExplorerComponentLaunchesFromItsCompo
         const CString shown = CString(c.system).Left(1) + CString(c.system).Mid(1).MakeLower();
         EXPECT_EQ(run.asked, std::vector<CString>{NotInstalledQuestion(shown.GetString())});
 
-        auto* tree = dynamic_cast<CVantrelDQTreeView*>(frame->GetLeftPane());
-        auto* list = dynamic_cast<CVantrelDQListView*>(frame->GetRightPane());
-        ASSERT_NE(tree, nullptr);
-        ASSERT_NE(list, nullptr);
+        CVantrelDQTreeView* tree = nullptr;
+        CVantrelDQListView* list = nullptr;
+        TakeExplorerViews(*frame, c.type, c.system, tree, list);
+        ASSERT_FALSE(HasFatalFailure());
         const bool ssh = c.type == 12;
-        EXPECT_EQ(dynamic_cast<CSSHTreeView*>(tree) != nullptr, ssh);
-        EXPECT_EQ(dynamic_cast<CPellorTreeView*>(tree) != nullptr, !ssh);
         CFolder* root = tree->GetRootFolder();
         ASSERT_NE(root, nullptr);
         EXPECT_STREQ(root->GetRuntimeClass()->m_lpszClassName, ssh ? "CFolderZebrun" : "CFolderPellor");
         EXPECT_EQ(TreeWidgetOf(*tree)->topLevelItem(0)->text(0), QString(c.rootText));
         EXPECT_EQ(root->GetDocument().m_strSystemType, ssh ? CString("Zebrun") : CString("Pellor"));
-        EXPECT_EQ(tree->Helper().GetComponentType(), c.type);
-        EXPECT_EQ(list->Helper().GetComponentType(), c.type);
 
         // The first line the partition received already has the kind's form: a Pellor
         // server's goes through the root shell, the SSH explorer's runs as it is.
