@@ -12,6 +12,8 @@
 #include "CComboBox.h"
 #include "CWnd.h"
 
+#include <utility>
+
 namespace
 {
 class SystemCacheTest : public CoreTest
