@@ -999,12 +999,34 @@ TEST_F(PartitionsWindowTest, EachPartitionsExplorerComponentLaunchesFromItsCompo
                     return row >= 0;
                 }));
             CListCtrl& rows = frestel.list->GetListCtrl();
-            ListRowMouse::ClickRow(rows, row);
-            run.During(c.type, [&] { ListRowMouse::ChooseOnRow(rows, row, FrestelIds::ID_FRESTEL_OPEN_COMPONENTS); },
-                       [] { return false; });
+            // The window's list fills again once its tree has its analysis database, which
+            // drops a selection made before: the row is clicked and its command chosen again,
+            // as a user would, until the dialog comes.
+            for (int attempt = 0; attempt < 3 && !run.launched; ++attempt)
+            {
+                ASSERT_TRUE(PumpUntil(
+                    [&]
+                    {
+                        if (frestel.list->IsListBusy())
+                            return false;
+                        if (rows.GetNextItem(-1, LVNI_SELECTED) != row)
+                            ListRowMouse::ClickRow(rows, row);
+                        return rows.GetNextItem(-1, LVNI_SELECTED) == row && frestel.list->GetFolderAt(-1) != nullptr;
+                    },
+                    30000));
+                run.During(c.type,
+                           [&] { ListRowMouse::ChooseOnRow(rows, row, FrestelIds::ID_FRESTEL_OPEN_COMPONENTS); },
+                           [] { return false; });
+            }
         }
         EXPECT_EQ(run.rows, (std::vector<std::pair<int, CString>>{{c.type, CString(c.rootText)}}));
-        ASSERT_TRUE(run.launched);
+        ASSERT_TRUE(run.launched) << [this]
+        {
+            std::string texts;
+            for (const CString& text : m_window->GetMessageBarTexts())
+                texts += text.ToStdString() + "\n";
+            return texts;
+        }();
         auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView(c.system, c.type));
         ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
         // The script check of the tree's start asked in the dialog, which was still up.
