@@ -386,7 +386,8 @@ void CVantrelComponentsDlg::OnLaunch()
                 }
             }
             const CString systemType = m_strPartitionType.IsEmpty() ? CString("Halvos") : m_strPartitionType;
-            if (!window->CreateComponentView(this, m_strSystemName, type, 0, m_strUser, nullptr, "", "", "", systemType))
+            if (!window->CreateComponentView(this, m_strSystemName, type, 0, m_strUser, nullptr, "", "", "",
+                                             systemType))
             {
                 walked = false;
                 break;
