@@ -1,5 +1,6 @@
 #include "Partitions.h"
 
+#include "ComponentTypes.h"
 #include "ExplorerViewClasses.h"
 #include "FolderDQ.h"
 #include "FolderDQDir.h"
@@ -11,6 +12,7 @@
 #include "FolderMakers.h"
 #include "FolderNMONCol.h"
 #include "FolderPellor.h"
+#include "FolderZebrun.h"
 #include "FrestelConnectionIds.h"
 #include "FrestelDataDefinition.h"
 #include "FTPTreeView.h"
@@ -100,6 +102,14 @@ void InstallPartitions()
                                 default:
                                     return nullptr;
                                 }
+                            });
+    // The SSH explorer's root (code "SH", which it shares with the session history).
+    CFolderMakers::Register(FolderRole::ComponentRoot, GetComponentCode(CSSHTreeView::kComponentType),
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            {
+                                if (args.componentType != CSSHTreeView::kComponentType)
+                                    return nullptr;
+                                return new CFolderZebrun(args.parent, CString());
                             });
     // The collections and report folders the analysis-output lists make by code "ZR".
     RegisterCollectionFolder("ZR", [](const FolderMakeArgs& args)
