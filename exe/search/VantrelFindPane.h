@@ -23,7 +23,7 @@ class CVantrelQueryDefinition;
 class CVantrelSRGraphView;
 class CVantrelLegendView;
 class CVantrelTreeListView;
-class CAppPropertyPage;
+class CVantrelDlg;
 class CEdit;
 class QObject;
 class QWidget;
@@ -54,8 +54,9 @@ public:
     void SetSelectedColumn(int column, const CString& heading);
     // The view the user last worked in (else the frame's active view) becomes the target:
     // a list, an SQL editor (kind 2 in an SQL window, 8 elsewhere), a graph (5) or its
-    // legend (7), a tree table (21), a sheet's page (9) or its multi-line edit box (11)
-    // last pressed; FALSE without one.
+    // legend (7), a tree table (21), a sheet's page (9), a wizard's page (13) or a dialog
+    // pressed in last (17), each with its list, edit box or rich edit box pressed last;
+    // FALSE without one.
     bool DetectTarget();
     // With the same text as last time the hits are stepped, else found anew.
     void DoFind(bool forward, bool first, bool last);
@@ -143,8 +144,17 @@ private:
     // the page's as (control id, position). Stepping on a page whose one hit is in a
     // multi-line edit box narrows the search to that box.
     void FindInPage(bool forward, bool first, bool last);
-    CAppPropertyPage* TargetPage() const;
+    // The property page, wizard page or dialog searched, while it lives.
+    CWnd* TargetPage() const;
+    // Its edit box or rich edit box searched on its own.
     CEdit* TargetPageEdit() const;
+    // 9 for a property page, 13 a wizard page, 17 a dialog, else 0; their list, edit box
+    // and rich edit box kinds follow in that order.
+    static int PageFamilyKind(CWnd* window);
+    // The dialog that holds the control pressed last, while it shows.
+    CVantrelDlg* PressedDialog() const;
+    // The page becomes the target: the list or box of it pressed last, else the page.
+    bool TakePageTarget(CWnd* page, const CString& title);
     // The labels the graph drew last, and the legend's entries; the hits are theirs.
     void FindInGraph(bool forward, bool first, bool last);
     void FindInLegend(bool forward, bool first, bool last);

@@ -6,6 +6,8 @@
 
 #include "AppPropertyPage.h"
 #include "AppPropertySheet.h"
+#include "ColumnDialogIds.h"
+#include "ListCommandIds.h"
 #include "CComboBox.h"
 #include "CEdit.h"
 #include "DockingPaneClasses.h"
@@ -16,9 +18,13 @@
 #include "MainFrm.h"
 #include "MenuBarClick.h"
 #include "ODBCDataManager.h"
+#include "PopupChooser.h"
+#include "RightClick.h"
 #include "Search.h"
 #include "TextHelpers.h"
 #include "VantrelCStatic.h"
+#include "VantrelDataView.h"
+#include "VantrelFilterDlg.h"
 #include "VantrelFindPane.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -33,6 +39,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextEdit>
@@ -673,5 +680,69 @@ TEST_F(FindPaneUserPathTest, APagesListIsSearchedAsAList)
         hits.emplace_back(hit.m_nRow, hit.m_nColumn);
     EXPECT_EQ(hits, expected);
     sheet->DestroyWindow();
+}
+
+// The table heading's filter dialog, pressed in: its controls are searched (a dialog,
+// kind 17), the field box's hit selected first; once the dialog is closed the next find
+// searches the table again.
+TEST_F(FindPaneUserPathTest, ADialogPressedInIsSearchedUntilItCloses)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    CVantrelDataView* view = m_report->GetDataView();
+    QHeaderView* header = ListRowMouse::Table(Rows())->horizontalHeader();
+    ChooseFromPopupWhenShown(ID_LIST_COLUMN_FILTER);
+    RightClickThroughWindow(header->viewport(), QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    CVantrelFilterDlg* dialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            dialog = view->GetFilterDialog();
+            return dialog && dialog->m_bInitDone;
+        },
+        10000));
+    CString field;
+    dialog->GetDlgItemText(static_cast<int>(IDC_FILTER_FIELD), field);
+    ASSERT_GE(field.GetLength(), 3);
+    const CString text = field.Left(3);
+    // What a user sees holding the text: the dialog's controls in their order.
+    std::vector<int> expected;
+    for (CWnd* control = dialog->GetWindow(GW_CHILD); control; control = control->GetWindow(GW_HWNDNEXT))
+    {
+        CString shown;
+        control->GetWindowText(shown);
+        if (shown.Q().contains(text.Q(), Qt::CaseInsensitive))
+            expected.push_back(control->GetDlgCtrlID());
+    }
+    ASSERT_FALSE(expected.empty());
+    QWidget* surface = dialog->GetWidget();
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(surface->width() - 2, surface->height() - 2));
+
+    Find(*pane, text);
+    const CString total = CString::Formatted("/%d", static_cast<int>(expected.size()));
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 10000))
+        << pane->m_strStatus.GetString() << " " << pane->m_strTargetCaption.GetString() << ": "
+        << pane->m_strLastError.GetString();
+    EXPECT_EQ(pane->m_iKind, 17);
+    EXPECT_EQ(pane->m_strTargetCaption.Right(9), " - Dialog") << pane->m_strTargetCaption.GetString();
+    std::vector<int> hits;
+    for (const auto& hit : dialog->GetFindHits())
+        hits.push_back(hit.m_nRow);
+    EXPECT_EQ(hits, expected);
+    if (expected.size() > 1)
+    {
+        QTest::keyClick(FindEdit(*pane), Qt::Key_Return);
+        EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == "2" + total; }, 10000)) << pane->m_strStatus.GetString();
+    }
+
+    // Closed: the table is the target again.
+    dialog->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetFilterDialog() == nullptr; }, 10000));
+    const CString cell = Rows().GetItemText(0, 0).Left(2);
+    ASSERT_FALSE(cell.IsEmpty());
+    Find(*pane, cell);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus.Left(2) == "1/"; }, 10000))
+        << pane->m_strStatus.GetString() << ": " << pane->m_strLastError.GetString();
+    EXPECT_EQ(pane->m_iKind, 1);
 }
 } // namespace
