@@ -43,6 +43,7 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
+#include <QtCore/QScopedValueRollback>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -1135,14 +1136,27 @@ bool CVantrelFindPane::AddRelRecNbrColumn(CVirtualList& list)
     return true;
 }
 
+void CVantrelFindPane::FillHitsFromAllData(int first, int last)
+{
+    if (CVirtualList* list = TargetList(); list && m_iAllData && m_pHitManager)
+        FillHitsFromAllData(*list, first, last);
+}
+
 void CVantrelFindPane::FillHitsFromAllData(CVirtualList& list, long first, long last)
 {
-    if (!m_pHitManager)
+    if (!m_pHitManager || m_bFillingHits)
         return;
+    const QScopedValueRollback filling(m_bFillingHits, true);
     auto& hits = list.GetFindHits();
     const long count = static_cast<long>(hits.size());
     first = std::max(0L, first);
     last = std::min(last, count - 1);
+    // Only the hits not read yet are fetched.
+    const auto unread = [&](long row) { return hits[static_cast<size_t>(row)].m_nRow < 0; };
+    while (first <= last && !unread(first))
+        ++first;
+    while (last >= first && !unread(last))
+        --last;
     if (first > last)
         return;
     m_pHitManager->PrepareCache(first, last + 1, FALSE, FALSE, TRUE);

@@ -45,6 +45,8 @@ public:
     void SetSearchColumn(int column, const CString& heading) override { SetSelectedColumn(column, heading); }
     void SearchEditText() override { OnFindNext(); }
     void FindNext() override { OnFindNext(); }
+    // With All data, the target list's hits of the hit statement's rows first..last.
+    void FillHitsFromAllData(int first, int last) override;
     // The frame's F3 and Shift+F3.
     void Search(BOOL bForward, int, int, int) override;
 
@@ -205,6 +207,8 @@ private:
     std::unique_ptr<CVantrelQueryDefinition> m_pHitDefinition;
     std::unique_ptr<CODBCDataManager> m_pHitManager;
     int m_iHitColumn = -1;
+    // A fill of hits runs (a list's fetch inside it asks for none).
+    bool m_bFillingHits = false;
     // Watches the application's mouse presses for RememberWorkedView.
     std::unique_ptr<QObject> m_pressWatch;
 };

@@ -528,6 +528,8 @@ TEST_F(FindPaneUserPathTest, AllDataFindsTheMatchingRowsOfTheWholeResultByAState
 
     QWidget* box = pane->GetDlgItem(1371)->GetWidget();
     ASSERT_TRUE(box->isVisible()) << "a report's table offers All data";
+    // The statement's run reads its first row only: the table's own fetches read the rest.
+    pane->m_iAllDataRows = 0;
     Click(*pane, 1371);
     ASSERT_TRUE(PumpUntil([&] { return pane->m_iAllData == 1; }, 5000));
     EXPECT_FALSE(pane->GetDlgItem(7313)->GetWidget()->isVisible()) << "Load more hides while All data is ticked";
@@ -538,9 +540,27 @@ TEST_F(FindPaneUserPathTest, AllDataFindsTheMatchingRowsOfTheWholeResultByAState
         << "\n"
         << definition->m_strSQL.GetString();
     std::vector<std::pair<int, int>> hits;
-    for (const auto& hit : view->GetFindHits())
-        hits.emplace_back(hit.m_nRow, hit.m_nColumn);
-    EXPECT_EQ(hits, expected);
+    const auto shownHits = [&]
+    {
+        hits.clear();
+        for (const auto& hit : view->GetFindHits())
+            hits.emplace_back(hit.m_nRow, hit.m_nColumn);
+        return hits;
+    };
+    // A taller window shows more rows: the table fetches them, and the hits of those rows
+    // are read without a step.
+    m_report->GetChildMainFrame()->GetWidget()->resize(900, 760);
+    const auto shownRows = [&] { return static_cast<size_t>(Rows().GetTopIndex() + Rows().GetCountPerPage()); };
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const size_t read = std::min(expected.size(), shownRows());
+            return shownHits().size() == expected.size() && read > 1 &&
+                   std::equal(expected.begin(), expected.begin() + static_cast<long>(read), hits.begin());
+        },
+        20000))
+        << shownRows() << " rows shown";
+    EXPECT_EQ(pane->m_strStatus, "1" + total);
     EXPECT_GE(definition->m_strSQL.Find("RELRECNBR"), 0) << definition->m_strSQL.GetString();
     EXPECT_TRUE(PumpUntil([&] { return !manager->IsRunning() && manager->FindColumn("RELRECNBR") == 0; }, 20000))
         << "the report ran again with its row numbers first";
