@@ -255,8 +255,12 @@ void CVantrelSQLView::OnUpdateEditPaste(CCmdUI* cmd)
 {
     if (!IsValid())
         return;
+    // A click into the editor leaves the frame's active view as it was: any view of the
+    // editor's own window counts.
     auto* frame = dynamic_cast<CVantrelMDIChildWndEx*>(GetParentFrame());
-    cmd->Enable(!m_bBusy && frame && frame->GetActiveView() == this && m_wndEditor.CanPaste(CF_TEXT));
+    CView* activeView = frame ? frame->GetActiveView() : nullptr;
+    const bool active = activeView && (activeView == this || frame->OwnsView(activeView));
+    cmd->Enable(!m_bBusy && active && m_wndEditor.CanPaste(CF_TEXT));
 }
 
 namespace
@@ -383,6 +387,7 @@ void CVantrelSQLView::ShowContextMenu(CPoint point)
         point = CPoint(origin.x, origin.y);
     }
     const HWND self = GetSafeHwnd();
+    m_wndEditor.SetFocus();
     const UINT chosen = TrackContextMenuCommand(popup, this, point.x, point.y, FALSE, FALSE);
     menu.DestroyMenu();
     if (chosen == 0 || !IsWindow(self) || !m_wndEditor.GetSafeHwnd())
@@ -394,7 +399,11 @@ void CVantrelSQLView::ShowContextMenu(CPoint point)
         m_wndEditor.Clear();
     }
     else if (chosen == ID_EDIT_PASTE || !ForwardEditCommand(m_wndEditor, chosen, result))
-        SendMessage(WM_COMMAND, chosen, 0);
+    {
+        auto* views = dynamic_cast<IChildFrameViews*>(GetParentFrame());
+        SendContextMenuCommand(this, dynamic_cast<CMainFrameLink*>(views ? views->GetChildMainFrame() : nullptr),
+                               chosen);
+    }
 }
 
 BOOL CVantrelSQLView::PreTranslateMessage(MSG* message)
