@@ -215,10 +215,13 @@ void CVantrelSQLView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject)
             return;
         CString text = definition->m_strSQL;
         text.Replace(" \r\n ", "\r\n");
-        if (m_wndEditor.GetSafeHwnd() && text != GetSQLText())
+        // A text put in anew shows its error again; the same text keeps its selection.
+        if (m_wndEditor.GetSafeHwnd() && !text.IsEmpty() && text != GetSQLText())
+        {
             SetSQLText(text);
-        if (definition->m_iSQLErrorPosition != -1)
-            MarkErrorToken(definition->m_iSQLErrorPosition, CString());
+            if (definition->m_iSQLErrorPosition != -1)
+                MarkErrorToken(definition->m_iSQLErrorPosition, definition->m_strSQLErrorText);
+        }
     }
     if (m_wndEditor.GetSafeHwnd())
         m_wndEditor.SetReadOnly(FALSE);
