@@ -39,6 +39,8 @@
 #include "ViewerDialogIds.h"
 #include "WindowRouting.h"
 
+#include <QtWidgets/QAbstractScrollArea>
+
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -89,6 +91,9 @@ int CVantrelSQLView::OnCreate(LPCREATESTRUCT create)
         return -1;
     m_wndEditor.SetContextMenuHook([this](CPoint point) { ShowContextMenu(point); });
     m_wndEditor.SetMouseMoveHook([this] { KeepEditable(); });
+    // Moves without a button pressed reach the guard too.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_wndEditor.GetWidget()))
+        area->viewport()->setMouseTracking(true);
     m_wndEditor.SetReadOnly(FALSE);
     return 0;
 }

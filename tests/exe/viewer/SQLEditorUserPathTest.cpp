@@ -696,3 +696,66 @@ TEST_F(SQLEditorUserPathTest, TheViewersHtmlReportHoldsTheEditorsText)
         "<div class = \"capture\" style=\"zoom:65%\">\r\nSELECT JBNAME<BR>FROM QPFRDATA/QAPMJOBMI</div><BR>")))
         << html.toStdString();
 }
+
+// A sound link offers no reconnect in the editor's menu. Once the server job has ended while
+// no new one could sign on, the menu offers it, and it connects anew and runs the text.
+TEST_F(SQLEditorUserPathTest, ReconnectIsOfferedOnceTheLinkIsLostAndRunsTheTextAgain)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    CVantrelDataView* view = m_report->GetDataView();
+    CODBCDataManager* manager = view->GetManager();
+    ASSERT_TRUE(PumpUntil([&] { return !manager->IsRunning() && !view->IsListBusy(); }, 20000));
+    PopupItemStates sound;
+    ChooseFromNextPopup(0, &sound);
+    RightClickThroughWindow(editor->GetEditor().GetWidget(), QPoint(20, 10));
+    ASSERT_EQ(sound.enabled.count(ID_LIST_RECONNECT), 1u);
+    EXPECT_FALSE(sound.enabled[ID_LIST_RECONNECT]);
+
+    const CString job = manager->m_strJobName;
+    ASSERT_EQ(job.GetLength(), 26);
+    ASSERT_EQ(Control("disable TESTUSER"), "ok");
+    const std::shared_ptr<void> enable(nullptr, [this](void*) { Control("enable TESTUSER"); });
+    ASSERT_EQ(Control("endjob " + job.ToStdString()), "ok");
+    QTest::keyClick(editor->GetEditor().GetWidget(), Qt::Key_F4);
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy() && !manager->IsRunning() && !manager->HasConnection(); },
+                          60000))
+        << manager->GetMessageLog().ToStdString();
+
+    ASSERT_EQ(Control("enable TESTUSER"), "ok");
+    PopupItemStates lost;
+    ChooseFromNextPopup(ID_LIST_RECONNECT, &lost);
+    RightClickThroughWindow(editor->GetEditor().GetWidget(), QPoint(20, 10));
+    EXPECT_TRUE(lost.enabled[ID_LIST_RECONNECT]) << "a lost link offers reconnect";
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return !view->IsListBusy() && !manager->IsRunning() && manager->HasConnection() &&
+                   view->GetListCtrl().GetItemCount() > 0;
+        },
+        60000))
+        << manager->GetMessageLog().ToStdString();
+    EXPECT_NE(manager->m_strJobName, job);
+}
+
+// A read-only editor (it never should be) is told so when the mouse moves over it, and is
+// editable again.
+TEST_F(SQLEditorUserPathTest, AReadOnlyEditorIsMadeEditableAgainOnTheNextMouseMove)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->GetEditor().SetReadOnly(TRUE);
+    const size_t messages = m_window->GetMessageBarTexts().size();
+    auto* typed = qobject_cast<QTextEdit*>(editor->GetEditor().GetWidget());
+    ASSERT_NE(typed, nullptr);
+    // Through the top window, as the pointer moves.
+    QWidget* top = typed->window();
+    QTest::mouseMove(top->windowHandle(), typed->viewport()->mapTo(top, QPoint(30, 12)));
+    QTest::mouseMove(top->windowHandle(), typed->viewport()->mapTo(top, QPoint(40, 14)));
+    EXPECT_TRUE(PumpUntil([&] { return !(editor->GetEditor().GetStyle() & ES_READONLY); }, 10000));
+    const std::vector<CString> texts = m_window->GetMessageBarTexts();
+    bool told = false;
+    for (size_t i = std::min(messages, texts.size()); i < texts.size(); ++i)
+        told = told || texts[i].Find("Read only status detected (shouldn't happen)") == 0;
+    EXPECT_TRUE(told);
+}
