@@ -668,29 +668,11 @@ TEST_F(SQLEditorUserPathTest, TheViewersHtmlReportHoldsTheEditorsText)
     TypeText(*editor, "SELECT JBNAME");
     QTest::keyClick(editor->GetEditor().GetWidget(), Qt::Key_Return);
     QTest::keyClicks(editor->GetEditor().GetWidget(), QStringLiteral("FROM QPFRDATA/QAPMJOBMI"));
-    std::vector<CString> opened;
-    SetDocumentOpener(
-        [&](const CString& target)
-        {
-            opened.push_back(target);
-            return DWORD{0};
-        });
-    struct OpenerBack
-    {
-        ~OpenerBack() { SetDocumentOpener(nullptr); }
-    } back;
     ListRowMouse::ClickRow(m_report->GetDataView()->GetListCtrl(), 0);
-    CMFCMenuBar* bar = m_viewer->m_Impl.GetMenuBar();
-    ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(bar->GetItemText(0), "&File");
-    bool clicked = false;
-    const PopupClickGuard submenuClick =
-        ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE_FULL, &clicked);
-    const CRect file = bar->GetMenuItem(0)->Rect();
-    QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(file.CenterPoint().x, file.CenterPoint().y));
-    ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 20000)) << clicked;
-    QFile report(opened.front().Q());
-    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << opened.front().ToStdString();
+    const CString opened = ActiveWindowHtmlReport(*m_viewer);
+    ASSERT_FALSE(opened.IsEmpty());
+    QFile report(opened.Q());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << opened.ToStdString();
     const QString html = QString::fromUtf8(report.readAll());
     EXPECT_TRUE(html.contains(QStringLiteral(
         "<div class = \"capture\" style=\"zoom:65%\">\r\nSELECT JBNAME<BR>FROM QPFRDATA/QAPMJOBMI</div><BR>")))
