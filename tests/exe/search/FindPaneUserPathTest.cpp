@@ -4,6 +4,8 @@
 // refusal naming each command.
 #include "JobWaitReportUserPath.h"
 
+#include "AppCommandIds.h"
+#include "AppLog.h"
 #include "AppPropertyPage.h"
 #include "AppPropertySheet.h"
 #include "ColumnDialogIds.h"
@@ -14,6 +16,7 @@
 #include "DrawingObjects.h"
 #include "FindPaneLink.h"
 #include "FindPaneTyping.h"
+#include "Globals.h"
 #include "ListCtrlView.h"
 #include "MainFrm.h"
 #include "MenuBarClick.h"
@@ -24,6 +27,7 @@
 #include "TextHelpers.h"
 #include "VantrelCStatic.h"
 #include "VantrelDataView.h"
+#include "VantrelDebugLogSheet.h"
 #include "VantrelFilterDlg.h"
 #include "VantrelFindPane.h"
 #include "VantrelPreferences.h"
@@ -34,6 +38,7 @@
 #include "VirtualHeaderCtrl.h"
 #include "VirtualListCtrl.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -766,3 +771,74 @@ TEST_F(FindPaneUserPathTest, ADialogPressedInIsSearchedUntilItCloses)
     EXPECT_EQ(pane->m_iKind, 1);
 }
 } // namespace
+
+// The main window's debug log: a press in its log text, then Ctrl+F, makes that rich edit
+// box the target (a property page's rich edit box, kind 12); every occurrence of a text
+// the log holds is a hit, stepped in order.
+TEST_F(FindPaneUserPathTest, ThePressedRichEditBoxOfAPageIsSearchedOnItsOwn)
+{
+    // A log of the test's own with a marker line three times.
+    QTemporaryDir folder;
+    const CString previous = g_strLogFilePath;
+    CVantrelLog::Close();
+    g_strLogFilePath = CString(folder.filePath(QStringLiteral("find.log")));
+    struct LogBack
+    {
+        CString path;
+        ~LogBack()
+        {
+            CVantrelLog::Close();
+            g_strLogFilePath = path;
+        }
+    } back{previous};
+    for (int i = 0; i < 3; ++i)
+        VANTREL_LOG("Marker line for the log search", LOG_ERROR, "FindPaneUserPathTest");
+    CVantrelLog::Close();
+
+    auto* pane = dynamic_cast<CVantrelFindPane*>(m_window->m_findPane.Get());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&View", ID_VIEW_DEBUG_LOG));
+    auto* sheet = dynamic_cast<CVantrelDebugLogSheet*>(ShownSheet());
+    ASSERT_NE(sheet, nullptr);
+    auto* log = qobject_cast<QTextEdit*>(sheet->m_page.m_wndLog.GetWidget());
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return log->toPlainText().count(QStringLiteral("Marker line")) >= 3; }, 10000));
+    CString text;
+    sheet->m_page.m_wndLog.GetWindowText(text);
+    std::vector<int> expected;
+    for (int at = static_cast<int>(text.Q().indexOf(QStringLiteral("marker line"), 0, Qt::CaseInsensitive)); at >= 0;
+         at = static_cast<int>(text.Q().indexOf(QStringLiteral("marker line"), at + 1, Qt::CaseInsensitive)))
+        expected.push_back(at);
+    ASSERT_GE(expected.size(), 3u);
+
+    QTest::mouseClick(log->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::keyClick(log, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneVisible() != FALSE && pane->IsInitComplete(); }, 10000));
+    // The text typed, then First and Last.
+    Find(*pane, "marker line");
+    Click(*pane, 2406);
+    const CString total = CString::Formatted("/%d", static_cast<int>(expected.size()));
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 10000))
+        << pane->m_strStatus.GetString() << " " << pane->m_strTargetCaption.GetString() << ": "
+        << pane->m_strLastError.GetString();
+    EXPECT_EQ(pane->m_iKind, 12);
+    EXPECT_EQ(pane->m_strTargetCaption.Right(32), " - Property page's rich edit box") << pane->m_strTargetCaption.GetString();
+    std::vector<int> hits;
+    for (const auto& hit : sheet->m_page.GetFindHits())
+        hits.push_back(hit.m_nColumn);
+    EXPECT_EQ(hits, expected);
+    const auto selection = [&]
+    {
+        int start = 0;
+        int end = 0;
+        sheet->m_page.m_wndLog.GetSel(start, end);
+        return std::pair(start, end);
+    };
+    EXPECT_EQ(selection(), std::pair(expected[0], expected[0] + 11));
+    Click(*pane, 2407);
+    const int last = static_cast<int>(expected.size());
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == CString::Formatted("%d", last) + total; }, 10000))
+        << pane->m_strStatus.GetString();
+    EXPECT_EQ(selection(), std::pair(expected.back(), expected.back() + 11));
+    sheet->DestroyWindow();
+}
