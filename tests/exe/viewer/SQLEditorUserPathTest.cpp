@@ -648,14 +648,21 @@ TEST_F(SQLEditorUserPathTest, TheLiveJobSheetOpensAtThePageOfItsCommand)
         ASSERT_NE(sheet, nullptr) << item.command;
         EXPECT_TRUE(PumpUntil([&] { return sheet->GetActiveIndex() == item.page; }, 10000))
             << item.command << ": page " << sheet->GetActiveIndex() << " of " << sheet->GetPageCount();
-        // The sheet's window closed as a user closes it.
+        // The sheet's window closed as a user closes it: again while its page still loads
+        // (a close then only stops the loading).
         const HWND shown = sheet->GetSafeHwnd();
         CWnd* host = sheet->GetParentFrame();
-        if (host && host != m_viewer)
-            host->GetWidget()->close();
-        else
+        const HWND hostHandle = host && host != m_viewer ? host->GetSafeHwnd() : nullptr;
+        if (!hostHandle)
             sheet->DestroyWindow();
-        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(shown) && ShownSheetNow() == nullptr; }, 10000));
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                if (hostHandle && IsWindow(hostHandle))
+                    CWnd::FromHandle(hostHandle)->GetWidget()->close();
+                return !IsWindow(shown) && ShownSheetNow() == nullptr;
+            },
+            20000));
     }
 }
 
