@@ -127,7 +127,11 @@ int ShellInterpreter::ConsoleCommand(const std::vector<ShellWord>& args, std::st
 {
     const std::string& name = args[0].text;
     ConsoleArgs parsed;
-    if (!ParseConsoleArgs(args, parsed))
+    // lstovk takes one flag of its own (its -r is one of them).
+    if (name == "lstovk")
+        for (size_t i = 1; i < args.size(); ++i)
+            parsed.flags.push_back(args[i].text);
+    if (name != "lstovk" && !ParseConsoleArgs(args, parsed))
     {
         errors += ConsoleUsage(name);
         return 1;
@@ -173,7 +177,7 @@ int ShellInterpreter::ConsoleCommand(const std::vector<ShellWord>& args, std::st
 
     if (name == "lstovk")
     {
-        if (parsed.flags.size() != 1 || !parsed.values.empty() || parsed.flags[0].size() != 2)
+        if (parsed.flags.size() != 1 || parsed.flags[0].size() != 2 || parsed.flags[0][0] != '-')
         {
             errors += ConsoleUsage(name);
             return 1;

@@ -12,10 +12,13 @@
 #include "FolderTovkConfig.h"
 #include "FolderTovkSubRoot.h"
 #include "FrestelWindowDriver.h"
+#include "HelperProcesses.h"
 #include "ListRowMouse.h"
 #include "MenuBarClick.h"
 #include "ModalDialogRun.h"
 #include "ODBCDataManager.h"
+#include "PartitionHelper.h"
+#include "PartitionPeerFixture.h"
 #include "Partitions.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
@@ -676,4 +679,186 @@ TEST_F(TovkCaptureTest, TheImportEntryLoadsTheCapturesFilesIntoTheCollectionsTab
     entry = import();
     EXPECT_FALSE(entry.m_bSucceeded);
     EXPECT_GE(entry.m_strStatus.Find("Missing files: lstovk -b.txt"), 0) << entry.m_strStatus.Q().toStdString();
+}
+
+namespace
+{
+// A console that answers: the simulated partitions' console TOVK1 over SSH, beside the
+// demo host as analysis host.
+class TovkConsolePeerTest : public TovkCaptureTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TovkCaptureTest::SetUpTestSuite();
+        s_peer = std::make_unique<PartitionPeerFixture>();
+        QString error;
+        if (!s_peer->Start(&error))
+        {
+            s_skipReason = error.toStdString();
+            s_peer.reset();
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        s_peer.reset();
+        TovkCaptureTest::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        TovkCaptureTest::SetUp();
+        if (!s_peer)
+            GTEST_SKIP() << "no partition peer: " << s_skipReason;
+        s_peer->WriteConnectionKeys("TOVK1");
+    }
+    void TearDown() override
+    {
+        if (HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle())
+            WaitForSingleObject(thread, 60000);
+        CPartitionHelper::EndAllSSHSessions();
+        EndAllHelperProcesses();
+        TovkCaptureTest::TearDown();
+    }
+    // The console's own answer, as a second session would read it.
+    static QString Console(const QString& command)
+    {
+        CPartitionHelper helper(nullptr, "TOVK1", -1, FALSE);
+        CString output;
+        return helper.RunSSHCommand(CString(command), &output, true, true, false) ? output.Q().trimmed() : "<failed>";
+    }
+    // The queue's entries from the first: kind, command and status, one a line.
+    static std::string Entries(int first)
+    {
+        std::string text;
+        for (int i = first; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+            text += std::to_string(info.m_iKind) + " [" + info.m_strCommand.Q().toStdString() + "] " +
+                    info.m_strStatus.Q().toStdString() + "\n";
+        }
+        return text;
+    }
+    static std::unique_ptr<PartitionPeerFixture> s_peer;
+    static std::string s_skipReason;
+};
+std::unique_ptr<PartitionPeerFixture> TovkConsolePeerTest::s_peer;
+std::string TovkConsolePeerTest::s_skipReason;
+} // namespace
+
+TEST_F(TovkConsolePeerTest, ACaptureTypedIntoTheSettingsDialogRunsOnTheConsoleAndLoadsItsAnswers)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CFolder* console = Row("Tovk1");
+    ASSERT_NE(console, nullptr);
+    const int row =
+        static_cast<int>(std::find(m_list->GetFolderArray().begin(), m_list->GetFolderArray().end(), console) -
+                         m_list->GetFolderArray().begin());
+    const int before = CRemoteCommand::GetCommandCount();
+    const bool answered = AnswerModalDuring<CTovkRebuildDBDlg>(
+        [&](CTovkRebuildDBDlg& dialog)
+        {
+            // Library, collection and an empty filter: every managed system.
+            for (const auto& [id, text] : {std::pair<int, QString>{4182, "TOVKDATA"}, {2486, "cap1"}, {4106, ""}})
+            {
+                QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(edit, Qt::Key_Delete);
+                QTest::keyClicks(edit, text);
+            }
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+            ChooseFromPopupWhenShown(33558);
+            ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+        });
+    ASSERT_TRUE(answered);
+    // Waits for the import entry to have run.
+    CommandInfo import;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (int i = before; i < CRemoteCommand::GetCommandCount(); ++i)
+                if (const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i); info.m_iKind == COMMAND_KIND_IMPORT)
+                {
+                    import = info;
+                    return info.m_bSucceeded || info.m_strStatus.Find("Failed") == 0;
+                }
+            return false;
+        },
+        60000))
+        << Entries(before);
+    EXPECT_TRUE(import.m_bSucceeded) << import.m_strStatus.Q().toStdString();
+    EXPECT_EQ(import.m_strStatus.Find("Collection CAP1 created"), 0) << import.m_strStatus.Q().toStdString();
+
+    // The start note, the console's 7 commands and 13 for each of SYS1 (Operating) and SYS2
+    // (Standby), SYS3 (Power Off) left out, then the import.
+    std::vector<CString> commands;
+    int failed = 0;
+    for (int i = before; i < CRemoteCommand::GetCommandCount(); ++i)
+        if (const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i); info.m_iKind == COMMAND_KIND_PARTITION)
+        {
+            commands.push_back(info.m_strCommand);
+            failed += info.m_bSucceeded ? 0 : 1;
+        }
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(before).m_strExpectedResult,
+              "Started Tovk configuration capture... please wait.");
+    ASSERT_EQ(commands.size(), 7u + 13u * 2u);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(commands[7], "lshwres -r mem -m SYS1 --level sys");
+    EXPECT_EQ(commands[20], "lshwres -r mem -m SYS2 --level sys");
+    const QString folder = CTovkConfig("TOVK1").GetTovkDir().Q();
+    for (const CString& command : commands)
+        EXPECT_TRUE(QFile::exists(folder + command.Q() + ".txt")) << command.Q().toStdString();
+    EXPECT_FALSE(QFile::exists(folder + "lshwres -r mem -m SYS3 --level sys.txt"));
+
+    // The console's values, table by table.
+    auto count = [](const char* table, const char* where)
+    { return HostCount(CString("select COUNT(*) AS N from TOVKDATA/") + table + "_CAP1 WHERE " + where); };
+    const std::pair<const char*, int> counts[] = {
+        {"TOVKCFGMSYS", 2}, {"TOVKCFGLPARS", 4}, {"TOVKCFGPPOOLS", 3}, {"TOVKCFGSLOTS", 3}, {"TOVKCFGVSWITCH", 2},
+        {"TOVKCFGVSCSI", 2}, {"TOVKCFGVFC", 1},  {"TOVKCFGETH", 3},   {"TOVKCFGINFO", 1},  {"TOVKCFGNET", 1},
+        {"TOVKCFGREMOTE", 1}};
+    for (const auto& [table, rows] : counts)
+        EXPECT_EQ(count(table, "1 = 1"), rows) << table;
+    EXPECT_EQ(count("TOVKCFGMSYS", "NAME = 'SYS1' AND STATE = 'Operating' AND CFG_SYS_MEM = '65536' AND "
+                                   "CFG_SYS_PROC_UNITS = '8.0' AND CURR_AVAIL_SYS_MEM = '16384'"),
+              1);
+    EXPECT_EQ(count("TOVKCFGLPARS", "MNAME = 'SYS1' AND NAME = 'HALV1' AND LPAR_ENV = 'Halvos' AND CURR_MEM = "
+                                    "'16384' AND CURR_PROC_UNITS = '2.0' AND CURR_SHARED_PROC_POOL_NAME = 'DefaultPool'"),
+              1);
+    EXPECT_EQ(count("TOVKCFGLPARS", "MNAME = 'SYS2' AND NAME = 'LNX1' AND STATE = 'Not Activated'"), 1);
+    EXPECT_EQ(count("TOVKCFGPPOOLS", "MNAME = 'SYS1' AND NAME = 'DefaultPool' AND LPAR_NAMES = 'HALV1,VIOS1'"), 1);
+    EXPECT_EQ(count("TOVKCFGVFC", "REMOTE_LPAR_NAME = 'VIOS1' AND WWPNS = 'c0507609a1b20000,c0507609a1b20001'"), 1);
+    EXPECT_EQ(count("TOVKCFGINFO", "TOVK = 'TOVK1' AND BIOS = '1.4' AND LOCALE = 'en_US'"), 1);
+    EXPECT_EQ(count("TOVKCFGNET", "HOSTNAME = 'tovk1' AND IPV4ADDR_ETH1 = '10.0.0.5'"), 1);
+
+    // The new configuration is listed beside the demo's and shows the console's systems.
+    Open({"Tovk1"});
+    Open({"Tovk1", kConsoleConfigurations});
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(3), (QList<QStringList>{{"CAP1", "TOVK1", ""}, {"CFG1", "TOVK1", "SYS1,SYS2"}}));
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CAP1"});
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CAP1", "System summary"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(8), (QList<QStringList>{{"SYS1", "Operating", "9009-42A", "78A1B2C", "8.0", "4.0", "64.00", "16.00"},
+                                           {"SYS2", "Standby", "9009-42A", "78A1B2D", "4.0", "3.5", "32.00", "28.00"},
+                                           {"All LPARs", "View data for all LPARs", "", "", "", "", "", ""}}));
+
+    // A second capture while one runs is refused before its dialog.
+    CTovkConfig::m_bCaptureRunning = true;
+    const int queued = CRemoteCommand::GetCommandCount();
+    const std::vector<SeenDialog> seen = AnswerDialogs(IDOK, [] { CTovkConfig("TOVK1").CollectTovkConfig("TOVK1"); });
+    CTovkConfig::m_bCaptureRunning = false;
+    const CString refusal =
+        "The Tovk rebuild process is already running.  Cannot start another rebuild until it has finished.";
+    const std::vector<CString> texts = m_window->GetMessageBarTexts();
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(), refusal) != texts.end() ||
+                (seen.size() == 1 && seen[0].m_strMessage == refusal));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), queued);
+    EXPECT_EQ(Console("lssyscfg -r sys -F name,state"), "SYS1,Operating\nSYS2,Standby\nSYS3,Power Off");
 }
