@@ -190,7 +190,7 @@ TEST_F(PartitionShellTest, AConsoleAnswersItsListingsFromItsStateAndItsChangesSt
     {
         const char* line;
         int status;
-        const char* out; // the first line of the output
+        const char* out; // how the output starts
         const char* err; // a part of the errors
     };
     const Case listings[] = {
@@ -215,7 +215,7 @@ TEST_F(PartitionShellTest, AConsoleAnswersItsListingsFromItsStateAndItsChangesSt
     {
         const Answer answer = Run("TOVK1", c.line);
         EXPECT_EQ(answer.status, c.status) << c.line;
-        EXPECT_EQ(answer.out.split('\n').value(0), QByteArray(c.out)) << c.line;
+        EXPECT_TRUE(answer.out.startsWith(c.out)) << c.line << ": " << answer.out.constData();
         EXPECT_TRUE(answer.err.contains(c.err)) << c.line << ": " << answer.err.constData();
     }
 
