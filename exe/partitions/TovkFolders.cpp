@@ -2,8 +2,13 @@
 
 #include "ColumnDescriptions.h"
 #include "Folder.h"
+#include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "PartitionHelper.h"
+#include "TextHelpers.h"
+#include "TovkConfig.h"
 #include "VantrelQueryDefinition.h"
+#include "Workstation.h"
 
 namespace TovkFolders
 {
@@ -55,5 +60,29 @@ CString ColumnHeading(const CString& column)
         return column;
     const CString description = CColumnDescriptions::GetCatalogColumnCaption(kDescriptions, column, CString());
     return description.IsEmpty() ? column : description;
+}
+
+bool RunConsoleCommand(const CString& system, int componentType, const CString& command, const CString& fileName)
+{
+    CPartitionHelper helper(nullptr, system, componentType, FALSE);
+    CString inputFile = GetTempDir() + fileName;
+    CString outputFile = inputFile;
+    return helper.RunSSHCommands({command}, inputFile, outputFile, false, true, false, 2, false, true);
+}
+
+CString FileNamePart(const CString& name)
+{
+    CString part = MakeValidFileName(name);
+    for (const char ch : {'\\', ':'})
+        part.Replace(ch, '_');
+    return part;
+}
+
+CString SampleRateCommand(int rate, const CString& managedSystem)
+{
+    CString command = "chlparutil -r config";
+    if (!managedSystem.IsEmpty())
+        command += " -m " + CTovkConfig::ConsoleWord(managedSystem);
+    return command + " -s " + IntToString(rate);
 }
 } // namespace TovkFolders
