@@ -51,7 +51,6 @@ public:
     static TovkCaptureParms& Parameters();
     static std::atomic<bool> m_bCaptureRunning;
 
-private:
     // The helper's managed systems from the filter, or from the console for an empty one.
     void SetManagedSystems(const CString& filter);
 };

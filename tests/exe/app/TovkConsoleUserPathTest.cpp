@@ -8,7 +8,11 @@
 #include "DestroyChildFrames.h"
 #include "ExplorerViews.h"
 #include "Folder.h"
+#include "FolderScheduledTasks.h"
+#include "FolderTovk.h"
 #include "FolderTovkCol.h"
+#include "FolderTovkLPAR.h"
+#include "FolderTovkMSystem.h"
 #include "FolderTovkConfig.h"
 #include "FolderTovkSubRoot.h"
 #include "FrestelWindowDriver.h"
@@ -28,6 +32,7 @@
 #include "TovkConfig.h"
 #include "TovkConfigLoader.h"
 #include "TovkConnectionsListView.h"
+#include "TovkBrowseMSystemsDlg.h"
 #include "TovkConnectionsTreeView.h"
 #include "TovkRebuildDBDlg.h"
 #include "TovkSheet.h"
@@ -39,6 +44,7 @@
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelSplitterChildWnd.h"
+#include "Workstation.h"
 
 #include <QtTest/QTest>
 
@@ -861,4 +867,158 @@ TEST_F(TovkConsolePeerTest, ACaptureTypedIntoTheSettingsDialogRunsOnTheConsoleAn
                 (seen.size() == 1 && seen[0].m_strMessage == refusal));
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), queued);
     EXPECT_EQ(Console("lssyscfg -r sys -F name,state"), "SYS1,Operating\nSYS2,Standby\nSYS3,Power Off");
+}
+
+TEST_F(TovkConsolePeerTest, TheConsoleFoldersCommandsChangeTheConsolesStateAndItsRootListsItsRates)
+{
+    const QString rates = "lslparutil -r config -F name,sample_rate";
+    ASSERT_EQ(Console(rates), "SYS1,300\nSYS2,300\nSYS3,0");
+
+    // The console's window root: its live settings as the console has them, the general
+    // functions and the scheduled tasks.
+    CFolderTovk root(nullptr, CString());
+    root.SetPartitionSystem("TOVK1");
+    root.Populate();
+    ASSERT_EQ(root.GetChildCount(), 3);
+    auto* live = dynamic_cast<CFolderTovkSubRoot*>(root.GetChild(0));
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->GetValue(0), "lslparutil config");
+    EXPECT_EQ(live->GetDataSet().suffix, "TOVK1_LIVE");
+    EXPECT_NE(dynamic_cast<CFolderScheduling*>(root.GetChild(2)), nullptr);
+    live->Populate();
+    QList<QStringList> shown;
+    for (int i = 0; i < live->GetChildCount(); ++i)
+        shown << QStringList{live->GetChild(i)->GetValue(0).Q(), live->GetChild(i)->GetValue(1).Q()};
+    EXPECT_EQ(shown, (QList<QStringList>{{"SYS1", "5"}, {"SYS2", "5"}, {"SYS3", "Not enabled"}}));
+
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList summary = {"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary"};
+    for (int depth = 1; depth <= summary.size(); ++depth)
+    {
+        Open(summary.mid(0, depth));
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    auto* sys1 = dynamic_cast<CFolderTovkMSystem*>(Row("SYS1"));
+    auto* all = dynamic_cast<CFolderTovkMSystem*>(Row("All LPARs"));
+    ASSERT_TRUE(sys1 && all);
+    // One managed system, then every one; the root's and a section's console-wide rate.
+    sys1->SetSampleRate(60);
+    // The status list has the command's result.
+    const CommandInfo result = CRemoteCommand::GetCommandInfoAt(CRemoteCommand::GetCommandCount() - 1);
+    EXPECT_GE(result.m_strCommand.Find("chlparutil -r config -m SYS1 -s 60"), 0);
+    EXPECT_EQ(result.m_strExpectedResult.Find("Complete ("), 0) << result.m_strExpectedResult.Q().toStdString();
+    EXPECT_EQ(Console(rates), "SYS1,60\nSYS2,300\nSYS3,0");
+    EXPECT_TRUE(QFile::exists(GetTempDir().Q() + "SetSampleRate_SYS1.txt"));
+    all->SetSampleRate(1800);
+    EXPECT_EQ(Console(rates), "SYS1,1800\nSYS2,1800\nSYS3,1800");
+    root.SetSampleRate(300);
+    EXPECT_EQ(Console(rates), "SYS1,300\nSYS2,300\nSYS3,300");
+    live->SetSampleRate(0);
+    EXPECT_EQ(Console(rates), "SYS1,0\nSYS2,0\nSYS3,0");
+
+    // An LPAR's collection disallowed and allowed again, read back from the console.
+    Open(summary + QStringList{"All LPARs"});
+    ASSERT_FALSE(HasFatalFailure());
+    auto* halv1 = dynamic_cast<CFolderTovkLPAR*>(Row("HALV1"));
+    ASSERT_NE(halv1, nullptr);
+    EXPECT_EQ(halv1->GetManagedSystem(), "SYS1") << "each LPAR of All LPARs keeps its own managed system";
+    const QString allowed = "lssyscfg -r lpar -m SYS1 -F name,allow_perf_collection";
+    EXPECT_TRUE(halv1->EnablePerfCollection(false));
+    EXPECT_EQ(Console(allowed), "HALV1,0\nZEB1,0\nVIOS1,1");
+    EXPECT_TRUE(QFile::exists(GetTempDir().Q() + "EnablePerfCol_HALV1.txt"));
+    auto* zeb1 = dynamic_cast<CFolderTovkLPAR*>(Row("ZEB1"));
+    ASSERT_NE(zeb1, nullptr);
+    EXPECT_TRUE(zeb1->EnablePerfCollection(true));
+    EXPECT_EQ(Console(allowed), "HALV1,0\nZEB1,1\nVIOS1,1");
+
+    // The LPAR row's menu offers both with its managed system; without one they are grey.
+    const int row = static_cast<int>(
+        std::find(m_list->GetFolderArray().begin(), m_list->GetFolderArray().end(), halv1) -
+        m_list->GetFolderArray().begin());
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(0, &states);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(33575) > 0; }));
+    EXPECT_TRUE(states.enabled[33575]);
+    EXPECT_TRUE(states.enabled[33577]);
+    CFolderTovkLPAR unnamed(halv1->GetParent(), CFolderTovkLPAR::kGeneral, "CFG1", false);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(4986));
+    CMenu* popup = menu.GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    unnamed.EnableMenuItems(popup, FALSE);
+    EXPECT_NE(popup->GetMenuState(33575, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_NE(popup->GetMenuState(33577, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_FALSE(unnamed.EnablePerfCollection(false)) << "no managed system, no id: nothing is sent";
+
+    // A Halvos LPAR's connection defaults.
+    CFolderTovkLPAR::SetPartitionConnectionDefaults("HALV1", "Halvos");
+    EXPECT_EQ(CVantrelPreferences::GetConnectionDWORD("HALV1", "Connect Timeout", FALSE), 1000u);
+    EXPECT_EQ(CVantrelPreferences::GetConnectionDWORD("HALV1", "Signon Mode", FALSE), 1u);
+}
+
+TEST_F(TovkConsolePeerTest, TheSettingsDialogsBrowseListsTheConsolesRunningSystemsAndFillsTheFilter)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CFolder* console = Row("Tovk1");
+    ASSERT_NE(console, nullptr);
+    const int row =
+        static_cast<int>(std::find(m_list->GetFolderArray().begin(), m_list->GetFolderArray().end(), console) -
+                         m_list->GetFolderArray().begin());
+    QStringList listed;
+    QString title;
+    std::vector<CString> filters;
+    const int before = CRemoteCommand::GetCommandCount();
+    const bool answered = AnswerModalDuring<CTovkRebuildDBDlg>(
+        [&](CTovkRebuildDBDlg& dialog)
+        {
+            // Browse, pick SYS2 alone, OK; then browse again and take every system.
+            for (const bool all : {false, true})
+            {
+                const bool browsed = AnswerModalDuring<CTovkBrowseMSystemsDlg>(
+                    [&](CTovkBrowseMSystemsDlg& browse)
+                    {
+                        CWnd* list = browse.GetDlgItem(2436);
+                        ASSERT_NE(list, nullptr);
+                        auto* control = dynamic_cast<CListCtrl*>(list);
+                        listed.clear();
+                        for (int i = 0; i < control->GetItemCount(); ++i)
+                            listed << control->GetItemText(i, 0).Q();
+                        CString shownTitle;
+                        browse.GetWindowText(shownTitle);
+                        title = shownTitle.Q();
+                        if (all)
+                        {
+                            ListRowMouse::ClickRow(*list, 0);
+                            ListRowMouse::ClickRow(*list, 1, Qt::ShiftModifier);
+                        }
+                        else
+                            ListRowMouse::ClickRow(*list, 1);
+                        ClickDialogControl(browse, IDOK);
+                    },
+                    [&] { ClickDialogControl(dialog, 2407); });
+                EXPECT_TRUE(browsed);
+                CString filter;
+                dialog.GetDlgItemText(4106, filter);
+                filters.push_back(filter);
+            }
+            ClickDialogControl(dialog, IDCANCEL);
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+            ChooseFromPopupWhenShown(33558);
+            ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+        });
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(listed, (QStringList{"SYS1", "SYS2"})) << "SYS3 is powered off";
+    EXPECT_TRUE(title.startsWith("Select managed systems from Tovk1")) << title.toStdString();
+    EXPECT_EQ(filters, (std::vector<CString>{"SYS2", ""}));
+    // The browse's own console runs are listed; a cancelled dialog starts no capture.
+    for (int i = before; i < CRemoteCommand::GetCommandCount(); ++i)
+        EXPECT_NE(CRemoteCommand::GetCommandInfoAt(i).m_strExpectedResult,
+                  "Started Tovk configuration capture... please wait.");
 }
