@@ -899,18 +899,19 @@ TEST_F(TovkConsolePeerTest, TheConsoleFoldersCommandsChangeTheConsolesStateAndIt
         Open(summary.mid(0, depth));
         ASSERT_FALSE(HasFatalFailure());
     }
-    auto* sys1 = dynamic_cast<CFolderTovkMSystem*>(Row("SYS1"));
-    auto* all = dynamic_cast<CFolderTovkMSystem*>(Row("All LPARs"));
-    ASSERT_TRUE(sys1 && all);
+    // The rows are looked up for each command: a command's wait lets the view rebuild its list.
+    auto managed = [&](const char* name) { return dynamic_cast<CFolderTovkMSystem*>(Row(name)); };
+    ASSERT_TRUE(managed("SYS1") && managed("All LPARs"));
     // One managed system, then every one; the root's and a section's console-wide rate.
-    sys1->SetSampleRate(60);
+    managed("SYS1")->SetSampleRate(60);
     // The status list has the command's result.
     const CommandInfo result = CRemoteCommand::GetCommandInfoAt(CRemoteCommand::GetCommandCount() - 1);
     EXPECT_GE(result.m_strCommand.Find("chlparutil -r config -m SYS1 -s 60"), 0);
     EXPECT_EQ(result.m_strExpectedResult.Find("Complete ("), 0) << result.m_strExpectedResult.Q().toStdString();
     EXPECT_EQ(Console(rates), "SYS1,60\nSYS2,300\nSYS3,0");
     EXPECT_TRUE(QFile::exists(GetTempDir().Q() + "SetSampleRate_SYS1.txt"));
-    all->SetSampleRate(1800);
+    ASSERT_NE(managed("All LPARs"), nullptr);
+    managed("All LPARs")->SetSampleRate(1800);
     EXPECT_EQ(Console(rates), "SYS1,1800\nSYS2,1800\nSYS3,1800");
     root.SetSampleRate(300);
     EXPECT_EQ(Console(rates), "SYS1,300\nSYS2,300\nSYS3,300");
@@ -920,17 +921,18 @@ TEST_F(TovkConsolePeerTest, TheConsoleFoldersCommandsChangeTheConsolesStateAndIt
     // An LPAR's collection disallowed and allowed again, read back from the console.
     Open(summary + QStringList{"All LPARs"});
     ASSERT_FALSE(HasFatalFailure());
-    auto* halv1 = dynamic_cast<CFolderTovkLPAR*>(Row("HALV1"));
-    ASSERT_NE(halv1, nullptr);
-    EXPECT_EQ(halv1->GetManagedSystem(), "SYS1") << "each LPAR of All LPARs keeps its own managed system";
+    auto lpar = [&](const char* name) { return dynamic_cast<CFolderTovkLPAR*>(Row(name)); };
+    ASSERT_NE(lpar("HALV1"), nullptr);
+    EXPECT_EQ(lpar("HALV1")->GetManagedSystem(), "SYS1") << "each LPAR of All LPARs keeps its own managed system";
     const QString allowed = "lssyscfg -r lpar -m SYS1 -F name,allow_perf_collection";
-    EXPECT_TRUE(halv1->EnablePerfCollection(false));
+    EXPECT_TRUE(lpar("HALV1")->EnablePerfCollection(false));
     EXPECT_EQ(Console(allowed), "HALV1,0\nZEB1,0\nVIOS1,1");
     EXPECT_TRUE(QFile::exists(GetTempDir().Q() + "EnablePerfCol_HALV1.txt"));
-    auto* zeb1 = dynamic_cast<CFolderTovkLPAR*>(Row("ZEB1"));
-    ASSERT_NE(zeb1, nullptr);
-    EXPECT_TRUE(zeb1->EnablePerfCollection(true));
+    ASSERT_NE(lpar("ZEB1"), nullptr);
+    EXPECT_TRUE(lpar("ZEB1")->EnablePerfCollection(true));
     EXPECT_EQ(Console(allowed), "HALV1,0\nZEB1,1\nVIOS1,1");
+    CFolderTovkLPAR* halv1 = lpar("HALV1");
+    ASSERT_NE(halv1, nullptr);
 
     // The LPAR row's menu offers both with its managed system; without one they are grey.
     const int row = static_cast<int>(
