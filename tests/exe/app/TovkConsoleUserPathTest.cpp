@@ -37,6 +37,8 @@
 #include "TovkRebuildDBDlg.h"
 #include "TovkSheet.h"
 #include "TreeViews.h"
+#include "VantrelDQTreeView.h"
+#include "VantrelMsgBar.h"
 #include "UiIds.h"
 #include "VantrelCStatic.h"
 #include "VantrelDBConnectionMap.h"
@@ -1023,4 +1025,31 @@ TEST_F(TovkConsolePeerTest, TheSettingsDialogsBrowseListsTheConsolesRunningSyste
     for (int i = before; i < CRemoteCommand::GetCommandCount(); ++i)
         EXPECT_NE(CRemoteCommand::GetCommandInfoAt(i).m_strExpectedResult,
                   "Started Tovk configuration capture... please wait.");
+}
+
+TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRates)
+{
+    m_window->m_bAskInMessageBar = true;
+    m_window->StoreSignon("TOVK1", CString(SshServerFixture::User()), "unused");
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+        m_window.get(), "TOVK1", 3, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
+    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    auto* tree = dynamic_cast<CVantrelTreeView*>(frame->GetLeftPane());
+    ASSERT_NE(tree, nullptr);
+    auto* root = dynamic_cast<CFolderTovk*>(tree->GetRootFolder());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(CString(root->GetSystem()).MakeUpper(), "TOVK1");
+    // Expanded by the keyboard, as a user opens it.
+    CTreeCtrl& items = tree->GetTreeCtrl();
+    ASSERT_NE(items.GetRootItem(), nullptr);
+    items.SelectItem(items.GetRootItem());
+    QWidget* widget = items.GetWidget();
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Plus);
+    ASSERT_TRUE(PumpUntil([&] { return root->GetChildCount() == 3; })) << root->GetChildCount();
+    auto* live = dynamic_cast<CFolderTovkSubRoot*>(root->GetChild(0));
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->GetValue(0), "lslparutil config");
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("TOVK1", 3) == nullptr; }));
 }
