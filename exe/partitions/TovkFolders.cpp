@@ -15,7 +15,8 @@ namespace TovkFolders
 namespace
 {
 constexpr int kRowLimit = 10000;
-const char* const kDescriptions = "LOCAL_VANTREL_ZR";
+// The console component's local catalogue.
+const char* const kDescriptions = "LOCAL_VANTREL_HW";
 } // namespace
 
 TovkDataSet DataSetOf(CFolder* folder)

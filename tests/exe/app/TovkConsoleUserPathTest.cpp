@@ -276,6 +276,11 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
     Open(summary);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Headings().size(), 11);
+    // The headings are the console catalogue's descriptions.
+    QStringList headings = Headings();
+    headings.replaceInStrings("\n", " ");
+    EXPECT_EQ(headings.mid(0, 4), (QStringList{"Name", "State", "Type-model", "Serial number"}));
+    EXPECT_EQ(headings[6], "Configurable memory (GB)");
     // NAME, STATE, TYPE_MODEL, SERIAL_NUM, CFG_SYS_PROC_UNITS, CURR_AVAIL_SYS_PROC_UNITS, CFG_SYS_MEM,
     // CURR_AVAIL_SYS_MEM
     EXPECT_EQ(Rows(8), (QList<QStringList>{{"SYS1", "Operating", "9009-42A", "78A1B2C", "8.0", "0", "64.00", "16.00"},
@@ -296,7 +301,7 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
     ASSERT_FALSE(HasFatalFailure());
     const QList<QStringList> general = Rows(2);
     ASSERT_EQ(general.size(), 15);
-    EXPECT_EQ(general[1], (QStringList{"LPAR_ID", "1"}));
+    EXPECT_EQ(general[1], (QStringList{"LPAR id", "1"}));
     EXPECT_EQ(
         general.mid(10),
         (QList<QStringList>{{"CPU", ""}, {"Memory", ""}, {"Slots", ""}, {"Virtual adapters", ""}, {"Advanced", ""}}));
@@ -363,7 +368,7 @@ TEST_F(TovkConsoleUserPathTest, AConsoleSettingsSectionListsOneRowPerColumnWithI
                      "Version: 10\r\n   Release: 2\r\n   Service Pack: 1\r\n   Tovk Build level 20261101.1\r\n   "
                      "MF70431 - Tovk V10R2 fix"},
                     {417, 22, 0, "SSH", "enabled"},
-                    {418, 79, 2, "IPADDR", "192.168.10.5"}};
+                    {418, 79, 2, "IP address", "192.168.10.5"}};
     for (const auto& section : sections)
     {
         CFolderTovkSubRoot folder(configurations, section.kind, "TOVKDATA", "CFG1", false);
