@@ -141,6 +141,24 @@ protected:
         return headings;
     }
 
+    // The edit's text replaced by typing.
+    static void TypeInto(CWnd& dialog, int id, const QString& text)
+    {
+        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    // The console row's capture command, chosen from its menu by real clicks.
+    void ChooseCapture()
+    {
+        const auto& folders = m_list->GetFolderArray();
+        const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row("Tovk1")) - folders.begin());
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(33558);
+        ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+    }
     // The first listed row's folder of that text.
     CFolder* Row(const QString& text)
     {
@@ -547,19 +565,7 @@ TEST_F(TovkCaptureTest, ACaptureIsStartedFromTheConsolesMenuAndTheSettingsDialog
 {
     OpenWindow();
     ASSERT_FALSE(HasFatalFailure());
-    CFolder* console = Row("Tovk1");
-    ASSERT_NE(console, nullptr);
-    const int row =
-        static_cast<int>(std::find(m_list->GetFolderArray().begin(), m_list->GetFolderArray().end(), console) -
-                         m_list->GetFolderArray().begin());
-    auto type = [](CTovkRebuildDBDlg& dialog, int id, const QString& text)
-    {
-        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    };
+    ASSERT_NE(Row("Tovk1"), nullptr);
     std::vector<std::string> refusals;
     const int before = CRemoteCommand::GetCommandCount();
     const bool answered = AnswerModalDuring<CTovkRebuildDBDlg>(
@@ -574,23 +580,18 @@ TEST_F(TovkCaptureTest, ACaptureIsStartedFromTheConsolesMenuAndTheSettingsDialog
             for (const auto& [library, collection] :
                  {std::pair<QString, QString>{"", "CAP3"}, {"9LIB", "CAP3"}, {"TOVKDATA", "3CAP"}})
             {
-                type(dialog, 4182, library);
-                type(dialog, 2486, collection);
+                TypeInto(dialog, 4182, library);
+                TypeInto(dialog, 2486, collection);
                 ClickDialogControl(dialog, IDOK);
                 auto* bar = dynamic_cast<CVantrelCStatic*>(dialog.GetDlgItem(ID_MESSAGE_BAR));
                 refusals.push_back(bar && bar->IsWindowVisible() ? bar->GetText().Q().toStdString() : std::string());
                 EXPECT_TRUE(dialog.IsWindowVisible());
             }
-            type(dialog, 2486, "cap3");
-            type(dialog, 4106, "SYS1, SYS2");
+            TypeInto(dialog, 2486, "cap3");
+            TypeInto(dialog, 4106, "SYS1, SYS2");
             ClickDialogControl(dialog, IDOK);
         },
-        [&]
-        {
-            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-            ChooseFromPopupWhenShown(33558);
-            ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
-        });
+        [&] { ChooseCapture(); });
     ASSERT_TRUE(answered);
     EXPECT_EQ(refusals,
               (std::vector<std::string>{"The library name is blank or invalid", "The library name is blank or invalid",
@@ -762,32 +763,17 @@ TEST_F(TovkConsolePeerTest, ACaptureTypedIntoTheSettingsDialogRunsOnTheConsoleAn
 {
     OpenWindow();
     ASSERT_FALSE(HasFatalFailure());
-    CFolder* console = Row("Tovk1");
-    ASSERT_NE(console, nullptr);
-    const int row =
-        static_cast<int>(std::find(m_list->GetFolderArray().begin(), m_list->GetFolderArray().end(), console) -
-                         m_list->GetFolderArray().begin());
+    ASSERT_NE(Row("Tovk1"), nullptr);
     const int before = CRemoteCommand::GetCommandCount();
     const bool answered = AnswerModalDuring<CTovkRebuildDBDlg>(
         [&](CTovkRebuildDBDlg& dialog)
         {
             // Library, collection and an empty filter: every managed system.
             for (const auto& [id, text] : {std::pair<int, QString>{4182, "TOVKDATA"}, {2486, "cap1"}, {4106, ""}})
-            {
-                QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
-                edit->setFocus();
-                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClick(edit, Qt::Key_Delete);
-                QTest::keyClicks(edit, text);
-            }
+                TypeInto(dialog, id, text);
             ClickDialogControl(dialog, IDOK);
         },
-        [&]
-        {
-            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-            ChooseFromPopupWhenShown(33558);
-            ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
-        });
+        [&] { ChooseCapture(); });
     ASSERT_TRUE(answered);
     // Waits for the import entry to have run.
     CommandInfo import;
@@ -972,11 +958,7 @@ TEST_F(TovkConsolePeerTest, TheSettingsDialogsBrowseListsTheConsolesRunningSyste
 {
     OpenWindow();
     ASSERT_FALSE(HasFatalFailure());
-    CFolder* console = Row("Tovk1");
-    ASSERT_NE(console, nullptr);
-    const int row =
-        static_cast<int>(std::find(m_list->GetFolderArray().begin(), m_list->GetFolderArray().end(), console) -
-                         m_list->GetFolderArray().begin());
+    ASSERT_NE(Row("Tovk1"), nullptr);
     QStringList listed;
     QString title;
     std::vector<CString> filters;
@@ -1016,12 +998,7 @@ TEST_F(TovkConsolePeerTest, TheSettingsDialogsBrowseListsTheConsolesRunningSyste
             }
             ClickDialogControl(dialog, IDCANCEL);
         },
-        [&]
-        {
-            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-            ChooseFromPopupWhenShown(33558);
-            ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
-        });
+        [&] { ChooseCapture(); });
     ASSERT_TRUE(answered);
     EXPECT_EQ(listed, (QStringList{"SYS1", "SYS2"})) << "SYS3 is powered off";
     EXPECT_TRUE(title.startsWith("Select managed systems from Tovk1")) << title.toStdString();
