@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "PartitionHelper.h"
+#include "TextHelpers.h"
 #include "TovkConfigLoader.h"
 #include "TovkTables.h"
 #include "VirtualList.h"

@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "Clock.h"
 #include "ConnectionListHost.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
