@@ -52,6 +52,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
@@ -435,6 +436,48 @@ TEST_F(TovkConsoleDeleteTest, DeletesRemoveTheConfigurationAtOnceAndQueueTheColl
         EXPECT_EQ(info.m_strExpectedResult, "Table removed");
         EXPECT_TRUE(info.m_strCommand.Find("DROP TABLE TOVKDATA/TOVKUD") == 0) << info.m_strCommand.Q().toStdString();
     }
+}
+
+// Analysis kind 1: a local SQLite data source of the user's, its tables named without a
+// library.
+TEST_F(TovkConsoleUserPathTest, AConfigurationInALocalSQLiteSourceListsItsManagedSystemsAndLPARs)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.path() + "/analysis.db";
+    QProcess sqlite;
+    sqlite.start("sqlite3", {file});
+    ASSERT_TRUE(sqlite.waitForStarted());
+    sqlite.write("CREATE TABLE TOVKCFGMSYS_LOC1(NAME, STATE, TYPE_MODEL, SERIAL_NUM, CFG_SYS_PROC_UNITS, "
+                 "CURR_AVAIL_SYS_PROC_UNITS, CFG_SYS_MEM, CURR_AVAIL_SYS_MEM, IPADDR, IPADDR_SEC, ECNUMBER);\n"
+                 "INSERT INTO TOVKCFGMSYS_LOC1 VALUES('SYS1', 'Operating', '9009-42A', '78A1B2C', '8.0', '4.0', "
+                 "'65536', '16384', '', '', '01VL940');\n"
+                 "CREATE TABLE TOVKCFGLPARS_LOC1(NAME, MNAME, STATE, LPAR_ID, LPAR_ENV, CURR_PROC_UNITS, CURR_MEM, "
+                 "CURR_UNCAP_WEIGHT, OS_VERSION, LOGICAL_SERIAL_NUM, CURR_LPAR_PROC_COMPAT_MODE, CURR_PROFILE, "
+                 "ALLOW_PERF_COLLECTION, WORK_GROUP_ID, ELECTRONIC_ERR_REPORTING, SUSPEND_CAPABLE, AFFINITY_GROUP_ID, "
+                 "VTPM_ENABLED, RMC_IPADDR, RMC_STATE);\n"
+                 "INSERT INTO TOVKCFGLPARS_LOC1(NAME, MNAME, STATE, LPAR_ID, LPAR_ENV, CURR_PROC_UNITS, CURR_MEM) "
+                 "VALUES('VIOS1', 'SYS1', 'Running', '3', 'pellorserver', '1.0', '4096');\n");
+    sqlite.closeWriteChannel();
+    ASSERT_TRUE(sqlite.waitForFinished(30000));
+    ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+    QFile ini(QString::fromLocal8Bit(qgetenv("ODBCINI")));
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write(("\n[TOVKLOCAL]\nDriver = SQLite3\nDatabase = " + file + "\n").toUtf8());
+    ini.close();
+
+    CFolderTovkSubRoot summary(nullptr, 419, CString(), "LOC1", false);
+    summary.SetConnection("TOVKLOCAL", 1, CString());
+    summary.Populate();
+    ASSERT_EQ(summary.GetChildCount(), 2);
+    EXPECT_EQ(summary.GetChild(0)->GetValue(0), "SYS1");
+    EXPECT_EQ(summary.GetChild(0)->GetValue(6), "64.00");
+    EXPECT_EQ(summary.GetChild(1)->GetValue(0), "All LPARs");
+    CFolder* sys1 = summary.GetChild(0);
+    sys1->Populate();
+    ASSERT_EQ(sys1->GetChildCount(), 1);
+    EXPECT_EQ(sys1->GetChild(0)->GetValue(0), "VIOS1");
+    EXPECT_EQ(sys1->GetChild(0)->GetValue(4), "Pellor");
 }
 
 TEST_F(TovkConsoleUserPathTest, AConfigurationsPropertiesShowItsGeneralNetworkAndRemotePages)
