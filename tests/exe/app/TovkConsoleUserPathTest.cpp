@@ -41,6 +41,7 @@
 #include "VantrelMsgBar.h"
 #include "UiIds.h"
 #include "VantrelCStatic.h"
+#include "VantrelComponentsDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -457,7 +458,8 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationInALocalSQLiteSourceListsItsManage
                  "ALLOW_PERF_COLLECTION, WORK_GROUP_ID, ELECTRONIC_ERR_REPORTING, SUSPEND_CAPABLE, AFFINITY_GROUP_ID, "
                  "VTPM_ENABLED, RMC_IPADDR, RMC_STATE);\n"
                  "INSERT INTO TOVKCFGLPARS_LOC1(NAME, MNAME, STATE, LPAR_ID, LPAR_ENV, CURR_PROC_UNITS, CURR_MEM) "
-                 "VALUES('VIOS1', 'SYS1', 'Running', '3', 'pellorserver', '1.0', '4096');\n");
+                 "VALUES('VIOS1', 'SYS1', 'Running', '3', 'pellorserver', '1.0', '4096'), "
+                 "('simhost', 'SYS1', 'Running', '1', 'Halvos', '2.0', '16384');\n");
     sqlite.closeWriteChannel();
     ASSERT_TRUE(sqlite.waitForFinished(30000));
     ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
@@ -475,9 +477,25 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationInALocalSQLiteSourceListsItsManage
     EXPECT_EQ(summary.GetChild(1)->GetValue(0), "All LPARs");
     CFolder* sys1 = summary.GetChild(0);
     sys1->Populate();
-    ASSERT_EQ(sys1->GetChildCount(), 1);
+    ASSERT_EQ(sys1->GetChildCount(), 2);
     EXPECT_EQ(sys1->GetChild(0)->GetValue(0), "VIOS1");
     EXPECT_EQ(sys1->GetChild(0)->GetValue(4), "Pellor");
+
+    // The demo host as a Halvos LPAR: its connection defaults, then, once its host connection
+    // checks, its components dialog.
+    auto* host = dynamic_cast<CFolderTovkLPAR*>(sys1->GetChild(1));
+    ASSERT_NE(host, nullptr);
+    bool opened = false;
+    EXPECT_TRUE(AnswerModalDuring<CVantrelComponentsDlg>(
+        [&](CVantrelComponentsDlg& dialog)
+        {
+            opened = true;
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { host->OpenConnection(); }));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(CVantrelPreferences::GetConnectionDWORD("simhost", "Connect Timeout", FALSE), 1000u);
+    EXPECT_EQ(CVantrelPreferences::GetConnectionDWORD("simhost", "Signon Mode", FALSE), 1u);
 }
 
 TEST_F(TovkConsoleUserPathTest, AConfigurationsPropertiesShowItsGeneralNetworkAndRemotePages)
