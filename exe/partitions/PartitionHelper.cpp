@@ -74,7 +74,9 @@ CString CPartitionHelper::GetTovkDir() const
 
 CString CPartitionHelper::GetKeepAliveName() const
 {
-    return m_strSystem + CString::Formatted("_%d_SSHKeepAlive", m_iSession);
+    // The session's files are named as its key: one session, one set of files, whatever
+    // the spelling of the system that reaches it.
+    return SessionKey(m_strSystem, m_iSession) + "_SSHKeepAlive";
 }
 
 IVantrelWindow* CPartitionHelper::GetOwnerWnd() const

@@ -13,6 +13,7 @@
 #include "FolderNMONCol.h"
 #include "FolderPellor.h"
 #include "FolderZebrun.h"
+#include "FolderTovk.h"
 #include "FrestelConnectionIds.h"
 #include "FrestelDataDefinition.h"
 #include "FTPTreeView.h"
@@ -96,6 +97,8 @@ void InstallPartitions()
                                     return new CFolderDQ(args.parent, args.system);
                                 case kPellorComponentType:
                                     return new CFolderPellor(args.parent, args.system);
+                                case kConnectionsComponentType:
+                                    return new CFolderTovk(args.parent, args.system);
                                 case kZebrunComponentType:
                                 case kFrestelComponentType:
                                     return new CFolderDQRoot(args.parent, args.system, args.componentType);

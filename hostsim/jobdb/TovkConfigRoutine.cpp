@@ -5,6 +5,7 @@
 #include "DemoTovkConsole.h"
 #include "HostCatalog.h"
 #include "HostLog.h"
+#include "HostSqlTranslator.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
 

@@ -57,8 +57,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "partsim-shell: no system %s in %s\n", systemName.c_str(), state.c_str());
         return 1;
     }
-    // A Pellor server signs its administrator on to the restricted shell.
-    partsim::ShellInterpreter shell(state, *system, system->type == "Pellor");
+    // A Pellor server signs its administrator on to the restricted shell, a console its user.
+    partsim::ShellInterpreter shell(state, *system, system->type == "Pellor" || system->type == "Tovk");
     const char* original = std::getenv("SSH_ORIGINAL_COMMAND");
     if (original && *original)
     {
