@@ -291,14 +291,14 @@ TEST(DemoWindow, UnderXvfbTheMainWindowShowsTheDemoSystemAndClosesWithZero)
     EXPECT_EQ(info.geometry, frame);
 
     // The connection list: the demo system first, with the host's release and the demo user,
-    // then the demo partitions when the run could start them.
+    // then the demo partitions and the console when the run could start them.
     const QJsonObject list = state["connectionList"].toObject();
     const QJsonArray rows = list["rows"].toArray();
     QStringList partitions;
     for (int i = 1; i < rows.size(); ++i)
         partitions << rows[i].toObject()["System"].toString().toUpper();
     if (QFileInfo::exists(QStringLiteral("/usr/sbin/sshd")) && !QStandardPaths::findExecutable("puttygen").isEmpty())
-        EXPECT_EQ(partitions, QStringList({"LP01", "LP02", "VIOS1"}));
+        EXPECT_EQ(partitions, QStringList({"LP01", "LP02", "TOVK1", "VIOS1"}));
     else
         EXPECT_TRUE(partitions.isEmpty()) << partitions.join(' ').toStdString();
     ASSERT_GE(rows.size(), 1);
