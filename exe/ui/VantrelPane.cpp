@@ -672,7 +672,7 @@ void CVantrelPane::OnOpenBookmark(UINT id)
         return;
     const BookmarkEntry entry = g_vecBookmarks[id - ID_BOOKMARK_FIRST];
     if (PaneBookmarkOpener& open = GetPaneBookmarkOpener())
-        open(entry.m_strLink, entry.m_strReserved7);
+        open(BookmarkLinkToOpen(entry.m_strLink), entry.m_strReserved7);
 }
 
 void CVantrelPane::OnLButtonDown(UINT flags, CPoint point)

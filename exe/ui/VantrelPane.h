@@ -137,6 +137,8 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+    // The link of a bookmark the pane's bookmarks menu opens, as the pane opens it.
+    virtual CString BookmarkLinkToOpen(const CString& link) const { return link; }
     // The panes that set their ready flag only after their own InitPane (the active-jobs pane).
     virtual bool ReadiesAfterInitPane() const;
     void OnContextMenu(CWnd* window, CPoint point);

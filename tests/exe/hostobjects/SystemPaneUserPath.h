@@ -117,10 +117,11 @@ protected:
         return explorers;
     }
     // The names (value 0, or the column's value, trimmed) the given explorer window lists once
-    // its tree has a folder of the class selected and its list shows the expected names, sorted;
-    // what it shows else.
+    // its tree has a folder of the class selected and its list shows the expected names, sorted
+    // (each once when distinct: jobs of one name come and go); what it shows else.
     template <class Folder>
-    QStringList ListedNames(size_t window, size_t windows, const QStringList& expected, const char* column = nullptr)
+    QStringList ListedNames(size_t window, size_t windows, const QStringList& expected, const char* column = nullptr,
+                            bool distinct = false)
     {
         QStringList shown;
         const bool listed = PumpUntil(
@@ -139,6 +140,8 @@ protected:
                 for (CFolder* row : list->GetFolderArray())
                     shown << CString(column ? row->GetValueByName(column) : row->GetValue(0)).Trim().Q();
                 shown.sort();
+                if (distinct)
+                    shown.removeDuplicates();
                 return shown == expected;
             },
             60000);

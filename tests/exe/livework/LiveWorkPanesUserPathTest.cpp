@@ -5,9 +5,11 @@
 // bookmark, opened as the command line opens one, shows it again with its criteria and searches.
 #include "SystemPaneUserPath.h"
 
+#include "ActiveJobsSearch.h"
 #include "CComboBox.h"
 #include "FolderBaseObjects.h"
 #include "FolderTableSearch.h"
+#include "FolderWRKACTJOB.h"
 #include "FolderWRKOUTQ.h"
 #include "FolderWRKSPLF.h"
 #include "FolderWRKUSRPRF.h"
@@ -15,12 +17,14 @@
 #include "LinkSearch.h"
 #include "NumberText.h"
 #include "OutputQueueSearch.h"
+#include "ReportCatalog.h"
 #include "TextHelpers.h"
 #include "UserProfileSearch.h"
 #include "VantrelCmdLineInfo.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelTABLESPane.h"
+#include "VantrelWRKACTJOBPane.h"
 #include "VantrelWRKLNKPane.h"
 #include "VantrelWRKOBJ2Pane.h"
 #include "VantrelWRKOUTQPane.h"
@@ -42,6 +46,7 @@ constexpr UINT kSpoolFilesCommand = 37528;
 constexpr UINT kTablesCommand = 37129;
 constexpr UINT kObjectsCommand = 37075;
 constexpr UINT kLinksCommand = 37081;
+constexpr UINT kActiveJobsCommand = 37088;
 
 class LiveWorkPanesUserPathTest : public SystemPaneUserPath
 {
@@ -56,6 +61,59 @@ protected:
         SaveObjectSearch({"QUSRSYS", "QAZKM*", "*FILE", ""});
         CVantrelPreferences::SetInt(SpoolFileKeys::kLast24, 1, TRUE);
         SystemPaneUserPath::SetUp();
+    }
+    CVantrelWRKACTJOBPane* ShowJobsPane()
+    {
+        return ShowPaneFromViewMenu<CVantrelWRKACTJOBPane>(kActiveJobsCommand, &CMainFrame::m_activeJobsPane);
+    }
+    // The entry of the pane's drop-down list chosen by the keyboard, as a user does.
+    static void Choose(CWnd& pane, int id, const QString& entry)
+    {
+        auto* box = qobject_cast<QComboBox*>(pane.GetDlgItem(id)->GetWidget());
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < box->count() && box->currentText() != entry; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        ASSERT_EQ(box->currentText(), entry);
+    }
+    static bool Shown(CWnd& pane, int id) { return pane.GetDlgItem(id)->IsWindowVisible() != FALSE; }
+    static bool Enabled(CWnd& pane, int id) { return pane.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+    static void ClickCheck(CWnd& pane, int id)
+    {
+        auto* box = qobject_cast<QCheckBox*>(pane.GetDlgItem(id)->GetWidget());
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+    }
+    // The names of the host's active jobs the job name filter takes, each once.
+    QStringList HostJobs(const CString& nameFilter)
+    {
+        QStringList names = HostColumn("SELECT SUBSTR(JOB_NAME, INSTR(JOB_NAME, '/', 8) + 1) AS JBNAME FROM "
+                                       "TABLE(QSYS2.ACTIVE_JOB_INFO(JOB_NAME_FILTER => '" +
+                                           nameFilter + "')) A",
+                                       "JBNAME");
+        names.removeDuplicates();
+        return names;
+    }
+    QStringList ListedJobs(size_t windows, const QStringList& expected)
+    {
+        return ListedNames<CFolderWRKACTJOB>(0, windows, expected, nullptr, true);
+    }
+    // The report has a column that holds the expected texts, each at least once, and no other.
+    static bool ReportHoldsEach(CVantrelDataView& view, const QStringList& expected)
+    {
+        QAbstractItemModel* model = ListRowMouse::Table(view.GetListCtrl())->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+        {
+            QStringList cells;
+            for (int r = 0; r < model->rowCount(); ++r)
+                cells << model->data(model->index(r, c), Qt::DisplayRole).toString().trimmed();
+            cells.sort();
+            cells.removeDuplicates();
+            if (cells == expected)
+                return true;
+        }
+        return false;
     }
     CVantrelWRKOUTQPane* ShowQueuesPane()
     {
@@ -526,4 +584,154 @@ TEST_F(LiveWorkPanesUserPathTest, TheSystemCheckTrimsPassesLocalComponentsAndCom
     EXPECT_TRUE(pane->CheckSystem(720, 11));
     EXPECT_EQ(pane->m_strSystemName, system) << "trimmed";
     EXPECT_EQ(Text(*pane, IDC_SYSPANE_SYSTEM), system) << "and shown trimmed";
+}
+
+// Reset searches the defaults, the host's QZ* jobs of every user, in the explorer's active-jobs
+// list; a typed name searches again in the same window. Each job type and perspective chosen in
+// its lists shows its controls, and a graph chosen sets and locks the data-viewer option.
+TEST_F(LiveWorkPanesUserPathTest, TheJobsSearchListsTheHostsJobsAndEachTypeAndPerspectiveShowsItsControls)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelWRKACTJOBPane* pane = ShowJobsPane();
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    Click(*pane, IDC_SYSPANE_RESET);
+    const QStringList qz = HostJobs("QZ*");
+    ASSERT_FALSE(qz.isEmpty());
+    EXPECT_EQ(ListedJobs(1, qz), qz);
+    EXPECT_EQ(Text(*pane, IDC_ACTJOBPANE_JOB_NAME), "QZ*");
+    EXPECT_EQ(Text(*pane, IDC_ACTJOBPANE_JOB_USER), "*ALL") << "a blank user is every user";
+    EXPECT_EQ(CVantrelPreferences::GetString(ActiveJobsKeys::kJobName, ""), "QZ*");
+    EXPECT_EQ(CVantrelPreferences::GetInt(ActiveJobsKeys::kPerspective, -1), 1);
+
+    Type(*pane, IDC_ACTJOBPANE_JOB_NAME, " qzdas* ");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList servers = HostJobs("QZDAS*");
+    ASSERT_FALSE(servers.isEmpty());
+    EXPECT_EQ(ListedJobs(1, servers), servers) << "the same window";
+
+    const struct
+    {
+        const char* type;
+        const char* perspective; // null: the type's only
+        bool filters;
+        bool status;
+        bool perspectives;
+        bool sql;
+    } cases[] = {
+        {"*JOBQ", nullptr, false, false, false, false},   {"*ALL", nullptr, false, true, false, false},
+        {"*ACTIVE", "JVM", false, false, true, false},    {"*ACTIVE", "SQL", true, true, true, true},
+        {"*ACTIVE", "Detailed", true, true, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.type) + " " + (c.perspective ? c.perspective : ""));
+        Choose(*pane, IDC_ACTJOBPANE_JOB_TYPE, c.type);
+        if (c.perspective)
+            Choose(*pane, IDC_ACTJOBPANE_PERSPECTIVE, c.perspective);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(Shown(*pane, IDC_ACTJOBPANE_CURRENT_USER), c.filters);
+        EXPECT_EQ(Shown(*pane, IDC_ACTJOBPANE_MIN_IO), c.filters);
+        EXPECT_EQ(Shown(*pane, IDC_ACTJOBPANE_JOB_STATUS), c.status);
+        EXPECT_EQ(Shown(*pane, IDC_ACTJOBPANE_PERSPECTIVE), c.perspectives);
+        EXPECT_EQ(Shown(*pane, IDC_ACTJOBPANE_RESULTS_DV), c.perspectives);
+        if (c.perspectives)
+        {
+            EXPECT_EQ(Enabled(*pane, IDC_ACTJOBPANE_SQL), c.sql);
+        }
+    }
+
+    // The detailed perspective's graphs, from the catalogue.
+    auto* graphs = qobject_cast<QComboBox*>(pane->GetDlgItem(IDC_ACTJOBPANE_GRAPH)->GetWidget());
+    ASSERT_EQ(graphs->count(), 3);
+    EXPECT_EQ(graphs->itemText(0), "No graph");
+    EXPECT_TRUE(Enabled(*pane, IDC_ACTJOBPANE_RESULTS_DV));
+    Choose(*pane, IDC_ACTJOBPANE_GRAPH, graphs->itemText(1));
+    ASSERT_FALSE(HasFatalFailure());
+    pane->UpdateData(TRUE);
+    EXPECT_TRUE(pane->m_criteria.resultsInViewer);
+    EXPECT_FALSE(Enabled(*pane, IDC_ACTJOBPANE_RESULTS_DV));
+    EXPECT_FALSE(Enabled(*pane, IDC_SYSPANE_NEW_VIEW));
+    Choose(*pane, IDC_ACTJOBPANE_GRAPH, "No graph");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(Enabled(*pane, IDC_ACTJOBPANE_RESULTS_DV));
+}
+
+// With the data-viewer option the search opens the perspective's report over the host's
+// active-job service; its rows are the host's jobs. Every perspective's catalogue report runs on
+// the host; a perspective or a frame the pane cannot have says so.
+TEST_F(LiveWorkPanesUserPathTest, TheDataViewerRouteOpensThePerspectivesReportWithTheHostsRows)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelWRKACTJOBPane* pane = ShowJobsPane();
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    Choose(*pane, IDC_ACTJOBPANE_JOB_TYPE, "*ACTIVE");
+    Choose(*pane, IDC_ACTJOBPANE_PERSPECTIVE, "Detailed");
+    ASSERT_FALSE(HasFatalFailure());
+    Type(*pane, IDC_ACTJOBPANE_JOB_NAME, "qz*");
+    Type(*pane, IDC_ACTJOBPANE_JOB_USER, "");
+    Type(*pane, IDC_ACTJOBPANE_MIN_CPU, "abc");
+    pane->UpdateData(TRUE);
+    if (!pane->m_criteria.resultsInViewer)
+        ClickCheck(*pane, IDC_ACTJOBPANE_RESULTS_DV);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(Shown(*pane, IDC_SYSPANE_NEW_VIEW)) << "a data viewer never reuses an explorer window";
+    const size_t explorers = ExplorerWindows().size();
+    Click(*pane, IDC_SYSPANE_SEARCH);
+
+    CVantrelDataView* view = LoadedDataView(LoadedViewerWindow());
+    ASSERT_NE(view, nullptr);
+    const CString sql = view->GetDefinition()->m_strSQL;
+    EXPECT_GE(sql.Find("JOB_NAME_FILTER => 'QZ*', DETAILED_INFO => 'QTEMP', RESET_STATISTICS => 'NO'"), 0)
+        << sql.GetString();
+    EXPECT_EQ(sql.Find("ELAPSED_CPU_PERCENTAGE >="), -1) << "no threshold for text";
+    EXPECT_EQ(CString(view->GetDefinition()->m_strReportDesc).Trim(),
+              "Active jobs - detailed - JOB_NAME_FILTER => 'QZ*',");
+    EXPECT_EQ(ExplorerWindows().size(), explorers) << "no explorer window for the report";
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1000, m_window.get(), rows));
+    QStringList hostJobs;
+    for (size_t i = 0; i < rows.rows.size(); ++i)
+        hostJobs << CString(rows.Value(i, "JBNAME")).Trim().Q();
+    hostJobs.sort();
+    hostJobs.removeDuplicates();
+    EXPECT_EQ(hostJobs, HostJobs("QZ*"));
+    EXPECT_TRUE(ReportHoldsEach(*view, hostJobs)) << "the report lists the host's jobs";
+
+    // Each perspective's report, as the pane fills it, runs on the host.
+    CReportCatalogFilter filter;
+    filter.m_strComponentCode = "SQ";
+    filter.m_strCategory = "COL";
+    filter.m_strRelease = "730";
+    filter.m_strVersionCondition = " AND (SQRYVER = 999)";
+    const CReportCatalogListPtr reports = CReportCatalog::GetReportCatalog(filter);
+    for (int perspective = 0; perspective < kActiveJobsPerspectiveCount; ++perspective)
+    {
+        SCOPED_TRACE(perspective);
+        const CReportCatalogEntry* entry =
+            CReportCatalog::FindReportCatalogEntryByID(CString::Formatted("%d", perspective + 1), reports.get());
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->m_strReportSubType, ActiveJobsPerspectiveName(perspective));
+        ActiveJobsCriteria criteria;
+        criteria.jobName = "*ALL";
+        criteria.jobUser = "QUSER";
+        criteria.minimumCpu = "0.1";
+        criteria.sqlText = "SELECT";
+        criteria.perspective = perspective;
+        LookupRows ran;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, ActiveJobsReportSql(entry->m_strSQL, criteria, false), {},
+                                                1000, m_window.get(), ran))
+            << entry->m_strSQL.GetString();
+    }
+
+    pane->m_criteria.perspective = kActiveJobsPerspectiveCount;
+    pane->m_criteria.graph = 0;
+    EXPECT_FALSE(pane->OpenResultsInDataViewer());
+    EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("Unable to locate this report") >= 0; }, 5000))
+        << m_window->GetErrorText().GetString();
 }
