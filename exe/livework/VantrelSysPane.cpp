@@ -1,6 +1,7 @@
 #include "VantrelSysPane.h"
 
 #include "AppWndLink.h"
+#include "Bookmarks.h"
 #include "CButton.h"
 #include "CComboBox.h"
 #include "ComponentTypes.h"
@@ -232,6 +233,12 @@ BOOL CVantrelSysPane::OnCommand(WPARAM wParam, LPARAM lParam)
     if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == IDC_SYSPANE_SYSTEM)
     {
         OnSystemChanged();
+        return TRUE;
+    }
+    // The bookmarks of the pane's menu.
+    if (HIWORD(wParam) == 0 && LOWORD(wParam) >= ID_BOOKMARK_FIRST && LOWORD(wParam) <= ID_BOOKMARK_LAST)
+    {
+        OnOpenBookmark(LOWORD(wParam));
         return TRUE;
     }
     return CVantrelPane::OnCommand(wParam, lParam);

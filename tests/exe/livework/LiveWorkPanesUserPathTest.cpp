@@ -6,6 +6,7 @@
 #include "SystemPaneUserPath.h"
 
 #include "ActiveJobsSearch.h"
+#include "Bookmarks.h"
 #include "CComboBox.h"
 #include "FolderBaseObjects.h"
 #include "FolderTableSearch.h"
@@ -13,11 +14,14 @@
 #include "FolderWRKOUTQ.h"
 #include "FolderWRKSPLF.h"
 #include "FolderWRKUSRPRF.h"
+#include "FrameCommandHooks.h"
 #include "HostNames.h"
 #include "LinkSearch.h"
 #include "NumberText.h"
 #include "OutputQueueSearch.h"
+#include "PopupChooser.h"
 #include "ReportCatalog.h"
+#include "RightClick.h"
 #include "TextHelpers.h"
 #include "UserProfileSearch.h"
 #include "VantrelCmdLineInfo.h"
@@ -552,18 +556,25 @@ TEST_F(LiveWorkPanesUserPathTest, TheSystemCheckTrimsPassesLocalComponentsAndCom
         int component;
         bool passes;
         CString message;
+        bool highlighted; // the system box, named by the message
     } cases[] = {
-        {"  " + system + " ", 710, 11, true, ""},
-        {"", 710, 20, true, ""},
-        {"", 710, 21, true, ""},
-        {"", 710, 23, true, ""},
-        {system, release, 11, true, ""},
-        {system, 710, 11, true, ""},
-        {system, release + 10, 11, false, "This feature requires Halvos " + IntToString(release + 10) + " or higher."},
+        {"  " + system + " ", 710, 11, true, "", false},
+        {"", 710, 20, true, "", false},
+        {"", 710, 21, true, "", false},
+        {"", 710, 23, true, "", false},
+        {system, release, 11, true, "", false},
+        {system, 710, 11, true, "", false},
+        {system, release + 10, 11, false, "This feature requires Halvos " + IntToString(release + 10) + " or higher.",
+         true},
+        {system, 710, 11, true, "", false},
         {"", 710, 11, false,
          "Right-click the Halvos Connections view and use Add Connection menu first to add a new "
-         "connection."},
+         "connection.",
+         true},
     };
+    auto* systemBox = qobject_cast<QComboBox*>(pane->GetDlgItem(IDC_SYSPANE_SYSTEM)->GetWidget());
+    ASSERT_NE(systemBox, nullptr);
+    const QColor normal = systemBox->palette().color(QPalette::Base);
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name + CString::Formatted(" %d %d", c.required, c.component));
@@ -578,12 +589,19 @@ TEST_F(LiveWorkPanesUserPathTest, TheSystemCheckTrimsPassesLocalComponentsAndCom
         {
             EXPECT_EQ(StatementsRun(), statements) << "no host contact";
         }
+        EXPECT_EQ(pane->IsSystemBoxHighlighted(), c.highlighted);
+        EXPECT_EQ(systemBox->palette().color(QPalette::Base) != normal, c.highlighted);
     }
     EXPECT_EQ(pane->m_strSystemName, "") << "the last case's";
     pane->m_strSystemName = " " + system;
     EXPECT_TRUE(pane->CheckSystem(720, 11));
     EXPECT_EQ(pane->m_strSystemName, system) << "trimmed";
     EXPECT_EQ(Text(*pane, IDC_SYSPANE_SYSTEM), system) << "and shown trimmed";
+    CString digits = pane->GetSystemRelease();
+    digits.Remove('V');
+    digits.Remove('R');
+    digits.Remove('M');
+    EXPECT_EQ(TextToInt(digits), release) << pane->GetSystemRelease().GetString();
 }
 
 // Reset searches the defaults, the host's QZ* jobs of every user, in the explorer's active-jobs
@@ -734,4 +752,66 @@ TEST_F(LiveWorkPanesUserPathTest, TheDataViewerRouteOpensThePerspectivesReportWi
     EXPECT_FALSE(pane->OpenResultsInDataViewer());
     EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("Unable to locate this report") >= 0; }, 5000))
         << m_window->GetErrorText().GetString();
+}
+
+// The jobs pane's bookmark, opened as the command line opens one, shows the pane with its
+// criteria and lists them; a bookmark saved for any system, chosen from the pane's menu, opens
+// for the pane's system.
+TEST_F(LiveWorkPanesUserPathTest, TheJobsBookmarkShowsItsCriteriaAndOneForAnySystemOpensForThePanes)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelWRKACTJOBPane* pane = ShowJobsPane();
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    Choose(*pane, IDC_ACTJOBPANE_JOB_TYPE, "*ACTIVE");
+    ASSERT_FALSE(HasFatalFailure());
+    Type(*pane, IDC_ACTJOBPANE_JOB_NAME, "QZDAS*");
+    Type(*pane, IDC_ACTJOBPANE_JOB_USER, "*ALL");
+    Type(*pane, IDC_ACTJOBPANE_JOB_NUMBER, "*ALL");
+    CString description;
+    const CString bookmark = pane->GetBookmark(description);
+    EXPECT_EQ(description, "Active jobs - " + pane->m_strSystemName + " QZDAS* *ACTIVE");
+    Type(*pane, IDC_ACTJOBPANE_JOB_NAME, "");
+
+    OpenBookmark(bookmark);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList servers = HostJobs("QZDAS*");
+    EXPECT_EQ(ListedJobs(1, servers), servers);
+    EXPECT_EQ(Text(*pane, IDC_ACTJOBPANE_JOB_NAME), "QZDAS*");
+
+    // A bookmark for any system, among the pane's bookmarks.
+    BookmarkEntry entry;
+    entry.m_strName = "Active jobs - @ QZRC*";
+    entry.m_strLink = "vantrel:///viewinfo1[type=CVantrelWRKACTJOBPane,sys=@,job=QZRC*,jobuser=*ALL,jobnbr=*ALL,"
+                      "status=*ACTIVE]";
+    const std::vector<BookmarkEntry> saved = g_vecBookmarks;
+    g_vecBookmarks = {entry};
+    // As the program opens a link: through the command line's reading of it.
+    SetBookmarkLinkOpener(
+        [this](const CString& link, const CString&)
+        {
+            OpenBookmark(link.Mid(link.Find('[') + 1, link.ReverseFind(']') - link.Find('[') - 1));
+            return TRUE;
+        });
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_BOOKMARK_FIRST, &states);
+    QWidget* widget = pane->GetWidget();
+    QPoint beside;
+    for (int x = widget->width() - 8; x > widget->width() / 2 && beside.isNull(); x -= 8)
+        for (int y = widget->height() - 6; y > 30 && beside.isNull(); y -= 6)
+            if (!widget->childAt(x, y))
+                beside = QPoint(x, y);
+    ASSERT_FALSE(beside.isNull());
+    RightClickThroughWindow(widget, beside);
+    EXPECT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000)) << "the pane's menu shows";
+    EXPECT_TRUE(states.enabled[ID_BOOKMARK_FIRST]);
+    const QStringList remote = HostJobs("QZRC*");
+    ASSERT_FALSE(remote.isEmpty());
+    EXPECT_NE(m_window->GetFilterPane(), nullptr) << "the bookmarks open through the filter pane";
+    EXPECT_EQ(ListedJobs(1, remote), remote) << "on the pane's system: " << m_window->GetErrorText().GetString();
+    EXPECT_EQ(Text(*pane, IDC_ACTJOBPANE_JOB_NAME), "QZRC*");
+    SetBookmarkLinkOpener(nullptr);
+    g_vecBookmarks = saved;
 }
