@@ -24,6 +24,8 @@ namespace
 constexpr int kActJobNeededRelease = 720;
 constexpr int kActJobFolderType = 26;
 constexpr int kMainWindowFrameKind = 1;
+// The pane's title, which the status bar shows while the mouse is over the pane.
+constexpr UINT kActJobStatusText = 37088;
 constexpr const char* kReportComponent = "SQ";
 constexpr const char* kReportCategory = "COL";
 constexpr const char* kReportRelease = "730";
@@ -132,6 +134,9 @@ CVantrelWRKACTJOBPane::CVantrelWRKACTJOBPane(const CString& system)
         m_strSystemName =
             CVantrelPreferences::GetString(ActiveJobsKeys::kSystem, CSystemCache::GetDefaultSystem(FALSE));
     m_criteria = ReadActiveJobsCriteria();
+    CString status;
+    status.LoadString(kActJobStatusText);
+    SetStatusText(status);
 }
 
 BOOL CVantrelWRKACTJOBPane::InitPane()

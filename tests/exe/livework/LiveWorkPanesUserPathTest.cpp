@@ -661,6 +661,25 @@ TEST_F(LiveWorkPanesUserPathTest, TheJobsSearchListsTheHostsJobsAndEachTypeAndPe
         }
     }
 
+    // The status bar names the control under the mouse, else the pane.
+    QWidget* top = m_window->GetWidget();
+    const auto moveTo = [top](QWidget* widget, QPoint point)
+    { QTest::mouseMove(top->windowHandle(), widget->mapTo(top, point)); };
+    QWidget* nameEdit = pane->GetDlgItem(IDC_ACTJOBPANE_JOB_NAME)->GetWidget();
+    moveTo(nameEdit, nameEdit->rect().center());
+    EXPECT_TRUE(PumpUntil([&] { return m_window->GetPaneText0().Find("filter on the job name") >= 0; }, 5000))
+        << m_window->GetPaneText0().GetString();
+    QWidget* paneWidget = pane->GetWidget();
+    QPoint beside;
+    for (int x = paneWidget->width() - 8; x > paneWidget->width() / 2 && beside.isNull(); x -= 8)
+        for (int y = paneWidget->height() - 6; y > 30 && beside.isNull(); y -= 6)
+            if (!paneWidget->childAt(x, y))
+                beside = QPoint(x, y);
+    ASSERT_FALSE(beside.isNull());
+    moveTo(paneWidget, beside);
+    EXPECT_TRUE(PumpUntil([&] { return m_window->GetPaneText0() == "Active jobs"; }, 5000))
+        << m_window->GetPaneText0().GetString();
+
     // The detailed perspective's graphs, from the catalogue.
     auto* graphs = qobject_cast<QComboBox*>(pane->GetDlgItem(IDC_ACTJOBPANE_GRAPH)->GetWidget());
     ASSERT_EQ(graphs->count(), 3);
