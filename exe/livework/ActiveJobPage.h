@@ -100,7 +100,8 @@ protected:
     void OnListSelectionNotify(LRESULT* result, const char* name);
     // A worker's run (ActiveJobPageRows.h): read takes the record and gives the rows, under the
     // session's use lock; the rows are posted to the page, or freed when it is gone.
-    template <class Row, class Read> static UINT RunWorker(LPVOID parameter, const char* name, Read read);
+    template <class Row, class Read>
+    static UINT RunWorker(LPVOID parameter, const char* name, Read read);
     // The rows a worker posted, shown in the list through texts (a row's column texts); the
     // payload freed. -1 when there is none or the page is busy.
     template <class Row, class Texts>

@@ -21,10 +21,10 @@ constexpr int kNameWidth = 41;
 constexpr int kValueWidth = 82;
 constexpr int kCCSIDWidth = 5;
 constexpr int kSortText = 3;
-const char* const kSkipped[] = {"Display Job", "Job . . . :", "Environment variables", "E N D  O F  L I S T I N G",
-                                "Name                                    Value                                         "
-                                "                             "
-                                "       CCSID"};
+const char* const kSkipped[] = {
+    "Display Job", "Job . . . :", "Environment variables", "E N D  O F  L I S T I N G",
+    "Name                                    Value                                                                      "
+    "       CCSID"};
 
 CString Column(CODBCDataManager& rows, const char* column)
 {

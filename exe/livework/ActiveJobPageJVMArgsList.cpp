@@ -85,8 +85,8 @@ std::vector<std::vector<CString>> CActiveJobPageJVMArgsList::ParseOptions(const 
             name = rest.Left(cut);
             value = rest.Mid(colon ? cut + 1 : cut);
         }
-        else if (const char* agent = line.Left(10) == "-javaagent"   ? "javaagent"
-                                     : line.Left(9) == "-agentlib"   ? "agentlib"
+        else if (const char* agent = line.Left(10) == "-javaagent" ? "javaagent"
+                                     : line.Left(9) == "-agentlib" ? "agentlib"
                                      : line.Left(10) == "-agentpath" ? "agentpath"
                                                                      : nullptr)
         {

@@ -68,18 +68,20 @@ std::vector<CLibraryListRow> CActiveJobPageLibList::DecodeLibraryList(const BYTE
 
 UINT CActiveJobPageLibList::WorkerProc(LPVOID parameter)
 {
-    return RunWorker<CLibraryListRow>(
-        parameter, "CActiveJobPageLibList::WorkerProc",
-        [](const CActiveJobWorkerParams& params)
-        {
-            BYTE* text = nullptr;
-            BYTE* raw = nullptr;
-            if (!RetrieveJobInformation_QUSRJOBI(params.m_pConnection, params.m_strQualifiedJob, "JOBI0750",
-                                                 kLibraryReceiverLength, &text, &raw, TRUE) ||
-                !text || !raw)
-                return std::vector<CLibraryListRow>();
-            return DecodeLibraryList(text, raw, std::min(ReadBinary4(raw, 0), kLibraryReceiverLength));
-        });
+    return RunWorker<CLibraryListRow>(parameter, "CActiveJobPageLibList::WorkerProc",
+                                      [](const CActiveJobWorkerParams& params)
+                                      {
+                                          BYTE* text = nullptr;
+                                          BYTE* raw = nullptr;
+                                          if (!RetrieveJobInformation_QUSRJOBI(params.m_pConnection,
+                                                                               params.m_strQualifiedJob, "JOBI0750",
+                                                                               kLibraryReceiverLength, &text, &raw,
+                                                                               TRUE) ||
+                                              !text || !raw)
+                                              return std::vector<CLibraryListRow>();
+                                          return DecodeLibraryList(
+                                              text, raw, std::min(ReadBinary4(raw, 0), kLibraryReceiverLength));
+                                      });
 }
 
 BOOL CActiveJobPageLibList::OnInitDialog()

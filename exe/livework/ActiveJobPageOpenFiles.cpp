@@ -185,7 +185,8 @@ void CActiveJobPageOpenFiles::OnFileProperties()
     request.m_strObjectType = "*FILE";
     std::unique_ptr<CAppPropertySheet> sheet(factory ? factory(this, request) : nullptr);
     CMainFrameLink* frame = GetMainFrame();
-    if (sheet && sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, &m_mapSheets))
+    if (sheet &&
+        sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, &m_mapSheets))
         sheet.release();
 }
 

@@ -27,25 +27,25 @@ constexpr int kPathHeader = 32;
 constexpr int kFlagsWithUser = 126;
 
 const char* const kModes[] = {
-    "Read only, Share (readers)",  "Read only, Share (writers)",    "Read only, Share (all)",
-    "Read only, Share (none)",     "Write only, Share (readers)",   "Write only, Share (writers)",
-    "Write only, Share (all)",     "Write only, Share (none)",      "Read/write, Share (readers)",
-    "Read/write, Share (writers)", "Read/write, Share (all)",       "Read/write, Share (none)",
-    "Execute, Share (readers)",    "Execute, Share (writers)",      "Execute, Share (all)",
-    "Execute, Share (none)",       "Execute/Read, Share (readers)", "Execute/Read, Share (writers)",
-    "Execute/Read, Share (all)",   "Execute/Read, Share (none)"};
+    "Read only, Share (readers)",    "Read only, Share (writers)",    "Read only, Share (all)",
+    "Read only, Share (none)",       "Write only, Share (readers)",   "Write only, Share (writers)",
+    "Write only, Share (all)",       "Write only, Share (none)",      "Read/write, Share (readers)",
+    "Read/write, Share (writers)",   "Read/write, Share (all)",       "Read/write, Share (none)",
+    "Execute, Share (readers)",      "Execute, Share (writers)",      "Execute, Share (all)",
+    "Execute, Share (none)",         "Execute/Read, Share (readers)", "Execute/Read, Share (writers)",
+    "Execute/Read, Share (all)",     "Execute/Read, Share (none)"};
 
 const std::pair<int, const char*> kReferences[] = {{96, "Current directory"},
-                                                   {100, "Root directory"},
-                                                   {104, "File server reference"},
-                                                   {108, "File server working directory"},
-                                                   {128, "NFS version 4 server reference"}};
+                                                    {100, "Root directory"},
+                                                    {104, "File server reference"},
+                                                    {108, "File server working directory"},
+                                                    {128, "NFS version 4 server reference"}};
 
 const std::pair<int, const char*> kLocks[] = {
     {80, ", attribute lock"}, {84, ", save lock"}, {88, ", internal save lock"}, {92, ", link changes lock"}};
 
-const char* const kFileSystems[] = {"Root", "QOpenSys", "UDFS",     "UDFS *BLKSF", "QSYS.LIB",     "IASP QSYS.LIB",
-                                    "QDLS", "NFS",      "QNetWare", "QOPT",        "QFileSvr.400", "Windows NT server"};
+const char* const kFileSystems[] = {"Root", "QOpenSys", "UDFS", "UDFS *BLKSF", "QSYS.LIB", "IASP QSYS.LIB",
+                                    "QDLS", "NFS",      "QNetWare", "QOPT", "QFileSvr.400", "Windows NT server"};
 
 // The path of a path-name structure: UTF-16 when its CCSID says so, else the converted text;
 // its blanks are the path's own and stay.
@@ -145,18 +145,20 @@ std::vector<COpenIFSFileRow> CActiveJobPageOpenIFSFiles::DecodeReferences(const 
 
 UINT CActiveJobPageOpenIFSFiles::WorkerProc(LPVOID parameter)
 {
-    return RunWorker<COpenIFSFileRow>(
-        parameter, "CActiveJobPageOpenIFSFiles::WorkerProc",
-        [](const CActiveJobWorkerParams& params)
-        {
-            BYTE* text = nullptr;
-            BYTE* raw = nullptr;
-            if (!RetrieveReferencedObjects_QP0LRRO(params.m_pConnection, params.m_strQualifiedJob, {},
-                                                   kReferencesReceiverLength, &text, &raw) ||
-                !text || !raw)
-                return std::vector<COpenIFSFileRow>();
-            return DecodeReferences(text, raw, std::min(ReadBinary4(raw, 0), kReferencesReceiverLength));
-        });
+    return RunWorker<COpenIFSFileRow>(parameter, "CActiveJobPageOpenIFSFiles::WorkerProc",
+                                      [](const CActiveJobWorkerParams& params)
+                                      {
+                                          BYTE* text = nullptr;
+                                          BYTE* raw = nullptr;
+                                          if (!RetrieveReferencedObjects_QP0LRRO(params.m_pConnection,
+                                                                                 params.m_strQualifiedJob, {},
+                                                                                 kReferencesReceiverLength, &text,
+                                                                                 &raw) ||
+                                              !text || !raw)
+                                              return std::vector<COpenIFSFileRow>();
+                                          return DecodeReferences(
+                                              text, raw, std::min(ReadBinary4(raw, 0), kReferencesReceiverLength));
+                                      });
 }
 
 BOOL CActiveJobPageOpenIFSFiles::OnInitDialog()

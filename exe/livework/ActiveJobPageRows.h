@@ -11,7 +11,8 @@
 #include <memory>
 #include <vector>
 
-template <class Row, class Read> UINT CActiveJobPage::RunWorker(LPVOID parameter, const char* name, Read read)
+template <class Row, class Read>
+UINT CActiveJobPage::RunWorker(LPVOID parameter, const char* name, Read read)
 {
     std::unique_ptr<CActiveJobWorkerParams> params(static_cast<CActiveJobWorkerParams*>(parameter));
     if (IsShuttingDown())

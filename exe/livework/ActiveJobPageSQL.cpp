@@ -112,8 +112,8 @@ BOOL CActiveJobPageSQL::Refresh()
     BYTE* text = nullptr;
     BYTE* raw = nullptr;
     if (!use.m_bLocked ||
-        !RetrieveJobInformation_QUSRJOBI(connection, sheet->GetQualifiedJob(), "JOBI0900", kJobSqlReceiverLength, &text,
-                                         &raw) ||
+        !RetrieveJobInformation_QUSRJOBI(connection, sheet->GetQualifiedJob(), "JOBI0900", kJobSqlReceiverLength,
+                                         &text, &raw) ||
         !text || !raw)
     {
         CString error = connection->m_strPendingError;

@@ -65,18 +65,19 @@ std::vector<CSQLCursorRow> CActiveJobPageSQLCursors::DecodeCursors(const BYTE* t
 
 UINT CActiveJobPageSQLCursors::WorkerProc(LPVOID parameter)
 {
-    return RunWorker<CSQLCursorRow>(
-        parameter, "CActiveJobPageSQLCursors::WorkerProc",
-        [](const CActiveJobWorkerParams& params)
-        {
-            BYTE* text = nullptr;
-            BYTE* raw = nullptr;
-            if (!RetrieveJobInformation_QUSRJOBI(params.m_pConnection, params.m_strQualifiedJob, "JOBI0900",
-                                                 kSqlReceiverLength, &text, &raw, TRUE) ||
-                !text || !raw)
-                return std::vector<CSQLCursorRow>();
-            return DecodeCursors(text, raw, std::min(ReadBinary4(raw, 0), kSqlReceiverLength));
-        });
+    return RunWorker<CSQLCursorRow>(parameter, "CActiveJobPageSQLCursors::WorkerProc",
+                                    [](const CActiveJobWorkerParams& params)
+                                    {
+                                        BYTE* text = nullptr;
+                                        BYTE* raw = nullptr;
+                                        if (!RetrieveJobInformation_QUSRJOBI(params.m_pConnection,
+                                                                             params.m_strQualifiedJob, "JOBI0900",
+                                                                             kSqlReceiverLength, &text, &raw, TRUE) ||
+                                            !text || !raw)
+                                            return std::vector<CSQLCursorRow>();
+                                        return DecodeCursors(text, raw,
+                                                             std::min(ReadBinary4(raw, 0), kSqlReceiverLength));
+                                    });
 }
 
 BOOL CActiveJobPageSQLCursors::OnInitDialog()
@@ -97,14 +98,13 @@ void CActiveJobPageSQLCursors::DoDataExchange(CDataExchange* dx)
 
 LRESULT CActiveJobPageSQLCursors::OnDataReady(WPARAM wParam, LPARAM lParam)
 {
-    const LRESULT shown =
-        ShowPayloadRows<CSQLCursorRow>(wParam, lParam, m_list, "CActiveJobPageSQLCursors::OnDataReady",
-                                       [this](const CSQLCursorRow& row)
-                                       {
-                                           // The text box shows the last row's statement.
-                                           m_strStatement = row[0];
-                                           return std::vector<CString>(row.begin() + 1, row.end());
-                                       });
+    const LRESULT shown = ShowPayloadRows<CSQLCursorRow>(wParam, lParam, m_list, "CActiveJobPageSQLCursors::OnDataReady",
+                                                         [this](const CSQLCursorRow& row)
+                                                         {
+                                                             // The text box shows the last row's statement.
+                                                             m_strStatement = row[0];
+                                                             return std::vector<CString>(row.begin() + 1, row.end());
+                                                         });
     if (shown == 0)
         UpdateData(FALSE);
     return shown;

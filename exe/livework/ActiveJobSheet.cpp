@@ -44,7 +44,8 @@ CActiveJobSheet::CActiveJobSheet(CVirtualDataManager* manager, const CString& sy
       m_pageSQLCursors(system, &record), m_pageMsg(system, &record), m_pageJobLocks(system, &record, FALSE),
       m_pageThreadLocks(system, &record, TRUE), m_pageEnvVars(system, &record),
       m_pagePaseEnvVars(system, &record, "*PASEENVVAR"), m_pageJvmArgs(system, &record, "*CRTOPT"),
-      m_pageJvmProps(system, &record), m_pageJvmLocks(system, &record, "*LCK"), m_pageJvmGC(system, &record, "*GC"),
+      m_pageJvmProps(system, &record),
+      m_pageJvmLocks(system, &record, "*LCK"), m_pageJvmGC(system, &record, "*GC"),
       m_pageJvmThreads(system, &record, "*THREAD"), m_pCallerManager(manager)
 {
     m_strSystemName = system;
@@ -163,10 +164,12 @@ BOOL CActiveJobSheet::IsBusy() const
 
 void CActiveJobSheet::AddPages()
 {
-    for (CActiveJobPage* page : std::initializer_list<CActiveJobPage*>{
-             &m_pageCallStack, &m_pageDetails, &m_pageLibList, &m_pageOpenFiles, &m_pageOpenIFSFiles, &m_pageSQL,
-             &m_pageSQLCursors, &m_pageMsg, &m_pageJobLocks, &m_pageThreadLocks, &m_pageEnvVars, &m_pagePaseEnvVars,
-             &m_pageJvmArgs, &m_pageJvmProps, &m_pageJvmLocks, &m_pageJvmGC, &m_pageJvmThreads})
+    for (CActiveJobPage* page :
+         std::initializer_list<CActiveJobPage*>{&m_pageCallStack, &m_pageDetails, &m_pageLibList, &m_pageOpenFiles,
+                                                &m_pageOpenIFSFiles, &m_pageSQL, &m_pageSQLCursors, &m_pageMsg,
+                                                &m_pageJobLocks, &m_pageThreadLocks, &m_pageEnvVars,
+                                                &m_pagePaseEnvVars, &m_pageJvmArgs, &m_pageJvmProps, &m_pageJvmLocks, &m_pageJvmGC,
+                                                &m_pageJvmThreads})
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
     m_bPagesAdded = TRUE;

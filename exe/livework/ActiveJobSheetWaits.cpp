@@ -46,7 +46,8 @@ void CActiveJobSheet::LoadWaits(CVantrelRPC* session, BOOL threadScope)
     CTimedTryLock use(&session->m_useLock, 120000, 100, "CActiveJobSheet::LoadWaits");
     BYTE* text = nullptr;
     BYTE* raw = nullptr;
-    if (!use.m_bLocked || !RetrieveJobLocks_QWCRJBLK(session, m_strQualifiedJob, thread, &text, &raw) || !text || !raw)
+    if (!use.m_bLocked || !RetrieveJobLocks_QWCRJBLK(session, m_strQualifiedJob, thread, &text, &raw) || !text ||
+        !raw)
         return;
     const int size = std::min(ReadBinary4(raw, 0), kJobLocksReceiverLength);
     const int first = ReadBinary4Signed(raw, 12);
@@ -80,7 +81,8 @@ void CActiveJobSheet::LoadWaits(CVantrelRPC* session, BOOL threadScope)
         PutPcText(identification, lobj::ObjectType.offset, wait.type == "*MEM" ? CString("*FILE") : wait.type, 10);
         PutPcText(identification, lobj::Member.offset, wait.member.IsEmpty() ? CString("*NONE") : wait.member, 10);
         PutPcText(identification, lobj::AspDevice.offset, wait.asp.IsEmpty() ? CString("*") : wait.asp, 10);
-        if (!RetrieveLockInformation_QWCRLCKI(session, "LOBJ0100", identification.data(), &text, &raw) || !text || !raw)
+        if (!RetrieveLockInformation_QWCRLCKI(session, "LOBJ0100", identification.data(), &text, &raw) || !text ||
+            !raw)
             continue;
         namespace lcki = hostfmt::LCKI0100;
         const int returned = std::min(ReadBinary4(raw, 0), kLockInformationReceiverLength);
@@ -101,8 +103,8 @@ void CActiveJobSheet::LoadWaits(CVantrelRPC* session, BOOL threadScope)
                 continue;
             }
             // The 26 characters as they stand: a holder's name keeps its blanks.
-            const CString holder = CString(
-                std::string(reinterpret_cast<const char*>(text + nameAt), static_cast<size_t>(kQualifiedJobLength)));
+            const CString holder = CString(std::string(reinterpret_cast<const char*>(text + nameAt),
+                                                       static_cast<size_t>(kQualifiedJobLength)));
             if (holder.CompareNoCase(m_strQualifiedJob) != 0)
                 m_info.m_strHolder = holder;
         }
