@@ -82,6 +82,16 @@ protected:
             QTest::keyClick(box, Qt::Key_Down);
         ASSERT_TRUE(chosen()) << box->currentText().toStdString();
     }
+    // A point of the pane where none of its controls is; null when it has none.
+    static QPoint BesideTheControls(CWnd& pane)
+    {
+        QWidget* widget = pane.GetWidget();
+        for (int x = widget->width() - 8; x > widget->width() / 2; x -= 8)
+            for (int y = widget->height() - 6; y > 30; y -= 6)
+                if (!widget->childAt(x, y))
+                    return QPoint(x, y);
+        return QPoint();
+    }
     static void Click(CWnd& pane, int id)
     {
         QWidget* button = pane.GetDlgItem(id)->GetWidget();

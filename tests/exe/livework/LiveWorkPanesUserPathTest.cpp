@@ -669,14 +669,9 @@ TEST_F(LiveWorkPanesUserPathTest, TheJobsSearchListsTheHostsJobsAndEachTypeAndPe
     moveTo(nameEdit, nameEdit->rect().center());
     EXPECT_TRUE(PumpUntil([&] { return m_window->GetPaneText0().Find("filter on the job name") >= 0; }, 5000))
         << m_window->GetPaneText0().GetString();
-    QWidget* paneWidget = pane->GetWidget();
-    QPoint beside;
-    for (int x = paneWidget->width() - 8; x > paneWidget->width() / 2 && beside.isNull(); x -= 8)
-        for (int y = paneWidget->height() - 6; y > 30 && beside.isNull(); y -= 6)
-            if (!paneWidget->childAt(x, y))
-                beside = QPoint(x, y);
+    const QPoint beside = BesideTheControls(*pane);
     ASSERT_FALSE(beside.isNull());
-    moveTo(paneWidget, beside);
+    moveTo(pane->GetWidget(), beside);
     EXPECT_TRUE(PumpUntil([&] { return m_window->GetPaneText0() == "Active jobs"; }, 5000))
         << m_window->GetPaneText0().GetString();
 
@@ -816,14 +811,9 @@ TEST_F(LiveWorkPanesUserPathTest, TheJobsBookmarkShowsItsCriteriaAndOneForAnySys
         });
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_BOOKMARK_FIRST, &states);
-    QWidget* widget = pane->GetWidget();
-    QPoint beside;
-    for (int x = widget->width() - 8; x > widget->width() / 2 && beside.isNull(); x -= 8)
-        for (int y = widget->height() - 6; y > 30 && beside.isNull(); y -= 6)
-            if (!widget->childAt(x, y))
-                beside = QPoint(x, y);
+    const QPoint beside = BesideTheControls(*pane);
     ASSERT_FALSE(beside.isNull());
-    RightClickThroughWindow(widget, beside);
+    RightClickThroughWindow(pane->GetWidget(), beside);
     EXPECT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000)) << "the pane's menu shows";
     EXPECT_TRUE(states.enabled[ID_BOOKMARK_FIRST]);
     const QStringList remote = HostJobs("QZRC*");
