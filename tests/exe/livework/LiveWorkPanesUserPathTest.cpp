@@ -824,3 +824,23 @@ TEST_F(LiveWorkPanesUserPathTest, TheJobsBookmarkShowsItsCriteriaAndOneForAnySys
     SetBookmarkLinkOpener(nullptr);
     g_vecBookmarks = saved;
 }
+
+// Work with → Jobs → "Active QZKMVKSUM jobs" fills the jobs pane and lists the host's active
+// jobs of that name.
+TEST_F(LiveWorkPanesUserPathTest, TheWorkWithJobsShortcutFillsTheJobsPaneAndSearches)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelWRKACTJOBPane* pane = ShowJobsPane();
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(*pane, IDC_ACTJOBPANE_JOB_NAME, "QSYS*");
+    constexpr UINT kActiveSummaryJobs = 37158;
+    ASSERT_TRUE(ClickMenuBarCommand("Work &with", "Jobs", kActiveSummaryJobs));
+    const QStringList jobs = HostJobs("QZKMVKSUM");
+    EXPECT_EQ(ListedJobs(1, jobs), jobs);
+    EXPECT_EQ(Text(*pane, IDC_ACTJOBPANE_JOB_NAME), "QZKMVKSUM");
+    EXPECT_EQ(CVantrelPreferences::GetString(ActiveJobsKeys::kJobName, ""), "QZKMVKSUM");
+    EXPECT_EQ(CVantrelPreferences::GetString(ActiveJobsKeys::kJobType, ""), "*ACTIVE");
+}
