@@ -7,6 +7,7 @@
 
 #include "ActiveJobsSearch.h"
 #include "Bookmarks.h"
+#include "BusyGuard.h"
 #include "CComboBox.h"
 #include "FolderBaseObjects.h"
 #include "FolderTableSearch.h"
@@ -761,11 +762,37 @@ TEST_F(LiveWorkPanesUserPathTest, TheDataViewerRouteOpensThePerspectivesReportWi
             << entry->m_strSQL.GetString();
     }
 
+    // The graphs of the detailed and CPU perspectives draw statements the host runs.
+    for (const char* perspective : {"DETAILED", "CPU"})
+    {
+        SCOPED_TRACE(perspective);
+        CReportCatalogFilter graphs = filter;
+        graphs.m_strSubType = perspective;
+        const CReportCatalogListPtr list = CReportCatalog::GetGraphCatalog(graphs);
+        ASSERT_TRUE(list && !list->empty());
+        for (const auto& graph : *list)
+        {
+            ActiveJobsCriteria criteria;
+            criteria.jobName = "QZ*";
+            LookupRows ran;
+            EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, ActiveJobsReportSql(graph->m_strSQL, criteria, true), {},
+                                                    100, m_window.get(), ran))
+                << graph->m_strSQL.GetString();
+            EXPECT_FALSE(ran.rows.empty()) << graph->m_strTitle.GetString();
+        }
+    }
+
+    // A perspective the catalogue has no report for, and a search while the pane works.
     pane->m_criteria.perspective = kActiveJobsPerspectiveCount;
     pane->m_criteria.graph = 0;
     EXPECT_FALSE(pane->OpenResultsInDataViewer());
     EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("Unable to locate this report") >= 0; }, 5000))
         << m_window->GetErrorText().GetString();
+    {
+        CBusyGuard<CVantrelPane> busy(pane, FALSE);
+        ExpectRefused(*pane, IDC_SYSPANE_SEARCH, "Interface already in use.CVantrelWRKACTJOBPane::OnSearch");
+        ExpectRefused(*pane, IDC_SYSPANE_RESET, "Interface already in use.CVantrelWRKACTJOBPane::OnReset");
+    }
 }
 
 // The jobs pane's bookmark, opened as the command line opens one, shows the pane with its
