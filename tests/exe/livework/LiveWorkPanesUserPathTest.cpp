@@ -71,6 +71,16 @@ protected:
     {
         return ShowPaneFromViewMenu<CVantrelWRKACTJOBPane>(kActiveJobsCommand, &CMainFrame::m_activeJobsPane);
     }
+    // The main window up with a component window, the jobs pane shown from the View menu and the
+    // demo host chosen in it; null, with the failure noted, else.
+    CVantrelWRKACTJOBPane* OpenJobsPane()
+    {
+        LaunchComponentWindow();
+        CVantrelWRKACTJOBPane* pane = HasFatalFailure() ? nullptr : ShowJobsPane();
+        if (pane)
+            ChooseSystem(*pane);
+        return pane && !HasFatalFailure() ? pane : nullptr;
+    }
     // The entry of the pane's drop-down list chosen by the keyboard, as a user does.
     static void Choose(CWnd& pane, int id, const QString& entry)
     {
@@ -610,12 +620,8 @@ TEST_F(LiveWorkPanesUserPathTest, TheSystemCheckTrimsPassesLocalComponentsAndCom
 // its lists shows its controls, and a graph chosen sets and locks the data-viewer option.
 TEST_F(LiveWorkPanesUserPathTest, TheJobsSearchListsTheHostsJobsAndEachTypeAndPerspectiveShowsItsControls)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    CVantrelWRKACTJOBPane* pane = ShowJobsPane();
+    CVantrelWRKACTJOBPane* pane = OpenJobsPane();
     ASSERT_NE(pane, nullptr);
-    ChooseSystem(*pane);
-    ASSERT_FALSE(HasFatalFailure());
     Click(*pane, IDC_SYSPANE_RESET);
     const QStringList qz = HostJobs("QZ*");
     ASSERT_FALSE(qz.isEmpty());
@@ -697,12 +703,8 @@ TEST_F(LiveWorkPanesUserPathTest, TheJobsSearchListsTheHostsJobsAndEachTypeAndPe
 // the host; a perspective or a frame the pane cannot have says so.
 TEST_F(LiveWorkPanesUserPathTest, TheDataViewerRouteOpensThePerspectivesReportWithTheHostsRows)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    CVantrelWRKACTJOBPane* pane = ShowJobsPane();
+    CVantrelWRKACTJOBPane* pane = OpenJobsPane();
     ASSERT_NE(pane, nullptr);
-    ChooseSystem(*pane);
-    ASSERT_FALSE(HasFatalFailure());
     Choose(*pane, IDC_ACTJOBPANE_JOB_TYPE, "*ACTIVE");
     Choose(*pane, IDC_ACTJOBPANE_PERSPECTIVE, "Detailed");
     ASSERT_FALSE(HasFatalFailure());
@@ -800,12 +802,8 @@ TEST_F(LiveWorkPanesUserPathTest, TheDataViewerRouteOpensThePerspectivesReportWi
 // for the pane's system.
 TEST_F(LiveWorkPanesUserPathTest, TheJobsBookmarkShowsItsCriteriaAndOneForAnySystemOpensForThePanes)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    CVantrelWRKACTJOBPane* pane = ShowJobsPane();
+    CVantrelWRKACTJOBPane* pane = OpenJobsPane();
     ASSERT_NE(pane, nullptr);
-    ChooseSystem(*pane);
-    ASSERT_FALSE(HasFatalFailure());
     Choose(*pane, IDC_ACTJOBPANE_JOB_TYPE, "*ACTIVE");
     ASSERT_FALSE(HasFatalFailure());
     Type(*pane, IDC_ACTJOBPANE_JOB_NAME, "QZDAS*");
@@ -856,12 +854,8 @@ TEST_F(LiveWorkPanesUserPathTest, TheJobsBookmarkShowsItsCriteriaAndOneForAnySys
 // jobs of that name.
 TEST_F(LiveWorkPanesUserPathTest, TheWorkWithJobsShortcutFillsTheJobsPaneAndSearches)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    CVantrelWRKACTJOBPane* pane = ShowJobsPane();
+    CVantrelWRKACTJOBPane* pane = OpenJobsPane();
     ASSERT_NE(pane, nullptr);
-    ChooseSystem(*pane);
-    ASSERT_FALSE(HasFatalFailure());
     Type(*pane, IDC_ACTJOBPANE_JOB_NAME, "QSYS*");
     constexpr UINT kActiveSummaryJobs = 37158;
     ASSERT_TRUE(ClickMenuBarCommand("Work &with", "Jobs", kActiveSummaryJobs));
