@@ -728,6 +728,26 @@ TEST_F(LiveWorkPanesUserPathTest, TheDataViewerRouteOpensThePerspectivesReportWi
     EXPECT_EQ(CString(view->GetDefinition()->m_strReportDesc).Trim(),
               "Active jobs - detailed - JOB_NAME_FILTER => 'QZ*',");
     EXPECT_EQ(ExplorerWindows().size(), explorers) << "no explorer window for the report";
+    // The data viewer shows a jobs pane of its own: active jobs only, its results in its frame.
+    CWnd* report = view->GetParentFrame();
+    auto* viewer = dynamic_cast<CMainFrame*>(report ? report->GetParentFrame() : nullptr);
+    ASSERT_NE(viewer, nullptr);
+    CVantrelWRKACTJOBPane* own = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            own = dynamic_cast<CVantrelWRKACTJOBPane*>(viewer->m_activeJobsPane.Get());
+            return own && own->IsInitComplete();
+        },
+        15000));
+    EXPECT_TRUE(own->IsInDataViewer());
+    EXPECT_EQ(own->GetComboBox(IDC_ACTJOBPANE_JOB_TYPE)->GetCount(), 1);
+    EXPECT_FALSE(Shown(*own, IDC_ACTJOBPANE_RESULTS_DV));
+    EXPECT_FALSE(Shown(*own, IDC_SYSPANE_NEW_VIEW));
+    const size_t windows = SQLWindows(*viewer).size();
+    Click(*own, IDC_SYSPANE_SEARCH);
+    EXPECT_TRUE(PumpUntil([&] { return SQLWindows(*viewer).size() == windows + 1; }, 30000))
+        << "its search opens in its own frame: " << m_window->GetErrorText().GetString();
     LookupRows rows;
     ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1000, m_window.get(), rows));
     QStringList hostJobs;
