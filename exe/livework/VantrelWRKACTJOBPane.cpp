@@ -420,9 +420,15 @@ BOOL CVantrelWRKACTJOBPane::OpenResultsInDataViewer()
     definition->SetReportOSVRM(kReportRelease);
     definition->SetReportCreatedOnVRM(kReportRelease);
     definition->m_strCategoryVersionSQL = kReportVersion;
-    // The graph's loader says itself why it found none.
-    if (graph && !definition->LoadGraphDefinition(nullptr, entry))
+    // The graph's loader reads on behalf of the frame the pane docks in, and says itself why it
+    // found none.
+    IVantrelWindow* owner = GetOwningMainFrame();
+    if (!owner)
+        owner = GetAppWnd();
+    if (graph && !definition->LoadGraphDefinition(owner, entry))
         return FALSE;
+    // A graph's report opens drawn.
+    definition->m_bGraphMode = graph;
     definition->SetParameterizedSQL(entry->m_strSQL);
     definition->SetSQL(ActiveJobsReportSql(entry->m_strSQL, m_criteria, graph));
     definition->SetReportDesc(

@@ -9,6 +9,7 @@
 #include "Bookmarks.h"
 #include "BusyGuard.h"
 #include "CComboBox.h"
+#include "DrawnGraphView.h"
 #include "FolderBaseObjects.h"
 #include "FolderTableSearch.h"
 #include "FolderWRKACTJOB.h"
@@ -16,6 +17,8 @@
 #include "FolderWRKSPLF.h"
 #include "FolderWRKUSRPRF.h"
 #include "FrameCommandHooks.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
 #include "HostNames.h"
 #include "LinkSearch.h"
 #include "NumberText.h"
@@ -693,6 +696,17 @@ TEST_F(LiveWorkPanesUserPathTest, TheJobsSearchListsTheHostsJobsAndEachTypeAndPe
     EXPECT_TRUE(pane->m_criteria.resultsInViewer);
     EXPECT_FALSE(Enabled(*pane, IDC_ACTJOBPANE_RESULTS_DV));
     EXPECT_FALSE(Enabled(*pane, IDC_SYSPANE_NEW_VIEW));
+    // The graph's search draws the host's jobs in a data viewer (its classes as the program's
+    // start installs them).
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    CVantrelSRGraphView* graph = DrawnGraphView();
+    ASSERT_NE(graph, nullptr) << m_window->GetErrorText().GetString();
+    EXPECT_GE(graph->GetQueryDefinition()->m_strSQL.Find("JOB_NAME_FILTER => 'QZDAS*'"), 0)
+        << graph->GetQueryDefinition()->m_strSQL.GetString();
+
     Choose(*pane, IDC_ACTJOBPANE_GRAPH, "No graph");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Enabled(*pane, IDC_ACTJOBPANE_RESULTS_DV));
