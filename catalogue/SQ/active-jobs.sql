@@ -99,3 +99,11 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
     ('SQ', 103, 'Top 20 jobs by CPU percentage', 'Top 20 jobs by CPU percentage',
      'The 20 jobs with the highest share of the processor since the list started.', 'COL', 'CPU', 31, '1', 0,
      '', '', '2027-01-03-10.00.00.000000', 0, 999, 720, 0, NULL, 'Job', 'Percent', 'JOB', 'ELAPSED_CPU_PERCENTAGE', 'ETCPU', 'BAR');
+
+-- The active-jobs graphs' fields, each drawn in a colour of its own.
+INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, BORDERWIDTH, PATTERNINDEX,
+    LINESTYLE, WIDGET, WIDGETCOLOR) VALUES
+    ('ETCPU', 'Elapsed CPU time (ms)', '0,0,255', 'Blues', '2', '0', '1', '0', '0', 'NONE', ''),
+    ('TEMPORARY_STORAGE', 'Temporary storage (MB)', '0,128,0', 'Greens', '2', '0', '1', '0', '0', 'NONE', ''),
+    ('QTEMP_SIZE', 'QTEMP size (MB)', '255,128,0', 'Oranges', '2', '0', '1', '0', '0', 'NONE', ''),
+    ('ELAPSED_CPU_PERCENTAGE', 'Elapsed CPU percentage', '192,0,0', 'Reds', '2', '0', '1', '0', '0', 'NONE', '');
