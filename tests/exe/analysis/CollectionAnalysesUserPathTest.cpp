@@ -286,6 +286,34 @@ protected:
         queue.Clear();
         CollectionAnalysesUserPathTest::TearDown();
     }
+    // The host's FTP server as the system's way to hand files over.
+    void UseHostFtp()
+    {
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()),
+                                                 FALSE);
+    }
+    // The intervals of the VKDATA1 collection's job data.
+    CString Intervals(const CString& member)
+    {
+        return Value("SELECT NUMBER_ROWS AS N FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'VKDATA1' AND "
+                     "TABLE_NAME = 'QAPYVKINTI' AND TABLE_PARTITION = '" + member + "'");
+    }
+    // Analyze Collection... from the collection's row menu in VKDATA1, by clicks, with the
+    // prompter's answer set beforehand; fatal when the prompter was not shown.
+    void AnalyzeFromRowMenu(const CString& member, const std::shared_ptr<SummaryPrompterAnswer>& answer)
+    {
+        OpenLibrary();
+        if (HasFatalFailure())
+            return;
+        const int row = CollectionRow(member);
+        ASSERT_GE(row, 0);
+        PopupItemStates states;
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(33831, &states, 6000);
+        RightClickRow(row);
+        ASSERT_TRUE(PumpUntil([&] { return answer->shown; }, 60000)) << Logged().right(2500).toStdString();
+    }
     // The command the host's QZKMANAL schedule entry runs (its stored text for a long one);
     // empty when the host holds no such entry besides those ignored. Its frequency, next date
     // and status, and its number, when asked for.
@@ -346,25 +374,15 @@ TEST_F(BatchAnalysesUserPathTest, AHostJobFromTheChooserRunsTheSummaryOnTheHost)
                                           nullptr));
     const QString folder = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp";
     ASSERT_TRUE(QDir().mkpath(folder));
-    CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
-    CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()), FALSE);
-    const CString intervals =
-        Value("SELECT NUMBER_ROWS AS N FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'VKDATA1' AND TABLE_NAME = "
-              "'QAPYVKINTI' AND TABLE_PARTITION = '" + member + "'");
+    UseHostFtp();
+    const CString intervals = Intervals(member);
     ASSERT_GT(TextToInt(intervals), 0);
 
-    OpenLibrary();
-    if (HasFatalFailure())
-        return;
-    const int row = CollectionRow(member);
-    ASSERT_GE(row, 0);
     auto answer = std::make_shared<SummaryPrompterAnswer>();
     AnswerNextSummaryPrompter({"QZKMVKSUM3"}, true, true, answer);
-    PopupItemStates states;
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-    ChooseFromPopupWhenShown(33831, &states, 6000);
-    RightClickRow(row);
-    ASSERT_TRUE(PumpUntil([&] { return answer->shown; }, 60000)) << Logged().right(2500).toStdString();
+    AnalyzeFromRowMenu(member, answer);
+    if (HasFatalFailure())
+        return;
     int submitted = -1;
     ASSERT_TRUE(PumpUntil([&] { return (submitted = CompletedCommand("QSYS/SBMJOB")) >= 0; }, 60000))
         << Logged().right(4000).toStdString();
@@ -398,8 +416,7 @@ TEST_F(BatchAnalysesUserPathTest, AHostJobFromTheChooserRunsTheSummaryOnTheHost)
 TEST_F(BatchAnalysesUserPathTest, AScheduledRunLeavesTheHostAScheduleEntryAndQueuesNothing)
 {
     ASSERT_TRUE(QDir().mkpath(s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp"));
-    CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
-    CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()), FALSE);
+    UseHostFtp();
     // As the program's start registers them.
     JobScheduleOptionsLink().Set([]() -> std::unique_ptr<IJobScheduleOptions>
                                  { return std::make_unique<CJobScheduleOptions>(); });
@@ -461,20 +478,23 @@ TEST_F(BatchAnalysesUserPathTest, AScheduledRunFromTheChooserRunsOnTheHostWhenIt
     std::vector<CString> earlier;
     for (CString number; !ScheduledAnalysisCommand(nullptr, earlier, &number).IsEmpty();)
         earlier.push_back(number);
-    CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
-    CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()), FALSE);
+    UseHostFtp();
     JobScheduleOptionsLink().Set([]() -> std::unique_ptr<IJobScheduleOptions>
                                  { return std::make_unique<CJobScheduleOptions>(); });
-    const CString intervals =
-        Value("SELECT NUMBER_ROWS AS N FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'VKDATA1' AND TABLE_NAME = "
-              "'QAPYVKINTI' AND TABLE_PARTITION = '" + member + "'");
+    // What the run sets is put back however it ends.
+    struct Restore
+    {
+        std::function<void()> undo;
+        ~Restore() { undo(); }
+    } restore{[this]
+              {
+                  JobScheduleOptionsLink().Set(nullptr);
+                  CVantrelPreferences::SetInt("ScheduleAnalyses", 0, TRUE);
+                  Control("clock 0");
+              }};
+    const CString intervals = Intervals(member);
     ASSERT_GT(TextToInt(intervals), 0);
 
-    OpenLibrary();
-    if (HasFatalFailure())
-        return;
-    const int row = CollectionRow(member);
-    ASSERT_GE(row, 0);
     auto answer = std::make_shared<SummaryPrompterAnswer>();
     bool scheduled = false;
     CString shown;
@@ -491,11 +511,9 @@ TEST_F(BatchAnalysesUserPathTest, AScheduledRunFromTheChooserRunsOnTheHostWhenIt
                                       [&] { ClickDialogControl(dialog, IDC_SUMMARY_SCHEDULE); });
                                   dialog.GetDlgItem(static_cast<int>(IDC_SUMMARY_SCHEDULE_TEXT))->GetWindowText(shown);
                               });
-    PopupItemStates states;
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-    ChooseFromPopupWhenShown(33831, &states, 6000);
-    RightClickRow(row);
-    ASSERT_TRUE(PumpUntil([&] { return answer->shown; }, 60000)) << Logged().right(2500).toStdString();
+    AnalyzeFromRowMenu(member, answer);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(scheduled) << "the schedule's options open from the chooser";
     EXPECT_NE(shown, "Immediate");
     CString command;
@@ -504,8 +522,6 @@ TEST_F(BatchAnalysesUserPathTest, AScheduledRunFromTheChooserRunsOnTheHostWhenIt
         << Logged().right(4000).toStdString();
     EXPECT_EQ(frequency.Left(5), "*ONCE") << frequency.GetString();
     EXPECT_EQ(CVantrelPreferences::GetInt("ScheduleAnalyses", -1), 1);
-    JobScheduleOptionsLink().Set(nullptr);
-    CVantrelPreferences::SetInt("ScheduleAnalyses", 0, TRUE);
     EXPECT_EQ(command.Find("QSYS/SBMJOB CMD(QSYS/RUNSQLSTM SRCSTMF('/QKVD/UserData/Vantrel/tmp/QZKMVKSUM_QAZKMSQL_S"),
               0)
         << command.GetString();
@@ -522,7 +538,6 @@ TEST_F(BatchAnalysesUserPathTest, AScheduledRunFromTheChooserRunsOnTheHostWhenIt
         << Logged().right(2500).toStdString();
     EXPECT_TRUE(PumpUntil([&] { return ScheduledAnalysisCommand(&frequency, earlier).IsEmpty(); }, 30000))
         << "a once entry goes: " << frequency.GetString();
-    Control("clock 0");
     RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
 }
 
