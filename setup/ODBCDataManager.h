@@ -5,8 +5,10 @@
 // inserts, the trace and the history of what ran.
 #include "CString.h"
 #include "CriticalSection.h"
+#include "ODBCColumnRecord.h"
 #include "ODBCConnectionRecord.h"
 #include "OdbcApi.h"
+#include "StrippedSQL.h"
 
 #include <atomic>
 #include <map>
@@ -68,6 +70,41 @@ public:
     SQLHSTMT GetStatementHandle() const { return m_stmtHandle; }
     std::shared_ptr<ODBCConnectionRecord> GetConnection() const { return m_pConnection; }
 
+    // A script's statements split at ";\r\n", opened in turn up to its first query.
+    void OpenSQLStatement(const CString& sql);
+    void OpenSingleStatement(const CString& sql);
+    // The statement without comments; only host statements are scanned.
+    static CStrippedSQL ScanSQLStatement(const CString& sql, int kind = 0);
+    // Reads the columns of the open statement and binds them to row-set buffers.
+    BOOL BuildColumnArray();
+    // Brings rows start to end-1 into the row cache, block by block.
+    int PrepareCache(int start, int end, BOOL backwards = FALSE, BOOL keepCache = FALSE);
+    // Counts the statement's rows with a count query of its own.
+    void SetRecordCount(const CString& sql);
+
+    const std::vector<ODBCColumnRecord>& GetColumns() const { return m_vecColumns; }
+    // The index of a column by its name, -1 when the result has none of that name.
+    int GetColumnIndex(const CString& name) const;
+    BOOL HasUnsupportedType() const { return m_bUnsupportedType; }
+    int GetTotalBoundWidth() const { return m_iTotalWidth; }
+    BOOL IsCached(int row) const;
+    // The cached texts of a row; empty for a row not in the cache.
+    std::vector<CString> GetCachedRow(int row) const;
+    int GetCachedRowCount() const;
+    long GetRecordCount() const { return m_lRecordCount; }
+    void SetRecordCountValue(long count) { m_lRecordCount = count; }
+    BOOL IsRecordCountUnknown() const { return m_bRecordCountUnknown; }
+    void SetRecordCountUnknown(BOOL unknown) { m_bRecordCountUnknown = unknown; }
+    void SetExplicitRowsetSize(int rows) { m_iExplicitRowsetSize = rows; }
+    int GetMaxRowsetSize() const { return m_iMaxRowsetSize; }
+    long GetBlockSize() const { return m_lBlockSize; }
+    int GetCursorRow() const { return m_iCursorRow; }
+    BOOL IsEndOfData() const { return m_bEndOfData.load(); }
+    BOOL HasNoResultSet() const { return m_bNoResultSet; }
+    const CString& GetLastSQL() const { return m_strLastSQL; }
+    const CString& GetExecutedSQL() const { return m_strExecutedSQL; }
+    void SetCanceled(BOOL canceled) { m_bCanceled = canceled ? TRUE : FALSE; }
+
     // The connection index a multithreaded host manager takes for its owner: 1 for none
     // or the main window, 3 for a dialog (or a window in one) or a property page, 4 for a
     // property sheet, 0 for any other window.
@@ -79,6 +116,12 @@ private:
     void Log(const CString& text, int level, const char* operation) const;
     void AddHistory(const CString& sql, const CString& id, const CString& text, const CString& flag);
     CString Timing(unsigned long long startTick) const;
+    void FreeColumns();
+    void ClearRecordCounts() { m_lRecordCount = 0; }
+    void FetchBlock(int blockStart, int start, int end);
+    void FillCache(int firstRow);
+    CString ColumnText(size_t column, size_t row) const;
+    void ReportFetchFailure(const CString& orientation, int row, const CString& rest, const CString& timing);
 
     CString m_strSystemName;
     CString m_strLogPrefix;
@@ -106,4 +149,40 @@ private:
     mutable std::mutex m_traceLock;
     CString m_strTrace;
     std::vector<std::vector<CString>> m_vecSQLHistory;
+
+    // The open statement's columns and their bound buffers.
+    std::vector<ODBCColumnRecord> m_vecColumns;
+    std::map<CString, int> m_mapColumnNames;
+    std::vector<std::vector<char>> m_vecColumnData;
+    std::vector<std::vector<char>> m_vecSecondBuffers;
+    std::vector<std::vector<SQLLEN>> m_vecIndicators;
+    int m_iTotalWidth = 0;
+    BOOL m_bUnsupportedType = FALSE;
+    std::atomic<BOOL> m_bCounting{FALSE};
+
+    // Fetch state.
+    CStrippedSQL m_currentStatement;
+    CString m_strLastSQL;
+    CString m_strExecutedSQL;
+    CString m_strRowSetSizeHost;
+    CString m_strRowSetSizeAccess;
+    CString m_strFetchSize;
+    CString m_strMaxFieldBytes;
+    int m_iMaxRowsetSize = 100;
+    int m_iExplicitRowsetSize = -1;
+    long m_lBlockSize = 0;
+    int m_iCursorRow = 0;
+    SQLULEN m_iRowsFetched = 0;
+    SQLSMALLINT m_iColumnCount = 0;
+    long m_lRecordCount = 0;
+    BOOL m_bRecordCountUnknown = TRUE;
+    BOOL m_bIsCall = FALSE;
+    BOOL m_bNoResultSet = FALSE;
+    BOOL m_bExecuted = FALSE;
+    BOOL m_bMultiFetch = FALSE;
+    std::atomic<BOOL> m_bEndOfData{FALSE};
+    std::atomic<BOOL> m_bFetching{FALSE};
+    int m_iMaxCacheSize = 2000;
+    mutable std::mutex m_cacheLock;
+    std::map<int, std::vector<CString>> m_mapCache;
 };

@@ -337,3 +337,153 @@ TEST_F(InstallerDataManagerTest, ALostLinkIsMadeAgainUnderTheSameKeysAndTheNextS
     for (ULONG object : systemObjects)
         fklCO_DeleteSystem(object);
 }
+
+TEST_F(InstallerDataManagerTest, CommentsAreStrippedOutsideQuotesOnly)
+{
+    struct Case
+    {
+        const char* sql;
+        const char* stripped;
+    };
+    const Case cases[] = {
+        {"SELECT A -- the key\r\nFROM T", "SELECT A \nFROM T"},
+        {"SELECT '--kept' FROM T", "SELECT '--kept' FROM T"},
+        {"SELECT \"A--B\" /* gone\r\n */FROM T", "SELECT \"A--B\" FROM T"},
+        {"SELECT 'it''s' -- x", "SELECT 'it''s' "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CODBCDataManager::ScanSQLStatement(c.sql).m_strStripped, CString(c.stripped)) << c.sql;
+    const CStrippedSQL record = CODBCDataManager::ScanSQLStatement("A\r\nB\nC");
+    EXPECT_EQ(record.m_vecLineEnds, (std::vector<int>{1, 4}));
+    EXPECT_EQ(record.m_vecLineOfPosition, (std::vector<int>{0, 0, -1, 1, 1, 2}));
+    // Other data sources keep their text as it is.
+    EXPECT_EQ(CODBCDataManager::ScanSQLStatement("SELECT 1 -- x", 2).m_strStripped, CString("SELECT 1 -- x"));
+}
+
+namespace
+{
+// A host table of the given number of rows, CODE 0, 1, 2 ...
+void FillHostTable(CODBCDataManager& manager, const CString& table, int rows)
+{
+    ASSERT_TRUE(manager.ExecuteSQLStatement("CREATE TABLE " + table + " (NAME CHAR(8), CODE INTEGER)"))
+        << ReadDebugLog().toStdString();
+    std::vector<std::map<CString, CString>> values;
+    for (int i = 0; i < rows; ++i)
+        values.push_back({{"NAME", CString::Formatted("N%d", i)}, {"CODE", CString::Formatted("%d", i)}});
+    ASSERT_TRUE(manager.ExecuteBlockedInsert(table, {"NAME CHAR(8)", "CODE VARCHAR(10)"}, values, 50));
+}
+
+int CountInLog(const QByteArray& text)
+{
+    return static_cast<int>(ReadDebugLog().count(text));
+}
+} // namespace
+
+TEST_F(InstallerDataManagerTest, AHostQueryIsSentForFetchOnlyAndItsWindowsArriveBlockByBlock)
+{
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    FillHostTable(manager, "QGPL/KELWF", 1000);
+    s_host->Control("counter reset");
+    manager.OpenSQLStatement("SELECT NAME, CODE FROM QGPL/KELWF ORDER BY CODE");
+    ASSERT_FALSE(manager.IsInError()) << manager.GetLastErrorText().ToStdString();
+    EXPECT_NE(Statements().find("SELECT NAME, CODE FROM QGPL/KELWF ORDER BY CODE OPTIMIZE FOR 400 ROWS FOR FETCH ONLY"),
+              std::string::npos)
+        << Statements();
+    EXPECT_EQ(manager.GetLastSQL(), CString("SELECT NAME, CODE FROM QGPL/KELWF ORDER BY CODE OPTIMIZE FOR 400 ROWS"));
+    EXPECT_EQ(manager.GetRecordCount(), 1000) << manager.GetLastErrorText().ToStdString() << Statements();
+    ASSERT_EQ(manager.GetColumns().size(), 2u);
+
+    // A window at row 500 on a fresh cursor: the first row set, then the window's own.
+    const int before = CountInLog(" - SQLFetchScroll - ");
+    manager.PrepareCache(500, 700);
+    EXPECT_EQ(manager.GetCursorRow(), 501);
+    EXPECT_EQ(CountInLog(" - SQLFetchScroll - SQL_FETCH_ABSOLUTE 501"), 1);
+    EXPECT_EQ(manager.GetCachedRow(500), (std::vector<CString>{"N500    ", "500"}));
+    EXPECT_TRUE(manager.IsCached(699));
+    EXPECT_FALSE(manager.IsCached(700));
+
+    // The whole result: five blocks of the row-set size, the cached window kept.
+    manager.PrepareCache(0, 1000);
+    EXPECT_EQ(CountInLog(" - SQLFetchScroll - ") - before, 6);
+    EXPECT_EQ(manager.GetCachedRowCount(), 1000);
+    EXPECT_EQ(manager.GetCachedRow(999), (std::vector<CString>{"N999    ", "999"}));
+    EXPECT_EQ(manager.GetBlockSize(), 200);
+
+    // Windows outside the rows never reach past the cache.
+    for (const auto& [start, end] : std::vector<std::pair<int, int>>{{-5, 10}, {20, 10}, {990, 5000}, {-1, -1}})
+        manager.PrepareCache(start, end);
+    EXPECT_EQ(manager.GetCachedRowCount(), 1000);
+    EXPECT_FALSE(manager.IsCached(1000));
+    EXPECT_FALSE(manager.IsCached(-1));
+}
+
+TEST_F(InstallerDataManagerTest, AScriptOpensItsStatementsUpToItsQueryAndAProcedureBlockOnce)
+{
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    FillHostTable(manager, "QGPL/KELWS", 3);
+    s_host->Control("counter reset");
+    manager.OpenSQLStatement("UPDATE QGPL/KELWS SET NAME = 'X' WHERE CODE = 1;\r\n"
+                             "DELETE FROM QGPL/KELWS WHERE CODE = 2;\r\n"
+                             "SELECT NAME FROM QGPL/KELWS ORDER BY CODE;\r\n"
+                             "DELETE FROM QGPL/KELWS");
+    ASSERT_FALSE(manager.IsInError()) << manager.GetLastErrorText().ToStdString();
+    const std::string log = Statements();
+    EXPECT_NE(log.find("UPDATE QGPL/KELWS SET NAME = 'X' WHERE CODE = 1"), std::string::npos) << log;
+    EXPECT_LT(log.find("DELETE FROM QGPL/KELWS WHERE CODE = 2"), log.find("SELECT NAME FROM QGPL/KELWS ORDER BY CODE"));
+    EXPECT_EQ(log.find("DELETE FROM QGPL/KELWS\n"), std::string::npos) << "nothing after the query runs";
+    manager.PrepareCache(0, 10);
+    EXPECT_EQ(manager.GetCachedRowCount(), 2);
+    EXPECT_EQ(manager.GetCachedRow(1), std::vector<CString>{"X       "});
+    EXPECT_EQ(manager.GetRecordCount(), 2);
+
+    // A failing statement ends the script there.
+    manager.OpenSQLStatement("DELETE FROM QGPL/NOSUCHFILE;\r\nDELETE FROM QGPL/KELWS");
+    EXPECT_TRUE(manager.IsInError());
+    EXPECT_EQ(Statements().find("DELETE FROM QGPL/KELWS\n"), std::string::npos);
+}
+
+TEST_F(InstallerDataManagerTest, ResultColumnsGetTheirTypesBuffersAndNames)
+{
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    ASSERT_TRUE(manager.ExecuteSQLStatement("CREATE TABLE QGPL/KELWC (WIDE VARCHAR(300), NARROW VARCHAR(100), "
+                                            "STAMP TIMESTAMP, AMOUNT DECIMAL(9, 2), COUNTER BIGINT)"))
+        << manager.GetLastErrorText().ToStdString();
+    ASSERT_TRUE(manager.ExecuteSQLStatement(
+        "INSERT INTO QGPL/KELWC VALUES('w', 'n', '2026-05-04-03.02.01.000000', 12.5, 7)"));
+    manager.SetRecordCountUnknown(FALSE);
+    manager.OpenSQLStatement("SELECT WIDE, NARROW, STAMP, AMOUNT, COUNTER, NARROW AS \"MY COL\", WIDE "
+                             "FROM QGPL/KELWC");
+    ASSERT_FALSE(manager.IsInError()) << manager.GetLastErrorText().ToStdString();
+    const std::vector<ODBCColumnRecord>& columns = manager.GetColumns();
+    ASSERT_EQ(columns.size(), 7u);
+    struct Case
+    {
+        const char* name;
+        const char* cType;
+        int length;
+    };
+    const Case cases[] = {{"WIDE", "SQL_C_CHAR", 265},  {"NARROW", "SQL_C_CHAR", 101},
+                          {"STAMP", "SQL_C_TIMESTAMP", -1}, {"AMOUNT", "SQL_C_CHAR", -1},
+                          {"COUNTER", "SQL_C_SBIGINT", 8},  {"\"MY COL\"", "SQL_C_CHAR", 101}};
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        EXPECT_EQ(columns[i].m_strName, CString(cases[i].name));
+        EXPECT_EQ(columns[i].m_strCTypeName, CString(cases[i].cType)) << cases[i].name;
+        if (cases[i].length > 0)
+        {
+            EXPECT_EQ(columns[i].m_iBufferLength, cases[i].length) << cases[i].name;
+        }
+    }
+    EXPECT_GE(columns[2].m_iBufferLength, 16);
+    EXPECT_EQ(manager.GetColumnIndex("WIDE"), 0) << "the first of two columns of one name";
+    EXPECT_EQ(manager.GetColumnIndex("\"MY COL\""), 5);
+    manager.PrepareCache(0, 10);
+    const std::vector<CString> row = manager.GetCachedRow(0);
+    ASSERT_EQ(row.size(), 7u);
+    EXPECT_EQ(row[0], CString("w"));
+    EXPECT_EQ(row[2], CString("2026-05-04-03.02.01.000000"));
+    EXPECT_EQ(row[4], CString("7"));
+}
