@@ -1008,25 +1008,25 @@ CString CODBCDataManager::ColumnText(size_t column, size_t row) const
         return CString(value, static_cast<int>(strnlen(value, std::min(length, width - 1))));
     case SQL_C_BIT:
     case SQL_C_UTINYINT:
-        return CString::Formatted("%u", static_cast<unsigned>(read(static_cast<unsigned char>(0))));
+        return QString::number(static_cast<unsigned>(read(static_cast<unsigned char>(0))));
     case SQL_C_STINYINT:
-        return CString::Formatted("%d", static_cast<int>(read(static_cast<signed char>(0))));
+        return QString::number(static_cast<int>(read(static_cast<signed char>(0))));
     case SQL_C_USHORT:
-        return CString::Formatted("%u", static_cast<unsigned>(read(static_cast<SQLUSMALLINT>(0))));
+        return QString::number(static_cast<unsigned>(read(static_cast<SQLUSMALLINT>(0))));
     case SQL_C_SSHORT:
-        return CString::Formatted("%d", static_cast<int>(read(static_cast<SQLSMALLINT>(0))));
+        return QString::number(static_cast<int>(read(static_cast<SQLSMALLINT>(0))));
     case SQL_C_ULONG:
-        return CString::Formatted("%u", static_cast<unsigned>(read(static_cast<SQLUINTEGER>(0))));
+        return QString::number(static_cast<unsigned>(read(static_cast<SQLUINTEGER>(0))));
     case SQL_C_SLONG:
-        return CString::Formatted("%d", static_cast<int>(read(static_cast<SQLINTEGER>(0))));
+        return QString::number(static_cast<int>(read(static_cast<SQLINTEGER>(0))));
     case SQL_C_UBIGINT:
-        return CString::Formatted("%llu", static_cast<unsigned long long>(read(static_cast<SQLUBIGINT>(0))));
+        return QString::number(static_cast<qulonglong>(read(static_cast<SQLUBIGINT>(0))));
     case SQL_C_SBIGINT:
-        return CString::Formatted("%lld", static_cast<long long>(read(static_cast<SQLBIGINT>(0))));
+        return QString::number(static_cast<qlonglong>(read(static_cast<SQLBIGINT>(0))));
     case SQL_C_FLOAT:
-        return CString::Formatted("%.4f", static_cast<double>(read(0.0F)));
+        return QString::number(static_cast<double>(read(0.0F)), 'f', 4);
     case SQL_C_DOUBLE:
-        return CString::Formatted("%.4f", read(0.0));
+        return QString::number(read(0.0), 'f', 4);
     case SQL_C_TYPE_DATE:
     {
         const auto date = read(SQL_DATE_STRUCT{});
