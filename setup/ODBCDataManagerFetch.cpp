@@ -417,7 +417,7 @@ void CODBCDataManager::OpenSQLStatement(const CString& text)
         CreateConnectionHandles(TRUE);
         return;
     }
-    if (m_iKeepAlive && m_iIdleLimit >= 0 &&
+    if (m_iKeepAlive && m_iIdleLimit > 0 &&
         CVantrelDBConnectionMap::GetIdleMinutes(m_strSystemName, m_iConnectionIndex) >= m_iIdleLimit)
     {
         m_bConnected = FALSE;
@@ -707,7 +707,9 @@ int CODBCDataManager::PrepareCache(int start, int end, BOOL backwards, BOOL keep
         return 0;
     if (m_bNoResultSet || m_bHandlesRenewed || m_bReconnecting || m_bFetching || m_bEndOfData || !m_bExecuted)
         return 0;
-    if (m_iKeepAlive && CVantrelDBConnectionMap::GetIdleMinutes(m_strSystemName, m_iConnectionIndex) >= m_iIdleLimit)
+    // A limit of 0 would make every fetch a reconnect; it counts as no limit.
+    if (m_iKeepAlive && m_iIdleLimit > 0 &&
+        CVantrelDBConnectionMap::GetIdleMinutes(m_strSystemName, m_iConnectionIndex) >= m_iIdleLimit)
     {
         m_bConnected = FALSE;
         ReconnectIfLost(FALSE);

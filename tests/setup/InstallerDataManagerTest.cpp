@@ -11,13 +11,16 @@
 #include "VantrelDBConnectionMap.h"
 #include "VantrelDlg.h"
 #include "VantrelODBCMap.h"
+#include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
+#include "globals.h"
 #include "WindowStyles.h"
 
 #include "ResourceSet.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -64,6 +67,10 @@ protected:
         s_host->Control("delay 0");
         InstallerHostTest::TearDown();
     }
+public:
+    static HostSimFixture* Host() { return s_host; }
+
+protected:
     static std::string Statements() { return s_host->Control("statements"); }
     static std::string RowsPerExecution()
     {
@@ -280,22 +287,47 @@ TEST_F(InstallerDataManagerTest, ACLCommandGoesThroughQcmdexcWithItsQuotesDouble
     EXPECT_TRUE(manager.RunCLCommand("DLTLIB LIB(KELVQ)"));
 }
 
-TEST_F(InstallerDataManagerTest, ALostLinkIsMadeAgainUnderTheSameKeysAndTheNextStatementRuns)
+namespace
+{
+// The session manager a reconnect signs its own session on through, with the host's user;
+// its sign-ons are deleted when it goes.
+struct ReconnectSessions
 {
     CVantrelRPCMgr sessions;
-    CVantrelDBConnectionMap::SetSessionManager(&sessions);
-    std::vector<ULONG> systemObjects;
-    installer_links::SetSignOnRunner([&](const CString& system, int, CString& user, CString& password, HWND) {
-        if (user.IsEmpty())
-        {
-            user = CString(s_host->User());
-            password = CString(s_host->Password());
-        }
-        const ULONG object = SignOnToHost(system, user, password);
-        if (object)
-            systemObjects.push_back(object);
-        return object;
-    });
+    std::vector<ULONG> objects;
+    ReconnectSessions()
+    {
+        CVantrelDBConnectionMap::SetSessionManager(&sessions);
+        installer_links::SetSignOnRunner([this](const CString& system, int, CString& user, CString& password, HWND) {
+            if (user.IsEmpty())
+            {
+                user = CString(InstallerDataManagerTest::Host()->User());
+                password = CString(InstallerDataManagerTest::Host()->Password());
+            }
+            const ULONG object = SignOnToHost(system, user, password);
+            if (object)
+                objects.push_back(object);
+            return object;
+        });
+    }
+    ~ReconnectSessions()
+    {
+        CVantrelDBConnectionMap::SetSessionManager(nullptr);
+        sessions.DisconnectAll(CString(), TRUE);
+        installer_links::SetSignOnRunner({});
+        for (ULONG object : objects)
+            fklCO_DeleteSystem(object);
+    }
+    ReconnectSessions(const ReconnectSessions&) = delete;
+    ReconnectSessions& operator=(const ReconnectSessions&) = delete;
+};
+} // namespace
+
+TEST_F(InstallerDataManagerTest, ALostLinkIsMadeAgainUnderTheSameKeysAndTheNextStatementRuns)
+{
+    ReconnectSessions reconnect;
+    CVantrelRPCMgr& sessions = reconnect.sessions;
+    const std::vector<ULONG>& systemObjects = reconnect.objects;
     CODBCDataManager lost("simhost", nullptr, TRUE);
     CODBCDataManager neighbour("simhost", nullptr, FALSE);
     ASSERT_TRUE(lost.CreateConnectionHandles(FALSE) && neighbour.CreateConnectionHandles(FALSE));
@@ -331,11 +363,6 @@ TEST_F(InstallerDataManagerTest, ALostLinkIsMadeAgainUnderTheSameKeysAndTheNextS
     EXPECT_TRUE(lost.ExecuteSQLStatement("CREATE TABLE QGPL/KELVF (A INTEGER)")) << lost.GetLastErrorText().ToStdString();
     EXPECT_TRUE(neighbour.ExecuteSQLStatement("CREATE TABLE QGPL/KELVG (A INTEGER)"));
 
-    CVantrelDBConnectionMap::SetSessionManager(nullptr);
-    sessions.DisconnectAll(CString(), TRUE);
-    installer_links::SetSignOnRunner({});
-    for (ULONG object : systemObjects)
-        fklCO_DeleteSystem(object);
 }
 
 TEST_F(InstallerDataManagerTest, CommentsAreStrippedOutsideQuotesOnly)
@@ -478,6 +505,11 @@ TEST_F(InstallerDataManagerTest, ResultColumnsGetTheirTypesBuffersAndNames)
         }
     }
     EXPECT_GE(columns[2].m_iBufferLength, 16);
+    // A buffer cut below the display size marks the column; one that holds it does not.
+    EXPECT_EQ(columns[0].m_bFlagA, 1);
+    EXPECT_EQ(columns[1].m_bFlagA, 0);
+    EXPECT_EQ(columns[5].m_strLabel, CString("MY COL"));
+    EXPECT_FALSE(manager.HasUnsupportedType());
     EXPECT_EQ(manager.GetColumnIndex("WIDE"), 0) << "the first of two columns of one name";
     EXPECT_EQ(manager.GetColumnIndex("\"MY COL\""), 5);
     manager.PrepareCache(0, 10);
@@ -486,4 +518,66 @@ TEST_F(InstallerDataManagerTest, ResultColumnsGetTheirTypesBuffersAndNames)
     EXPECT_EQ(row[0], CString("w"));
     EXPECT_EQ(row[2], CString("2026-05-04-03.02.01.000000"));
     EXPECT_EQ(row[4], CString("7"));
+}
+
+TEST_F(InstallerDataManagerTest, AFirstWindowSetsTheRecordCountByWhatCameBack)
+{
+    {
+        CODBCDataManager filler("simhost", nullptr, FALSE);
+        ASSERT_TRUE(filler.CreateConnectionHandles(FALSE));
+        FillHostTable(filler, "QGPL/KELWR", 40);
+    }
+    // A count already known: what a window from row 0 brings decides it.
+    struct Case
+    {
+        int rowset;
+        int end;
+        long countBefore;
+        long countAfter;
+    };
+    const Case cases[] = {
+        {100, 100, 77, 40},   // exactly 100 asked, 40 came
+        {50, 50, 77, 40},     // fewer than 100 asked
+        {200, 200, 500, 500}, // 200 asked: the count stands
+        {200, 200, 0, 10000}, // ... unless there was none
+    };
+    for (const Case& c : cases)
+    {
+        // A fresh manager each: a smaller row set lowers the fetch size for good.
+        CODBCDataManager manager("simhost", nullptr, FALSE);
+        ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+        manager.SetRecordCountUnknown(FALSE);
+        manager.SetExplicitRowsetSize(c.rowset);
+        manager.OpenSQLStatement("SELECT NAME FROM QGPL/KELWR ORDER BY CODE");
+        ASSERT_FALSE(manager.IsInError()) << manager.GetLastErrorText().ToStdString();
+        manager.SetRecordCountValue(c.countBefore);
+        manager.PrepareCache(0, c.end);
+        EXPECT_EQ(manager.GetRecordCount(), c.countAfter) << c.rowset << " rows from a count of " << c.countBefore;
+        EXPECT_EQ(manager.GetCachedRowCount(), 40);
+    }
+}
+
+TEST_F(InstallerDataManagerTest, AnIdleConnectionIsMadeAgainBeforeTheNextFetch)
+{
+    ReconnectSessions reconnect;
+    CVantrelPreferences::SetInt("KeepAlive2", 1, FALSE, HKEY_CURRENT_USER);
+    CVantrelPreferences::SetString("KeepAlive2N", "1", FALSE, HKEY_CURRENT_USER);
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    CVantrelPreferences::SetInt("KeepAlive2", 0, FALSE, HKEY_CURRENT_USER);
+    CVantrelPreferences::SetString("KeepAlive2N", "60", FALSE, HKEY_CURRENT_USER);
+    EXPECT_EQ(manager.GetIdleLimit(), 1);
+    FillHostTable(manager, "QGPL/KELWI", 300);
+    manager.OpenSQLStatement("SELECT NAME, CODE FROM QGPL/KELWI ORDER BY CODE");
+    manager.PrepareCache(0, 200);
+    ASSERT_EQ(manager.GetCachedRowCount(), 200);
+    const CString oldJob = manager.GetConnection()->GetJob();
+
+    // Two minutes without a statement: the next window comes over a new host job.
+    manager.GetConnection()->SetLastUsed(FormatLocalTimestamp(QDateTime::currentDateTime().addSecs(-120)));
+    manager.PrepareCache(200, 300);
+    ASSERT_TRUE(manager.GetConnection());
+    EXPECT_NE(manager.GetConnection()->GetJob(), oldJob);
+    EXPECT_FALSE(manager.IsInError()) << manager.GetLastErrorText().ToStdString();
+    EXPECT_EQ(manager.GetCachedRow(250), (std::vector<CString>{"N250    ", "250"}));
 }
