@@ -66,6 +66,37 @@ CString CollapseRuns(const CString& text)
     return result;
 }
 
+// The size of a fixed-size C type, 0 for text and binary.
+int FixedSize(SQLSMALLINT type)
+{
+    switch (type)
+    {
+    case SQL_C_BIT:
+    case SQL_C_UTINYINT:
+    case SQL_C_STINYINT:
+        return 1;
+    case SQL_C_USHORT:
+    case SQL_C_SSHORT:
+        return 2;
+    case SQL_C_ULONG:
+    case SQL_C_SLONG:
+    case SQL_C_FLOAT:
+        return 4;
+    case SQL_C_UBIGINT:
+    case SQL_C_SBIGINT:
+    case SQL_C_DOUBLE:
+        return 8;
+    case SQL_C_TYPE_DATE:
+        return static_cast<int>(sizeof(SQL_DATE_STRUCT));
+    case SQL_C_TYPE_TIME:
+        return static_cast<int>(sizeof(SQL_TIME_STRUCT));
+    case SQL_C_TIMESTAMP:
+        return static_cast<int>(sizeof(SQL_TIMESTAMP_STRUCT));
+    default:
+        return 0;
+    }
+}
+
 CString RcText(SQLRETURN rc)
 {
     return CString::Formatted("%d", static_cast<int>(rc));
@@ -295,6 +326,10 @@ BOOL CODBCDataManager::BuildColumnArray()
             m_bUnsupportedType = TRUE;
             break;
         }
+        // The driver steps through a fixed-size type's buffer by the type's own size,
+        // whatever octet length the column reports.
+        if (const int fixed = FixedSize(record.m_iCType); fixed > 0)
+            bytes = fixed;
         record.m_iBufferLength = bytes;
         m_iTotalWidth += bytes;
         const int display = std::abs(static_cast<int>(record.m_iDisplaySize));
@@ -749,9 +784,8 @@ int CODBCDataManager::PrepareCache(int start, int end, BOOL backwards, BOOL keep
         m_iMaxRowsetSize = std::min(m_iMaxRowsetSize, fetchSize);
     }
     // Bound buffers hold one row set; a larger window goes block by block.
-    m_iMaxRowsetSize = std::min<int>(m_iMaxRowsetSize, static_cast<int>(m_vecIndicators.empty()
-                                                                              ? m_iMaxRowsetSize
-                                                                              : m_vecIndicators.front().size()));
+    for (const std::vector<SQLLEN>& indicators : m_vecIndicators)
+        m_iMaxRowsetSize = std::min(m_iMaxRowsetSize, static_cast<int>(indicators.size()));
 
     if (end - first > m_iMaxRowsetSize && !m_bMultiFetch)
     {
@@ -1068,7 +1102,9 @@ void CODBCDataManager::FillCache(int firstRow)
         return;
     if (m_pOwner && !::IsWindow(m_hOwner))
         return;
-    const size_t rows = std::min<size_t>(static_cast<size_t>(m_iRowsFetched), m_vecIndicators.front().size());
+    size_t rows = static_cast<size_t>(m_iRowsFetched);
+    for (const std::vector<SQLLEN>& indicators : m_vecIndicators)
+        rows = std::min(rows, indicators.size());
     std::vector<std::vector<CString>> block(rows);
     for (size_t row = 0; row < rows; ++row)
     {

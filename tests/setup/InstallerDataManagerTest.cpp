@@ -72,6 +72,13 @@ public:
 
 protected:
     static std::string Statements() { return s_host->Control("statements"); }
+    // A SQLite data source of the given name over a database file.
+    static void AddLocalSource(const char* name, const QString& file)
+    {
+        QFile ini(QString::fromUtf8(qgetenv("ODBCINI")));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write(QByteArray("\n[") + name + "]\nDriver = SQLite3\nDatabase = " + file.toUtf8() + "\n");
+    }
     static std::string RowsPerExecution()
     {
         const std::string counter = s_host->Control("counter");
@@ -136,11 +143,7 @@ TEST_F(InstallerDataManagerTest, OnlyHostStatementsAreScrollableAndNameTheirJob)
     EXPECT_EQ(scrollable, static_cast<SQLULEN>(SQL_SCROLLABLE));
     EXPECT_FALSE(host.HandlesRenewed());
 
-    const QString file = m_dir.filePath(QStringLiteral("catalogue.db"));
-    QFile ini(QString::fromUtf8(qgetenv("ODBCINI")));
-    ASSERT_TRUE(ini.open(QIODevice::Append));
-    ini.write("\n[LOCAL_VANTREL]\nDriver = SQLite3\nDatabase = " + file.toUtf8() + "\n");
-    ini.close();
+    AddLocalSource("LOCAL_VANTREL", m_dir.filePath(QStringLiteral("catalogue.db")));
     CODBCDataManager local("LOCAL_VANTREL", nullptr, TRUE);
     EXPECT_EQ(local.GetConnectionKind(), 2);
     ASSERT_TRUE(local.CreateConnectionHandles(FALSE)) << local.GetLastErrorText().ToStdString();
@@ -493,7 +496,7 @@ TEST_F(InstallerDataManagerTest, ResultColumnsGetTheirTypesBuffersAndNames)
         int length;
     };
     const Case cases[] = {{"WIDE", "SQL_C_CHAR", 265},  {"NARROW", "SQL_C_CHAR", 101},
-                          {"STAMP", "SQL_C_TIMESTAMP", -1}, {"AMOUNT", "SQL_C_CHAR", -1},
+                          {"STAMP", "SQL_C_TIMESTAMP", 16}, {"AMOUNT", "SQL_C_CHAR", -1},
                           {"COUNTER", "SQL_C_SBIGINT", 8},  {"\"MY COL\"", "SQL_C_CHAR", 101}};
     for (size_t i = 0; i < std::size(cases); ++i)
     {
@@ -504,7 +507,6 @@ TEST_F(InstallerDataManagerTest, ResultColumnsGetTheirTypesBuffersAndNames)
             EXPECT_EQ(columns[i].m_iBufferLength, cases[i].length) << cases[i].name;
         }
     }
-    EXPECT_GE(columns[2].m_iBufferLength, 16);
     // A buffer cut below the display size marks the column; one that holds it does not.
     EXPECT_EQ(columns[0].m_bFlagA, 1);
     EXPECT_EQ(columns[1].m_bFlagA, 0);
@@ -580,4 +582,43 @@ TEST_F(InstallerDataManagerTest, AnIdleConnectionIsMadeAgainBeforeTheNextFetch)
     EXPECT_NE(manager.GetConnection()->GetJob(), oldJob);
     EXPECT_FALSE(manager.IsInError()) << manager.GetLastErrorText().ToStdString();
     EXPECT_EQ(manager.GetCachedRow(250), (std::vector<CString>{"N250    ", "250"}));
+}
+
+TEST_F(InstallerDataManagerTest, ALocalSourcesColumnsAreBoundByItsOwnRulesAndReadInOrder)
+{
+    AddLocalSource("LOCAL_KELW", m_dir.filePath(QStringLiteral("columns.db")));
+    CODBCDataManager local("LOCAL_KELW", nullptr, FALSE);
+    ASSERT_TRUE(local.CreateConnectionHandles(FALSE)) << local.GetLastErrorText().ToStdString();
+    ASSERT_TRUE(local.ExecuteSQLStatement(
+        "CREATE TABLE KELWL (SQLSTMT CHAR(10), NAME CHAR(20), WIDE NCHAR(20), STAMP TIMESTAMP, CODE INTEGER)"));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(local.ExecuteSQLStatement(CString::Formatted(
+            "INSERT INTO KELWL VALUES('S%d', 'N%d', 'W%d', '2026-01-0%d 10:11:12', %d)", i, i, i, i + 1, i)));
+    local.OpenSQLStatement("SELECT SQLSTMT, NAME, WIDE, STAMP, CODE FROM KELWL ORDER BY CODE");
+    ASSERT_FALSE(local.IsInError()) << local.GetLastErrorText().ToStdString();
+    EXPECT_EQ(local.GetExecutedSQL(), CString("SELECT SQLSTMT, NAME, WIDE, STAMP, CODE FROM KELWL ORDER BY CODE"));
+    const std::vector<ODBCColumnRecord>& columns = local.GetColumns();
+    ASSERT_EQ(columns.size(), 5u);
+    // Long statement texts get room of their own; other text half its octets; a timestamp
+    // its structure; a number its type's size, whatever length the source reports.
+    struct Case
+    {
+        const char* cType;
+        int length;
+    };
+    const Case cases[] = {{"SQL_C_CHAR", 64000}, {"SQL_C_CHAR", 11}, {"SQL_C_CHAR", 11},
+                          {"SQL_C_TIMESTAMP", 16}, {"SQL_C_SLONG", 4}};
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        EXPECT_EQ(columns[i].m_strCTypeName, CString(cases[i].cType)) << columns[i].m_strName.ToStdString();
+        EXPECT_EQ(columns[i].m_iBufferLength, cases[i].length) << columns[i].m_strName.ToStdString();
+    }
+    local.PrepareCache(0, 10);
+    EXPECT_EQ(local.GetCachedRowCount(), 3);
+    const std::vector<CString> row = local.GetCachedRow(2);
+    ASSERT_EQ(row.size(), 5u);
+    EXPECT_EQ(row[0], CString("S2"));
+    EXPECT_EQ(row[3], CString("2026-01-03-10.11.12.000000"));
+    EXPECT_EQ(row[4], CString("2"));
+    EXPECT_FALSE(local.IsScrollable()) << "the rows came by SQL_FETCH_NEXT";
 }
