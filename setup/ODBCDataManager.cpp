@@ -58,6 +58,11 @@ CODBCDataManager::CODBCDataManager(const CString& system, CWnd* owner, BOOL mult
 CODBCDataManager::~CODBCDataManager()
 {
     m_bClosing = TRUE;
+    {
+        std::lock_guard<std::mutex> guard(m_cancelLock);
+        if (m_cancelWorker.joinable())
+            m_cancelWorker.join();
+    }
     if (m_pConnection)
         m_pConnection->RemoveUser(this);
     DestroyConnectionHandles();

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 class CWnd;
@@ -103,7 +104,13 @@ public:
     BOOL HasNoResultSet() const { return m_bNoResultSet; }
     const CString& GetLastSQL() const { return m_strLastSQL; }
     const CString& GetExecutedSQL() const { return m_strExecutedSQL; }
-    void SetCanceled(BOOL canceled) { m_bCanceled = canceled ? TRUE : FALSE; }
+    // With TRUE while a statement or fetch runs, a worker of its own cancels it on the
+    // driver; FALSE clears the request.
+    void SetCanceled(BOOL canceled);
+    BOOL IsCanceled() const { return m_bCanceled.load(); }
+    BOOL IsRunning() const { return m_bRunning.load(); }
+    // "RunSQLCancel at " and the time in the trace, then the driver's answer.
+    void RunSQLCancel();
 
     // The connection index a multithreaded host manager takes for its owner: 1 for none
     // or the main window, 3 for a dialog (or a window in one) or a property page, 4 for a
@@ -182,6 +189,9 @@ private:
     BOOL m_bMultiFetch = FALSE;
     std::atomic<BOOL> m_bEndOfData{FALSE};
     std::atomic<BOOL> m_bFetching{FALSE};
+    std::atomic<BOOL> m_bRunning{FALSE};
+    std::mutex m_cancelLock;
+    std::thread m_cancelWorker;
     int m_iMaxCacheSize = 2000;
     mutable std::mutex m_cacheLock;
     std::map<int, std::vector<CString>> m_mapCache;

@@ -103,6 +103,53 @@ CString RcText(SQLRETURN rc)
 }
 } // namespace
 
+namespace
+{
+// The busy flag for the length of a run; nested runs leave it to the outer one.
+class RunningMark
+{
+public:
+    explicit RunningMark(std::atomic<BOOL>& flag) : m_flag(flag), m_outer(!flag.exchange(TRUE)) {}
+    ~RunningMark()
+    {
+        if (m_outer)
+            m_flag = FALSE;
+    }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+
+private:
+    std::atomic<BOOL>& m_flag;
+    bool m_outer;
+};
+} // namespace
+
+void CODBCDataManager::SetCanceled(BOOL canceled)
+{
+    if (!canceled)
+    {
+        m_bCanceled = FALSE;
+        return;
+    }
+    if (!GetAppWnd() || m_bClosing || m_bCanceled)
+        return;
+    Log(" - Canceling SQL.  Please wait...", LOG_SQLER, "SetCanceled");
+    m_bCanceled = TRUE;
+    if (!m_bRunning)
+        return;
+    std::lock_guard<std::mutex> guard(m_cancelLock);
+    if (m_cancelWorker.joinable())
+        m_cancelWorker.join();
+    m_cancelWorker = std::thread([this] { RunSQLCancel(); });
+}
+
+void CODBCDataManager::RunSQLCancel()
+{
+    AddToTrace("RunSQLCancel at " + FormatLocalTimestamp());
+    const SQLRETURN rc = m_stmtHandle == SQL_NULL_HSTMT ? SQL_INVALID_HANDLE : SQLCancel(m_stmtHandle);
+    AddToTrace(SQL_SUCCEEDED(rc) ? CString("Success!") : "Error: FAILED rc = " + RcText(rc));
+}
+
 CStrippedSQL CODBCDataManager::ScanSQLStatement(const CString& sql, int kind)
 {
     CStrippedSQL record;
@@ -452,6 +499,7 @@ void CODBCDataManager::OpenSQLStatement(const CString& text)
         CreateConnectionHandles(TRUE);
         return;
     }
+    const RunningMark running(m_bRunning);
     if (m_iKeepAlive && m_iIdleLimit > 0 &&
         CVantrelDBConnectionMap::GetIdleMinutes(m_strSystemName, m_iConnectionIndex) >= m_iIdleLimit)
     {
@@ -841,6 +889,7 @@ int CODBCDataManager::PrepareCache(int start, int end, BOOL backwards, BOOL keep
             it = it->first < blockStart || it->first >= end ? m_mapCache.erase(it) : std::next(it);
     }
     m_lBlockSize = std::max(std::abs(end - blockStart), 1);
+    const RunningMark running(m_bRunning);
     m_bFetching = TRUE;
     FetchBlock(blockStart, start, end);
     m_bFetching = FALSE;

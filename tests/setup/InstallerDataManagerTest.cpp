@@ -622,3 +622,33 @@ TEST_F(InstallerDataManagerTest, ALocalSourcesColumnsAreBoundByItsOwnRulesAndRea
     EXPECT_EQ(row[4], CString("2"));
     EXPECT_FALSE(local.IsScrollable()) << "the rows came by SQL_FETCH_NEXT";
 }
+
+TEST_F(InstallerDataManagerTest, AStatementTheHostHoldsIsCancelledOnTheDriver)
+{
+    CWnd main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "Installer", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
+    MainWindow mainLink(main.GetSafeHwnd());
+    installer_links::SetMainWindow(&mainLink);
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    FillHostTable(manager, "QGPL/KELWD", 5);
+    manager.SetRecordCountUnknown(FALSE);
+    s_host->Control("counter reset");
+    s_host->Control("delay 20000 FROM QGPL/KELWD");
+    QElapsedTimer timer;
+    timer.start();
+    std::thread run([&] { manager.OpenSQLStatement("SELECT NAME FROM QGPL/KELWD"); });
+    ASSERT_TRUE(PumpUntil([] { return Statements().find("FROM QGPL/KELWD") != std::string::npos; }));
+    EXPECT_TRUE(manager.IsRunning());
+    manager.SetCanceled(TRUE);
+    run.join();
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_TRUE(manager.IsInError());
+    const CString trace = manager.GetLastErrorText();
+    const int at = trace.Find("RunSQLCancel at ");
+    ASSERT_GE(at, 0) << trace.ToStdString();
+    EXPECT_GT(trace.Find("Success!", at), at) << trace.ToStdString();
+    EXPECT_TRUE(ReadDebugLog().contains("simhost - Canceling SQL.  Please wait..."));
+    EXPECT_FALSE(manager.IsRunning());
+    main.DestroyWindow();
+}
