@@ -86,6 +86,18 @@ public:
     const std::vector<ODBCColumnRecord>& GetColumns() const { return m_vecColumns; }
     // The index of a column by its name, -1 when the result has none of that name.
     int GetColumnIndex(const CString& name) const;
+    // As GetColumnIndex, a correlation name before the first "." left out.
+    int FindColumn(const CString& name) const;
+    CString GetColumnName(int column) const;
+    // Any column but CHAR and VARCHAR.
+    BOOL IsColumnNumeric(int column) const;
+    BYTE GetColumnFlagA(int column) const;
+    BYTE GetColumnFlagB(int column) const;
+    int GetHeadingType(int) const { return 0; }
+    // The program-call session's text, two blanks, then the ODBC connection's.
+    CString GetConnectionStatusText() const;
+    // Runs of blanks made one, the text trimmed; nothing of it is cut.
+    static CString CollapseBlanks(const CString& text);
     BOOL HasUnsupportedType() const { return m_bUnsupportedType; }
     int GetTotalBoundWidth() const { return m_iTotalWidth; }
     BOOL IsCached(int row) const;
@@ -124,6 +136,7 @@ private:
     void AddHistory(const CString& sql, const CString& id, const CString& text, const CString& flag);
     CString Timing(unsigned long long startTick) const;
     void FreeColumns();
+    const ODBCColumnRecord* Column(int column) const;
     void ClearRecordCounts() { m_lRecordCount = 0; }
     void FetchBlock(int blockStart, int start, int end);
     void FillCache(int firstRow);

@@ -5,6 +5,8 @@
 #include "ODBCDataManager.h"
 #include "ODBCDataManagerLock.h"
 #include "VantrelDBConnectionMap.h"
+#include "VantrelODBCMap.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelSetupApp.h"
 #include "globals.h"
 
@@ -43,27 +45,6 @@ SQLLEN FetchNumber(SQLHSTMT statement, SQLUSMALLINT column, SQLUSMALLINT field)
     SQLLEN value = 0;
     SQLColAttribute(statement, column, field, nullptr, 0, nullptr, &value);
     return value;
-}
-
-// Runs of blanks become one; the whole text is kept.
-CString CollapseRuns(const CString& text)
-{
-    CString result;
-    bool blank = false;
-    for (int i = 0; i < text.GetLength(); ++i)
-    {
-        const QChar ch = text.GetAt(i);
-        if (ch == ' ')
-        {
-            if (!blank)
-                result += ' ';
-            blank = true;
-            continue;
-        }
-        blank = false;
-        result += CString(ch);
-    }
-    return result;
 }
 
 // The size of a fixed-size C type, 0 for text and binary.
@@ -230,6 +211,69 @@ int CODBCDataManager::GetColumnIndex(const CString& name) const
     return found == m_mapColumnNames.end() ? -1 : found->second;
 }
 
+CString CODBCDataManager::CollapseBlanks(const CString& text)
+{
+    CString result;
+    bool blank = false;
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        const QChar ch = text.GetAt(i);
+        if (ch == QLatin1Char(' ') && blank)
+            continue;
+        blank = ch == QLatin1Char(' ');
+        result += CString(ch);
+    }
+    return result.Trim();
+}
+
+const ODBCColumnRecord* CODBCDataManager::Column(int column) const
+{
+    return column >= 0 && column < static_cast<int>(m_vecColumns.size()) ? &m_vecColumns[static_cast<size_t>(column)]
+                                                                         : nullptr;
+}
+
+int CODBCDataManager::FindColumn(const CString& name) const
+{
+    const int dot = name.Find('.');
+    return GetColumnIndex(dot >= 0 ? name.Mid(dot + 1) : name);
+}
+
+CString CODBCDataManager::GetColumnName(int column) const
+{
+    const ODBCColumnRecord* record = Column(column);
+    return record ? record->m_strName : CString();
+}
+
+BOOL CODBCDataManager::IsColumnNumeric(int column) const
+{
+    const ODBCColumnRecord* record = Column(column);
+    return record && record->m_iSQLType != SQL_CHAR && record->m_iSQLType != SQL_VARCHAR;
+}
+
+BYTE CODBCDataManager::GetColumnFlagA(int column) const
+{
+    const ODBCColumnRecord* record = Column(column);
+    return record ? record->m_bFlagA : 0;
+}
+
+BYTE CODBCDataManager::GetColumnFlagB(int column) const
+{
+    const ODBCColumnRecord* record = Column(column);
+    return record ? record->m_bFlagB : 0;
+}
+
+CString CODBCDataManager::GetConnectionStatusText() const
+{
+    CString sessionText;
+    if (CVantrelRPCMgr* sessions = CVantrelDBConnectionMap::GetSessionManager())
+        sessionText = sessions->GetConnectionText(m_strSystemName, m_iConnectionIndex,
+                                                  GetValidWnd(m_pOwner, m_hOwner, TRUE));
+    CString odbcText;
+    if (CVantrelODBCMap* map = CVantrelDBConnectionMap::GetMap(m_strSystemName))
+        odbcText = map->GetConnectionText(m_strSystemName, m_iConnectionIndex);
+    return sessionText + "  " + odbcText;
+}
+
 BOOL CODBCDataManager::BuildColumnArray()
 {
     const char* const operation = "BuildColumnArray";
@@ -275,7 +319,7 @@ BOOL CODBCDataManager::BuildColumnArray()
             return FALSE;
         }
         record.m_strName = FetchText(m_stmtHandle, column, SQL_DESC_NAME);
-        CString label = CollapseRuns(FetchText(m_stmtHandle, column, SQL_DESC_LABEL)).Trim();
+        CString label = CollapseBlanks(FetchText(m_stmtHandle, column, SQL_DESC_LABEL));
         if (label.GetLength() >= 2 && label.Left(1) == "\"" && label.Right(1) == "\"")
             label = label.Mid(1, label.GetLength() - 2);
         record.m_strLabel = label;

@@ -388,6 +388,8 @@ TEST_F(InstallerDataManagerTest, CommentsAreStrippedOutsideQuotesOnly)
     EXPECT_EQ(record.m_vecLineOfPosition, (std::vector<int>{0, 0, -1, 1, 1, 2}));
     // Other data sources keep their text as it is.
     EXPECT_EQ(CODBCDataManager::ScanSQLStatement("SELECT 1 -- x", 2).m_strStripped, CString("SELECT 1 -- x"));
+    EXPECT_EQ(CODBCDataManager::CollapseBlanks("   a    b  "), CString("a b"));
+    EXPECT_EQ(CODBCDataManager::CollapseBlanks(CString('x', 600)).GetLength(), 600);
 }
 
 namespace
@@ -512,6 +514,23 @@ TEST_F(InstallerDataManagerTest, ResultColumnsGetTheirTypesBuffersAndNames)
     EXPECT_EQ(columns[1].m_bFlagA, 0);
     EXPECT_EQ(columns[5].m_strLabel, CString("MY COL"));
     EXPECT_FALSE(manager.HasUnsupportedType());
+    // Look-ups by name and index; out of range gives nothing.
+    EXPECT_EQ(manager.FindColumn("T.NARROW"), 1);
+    EXPECT_EQ(manager.FindColumn("S.T.NARROW"), -1);
+    EXPECT_EQ(manager.FindColumn("NOSUCH"), -1);
+    EXPECT_EQ(manager.GetColumnName(4), CString("COUNTER"));
+    EXPECT_EQ(manager.GetColumnName(7), CString());
+    const BOOL numeric[] = {FALSE, FALSE, TRUE, TRUE, TRUE};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(manager.IsColumnNumeric(i), numeric[i]) << columns[static_cast<size_t>(i)].m_strName.ToStdString();
+    EXPECT_FALSE(manager.IsColumnNumeric(-1));
+    EXPECT_EQ(manager.GetColumnFlagA(0), 1);
+    EXPECT_EQ(manager.GetColumnFlagA(7), 0);
+    EXPECT_EQ(manager.GetColumnFlagB(0), 0);
+    // The status line: the ODBC connection's job number and idle time after the session's.
+    const CString job = manager.GetJobName();
+    EXPECT_EQ(manager.GetConnectionStatusText().Left(2 + 11), "  " + job.Left(4) + "-" + job.Right(6))
+        << manager.GetConnectionStatusText().ToStdString();
     EXPECT_EQ(manager.GetColumnIndex("WIDE"), 0) << "the first of two columns of one name";
     EXPECT_EQ(manager.GetColumnIndex("\"MY COL\""), 5);
     manager.PrepareCache(0, 10);
