@@ -470,6 +470,32 @@ TEST_F(InstallerDataManagerTest, AScriptOpensItsStatementsUpToItsQueryAndAProced
     EXPECT_EQ(manager.GetCachedRow(1), std::vector<CString>{"X       "});
     EXPECT_EQ(manager.GetRecordCount(), 2);
 
+    // A procedure block reaches to its marker and is opened once: a plain CREATE opened
+    // twice would fail and end the script.
+    s_host->Control("counter reset");
+    manager.OpenSQLStatement("CREATE PROCEDURE QGPL/KELWP (IN A CHAR(10)) LANGUAGE C EXTERNAL NAME 'QGPL/NOTYET' "
+                             "PARAMETER STYLE GENERAL\r\n--ENDPROCEDURE;\r\n"
+                             "UPDATE QGPL/KELWS SET NAME = 'P' WHERE CODE = 0");
+    EXPECT_FALSE(manager.IsInError()) << manager.GetLastErrorText().ToStdString();
+    const std::string procedure = Statements();
+    const size_t created = procedure.find("CREATE PROCEDURE QGPL/KELWP");
+    ASSERT_NE(created, std::string::npos) << procedure;
+    EXPECT_EQ(procedure.find("CREATE PROCEDURE QGPL/KELWP", created + 1), std::string::npos) << procedure;
+    EXPECT_NE(procedure.find("UPDATE QGPL/KELWS SET NAME = 'P' WHERE CODE = 0"), std::string::npos) << procedure;
+
+    // A long failing statement: the trace shows its ends, the history its first 3,000.
+    CString list;
+    while (list.GetLength() < 40000)
+        list += "'KELW', ";
+    const CString longSql = "SELECT NAME FROM QGPL/NOSUCHFILE WHERE NAME IN (" + list + "'KELW')";
+    manager.OpenSQLStatement(longSql);
+    EXPECT_TRUE(manager.IsInError());
+    EXPECT_NE(manager.GetLastErrorText().Find("OpenSQLStatement - " + longSql.Left(100) + "..." + longSql.Right(100)),
+              -1);
+    ASSERT_FALSE(manager.GetSQLHistory().empty());
+    EXPECT_EQ(manager.GetSQLHistory().back()[0], longSql.Left(3000));
+    EXPECT_EQ(manager.GetSQLHistory().back()[4], CString("1"));
+
     // A failing statement ends the script there.
     manager.OpenSQLStatement("DELETE FROM QGPL/NOSUCHFILE;\r\nDELETE FROM QGPL/KELWS");
     EXPECT_TRUE(manager.IsInError());
