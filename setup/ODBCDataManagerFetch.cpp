@@ -78,6 +78,32 @@ int FixedSize(SQLSMALLINT type)
     }
 }
 
+// The statement's diagnostic records up to a count: state, native error and message.
+struct Diagnostic
+{
+    CString state;
+    SQLINTEGER native = 0;
+    CString message;
+};
+
+std::vector<Diagnostic> ReadDiagnostics(SQLHSTMT statement, int most)
+{
+    std::vector<Diagnostic> records;
+    for (SQLSMALLINT record = 1; record <= most; ++record)
+    {
+        SQLCHAR state[6] = {};
+        SQLCHAR message[512] = {};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        if (!SQL_SUCCEEDED(
+                SQLGetDiagRec(SQL_HANDLE_STMT, statement, record, state, &native, message, sizeof message, &length)))
+            break;
+        records.push_back({CString(reinterpret_cast<const char*>(state)), native,
+                           CString(reinterpret_cast<const char*>(message))});
+    }
+    return records;
+}
+
 CString RcText(SQLRETURN rc)
 {
     return CString::Formatted("%d", static_cast<int>(rc));
@@ -950,22 +976,14 @@ void CODBCDataManager::ReportFetchFailure(const CString& orientation, int row, c
     if (m_bDebugLogSQL)
         Log(CString::Formatted(" - Fetch [SQLFetchScroll %s %d] FAILED ", orientation.GetString(), row) + rest,
             LOG_SQLER, operation);
-    const int most = m_bODBCDebug ? 10 : 2;
-    for (SQLSMALLINT record = 1; record <= most; ++record)
+    for (const Diagnostic& record : ReadDiagnostics(m_stmtHandle, m_bODBCDebug ? 10 : 2))
     {
-        SQLCHAR state[6] = {};
-        SQLCHAR message[512] = {};
-        SQLINTEGER native = 0;
-        SQLSMALLINT length = 0;
-        if (!SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, m_stmtHandle, record, state, &native, message,
-                                         sizeof message, &length)))
-            break;
-        CString text = CString(reinterpret_cast<const char*>(message));
+        CString text = record.message;
         if (m_bDebugLogSQL)
             Log(" - " + text, LOG_SQLER, operation);
         text.Replace(kDriverPrefix, "");
         AddToTrace(text);
-        AddHistory(m_strExecutedSQL, CString(reinterpret_cast<const char*>(state)), text, "1");
+        AddHistory(m_strExecutedSQL, record.state, text, "1");
     }
     if (GetLastErrorText().Find("FKLCO1047") >= 0)
         m_bConnected = FALSE;
@@ -1064,23 +1082,15 @@ void CODBCDataManager::FetchBlock(int blockStart, int start, int end)
                                    orientation.GetString(), blockStart + 1, rows) +
                     rest,
                 LOG_SQLIF, operation);
-        const int most = m_bODBCDebug ? 10 : 2;
-        for (SQLSMALLINT record = 1; record <= most; ++record)
+        for (const Diagnostic& record : ReadDiagnostics(m_stmtHandle, m_bODBCDebug ? 10 : 2))
         {
-            SQLCHAR state[6] = {};
-            SQLCHAR message[512] = {};
-            SQLINTEGER native = 0;
-            SQLSMALLINT length = 0;
-            if (!SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, m_stmtHandle, record, state, &native, message,
-                                             sizeof message, &length)))
-                break;
-            const CString code = CString(reinterpret_cast<const char*>(state));
-            const CString text = CString(reinterpret_cast<const char*>(message));
+            const CString& code = record.state;
+            const CString& text = record.message;
             if (code == "22018" && text.Find(": FKL0111") >= 0)
                 break;
             if (m_bDebugLogSQL)
                 Log(" - " + text, LOG_SQLIF, operation);
-            if (code == "01S02" && native == 30005)
+            if (code == "01S02" && record.native == 30005)
                 SQLFetchScroll(m_stmtHandle, SQL_FETCH_ABSOLUTE, blockStart + 1);
         }
     }

@@ -1,4 +1,5 @@
 // setup_fetch: see CMakeLists.txt. VANTREL_BENCH_SETUP_ROWS changes the row count.
+#include "BenchPlainFetch.h"
 #include "HostSimFixture.h"
 #include "InstallerHostSignOn.h"
 #include "ODBCDataManager.h"
@@ -21,16 +22,11 @@ constexpr int kWindow = 200;
 // The rows go in with parameter arrays of a connection of the bench's own.
 bool FillTable(const std::string& connection, int rows)
 {
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC dbc = SQL_NULL_HDBC;
-    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
-    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
-    bool ok = SQL_SUCCEEDED(SQLDriverConnect(dbc, nullptr, (SQLCHAR*)connection.c_str(), SQL_NTS, nullptr, 0,
-                                             nullptr, SQL_DRIVER_NOPROMPT));
+    BenchPlainConnection link(connection);
+    bool ok = link.Handle() != SQL_NULL_HDBC;
     SQLHSTMT stmt = SQL_NULL_HSTMT;
     if (ok)
-        SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
+        SQLAllocHandle(SQL_HANDLE_STMT, link.Handle(), &stmt);
     ok = ok &&
          SQL_SUCCEEDED(SQLExecDirect(stmt,
                                      (SQLCHAR*)"CREATE TABLE QGPL/SETUPF (ID INTEGER, JOB VARCHAR(28), CPU DOUBLE, "
@@ -62,9 +58,6 @@ bool FillTable(const std::string& connection, int rows)
     }
     if (stmt != SQL_NULL_HSTMT)
         SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-    SQLDisconnect(dbc);
-    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-    SQLFreeHandle(SQL_HANDLE_ENV, env);
     return ok;
 }
 
@@ -74,17 +67,12 @@ long PlainLoop(const std::string& connection, const CString& sql, double& second
 {
     constexpr int kWidth = 64;
     constexpr int kColumns = 5;
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC dbc = SQL_NULL_HDBC;
-    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
-    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
+    BenchPlainConnection link(connection);
     long rows = -1;
-    if (SQL_SUCCEEDED(SQLDriverConnect(dbc, nullptr, (SQLCHAR*)connection.c_str(), SQL_NTS, nullptr, 0, nullptr,
-                                       SQL_DRIVER_NOPROMPT)))
+    if (link.Handle() != SQL_NULL_HDBC)
     {
         SQLHSTMT stmt = SQL_NULL_HSTMT;
-        SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
+        SQLAllocHandle(SQL_HANDLE_STMT, link.Handle(), &stmt);
         std::vector<char> buffers[kColumns];
         std::vector<SQLLEN> lengths[kColumns];
         SQLULEN fetched = 0;
@@ -119,10 +107,7 @@ long PlainLoop(const std::string& connection, const CString& sql, double& second
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         }
         SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-        SQLDisconnect(dbc);
     }
-    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-    SQLFreeHandle(SQL_HANDLE_ENV, env);
     return rows;
 }
 
