@@ -9,6 +9,7 @@
 #include "ODBCConnectionRecord.h"
 #include "OdbcApi.h"
 #include "StrippedSQL.h"
+#include "VantrelQueryDefinition.h"
 
 #include <atomic>
 #include <map>
@@ -80,6 +81,25 @@ public:
     BOOL BuildColumnArray();
     // Brings rows start to end-1 into the row cache, block by block.
     int PrepareCache(int start, int end, BOOL backwards = FALSE, BOOL keepCache = FALSE);
+    // The definition an empty statement text stands for; the caller keeps it.
+    void SetDefinition(CVantrelQueryDefinition* definition) { m_pDefinition = definition; }
+    CVantrelQueryDefinition* GetDefinition() const { return m_pDefinition; }
+    // CL commands and statements run before the next retrieval's statement.
+    void AddPreSQLCommand(const CString& command) { m_vecPreSQLCommands.push_back(command); }
+    void AddPreSQLStatement(const CString& sql) { m_vecPreSQLStatements.push_back(sql); }
+    const std::vector<CString>& GetPreSQLCommands() const { return m_vecPreSQLCommands; }
+    const std::vector<CString>& GetPreSQLStatements() const { return m_vecPreSQLStatements; }
+    // The definition's statement run to its end into the cache: directly with a paging
+    // clause of maxRows (below 1: 10,000), or through the product's SQL procedure, which
+    // counts the rows itself. rowCount -1 fetches every row.
+    BOOL RetrieveAllRecordsIntoCache(BOOL serverProcedure, int maxRows, int rowCount = -1);
+    // An integer parameter; with remember its value is the record count after the run.
+    BOOL BindParameterInt(SQLUSMALLINT number, SQLSMALLINT inputOutput, SQLINTEGER* value, SQLLEN* indicator,
+                          BOOL remember);
+    BOOL IsBusy() const { return m_bBusy.load(); }
+    // A host library name: a letter or $, # or @, then those, digits, "_" or ".", at most 10.
+    static BOOL IsValidLibraryName(const CString& name);
+
     // Counts the statement's rows with a count query of its own.
     void SetRecordCount(const CString& sql);
 
@@ -208,4 +228,13 @@ private:
     int m_iMaxCacheSize = 2000;
     mutable std::mutex m_cacheLock;
     std::map<int, std::vector<CString>> m_mapCache;
+
+    // The retrieval's definition and its work before the statement.
+    CVantrelQueryDefinition* m_pDefinition = nullptr;
+    std::vector<CString> m_vecPreSQLCommands;
+    std::vector<CString> m_vecPreSQLStatements;
+    std::atomic<BOOL> m_bBusy{FALSE};
+    BOOL m_bParameterBound = FALSE;
+    BOOL m_bRememberCount = FALSE;
+    SQLINTEGER* m_pBoundCount = nullptr;
 };

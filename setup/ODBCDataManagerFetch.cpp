@@ -559,7 +559,7 @@ void CODBCDataManager::SetRecordCount(const CString& sql)
 
 void CODBCDataManager::OpenSQLStatement(const CString& text)
 {
-    CString sql = text;
+    CString sql = text.IsEmpty() && m_pDefinition ? m_pDefinition->GetSQL() : text;
     if (!sql.IsEmpty() && sql.Right(1) == ";")
         sql += "\r\n";
     if (m_bCanceled || m_bClosing)
@@ -686,10 +686,10 @@ void CODBCDataManager::OpenSingleStatement(const CString& text)
         std::lock_guard<std::mutex> cache(m_cacheLock);
         m_mapCache.clear();
     }
-    m_strLastSQL = text;
+    CString sql = text.IsEmpty() && m_pDefinition ? m_pDefinition->GetSQL() : text;
+    m_strLastSQL = sql;
     m_bNoResultSet = FALSE;
     m_iCursorRow = 0;
-    CString sql = text;
     if (sql.Right(3) == ";\r\n")
         sql = sql.Left(sql.GetLength() - 3);
     CString stripped = ScanSQLStatement(sql, m_iConnectionKind).m_strStripped;

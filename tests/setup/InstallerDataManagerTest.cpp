@@ -697,3 +697,80 @@ TEST_F(InstallerDataManagerTest, AStatementTheHostHoldsIsCancelledOnTheDriver)
     EXPECT_FALSE(manager.IsRunning());
     main.DestroyWindow();
 }
+
+TEST_F(InstallerDataManagerTest, ARetrievalRunsToTheEndByItsPagingClauseOrTheServersProcedure)
+{
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    FillHostTable(manager, "QGPL/KELWA", 450);
+    ASSERT_TRUE(manager.ExecuteSQLStatement("UPDATE QGPL/KELWA SET NAME = 'it''s' WHERE CODE = 7"));
+    struct Case
+    {
+        BOOL procedure;
+        int maxRows;
+        int rowCount;
+        const char* sent;
+        long records;
+        int cached;
+    };
+    const Case cases[] = {
+        {FALSE, 0, -1, "SELECT NAME, CODE FROM QGPL/KELWA ORDER BY CODE OPTIMIZE FOR 400 ROWS FOR FETCH ONLY", 450, 450},
+        {FALSE, 100, -1, "ORDER BY CODE FETCH FIRST 100 ROWS ONLY  OPTIMIZE FOR 400 ROWS", 100, 100},
+        {TRUE, 0, -1, "CALL QZKMGUI/QZKMRUNSQ2('SELECT NAME, CODE FROM QGPL/KELWA ORDER BY CODE', ?)", 450, 450},
+        {TRUE, 0, 120, "CALL QZKMGUI/QZKMRUNSQ2(", 450, 200}, // a window takes at least the fetch size
+    };
+    for (const Case& c : cases)
+    {
+        CODBCDataManager run("simhost", nullptr, FALSE);
+        CVantrelQueryDefinition definition(c.procedure ? "SELECT NAME, CODE FROM <<LIBNAME>>/KELWA ORDER BY CODE"
+                                                       : "SELECT NAME, CODE FROM QGPL/KELWA ORDER BY CODE");
+        definition.SetCollectionLibrary("QGPL");
+        run.SetDefinition(&definition);
+        s_host->Control("counter reset");
+        EXPECT_TRUE(run.RetrieveAllRecordsIntoCache(c.procedure, c.maxRows, c.rowCount))
+            << run.GetLastErrorText().ToStdString();
+        EXPECT_NE(Statements().find(c.sent), std::string::npos) << Statements();
+        EXPECT_EQ(Statements().find("count(*)"), std::string::npos) << "the run counts its rows itself";
+        EXPECT_EQ(run.GetRecordCount(), c.records) << c.sent;
+        EXPECT_EQ(run.GetCachedRowCount(), c.cached) << c.sent;
+        EXPECT_EQ(run.GetCachedRow(7), (std::vector<CString>{"it's    ", "7"}));
+        EXPECT_EQ(definition.GetNumberOfRows(), c.procedure ? 0 : (c.maxRows < 1 ? 10000 : c.maxRows));
+    }
+}
+
+TEST_F(InstallerDataManagerTest, ARetrievalsLibraryTakesOnlyALibraryNameAndAFailedCommandKeepsTheStatementsQueued)
+{
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    FillHostTable(manager, "QGPL/KELWB", 3);
+    CVantrelQueryDefinition definition("SELECT NAME FROM <<LIBNAME>>/KELWB");
+    manager.SetDefinition(&definition);
+    const char* const libraries[] = {"QGPL/KELWB') --", "", "1QGPL", "QGPLQGPLQGP"};
+    for (const char* library : libraries)
+    {
+        definition.SetCollectionLibrary(library);
+        s_host->Control("counter reset");
+        EXPECT_FALSE(manager.RetrieveAllRecordsIntoCache(TRUE, 0)) << library;
+        EXPECT_EQ(Statements(), "") << library;
+        EXPECT_NE(manager.GetLastErrorText().Find("Invalid library name '" + CString(library) + "'"), -1);
+    }
+    // The definition's library stands in when there is no collection library.
+    definition.SetCollectionLibrary("");
+    definition.SetLibraryName("qgpl");
+    EXPECT_TRUE(manager.RetrieveAllRecordsIntoCache(TRUE, 0)) << manager.GetLastErrorText().ToStdString();
+    EXPECT_EQ(manager.GetCachedRowCount(), 3);
+
+    definition.SetNewSQL("SELECT NAME FROM QGPL/KELWB");
+    manager.AddPreSQLCommand("DLTLIB LIB(KELWNOSUCH)");
+    manager.AddPreSQLStatement("DELETE FROM QGPL/KELWB");
+    s_host->Control("counter reset");
+    EXPECT_FALSE(manager.RetrieveAllRecordsIntoCache(FALSE, 0));
+    EXPECT_TRUE(manager.GetPreSQLCommands().empty());
+    EXPECT_EQ(manager.GetPreSQLStatements(), std::vector<CString>{"DELETE FROM QGPL/KELWB"});
+    EXPECT_EQ(Statements().find("DELETE FROM QGPL/KELWB"), std::string::npos);
+    EXPECT_TRUE(ReadDebugLog().contains("RetrieveAllRecordsIntoCache failed.  A pre-SQL CL command failed to run"));
+    // With the command gone the queued statement runs before the query.
+    EXPECT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, 0)) << manager.GetLastErrorText().ToStdString();
+    EXPECT_TRUE(manager.GetPreSQLStatements().empty());
+    EXPECT_EQ(manager.GetCachedRowCount(), 0);
+}
