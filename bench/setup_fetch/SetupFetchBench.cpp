@@ -4,6 +4,7 @@
 #include "InstallerHostSignOn.h"
 #include "ODBCDataManager.h"
 #include "VantrelDBConnectionMap.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelSetupApp.h"
 
 #include <QtCore/QTemporaryDir>
@@ -111,16 +112,18 @@ long PlainLoop(const std::string& connection, const CString& sql, double& second
     return rows;
 }
 
-// The manager's path: the statement opened (its count first), then windows to the end.
+// The manager's path: the definition's statement retrieved into the cache (its paging
+// clause asks for every row), then windows of the list to the end.
 long ThroughManager(const CString& system, const CString& sql, int rows, double& seconds, CString& executed,
                     std::vector<CString>& lastRow)
 {
     CODBCDataManager manager(system, nullptr, FALSE);
+    CVantrelQueryDefinition definition(sql);
+    manager.SetDefinition(&definition);
     if (!manager.CreateConnectionHandles(FALSE))
         return -1;
     const auto started = std::chrono::steady_clock::now();
-    manager.OpenSQLStatement(sql);
-    if (manager.IsInError() || manager.GetRecordCount() != rows)
+    if (!manager.RetrieveAllRecordsIntoCache(FALSE, rows) || manager.GetRecordCount() != rows)
         return -1;
     long seen = 0;
     for (int start = 0; start < rows; start += kWindow)
