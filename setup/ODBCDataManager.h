@@ -158,6 +158,8 @@ private:
     void FreeColumns();
     const ODBCColumnRecord* Column(int column) const;
     void ClearRecordCounts() { m_lRecordCount = 0; }
+    // FALSE after the missing handle is logged, the manager marked in error and reconnected.
+    BOOL HasStatementHandle(const char* operation);
     void FetchBlock(int blockStart, int start, int end);
     void FillCache(int firstRow);
     CString ColumnText(size_t column, size_t row) const;

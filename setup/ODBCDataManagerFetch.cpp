@@ -47,6 +47,30 @@ SQLLEN FetchNumber(SQLHSTMT statement, SQLUSMALLINT column, SQLUSMALLINT field)
     return value;
 }
 
+// The C types an integer column is bound with, unsigned and signed.
+struct IntegerType
+{
+    SQLSMALLINT sqlType;
+    SQLSMALLINT unsignedType;
+    const char* unsignedName;
+    SQLSMALLINT signedType;
+    const char* signedName;
+};
+
+const IntegerType& IntegerTypeOf(SQLSMALLINT sqlType)
+{
+    static const IntegerType types[] = {
+        {SQL_TINYINT, SQL_C_UTINYINT, "SQL_C_UTINYINT", SQL_C_STINYINT, "SQL_C_STINYINT"},
+        {SQL_SMALLINT, SQL_C_USHORT, "SQL_C_USHORT", SQL_C_SSHORT, "SQL_C_SSHORT"},
+        {SQL_INTEGER, SQL_C_ULONG, "SQL_C_ULONG", SQL_C_SLONG, "SQL_C_SLONG"},
+        {SQL_BIGINT, SQL_C_UBIGINT, "SQL_C_UBIGINT", SQL_C_SBIGINT, "SQL_C_SBIGINT"},
+    };
+    for (const IntegerType& type : types)
+        if (type.sqlType == sqlType)
+            return type;
+    return types[2];
+}
+
 // The size of a fixed-size C type, 0 for text and binary.
 int FixedSize(SQLSMALLINT type)
 {
@@ -399,17 +423,14 @@ BOOL CODBCDataManager::BuildColumnArray()
             set(SQL_C_BIT, "SQL_C_BIT");
             break;
         case SQL_TINYINT:
-            isUnsigned ? set(SQL_C_UTINYINT, "SQL_C_UTINYINT") : set(SQL_C_STINYINT, "SQL_C_STINYINT");
-            break;
         case SQL_SMALLINT:
-            isUnsigned ? set(SQL_C_USHORT, "SQL_C_USHORT") : set(SQL_C_SSHORT, "SQL_C_SSHORT");
-            break;
         case SQL_INTEGER:
-            isUnsigned ? set(SQL_C_ULONG, "SQL_C_ULONG") : set(SQL_C_SLONG, "SQL_C_SLONG");
-            break;
         case SQL_BIGINT:
-            isUnsigned ? set(SQL_C_UBIGINT, "SQL_C_UBIGINT") : set(SQL_C_SBIGINT, "SQL_C_SBIGINT");
+        {
+            const IntegerType& type = IntegerTypeOf(record.m_iSQLType);
+            isUnsigned ? set(type.unsignedType, type.unsignedName) : set(type.signedType, type.signedName);
             break;
+        }
         case SQL_REAL:
             set(SQL_C_FLOAT, "SQL_C_FLOAT");
             break;
@@ -674,14 +695,8 @@ void CODBCDataManager::OpenSingleStatement(const CString& text)
         return;
     if (m_pOwner && !::IsWindow(m_hOwner))
         return;
-    if (m_stmtHandle == SQL_NULL_HSTMT)
-    {
-        Log(" - Stmt handle is NULL during OpenSingleStatement", LOG_SQLER, operation);
-        ClearRecordCounts();
-        SetInError(TRUE);
-        ReconnectIfLost(FALSE);
+    if (!HasStatementHandle(operation))
         return;
-    }
     {
         std::lock_guard<std::mutex> cache(m_cacheLock);
         m_mapCache.clear();
@@ -990,17 +1005,23 @@ void CODBCDataManager::ReportFetchFailure(const CString& orientation, int row, c
     m_iRowsFetched = 0;
 }
 
+BOOL CODBCDataManager::HasStatementHandle(const char* operation)
+{
+    if (m_stmtHandle != SQL_NULL_HSTMT)
+        return TRUE;
+    // The same text for the open and the fetch: both find the statement gone.
+    Log(" - Stmt handle is NULL during OpenSingleStatement", LOG_SQLER, operation);
+    ClearRecordCounts();
+    SetInError(TRUE);
+    ReconnectIfLost(FALSE);
+    return FALSE;
+}
+
 void CODBCDataManager::FetchBlock(int blockStart, int start, int end)
 {
     const char* const operation = "PrepareCache";
-    if (m_stmtHandle == SQL_NULL_HSTMT)
-    {
-        Log(" - Stmt handle is NULL during OpenSingleStatement", LOG_SQLER, operation);
-        ClearRecordCounts();
-        SetInError(TRUE);
-        ReconnectIfLost(FALSE);
+    if (!HasStatementHandle(operation))
         return;
-    }
     StatementLock lock(*this, operation);
     if (!lock)
         return;
