@@ -97,6 +97,11 @@ public:
     BOOL BindParameterInt(SQLUSMALLINT number, SQLSMALLINT inputOutput, SQLINTEGER* value, SQLLEN* indicator,
                           BOOL remember);
     BOOL IsBusy() const { return m_bBusy.load(); }
+    // The definition's statement again on the handles, made when missing.
+    BOOL Requery();
+    // The result sorted by a column: the cache emptied, the column's criterion in the
+    // definition's order (alone with replace), the statement run again.
+    void Resort(int column, BOOL ascending, BOOL replace);
     // A host library name: a letter or $, # or @, then those, digits, "_" or ".", at most 10.
     static BOOL IsValidLibraryName(const CString& name);
 

@@ -6,6 +6,8 @@
 #include "ODBCDataManagerLock.h"
 #include "VantrelSetupApp.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kDefaultMaxRows = 10000;
@@ -208,4 +210,37 @@ BOOL CODBCDataManager::RetrieveAllRecordsIntoCache(BOOL serverProcedure, int max
             LOG_SQLIF, operation);
     m_bExecuted = TRUE;
     return !IsInError();
+}
+
+BOOL CODBCDataManager::Requery()
+{
+    if (!m_bConnected && !CreateConnectionHandles(TRUE))
+        return FALSE;
+    if (!m_pDefinition)
+        return FALSE;
+    OpenSQLStatement(m_pDefinition->GetSortedSQL());
+    return !IsInError();
+}
+
+void CODBCDataManager::Resort(int column, BOOL ascending, BOOL replace)
+{
+    const ODBCColumnRecord* record = Column(column);
+    if (m_lRecordCount == 0 || !m_pDefinition || !record)
+        return;
+    {
+        std::lock_guard<std::mutex> guard(m_cacheLock);
+        m_mapCache.clear();
+    }
+    // A name two columns share is no name to sort by: the position stands for it.
+    const auto sameName = std::count_if(m_vecColumns.begin(), m_vecColumns.end(), [record](const ODBCColumnRecord& c) {
+        return c.m_strName == record->m_strName;
+    });
+    m_pDefinition->SetSortCriteria(
+        CSortCriteria(sameName > 1 ? CString::Formatted("%d", column + 1) : record->m_strName, ascending), replace);
+    const long records = m_lRecordCount;
+    const BOOL unknown = m_bRecordCountUnknown;
+    m_bRecordCountUnknown = FALSE;
+    Requery();
+    m_lRecordCount = records;
+    m_bRecordCountUnknown = unknown;
 }

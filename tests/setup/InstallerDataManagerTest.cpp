@@ -774,3 +774,36 @@ TEST_F(InstallerDataManagerTest, ARetrievalsLibraryTakesOnlyALibraryNameAndAFail
     EXPECT_TRUE(manager.GetPreSQLStatements().empty());
     EXPECT_EQ(manager.GetCachedRowCount(), 0);
 }
+
+TEST_F(InstallerDataManagerTest, AResortRunsTheStatementAgainInTheColumnsOrder)
+{
+    // The sort part: a reserved word goes bare unless the criterion quotes it.
+    EXPECT_EQ(CSortCriteria("ORDER", TRUE).GetSQL(), CString("ORDER ASC"));
+    EXPECT_EQ(CSortCriteria("ORDER", FALSE, TRUE).GetSQL(), CString("\"ORDER\" DESC"));
+    EXPECT_EQ(CSortCriteria("\"MY COL\"", TRUE, TRUE).GetSQL(), CString("\"MY COL\" ASC"));
+
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    FillHostTable(manager, "QGPL/KELWO", 30);
+    CVantrelQueryDefinition definition("SELECT NAME, CODE, CODE FROM QGPL/KELWO WHERE CODE IN (SELECT CODE FROM "
+                                       "QGPL/KELWO ORDER BY CODE) ORDER BY NAME");
+    manager.SetDefinition(&definition);
+    ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, 0)) << manager.GetLastErrorText().ToStdString();
+    EXPECT_EQ(manager.GetCachedRow(29)[0], CString("N9      "));
+
+    s_host->Control("counter reset");
+    manager.Resort(0, FALSE, TRUE);
+    EXPECT_NE(Statements().find("ORDER BY CODE) ORDER BY NAME DESC OPTIMIZE FOR 400 ROWS"), std::string::npos)
+        << Statements();
+    EXPECT_EQ(manager.GetRecordCount(), 30);
+    EXPECT_EQ(manager.GetCachedRowCount(), 0);
+    manager.PrepareCache(0, 30);
+    EXPECT_EQ(manager.GetCachedRow(0)[0], CString("N9      "));
+    // A second column joins the order; a name two columns share is sorted by position.
+    manager.Resort(1, TRUE, FALSE);
+    EXPECT_NE(Statements().find("ORDER BY NAME DESC, 2 ASC"), std::string::npos) << Statements();
+    manager.Resort(0, TRUE, FALSE);
+    EXPECT_NE(Statements().find("ORDER BY NAME ASC, 2 ASC"), std::string::npos) << Statements();
+    manager.PrepareCache(0, 30);
+    EXPECT_EQ(manager.GetCachedRow(0)[0], CString("N0      "));
+}
