@@ -58,6 +58,13 @@ CODBCDataManager::CODBCDataManager(const CString& system, CWnd* owner, BOOL mult
 CODBCDataManager::~CODBCDataManager()
 {
     m_bClosing = TRUE;
+    // No worker outlives the manager: a running statement is cancelled and waited for.
+    if (m_sqlWorker.joinable())
+    {
+        if (!m_bWorkerDone)
+            RunSQLCancel();
+        m_sqlWorker.join();
+    }
     {
         std::lock_guard<std::mutex> guard(m_cancelLock);
         if (m_cancelWorker.joinable())

@@ -12,6 +12,7 @@
 #include "VantrelQueryDefinition.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -97,6 +98,12 @@ public:
     BOOL BindParameterInt(SQLUSMALLINT number, SQLSMALLINT inputOutput, SQLINTEGER* value, SQLLEN* indicator,
                           BOOL remember);
     BOOL IsBusy() const { return m_bBusy.load(); }
+    // The definition's statement run and its first window fetched, on this thread or on
+    // a worker while this one waits; the owner is sent 39900 on every way out.
+    BOOL PrepareAndExecuteCurrentSQL();
+    // Waits for the SQL worker, dispatching messages on the user-interface thread; FALSE
+    // once the run failed.
+    BOOL WaitWhileSQLRuns();
     // The definition's statement again on the handles, made when missing.
     BOOL Requery();
     // The result sorted by a column: the cache emptied, the column's criterion in the
@@ -166,6 +173,8 @@ private:
     // FALSE after the missing handle is logged, the manager marked in error and reconnected.
     BOOL HasStatementHandle(const char* operation);
     void FetchBlock(int blockStart, int start, int end);
+    void RunSQLProc();
+    void RunSQLBody();
     void FillCache(int firstRow);
     CString ColumnText(size_t column, size_t row) const;
     void ReportFetchFailure(const CString& orientation, int row, const CString& rest, const CString& timing);
@@ -232,6 +241,10 @@ private:
     std::atomic<BOOL> m_bRunning{FALSE};
     std::mutex m_cancelLock;
     std::thread m_cancelWorker;
+    std::thread m_sqlWorker;
+    std::mutex m_workerLock;
+    std::condition_variable m_workerEnded;
+    BOOL m_bWorkerDone = TRUE;
     int m_iMaxCacheSize = 2000;
     mutable std::mutex m_cacheLock;
     std::map<int, std::vector<CString>> m_mapCache;

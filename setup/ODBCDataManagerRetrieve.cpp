@@ -1,10 +1,15 @@
 // The data manager's runs to the end: the definition's statement with its paging clause or
 // through the product's SQL procedure, the work queued before it, the rows into the cache.
 #include "Clock.h"
+#include "InstallerMessages.h"
 #include "LogLevels.h"
+#include "MessageCore.h"
 #include "ODBCDataManager.h"
 #include "ODBCDataManagerLock.h"
 #include "VantrelSetupApp.h"
+#include "globals.h"
+
+#include <chrono>
 
 #include <algorithm>
 
@@ -243,4 +248,133 @@ void CODBCDataManager::Resort(int column, BOOL ascending, BOOL replace)
     Requery();
     m_lRecordCount = records;
     m_bRecordCountUnknown = unknown;
+}
+
+BOOL CODBCDataManager::PrepareAndExecuteCurrentSQL()
+{
+    const char* const operation = "PrepareAndExecuteCurrentSQL";
+    if (!m_bConnected)
+        return FALSE;
+    const auto finished = [this] {
+        if (m_hOwner && ::IsWindow(m_hOwner))
+            ::PostMessage(m_hOwner, WM_INSTALLER_SQL_FINISHED, 0, 0);
+    };
+    CString sql = m_pDefinition ? m_pDefinition->GetSQL() : CString();
+    sql.Trim();
+    if (sql.IsEmpty())
+    {
+        AddToTrace("Error: SQL statement is blank.", TRUE);
+        SetInError(TRUE);
+        finished();
+        return FALSE;
+    }
+    if (m_pDefinition->GetNumberOfRows() >= 1)
+    {
+        m_lRecordCount = m_pDefinition->GetNumberOfRows();
+        m_bRecordCountUnknown = FALSE;
+    }
+    else
+        m_bRecordCountUnknown = TRUE;
+    if (!m_bMultithreaded)
+    {
+        RunSQLBody();
+        finished();
+        return !IsInError();
+    }
+    m_bCanceled = FALSE;
+    SetInError(FALSE);
+    if (m_sqlWorker.joinable())
+        m_sqlWorker.join();
+    {
+        std::lock_guard<std::mutex> guard(m_workerLock);
+        m_bWorkerDone = FALSE;
+    }
+    BOOL ok = TRUE;
+    try
+    {
+        m_sqlWorker = std::thread([this] {
+            RunSQLProc();
+            std::lock_guard<std::mutex> guard(m_workerLock);
+            m_bWorkerDone = TRUE;
+            m_workerEnded.notify_all();
+        });
+        ok = WaitWhileSQLRuns();
+    }
+    catch (const std::system_error&)
+    {
+        Log(" - RunSQLProc failed - AfxBeginThread() returned NULL", LOG_SQLER, operation);
+        ok = FALSE;
+    }
+    finished();
+    return ok && !IsInError();
+}
+
+BOOL CODBCDataManager::WaitWhileSQLRuns()
+{
+    if (IsInError())
+        return FALSE;
+    const bool pump = IsUIThread();
+    std::unique_lock<std::mutex> lock(m_workerLock);
+    while (!m_bWorkerDone && !m_bCanceled)
+    {
+        lock.unlock();
+        if (IsInError())
+        {
+            if (GetLastErrorText().Find("FKLCO1047") < 0)
+                return FALSE;
+            m_bConnected = FALSE;
+            ReconnectIfLost(TRUE);
+        }
+        if (pump)
+            platform::ProcessPendingEvents();
+        lock.lock();
+        m_workerEnded.wait_for(lock, std::chrono::milliseconds(pump ? 5 : 50), [this] { return m_bWorkerDone; });
+    }
+    return TRUE;
+}
+
+void CODBCDataManager::RunSQLProc()
+{
+    if (!m_bConnected)
+        CreateConnectionHandles(TRUE);
+    if (!m_bConnected)
+        return;
+    bool stopped = false;
+    for (const CString& command : m_vecPreSQLCommands)
+        if (!RunCLCommand(command, TRUE) || m_bCanceled)
+        {
+            stopped = true;
+            break;
+        }
+    m_vecPreSQLCommands.clear();
+    if (!stopped)
+    {
+        for (const CString& sql : m_vecPreSQLStatements)
+            if (!ExecuteSQLStatement(sql, TRUE) || m_bCanceled)
+            {
+                stopped = true;
+                break;
+            }
+        m_vecPreSQLStatements.clear();
+    }
+    if (!stopped)
+        RunSQLBody();
+}
+
+void CODBCDataManager::RunSQLBody()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_cacheLock);
+        m_mapCache.clear();
+    }
+    SetInError(FALSE);
+    {
+        std::lock_guard<std::mutex> guard(m_traceLock);
+        m_vecSQLHistory.clear();
+        m_strTrace.Empty();
+    }
+    OpenSQLStatement(m_pDefinition ? m_pDefinition->GetSQL() : CString());
+    if (m_bCanceled || IsInError())
+        return;
+    PrepareCache(0, std::max(std::atoi(m_strFetchSize.GetString()), 1));
 }

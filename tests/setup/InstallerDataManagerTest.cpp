@@ -807,3 +807,79 @@ TEST_F(InstallerDataManagerTest, AResortRunsTheStatementAgainInTheColumnsOrder)
     manager.PrepareCache(0, 30);
     EXPECT_EQ(manager.GetCachedRow(0)[0], CString("N0      "));
 }
+
+namespace
+{
+// An owner that counts the runs' finished messages it receives.
+class RunOwner : public CWnd
+{
+public:
+    int finished = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_INSTALLER_SQL_FINISHED)
+            ++finished;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+} // namespace
+
+TEST_F(InstallerDataManagerTest, ARunEndsWithItsFinishedMessageInlineOrOnItsWorker)
+{
+    CWnd main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "Installer", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
+    MainWindow mainLink(main.GetSafeHwnd());
+    installer_links::SetMainWindow(&mainLink);
+    RunOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW, CRect(0, 0, 50, 50), nullptr, 0));
+    {
+        CODBCDataManager filler("simhost", nullptr, FALSE);
+        ASSERT_TRUE(filler.CreateConnectionHandles(FALSE));
+        FillHostTable(filler, "QGPL/KELWX", 250);
+    }
+    CVantrelQueryDefinition definition("SELECT NAME, CODE FROM QGPL/KELWX ORDER BY CODE");
+    for (const BOOL worker : {FALSE, TRUE})
+    {
+        CODBCDataManager manager("simhost", &owner, worker);
+        manager.SetDefinition(&definition);
+        ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+        owner.finished = 0;
+        EXPECT_TRUE(manager.PrepareAndExecuteCurrentSQL()) << manager.GetLastErrorText().ToStdString();
+        EXPECT_EQ(manager.GetCachedRowCount(), 200) << "the first window";
+        EXPECT_EQ(manager.GetRecordCount(), 250);
+        EXPECT_TRUE(PumpUntil([&] { return owner.finished == 1; })) << worker;
+        EXPECT_FALSE(manager.IsRunning());
+    }
+
+    // A blank statement: the error flag, its trace line and the message all the same.
+    CVantrelQueryDefinition blank("   ");
+    CODBCDataManager manager("simhost", &owner, TRUE);
+    manager.SetDefinition(&blank);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    owner.finished = 0;
+    EXPECT_FALSE(manager.PrepareAndExecuteCurrentSQL());
+    EXPECT_TRUE(manager.IsInError());
+    EXPECT_NE(manager.GetLastErrorText().Find(" - Error: SQL statement is blank.\r\n"), -1);
+    EXPECT_TRUE(PumpUntil([&] { return owner.finished == 1; }));
+
+    // A cancelled run returns at once; the manager going waits for its worker.
+    auto held = std::make_unique<CODBCDataManager>("simhost", &owner, TRUE);
+    held->SetDefinition(&definition);
+    ASSERT_TRUE(held->CreateConnectionHandles(FALSE));
+    s_host->Control("counter reset");
+    s_host->Control("delay 20000 FROM QGPL/KELWX ORDER BY CODE OPTIMIZE");
+    QElapsedTimer timer;
+    timer.start();
+    std::thread canceller([&] {
+        PumpUntil([] { return Statements().find("ORDER BY CODE OPTIMIZE") != std::string::npos; });
+        held->SetCanceled(TRUE);
+    });
+    EXPECT_FALSE(held->PrepareAndExecuteCurrentSQL());
+    canceller.join();
+    held.reset();
+    EXPECT_LT(timer.elapsed(), 2000);
+    owner.DestroyWindow();
+    main.DestroyWindow();
+}
