@@ -306,7 +306,8 @@ BOOL CODBCDataManager::PrepareAndExecuteCurrentSQL()
         ok = FALSE;
     }
     finished();
-    return ok && !IsInError();
+    // A cancelled run is no success, also while its worker has yet to see the driver fail.
+    return ok && !IsInError() && !m_bCanceled;
 }
 
 BOOL CODBCDataManager::WaitWhileSQLRuns()
