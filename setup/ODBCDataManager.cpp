@@ -53,6 +53,24 @@ CODBCDataManager::CODBCDataManager(const CString& system, CWnd* owner, BOOL mult
     m_strFetchSize = CVantrelPreferences::GetString("SQLCompViewFetchSize2", "200");
     m_strMaxFieldBytes = CVantrelPreferences::GetString("SQLMaxFieldBytes3", "265");
     m_iMaxCacheSize = CVantrelPreferences::GetInt("MaxCacheSize", 2000);
+    m_iRangeEnd = std::atoi(m_strFetchSize.GetString());
+}
+
+void CODBCDataManager::SetInError(BOOL failed)
+{
+    m_bInError = failed ? TRUE : FALSE;
+    if (!failed && m_iRangeEnd != -1)
+    {
+        m_iRangeStart = 0;
+        m_iRangeEnd = std::atoi(m_strFetchSize.GetString());
+    }
+}
+
+void CODBCDataManager::SetRowRange(int start, int end, int third)
+{
+    m_iRangeStart = start;
+    m_iRangeEnd = end;
+    m_iRangeThird = third;
 }
 
 CODBCDataManager::~CODBCDataManager()

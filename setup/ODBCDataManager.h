@@ -55,7 +55,12 @@ public:
     void AddToTrace(const CString& text, BOOL clear = FALSE);
     CString GetLastErrorText() const;
     BOOL IsInError() const { return m_bInError.load(); }
-    void SetInError(BOOL failed) { m_bInError = failed ? TRUE : FALSE; }
+    // Clearing the flag also puts a set row range back to its first window.
+    void SetInError(BOOL failed);
+    // The rows a run fetches: start (-1: none), end (exclusive) and a third value kept.
+    void SetRowRange(int start, int end, int third = -1);
+    int GetRowRangeStart() const { return m_iRangeStart; }
+    int GetRowRangeEnd() const { return m_iRangeEnd; }
     // Each statement run: text, message id, message text, help text, "0" or "1".
     std::vector<std::vector<CString>> GetSQLHistory() const;
 
@@ -246,6 +251,9 @@ private:
     std::condition_variable m_workerEnded;
     BOOL m_bWorkerDone = TRUE;
     int m_iMaxCacheSize = 2000;
+    int m_iRangeStart = 0;
+    int m_iRangeEnd = -1;
+    int m_iRangeThird = -1;
     mutable std::mutex m_cacheLock;
     std::map<int, std::vector<CString>> m_mapCache;
 

@@ -375,7 +375,10 @@ void CODBCDataManager::RunSQLBody()
         m_strTrace.Empty();
     }
     OpenSQLStatement(m_pDefinition ? m_pDefinition->GetSQL() : CString());
-    if (m_bCanceled || IsInError())
+    if (m_bCanceled || IsInError() || m_iRangeStart == -1)
         return;
-    PrepareCache(0, std::max(std::atoi(m_strFetchSize.GetString()), 1));
+    const int end = m_iRangeEnd < 0 ? std::max(std::atoi(m_strFetchSize.GetString()), 1) : m_iRangeEnd;
+    if (end - m_iRangeStart > 200 && m_iMaxRowsetSize < 200)
+        m_iExplicitRowsetSize = 200;
+    PrepareCache(m_iRangeStart, end);
 }

@@ -853,6 +853,24 @@ TEST_F(InstallerDataManagerTest, ARunEndsWithItsFinishedMessageInlineOrOnItsWork
         EXPECT_FALSE(manager.IsRunning());
     }
 
+    // A range from -1 runs the statement and fetches nothing; clearing the error flag puts
+    // a set range back to the first window.
+    {
+        CODBCDataManager manager("simhost", &owner, FALSE);
+        manager.SetDefinition(&definition);
+        ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+        EXPECT_EQ(manager.GetRowRangeEnd(), 200);
+        manager.SetRowRange(-1, -1);
+        owner.finished = 0;
+        EXPECT_TRUE(manager.PrepareAndExecuteCurrentSQL()) << manager.GetLastErrorText().ToStdString();
+        EXPECT_EQ(manager.GetCachedRowCount(), 0);
+        EXPECT_TRUE(PumpUntil([&] { return owner.finished == 1; }));
+        manager.SetRowRange(20, 50);
+        manager.SetInError(FALSE);
+        EXPECT_EQ(manager.GetRowRangeStart(), 0);
+        EXPECT_EQ(manager.GetRowRangeEnd(), 200);
+    }
+
     // A blank statement: the error flag, its trace line and the message all the same.
     CVantrelQueryDefinition blank("   ");
     CODBCDataManager manager("simhost", &owner, TRUE);
