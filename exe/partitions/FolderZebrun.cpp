@@ -16,6 +16,10 @@ CFolderZebrun::CFolderZebrun(CFolder* parent, const CString& name)
     : CFolderDQRoot(parent, name, PartitionDataIds::kZebrunComponentType)
 {
     SetFolderType(CFolderDQCore::kRootType);
+    // Named after the component that opened it, not after the partition-data kind's own
+    // name, which the root's base would show once the tree lists it.
+    if (!name.IsEmpty())
+        SetValue(0, name);
     CColumnDescriptions::LoadColumnDescriptions(kZebrunDescriptions, CString());
 }
 

@@ -112,7 +112,7 @@ void InstallPartitions()
                             {
                                 if (args.componentType != CSSHTreeView::kComponentType)
                                     return nullptr;
-                                return new CFolderZebrun(args.parent, CString());
+                                return new CFolderZebrun(args.parent, GetComponentName(args.componentType));
                             });
     // The collections and report folders the analysis-output lists make by code "ZR".
     RegisterCollectionFolder("ZR", [](const FolderMakeArgs& args)

@@ -1410,6 +1410,8 @@ TEST_F(PartitionsWindowTest, EachPartitionsExplorerComponentLaunchesFromItsCompo
             ASSERT_TRUE(OpenTreeItem(*tree, {}));
             // The root's own list: its folders by name and description.
             EXPECT_TRUE(PumpUntil([&] { return list->GetCurrentFolder() == root && !list->IsListBusy(); }, 30000));
+            EXPECT_EQ(TreeWidgetOf(*tree)->topLevelItem(0)->text(0), QString(c.rootText))
+                << "the root keeps the component's name once listed";
             // (Headings wrap at their blanks.)
             EXPECT_EQ(list->GetListCtrl().GetColumnHeading(0).Q().simplified(), "Folder Name");
             EXPECT_EQ(list->GetListCtrl().GetColumnHeading(1).Q(), "Description");
