@@ -185,7 +185,7 @@ bool CPartitionHelper::RunCommandsOnSystems(const std::vector<CString>& systems,
     {
         QElapsedTimer waited;
         waited.start();
-        const CString pending = GetAppDataDir() + "/" + system + CString::Formatted("_%d_SSHKeepAlive.txt", m_iSession);
+        const CString pending = GetAppDataDir() + "/" + SessionKey(system, m_iSession) + "_SSHKeepAlive.txt";
         while (QFile::exists(pending.Q()))
         {
             if (waited.elapsed() > limitMs)

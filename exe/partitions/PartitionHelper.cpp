@@ -74,7 +74,8 @@ CString CPartitionHelper::GetTovkDir() const
 
 CString CPartitionHelper::GetKeepAliveName() const
 {
-    return m_strSystem + CString::Formatted("_%d_SSHKeepAlive", m_iSession);
+    // Named by the session's key, so that any spelling of the system finds its session's files.
+    return SessionKey(m_strSystem, m_iSession) + "_SSHKeepAlive";
 }
 
 IVantrelWindow* CPartitionHelper::GetOwnerWnd() const
