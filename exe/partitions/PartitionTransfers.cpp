@@ -4,6 +4,7 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "Clock.h"
 #include "ConnectionInfo.h"
 #include "ErrorTexts.h"
 #include "FTPTransfer.h"

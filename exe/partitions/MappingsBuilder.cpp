@@ -1,0 +1,106 @@
+#include "MappingsBuilder.h"
+
+#include "AppLog.h"
+#include "Registry.h"
+
+#include <climits>
+
+namespace
+{
+struct RuntimeKey
+{
+    const char* path;
+    REGSAM view;
+};
+const RuntimeKey kRuntimeKeys[] = {
+    {"SOFTWARE\\JavaSoft\\Java Runtime Environment", KEY_WOW64_64KEY},
+    {"SOFTWARE\\WOW6432Node\\JavaSoft\\Java Runtime Environment", KEY_WOW64_32KEY},
+    {"SOFTWARE\\Ombrin\\JRE", KEY_WOW64_64KEY},
+};
+constexpr DWORD kNameChars = 256;
+
+// True when the candidate's numbers are greater than the best's at the first place they differ.
+bool IsNewer(const CString& candidate, const CString& best)
+{
+    const std::array<int, 4> a = ParseVersionNumbers(candidate);
+    const std::array<int, 4> b = ParseVersionNumbers(best);
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return a[i] > b[i];
+    return false;
+}
+} // namespace
+
+std::array<int, 4> ParseVersionNumbers(const CString& version)
+{
+    std::array<int, 4> numbers{0, 0, 0, 0};
+    size_t stored = 0;
+    long long buffer = 0;
+    bool digits = false;
+    const auto store = [&]
+    {
+        numbers[stored++] = static_cast<int>(buffer);
+        buffer = 0;
+        digits = false;
+    };
+    for (int i = 0; i < version.GetLength() && stored < numbers.size(); ++i)
+    {
+        const char c = version[i].toLatin1();
+        if (c >= '0' && c <= '9')
+        {
+            // A run of digits too long for a number stays at the largest one.
+            buffer = buffer * 10 + (c - '0');
+            if (buffer > INT_MAX)
+                buffer = INT_MAX;
+            digits = true;
+        }
+        else if ((c == '.' || c == '_') && digits)
+            store();
+    }
+    if (digits && stored < numbers.size())
+        store();
+    return numbers;
+}
+
+CString CMappingsBuilder::FindNewestJavaVersion()
+{
+    CString best;
+    for (const RuntimeKey& runtime : kRuntimeKeys)
+    {
+        HKEY key = nullptr;
+        if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, runtime.path, 0, KEY_READ | runtime.view, &key) != ERROR_SUCCESS)
+            continue;
+        for (DWORD index = 0;; ++index)
+        {
+            char name[kNameChars] = {};
+            DWORD length = kNameChars;
+            if (RegEnumKeyEx(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+                break;
+            const CString candidate(name);
+            if (best.IsEmpty())
+                best = candidate;
+            else if (candidate != best && IsNewer(candidate, best))
+                best = candidate;
+        }
+        RegCloseKey(key);
+    }
+    return best;
+}
+
+CString CMappingsBuilder::GetLocalJavaVersion()
+{
+    static CString version("UNKNOWN");
+    static bool looked = false;
+    if (looked)
+        return version;
+    looked = true;
+    const CString best = FindNewestJavaVersion();
+    if (best.IsEmpty())
+    {
+        VANTREL_LOG("No Java version found in any registry path", LOG_DEBUG, "CMappingsBuilder::GetLocalJavaVersion");
+        return version;
+    }
+    version = best;
+    VANTREL_LOG("Found Java version in registry: " + best, LOG_DEBUG, "CMappingsBuilder::GetLocalJavaVersion");
+    return version;
+}
