@@ -8,6 +8,8 @@
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
+#include <initializer_list>
+
 IMPLEMENT_DYNAMIC(CESStrWizSelectSysMgrDlg, CVantrelDlg)
 
 namespace
@@ -17,6 +19,16 @@ constexpr const char* kLibraryPreference = "CESStrWizSelectSysMgrDlgLibName";
 constexpr int kHostColumn = 0;
 constexpr int kStatusColumn = 2;
 constexpr int kUserColumn = 3;
+
+// The text of code "1", "2" ... in order; any other code as it is.
+CString CodeText(const CString& code, std::initializer_list<const char*> texts)
+{
+    int number = 1;
+    for (const char* text : texts)
+        if (code == CString::Formatted("%d", number++))
+            return text;
+    return code;
+}
 } // namespace
 
 CESStrWizSelectSysMgrDlg::CESStrWizSelectSysMgrDlg(CWnd* parent, const CString& system, const CString& table,
@@ -33,26 +45,12 @@ CESStrWizSelectSysMgrDlg::CESStrWizSelectSysMgrDlg(CWnd* parent, const CString& 
 
 CString CESStrWizSelectSysMgrDlg::TypeText(const CString& code)
 {
-    if (code == "1")
-        return "Tovk Console (Tovk)";
-    if (code == "2")
-        return "Kelbrane (KBN)";
-    if (code == "3")
-        return "Ubrisk (UBK)";
-    return code;
+    return CodeText(code, {"Tovk Console (Tovk)", "Kelbrane (KBN)", "Ubrisk (UBK)"});
 }
 
 CString CESStrWizSelectSysMgrDlg::StatusText(const CString& code)
 {
-    if (code == "1")
-        return "Connected";
-    if (code == "2")
-        return "Temporarily disconnected";
-    if (code == "3")
-        return "Permanently disconnected";
-    if (code == "4")
-        return "Not connected";
-    return code;
+    return CodeText(code, {"Connected", "Temporarily disconnected", "Permanently disconnected", "Not connected"});
 }
 
 BOOL CESStrWizSelectSysMgrDlg::OnInitDialog()
