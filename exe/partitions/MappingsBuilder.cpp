@@ -62,6 +62,53 @@ std::array<int, 4> ParseVersionNumbers(const CString& version)
     return numbers;
 }
 
+void CMappingsBuilder::AddToLog(const CString& text)
+{
+    CVantrelLog::AddToLog(text, LOG_DEBUG, "mappingsBuilder", __LINE__, "CMappingsBuilder::AddToLog");
+    m_strRunLog += text + "\r\n";
+}
+
+BOOL CMappingsBuilder::RunAndLog(const CString& command, int* exitCode, const CString& logText, const CString& input)
+{
+    int code = -1;
+    if (exitCode)
+        *exitCode = -1;
+    if (!m_process.Run(command, CString(), SW_HIDE, &code, TRUE, input))
+        return FALSE;
+    if (exitCode)
+        *exitCode = code;
+    AddToLog(logText.IsEmpty() ? command : logText);
+    AddToLog(CString::Formatted("rc=%d", code));
+    AddToLog(m_process.m_strOutput);
+    return TRUE;
+}
+
+CString CMappingsBuilder::KeyToolExitText(int code, const CString& managerHost)
+{
+    switch (code)
+    {
+    case 1:
+        return "Internal error: Incorrect number of parameters passed to ViVaroZuvi.jar or unhandled java exception "
+               "in ViVaroZuvi.jar.";
+    case 2:
+        return "Unable to connect to the system manager " + managerHost +
+               ".\r\nProbable causes:\r\n1.  The System manager is not really connected.\r\n"
+               "2.  A firewall is blocking access.\r\n3.  You may need to reconfigure your Halvos so that the primary "
+               "host name for the System Manager is fully qualified in the TCP configuration records.\r\n"
+               "4.  You may need to add the domain of the System Manager to your PC's TCP/IP list of DNS suffixes.";
+    case 3:
+        return "Authentication failed.  The user id and/or password are not correct.";
+    case 4:
+        return "Internal error: Error opening session for remote command execution in ViVaroZuvi.jar.";
+    case 5:
+        return "Internal error: Error issuing the mkauthkeys ?r command.";
+    case 6:
+        return "Internal error: Error issuing the mkauthkeys ?a command.";
+    default:
+        return CString::Formatted("Internal error: Unexpected return code %d when calling ViVaroZuvi.jar.", code);
+    }
+}
+
 CString CMappingsBuilder::FindNewestJavaVersion()
 {
     CString best;

@@ -337,3 +337,43 @@ TEST_F(LocalJavaVersionTest, TheLookupRunsOncePerRunAndTheLinkAnswersWithIt)
     InstallPartitions();
     EXPECT_EQ(GetLocalJavaVersion(), first) << "the properties page's answer";
 }
+
+// A run of the builder logs what it ran, its code and its output, and never the input.
+TEST(MappingsBuilderRunTest, ARunLogsItsCommandCodeAndOutput)
+{
+    struct Case
+    {
+        const char* command;
+        const char* logText;
+        const char* input;
+        int code;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"sh -c \"read p; echo got ${#p}; exit 3\"", "the key run", "secret\n", 3, "the key run\r\nrc=3\r\ngot 6\n\r\n"},
+        {"sh -c \"echo version 9010300\"", "", "", 0, "sh -c \"echo version 9010300\"\r\nrc=0\r\nversion 9010300\n\r\n"},
+        {"no-such-key-tool version", "", "", -1, "no-such-key-tool version\r\nrc=-1\r\n\r\n"},
+    };
+    for (const Case& c : cases)
+    {
+        CMappingsBuilder builder;
+        int code = 12345;
+        EXPECT_TRUE(builder.RunAndLog(c.command, &code, c.logText, c.input)) << c.command;
+        EXPECT_EQ(code, c.code) << c.command;
+        EXPECT_EQ(builder.m_strRunLog, c.logged) << c.command;
+        EXPECT_LT(builder.m_strRunLog.Find("secret"), 0);
+    }
+}
+
+TEST(MappingsBuilderRunTest, TheKeyToolsAnswersAsTexts)
+{
+    EXPECT_EQ(CMappingsBuilder::KeyToolExitText(3, "hmc1"),
+              "Authentication failed.  The user id and/or password are not correct.");
+    EXPECT_EQ(CMappingsBuilder::KeyToolExitText(2, "hmc1").Find("Unable to connect to the system manager hmc1.\r\n"
+                                                                "Probable causes:\r\n"),
+              0);
+    EXPECT_EQ(CMappingsBuilder::KeyToolExitText(5, ""), "Internal error: Error issuing the mkauthkeys ?r command.");
+    for (const int code : {-1, 7, 259})
+        EXPECT_EQ(CMappingsBuilder::KeyToolExitText(code, "hmc1"),
+                  CString::Formatted("Internal error: Unexpected return code %d when calling ViVaroZuvi.jar.", code));
+}
