@@ -30,6 +30,8 @@ public:
     }
     BenchPlainConnection(const BenchPlainConnection&) = delete;
     BenchPlainConnection& operator=(const BenchPlainConnection&) = delete;
+    // The connection handle for a bench's own statements; null when it did not connect.
+    SQLHDBC Handle() const { return m_connected ? m_dbc : SQL_NULL_HDBC; }
 
     long Fetch(const CString& sql, double& seconds)
     {

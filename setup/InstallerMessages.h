@@ -7,6 +7,8 @@
 constexpr UINT WM_INSTALLER_POSTED_MSGBOX = 32892;
 // A message-bar text sent from a worker to the window that shows it.
 constexpr UINT WM_INSTALLER_MESSAGE_BAR_TEXT = 32897;
+// A data manager's run of its definition's statement has ended.
+constexpr UINT WM_INSTALLER_SQL_FINISHED = 39900;
 
 struct PostedMsgBox
 {

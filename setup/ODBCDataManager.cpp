@@ -1,4 +1,5 @@
 #include "ODBCDataManager.h"
+#include "ODBCDataManagerLock.h"
 
 #include "Clock.h"
 #include "InstallerLinks.h"
@@ -32,31 +33,6 @@ bool IsLocalSource(const CString& system)
 }
 } // namespace
 
-class CODBCDataManager::StatementLock
-{
-public:
-    StatementLock(const CODBCDataManager& manager, const char* operation) : m_manager(manager)
-    {
-        m_locked = TryEnterCriticalSection(const_cast<CRITICAL_SECTION*>(&manager.m_csStatement));
-        if (m_locked)
-            return;
-        Sleep(10);
-        manager.Log(" - Connection already in use", LOG_SQLER, operation);
-    }
-    ~StatementLock()
-    {
-        if (m_locked)
-            LeaveCriticalSection(const_cast<CRITICAL_SECTION*>(&m_manager.m_csStatement));
-    }
-    StatementLock(const StatementLock&) = delete;
-    StatementLock& operator=(const StatementLock&) = delete;
-    explicit operator bool() const { return m_locked; }
-
-private:
-    const CODBCDataManager& m_manager;
-    BOOL m_locked = FALSE;
-};
-
 CODBCDataManager::CODBCDataManager(const CString& system, CWnd* owner, BOOL multithreaded, int kind)
     : m_strSystemName(system), m_strLogPrefix(system), m_bMultithreaded(multithreaded)
 {
@@ -72,11 +48,46 @@ CODBCDataManager::CODBCDataManager(const CString& system, CWnd* owner, BOOL mult
     m_bDebugLogSQL = CVantrelPreferences::GetInt("DebugLogSQL", 0);
     if (upper.Left(6) == "LOCAL_" && CVantrelPreferences::GetInt("DebugLogLocalSQL", 0))
         m_bDebugLogSQL = TRUE;
+    m_strRowSetSizeHost = CVantrelPreferences::GetString("SQLRowSetSizeHalvos3", "200");
+    m_strRowSetSizeAccess = CVantrelPreferences::GetString("SQLRowSetSizeAccess2", "500");
+    m_strFetchSize = CVantrelPreferences::GetString("SQLCompViewFetchSize2", "200");
+    m_strMaxFieldBytes = CVantrelPreferences::GetString("SQLMaxFieldBytes3", "265");
+    m_iMaxCacheSize = CVantrelPreferences::GetInt("MaxCacheSize", 2000);
+    m_iRangeEnd = std::atoi(m_strFetchSize.GetString());
+}
+
+void CODBCDataManager::SetInError(BOOL failed)
+{
+    m_bInError = failed ? TRUE : FALSE;
+    if (!failed && m_iRangeEnd != -1)
+    {
+        m_iRangeStart = 0;
+        m_iRangeEnd = std::atoi(m_strFetchSize.GetString());
+    }
+}
+
+void CODBCDataManager::SetRowRange(int start, int end, int third)
+{
+    m_iRangeStart = start;
+    m_iRangeEnd = end;
+    m_iRangeThird = third;
 }
 
 CODBCDataManager::~CODBCDataManager()
 {
     m_bClosing = TRUE;
+    // No worker outlives the manager: a running statement is cancelled and waited for.
+    if (m_sqlWorker.joinable())
+    {
+        if (!m_bWorkerDone)
+            RunSQLCancel();
+        m_sqlWorker.join();
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_cancelLock);
+        if (m_cancelWorker.joinable())
+            m_cancelWorker.join();
+    }
     if (m_pConnection)
         m_pConnection->RemoveUser(this);
     DestroyConnectionHandles();
@@ -280,6 +291,7 @@ SQLRETURN CODBCDataManager::CloseCursor()
     if (!TryEnterCriticalSection(&m_csStatement))
         return SQL_ERROR;
     const SQLRETURN rc = SQLCloseCursor(m_stmtHandle);
+    m_bExecuted = FALSE;
     LeaveCriticalSection(&m_csStatement);
     return rc;
 }
@@ -490,6 +502,11 @@ void CODBCDataManager::Reset()
         m_pConnection->RemoveUser(this);
     m_pConnection.reset();
     m_bConnected = FALSE;
+    FreeColumns();
+    {
+        std::lock_guard<std::mutex> cache(m_cacheLock);
+        m_mapCache.clear();
+    }
     std::lock_guard<std::mutex> guard(m_traceLock);
     m_vecSQLHistory.clear();
     m_strTrace.Empty();

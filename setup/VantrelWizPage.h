@@ -7,6 +7,7 @@
 // host dialog's message line; from a worker they are only logged.
 #include "CPropertyPage.h"
 #include "CString.h"
+#include "InstallerMessages.h"
 #include "MessageMap.h"
 #include "VantrelView.h"
 
@@ -21,7 +22,6 @@ class CWndScrollManager;
 
 constexpr UINT WM_INSTALLER_DEFERRED_INIT = 1126;
 constexpr UINT WM_INSTALLER_SYNC_SIZES = 1524;
-constexpr UINT WM_INSTALLER_SQL_FINISHED = 39900;
 constexpr UINT ID_INSTALLER_COPY_WINDOW = 37839;
 
 class CVantrelWizPage : public CPropertyPage

@@ -38,7 +38,8 @@ const char* const kLatest = "2100-01-01-00.00.00.000000";
 const char* const kDiskBucketsRoutine = "QZKMCDBKT";
 const char* const kCallStackKeysRoutine = "QZKMGVMI2";
 const char* const kSubmitted = "Analysis submitted successfully";
-const char* const kNoScheduledRuns = "Scheduled analysis runs are not available yet.";
+const char* const kNoBatchFolder =
+    "The analyses were not scheduled: the host has no IFS directory /QKVD/UserData/Vantrel/tmp for their batch file.";
 } // namespace
 
 void CServerRoutineMgr::SetBatchMode(BOOL batch, BOOL normalPriority)
@@ -296,11 +297,12 @@ BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, 
 
 bool CServerRoutineMgr::RefuseScheduledRun()
 {
-    // A scheduled run is a batch job the host runs later; without the host's folder of batch
-    // files there is none, and what was asked for later never runs at once.
+    // A scheduled run is a batch file the host's job runs later; where the host has no folder
+    // for it, what was asked for later is not run at once instead.
     if (!m_bBatch || CVantrelPreferences::GetInt("ScheduleAnalyses", 0) != 1 || InBatchText())
         return false;
-    MsgBoxAppWnd(kNoScheduledRuns, MB_OK | MB_ICONINFORMATION, CString());
+    VANTREL_LOG(m_request.system + " - " + kNoBatchFolder, LOG_ERROR, "CServerRoutineMgr::RefuseScheduledRun");
+    MsgBoxAppWnd(kNoBatchFolder, MB_OK | MB_ICONINFORMATION, CString());
     return true;
 }
 

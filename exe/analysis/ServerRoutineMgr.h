@@ -123,7 +123,8 @@ private:
     BOOL RunSituationAnalysis(const CString& routine, const CString& library, const CString& collection);
     // The collection's cached flags computed again after its analysis.
     void RefreshCachedFlags(const CString& code, const CString& library, const CString& collection);
-    // A run the analysis prompter scheduled is refused with a box where no batch job can carry it.
+    // A run the analysis prompter scheduled is refused with a box where the host has no folder
+    // for its batch file.
     bool RefuseScheduledRun();
     // The analysed collections' cached flags refreshed once each, then the queue started, with
     // the message-bar note when calls were queued.

@@ -182,10 +182,13 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
     // A partition is never a Halvos system, whatever the opener says: its folders would list
     // it as a host. Its connection's type tells, when it has one.
     CString systemType = givenType;
-    if (partition && systemType == "Halvos")
+    if (partition)
     {
-        const ConnectionInfoPtr info = GetConnectionInfo(system);
-        systemType = info && info->m_strType != "Halvos" ? info->m_strType : CString();
+        if (systemType == "Halvos")
+        {
+            const ConnectionInfoPtr info = GetConnectionInfo(system);
+            systemType = info && info->m_strType != "Halvos" ? info->m_strType : CString();
+        }
     }
     else if (system.IsEmpty() || !CheckConnectionForWindow(this, system, checkedUser, checkedPassword, TRUE, TRUE, 0))
         return refuse("Can't create component view.  No connection");

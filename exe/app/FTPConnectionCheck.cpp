@@ -4,6 +4,7 @@
 #include "AppLog.h"
 #include "ErrorDialogHook.h"
 #include "ErrorTexts.h"
+#include "ModuleTexts.h"
 #include "SignonPrompt.h"
 #include "TextHelpers.h"
 #include "TimedTryLock.h"
@@ -16,8 +17,6 @@
 namespace
 {
 const char* const kTransferTestFunction = "CVantrelAppWnd::IsFTPConnectionAvailable";
-const char* const kSupportEmailSetting = "SupportEmail";
-const char* const kSupportEmail = "vantrel-support@kvd-software.example";
 
 // One test at a time: they set up the sessions of shared connection records.
 CCriticalSection g_csTransferTests;
@@ -100,7 +99,7 @@ ConnectionInfoPtr CVantrelAppWnd::IsFTPConnectionAvailable(const CString& system
     if (anonymous)
     {
         user = "anonymous";
-        password = CVantrelPreferences::GetString(kSupportEmailSetting, kSupportEmail);
+        password = CVantrelPreferences::GetString(g_pszSupportEmailSetting, g_pszSupportEmailDefault);
     }
     WriteSignon(*info, user, password);
     // A quiet test never asks: a missing password counts as a cancelled sign-on.

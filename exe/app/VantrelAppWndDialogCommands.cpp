@@ -16,6 +16,7 @@
 #include "VantrelDebugLogSheet.h"
 #include "VantrelComponentsDlg.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelPreferences.h"
 #include "VirtualListView.h"
 #include "WindowRouting.h"
 #include "ZebrunHelper.h"
@@ -195,7 +196,16 @@ BOOL CVantrelAppWnd::OpenConnectionDlg(const CString& system)
     CBusyGuard<CVantrelAppWnd> busy(this, FALSE);
     CString user;
     CString password;
-    if (!CheckConnectionForWindow(this, system, user, password, TRUE, TRUE, 0))
+    // A partition has no host sign-on: its components open over its console, which their
+    // launch checks.
+    if (!CSystemCache::GetConsolePartitionType(system).IsEmpty())
+    {
+        const ConnectionInfoPtr info = GetConnectionInfo(system);
+        user = info ? info->m_strUserID : CString();
+        if (user.IsEmpty())
+            user = CVantrelPreferences::GetConnectionString(system, "User ID", TRUE);
+    }
+    else if (!CheckConnectionForWindow(this, system, user, password, TRUE, TRUE, 0))
     {
         SetError(GetErrorText(), 0, 0, 0, FALSE, TRUE);
         return FALSE;

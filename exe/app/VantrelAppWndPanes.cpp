@@ -574,7 +574,8 @@ BOOL CVantrelAppWnd::WorkWithJobs(const CString& name, const CString& user, cons
     jobNumber.TrimRight();
     if (!PanesCheckNames(*this, {jobName, jobUser, status}, "CVantrelAppWnd::WorkWithJobs"))
         return FALSE;
-    if (!PanesNameValid(jobNumber, true))
+    // The jobs pane's own bookmarks carry "*ALL" for every number.
+    if (jobNumber != "*ALL" && !PanesNameValid(jobNumber, true))
     {
         SetError("Not a valid job number: " + jobNumber, 0, 0, 0, FALSE, FALSE);
         return FALSE;

@@ -38,6 +38,8 @@ constexpr const char* kCaption = "KVD Vantrel for Halvos";
 constexpr const char* kComponentNotInstalled = "Vantrel server builds are not installed";
 constexpr const char* kN100KMissing = "ERROR: QZKMGUI/N100K not found.  Reinstall client/server builds";
 constexpr int kStatusColumn = 2;
+constexpr int kTirvaneType = 10;
+constexpr int kSSHExplorerType = 12;
 
 bool IsUsableStatus(const CString& status)
 {
@@ -64,6 +66,13 @@ CVantrelAppWnd* MainWindow()
 CVantrelComponentsDlg::CVantrelComponentsDlg(const CString& system, const CString& user, CWnd* parent)
     : CVantrelDlg(IDD_COMPONENTS, system, parent, FALSE), m_strSystemName(system), m_strUser(user)
 {
+    m_strPartitionType = CSystemCache::GetConsolePartitionType(system);
+    if (!m_strPartitionType.IsEmpty())
+    {
+        // Nothing is connected yet: the launch checks the console.
+        m_strConnectionText = m_strPartitionType + " partition " + system + " with user " + user;
+        return;
+    }
     m_strConnectionText = "Connected to system " + system + " with user " + user;
     m_iServerVRM = std::atoi(GetServerVRMBySystem(system).GetString());
     m_iCloseOption = CVantrelPreferences::GetInt("ComponentsDlgCloseOption", 1);
@@ -97,6 +106,9 @@ BOOL CVantrelComponentsDlg::OnInitDialog()
     SetDlgItemText(IDC_COMPONENTS_CONNECTION, m_strConnectionText.GetString());
     if (auto* check = dynamic_cast<CButton*>(GetDlgItem(IDC_COMPONENTS_CLOSE_OPTION)))
         check->SetCheck(m_iCloseOption ? 1 : 0);
+    // A partition's user is its console's: there is no host sign-on to change.
+    if (CWnd* change = GetDlgItem(IDC_COMPONENTS_CHANGE_USER); change && !m_strPartitionType.IsEmpty())
+        change->EnableWindow(FALSE);
     ClearLoadingMessage();
     CListCtrl* list = GetList();
     if (list && list->GetItemCount() == 0 && (filled || m_nErrorKind != 0 || m_strLastError.IsEmpty()))
@@ -201,6 +213,14 @@ BOOL CVantrelComponentsDlg::RefreshComponentList()
         SetError(text, 0, 0, 0, FALSE, FALSE);
         return FALSE;
     };
+    if (!m_strPartitionType.IsEmpty())
+    {
+        // A Pellor server is investigated by Tirvane; any other partition is browsed by the
+        // SSH Explorer.
+        AddRow(m_strPartitionType == "Pellor" ? kTirvaneType : kSSHExplorerType, "Available");
+        list->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        return TRUE;
+    }
     if (!window->CheckConnectionForWindow(this, m_strSystemName, m_strUser, m_strPassword, TRUE, TRUE, 0))
         return fail("No connection");
     ClearObjectCheckCache(TRUE);
@@ -320,7 +340,7 @@ void CVantrelComponentsDlg::OnLaunch()
                 launchButton->EnableWindow(TRUE);
             return;
         }
-        if (m_iServerVRM <= 709)
+        if (m_iServerVRM <= 709 && m_strPartitionType.IsEmpty())
         {
             if (m_iServerVRM == 0)
                 SetError("Unable to determine the OS VRM.  Connect with a user profile with CCSID set to 37 to "
@@ -365,7 +385,9 @@ void CVantrelComponentsDlg::OnLaunch()
                     break;
                 }
             }
-            if (!window->CreateComponentView(this, m_strSystemName, type, 0, m_strUser, nullptr, "", "", "", "Halvos"))
+            const CString systemType = m_strPartitionType.IsEmpty() ? CString("Halvos") : m_strPartitionType;
+            if (!window->CreateComponentView(this, m_strSystemName, type, 0, m_strUser, nullptr, "", "", "",
+                                             systemType))
             {
                 walked = false;
                 break;
@@ -390,7 +412,7 @@ void CVantrelComponentsDlg::OnLaunch()
 
 void CVantrelComponentsDlg::OnChangeUser()
 {
-    if (!IsValid())
+    if (!IsValid() || !m_strPartitionType.IsEmpty())
         return;
     if (IsBusy())
     {

@@ -1,7 +1,8 @@
 #pragma once
 // The dialog in which the analyst picks the components to open for one host system: the
 // components with the build date of their server code and a status, the checks that
-// client and server code fit together, the launch and the change of user.
+// client and server code fit together, the launch and the change of user. For a partition
+// reached over its console it lists that partition's explorer component.
 #include "VantrelDlg.h"
 
 class CListCtrl;
@@ -34,6 +35,9 @@ public:
     BYTE m_bVKFeatures = FALSE;
     BYTE m_bGVFeatures = FALSE;
     BOOL m_bChangingUser = FALSE;
+    // The stored type of a partition reached over its console ("Zebrun", "Pellor"); empty
+    // for a host. A partition lists its own components and opens them with this type.
+    CString m_strPartitionType;
 
 protected:
     BOOL OnInitDialog() override;

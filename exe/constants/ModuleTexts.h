@@ -74,6 +74,9 @@ inline const CString g_strGdiLimitWarning =
     "Windows GDI objects limit is not set to 65535.  Use Edit -> Increase Windows GDI limit menu and reboot to "
     "resolve this.  Otherwise you may crash/hang.";
 inline const CString g_strProductTitle = "KVD Vantrel for Halvos";
+// The product support's e-mail address: the setting and its default.
+inline constexpr const char* g_pszSupportEmailSetting = "SupportEmail";
+inline constexpr const char* g_pszSupportEmailDefault = "vantrel-support@kvd-software.example";
 
 // Component names.
 inline const CString g_strGavrex = "Gavrex";

@@ -216,6 +216,18 @@ BOOL CSystemCache::IsHalvosSystem(const CString& system)
     return !system.IsEmpty() && GetSystemType(system) == "Halvos" ? TRUE : FALSE;
 }
 
+CString CSystemCache::GetConsolePartitionType(const CString& system)
+{
+    if (CString(system).Trim().IsEmpty())
+        return CString();
+    CString type = CVantrelPreferences::GetConnectionString(system, "Type", TRUE);
+    type.Trim();
+    for (const char* other : {"", "Halvos", "Tovk", "Other", "SQLite"})
+        if (type == other)
+            return CString();
+    return type;
+}
+
 BOOL CSystemCache::ParseSystemLevel(const CString& level, CString& release, DWORD& value)
 {
     if (level.GetLength() != 9 || level.Left(1) != "V")

@@ -59,6 +59,10 @@ public:
     // program's own connection key; empty when unknown.
     static CString GetSystemType(const CString& system);
     static BOOL IsHalvosSystem(const CString& system);
+    // The type of a partition reached over its console ("Zebrun", "Linux", "Pellor"): the
+    // "Type" of the program's own connection key, read afresh; empty for a host, a console,
+    // a system reached only by file transfer and a local data source.
+    static CString GetConsolePartitionType(const CString& system);
 
     // The host's release as three digits ("750"); "" when not known. It is also written
     // as the system's "Version Release Level" of the client-access configuration.

@@ -393,7 +393,8 @@ BOOL CFolder::IsSQLRunning() const
     return util ? util->IsSQLRunning() : FALSE;
 }
 
-std::unique_ptr<IStoredProcedureMgr> CFolder::CreateProcedureMgr(const CString& release, int componentType) const
+std::unique_ptr<IStoredProcedureMgr> CFolder::CreateProcedureMgr(const CString& release, int componentType,
+                                                                  int tempDirMode) const
 {
     StoredProcedureMgrRequest request;
     request.owner = GetOwnerWindow();
@@ -402,6 +403,7 @@ std::unique_ptr<IStoredProcedureMgr> CFolder::CreateProcedureMgr(const CString& 
     request.release = release;
     request.componentType = componentType;
     request.namingSeparator = m_strQualifier;
+    request.tempDirMode = tempDirMode;
     return CreateStoredProcedureMgr(request);
 }
 

@@ -100,8 +100,10 @@ public:
     BOOL IsSQLRunning() const;
     CVantrelRPC* GetRPCConnection();
     // A stored-procedure manager for the folder's owner window and system, at the release
-    // for the component type.
-    std::unique_ptr<IStoredProcedureMgr> CreateProcedureMgr(const CString& release, int componentType) const;
+    // for the component type; the mode says what of the host's folder of batch files (checked
+    // and made when missing with 2).
+    std::unique_ptr<IStoredProcedureMgr> CreateProcedureMgr(const CString& release, int componentType,
+                                                            int tempDirMode = 0) const;
     CString GetServerVRM();
     // The host release as a number (740 for V7R4M0).
     int GetServerVRMNumber();

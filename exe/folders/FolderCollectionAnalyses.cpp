@@ -11,6 +11,7 @@
 #include "Quoting.h"
 #include "StoredProcedureMgrLink.h"
 #include "VantrelConfirmDlg.h"
+#include "VantrelPreferences.h"
 #include "VantrelSummaryPrompterDlg.h"
 
 #include <memory>
@@ -166,7 +167,9 @@ BOOL CFolderCollection::AnalyzeCollection(const CString& system, int componentTy
                                         mode == 1 ? TRUE : FALSE);
     if (prompter.DoModal() != IDOK)
         return FALSE;
-    std::unique_ptr<IStoredProcedureMgr> manager = CreateProcedureMgr(release, componentType);
+    // A run for later goes to the host as a batch file: its folder is made when missing.
+    const bool scheduled = prompter.m_bRunAsJob && CVantrelPreferences::GetInt("ScheduleAnalyses", 0) == 1;
+    std::unique_ptr<IStoredProcedureMgr> manager = CreateProcedureMgr(release, componentType, scheduled ? 2 : 0);
     if (!manager)
         return FALSE;
     manager->SetBatchMode(prompter.m_bRunAsJob ? TRUE : FALSE, prompter.m_bUseHighPriority ? TRUE : FALSE);

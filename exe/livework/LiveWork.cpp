@@ -3,6 +3,7 @@
 #include "ActiveJobSheet.h"
 #include "AppPropertiesSheet.h"
 #include "VantrelTABLESPane.h"
+#include "VantrelWRKACTJOBPane.h"
 #include "VantrelWRKLNKPane.h"
 #include "VantrelWRKOBJ2Pane.h"
 #include "VantrelWRKOBJLCKPane.h"
@@ -19,6 +20,7 @@ void InstallLiveWork()
     RegisterTablesPaneClass();
     RegisterObjectsPaneClass();
     RegisterLinksPaneClass();
+    RegisterActiveJobsPaneClass();
     // The live-job sheet that rows of live jobs open.
     CActiveJobSheet::Register();
     // The system properties sheet: the about box, the folders' and the bookmarks' sheet.

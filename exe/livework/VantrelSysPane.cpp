@@ -1,6 +1,7 @@
 #include "VantrelSysPane.h"
 
 #include "AppWndLink.h"
+#include "Bookmarks.h"
 #include "CButton.h"
 #include "CComboBox.h"
 #include "ComponentTypes.h"
@@ -19,6 +20,10 @@
 #include "VantrelTreeView.h"
 #include "Workstation.h"
 
+#include <QtGui/QPalette>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QWidget>
+
 IMPLEMENT_DYNAMIC(CVantrelSysPane, CVantrelPane)
 
 namespace
@@ -26,6 +31,8 @@ namespace
 constexpr const char* kNoSystem = "Right-click the Halvos Connections view and use Add Connection menu first to add a "
                                   "new connection.";
 constexpr const char* kServerLibrary = "QZKMGUI";
+// The system box's background while a message names it.
+const QColor kSystemHighlight(255, 214, 214);
 
 // The component types whose search needs no program-call connection.
 bool NeedsNoHostCall(int componentType)
@@ -192,11 +199,46 @@ CVantrelRPC* CVantrelSysPane::GetConnection()
     return CVantrelRPCMgr::GetConnection(m_strSystemName, static_cast<CWnd*>(this), error, 0);
 }
 
+CString CVantrelSysPane::GetSystemRelease()
+{
+    CVantrelRPC* session = GetConnection();
+    return session ? CSystemCache::GetOSVRM(session) : CString();
+}
+
+int CVantrelSysPane::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
+{
+    const int result = CVantrelPane::SetError(text, kind, value, type, wait, cursor);
+    m_bSystemHighlighted = value == IDC_SYSPANE_SYSTEM && !text.IsEmpty();
+    if (CWnd* box = GetSafeHwnd() ? GetControl(IDC_SYSPANE_SYSTEM) : nullptr)
+        if (QWidget* widget = box->GetWidget())
+        {
+            QPalette palette = widget->style()->standardPalette();
+            if (m_bSystemHighlighted)
+                for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+                    palette.setColor(role, kSystemHighlight);
+            widget->setPalette(palette);
+        }
+    return result;
+}
+
+CString CVantrelSysPane::BookmarkLinkToOpen(const CString& link) const
+{
+    CString opened = link;
+    opened.Replace("sys=@", "sys=" + m_strSystemName);
+    return opened;
+}
+
 BOOL CVantrelSysPane::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == IDC_SYSPANE_SYSTEM)
     {
         OnSystemChanged();
+        return TRUE;
+    }
+    // The bookmarks of the pane's menu.
+    if (HIWORD(wParam) == 0 && LOWORD(wParam) >= ID_BOOKMARK_FIRST && LOWORD(wParam) <= ID_BOOKMARK_LAST)
+    {
+        OnOpenBookmark(LOWORD(wParam));
         return TRUE;
     }
     return CVantrelPane::OnCommand(wParam, lParam);

@@ -52,6 +52,12 @@ public:
     BOOL CheckSystem(int release, int componentType);
     // The pane's system's program-call connection for this thread, or null.
     CVantrelRPC* GetConnection();
+    // The operating-system release of the pane's system ("V7R4M0"); empty without a connection.
+    CString GetSystemRelease();
+    // The base's message, then the system box highlighted while the message names it.
+    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
+    // Whether the system box shows the highlight of a message that names it.
+    bool IsSystemBoxHighlighted() const { return m_bSystemHighlighted; }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     // The frame shows this system's host explorer: the tree shows the pane's folder and the
@@ -63,6 +69,8 @@ public:
     BOOL m_bNewWindow = FALSE;
 
 protected:
+    // A bookmark saved for any system ("sys=@") opens for the pane's system.
+    CString BookmarkLinkToOpen(const CString& link) const override;
     // Every system pane that exists, in the order made.
     static std::vector<CVantrelSysPane*>& LivePanes();
     // The end of every search, its checks made and its criteria saved: a busy results tree
@@ -76,4 +84,7 @@ protected:
     void OpenStatementReport(const CString& sql, const CString& description);
     // The explorer tree selects, opens and lists afresh the pane's result folder.
     virtual void SelectResultFolder(CVantrelTreeView& tree) { (void)tree; }
+
+private:
+    bool m_bSystemHighlighted = false;
 };

@@ -1,10 +1,20 @@
 #include "FolderTovkLPAR.h"
 
+#include "AppWndLink.h"
+#include "ConnectionListHost.h"
 #include "FolderData.h"
 #include "ODBCDataManager.h"
+#include "PartitionDataIds.h"
+#include "SSHExplorerViews.h"
+#include "FTPTreeView.h"
 #include "TextHelpers.h"
+#include "TovkConfig.h"
 #include "TovkTables.h"
+#include "VantrelPreferences.h"
 #include "VirtualList.h"
+#include "WindowRouting.h"
+
+#include <QtCore/QRegularExpression>
 
 IMPLEMENT_DYNAMIC(CFolderTovkLPAR, CFolder)
 
@@ -54,7 +64,8 @@ CFolderTovkLPAR* CFolderTovkLPAR::FromRow(CFolder* parent, CODBCDataManager& row
     auto* lpar = new CFolderTovkLPAR(parent, kGeneral, set.suffix, set.live);
     for (size_t i = 0; i < columns.size(); ++i)
         lpar->SetValue(static_cast<int>(i), TovkTables::LPARShownValue(columns[i], Field(rows, columns[i])));
-    lpar->m_strManagedSystem = managedSystem;
+    // "All LPARs" names no managed system: each row its own.
+    lpar->m_strManagedSystem = managedSystem.IsEmpty() ? Field(rows, "MNAME") : managedSystem;
     lpar->m_strName = Field(rows, "NAME");
     lpar->m_strId = Field(rows, "LPAR_ID");
     lpar->m_strPartitionType = TovkTables::PartitionType(Field(rows, "LPAR_ENV"));
@@ -185,4 +196,57 @@ BOOL CFolderTovkLPAR::BuildDetails()
                              }
                          });
     return TRUE;
+}
+
+bool CFolderTovkLPAR::EnablePerfCollection(bool enable)
+{
+    // The id goes into the console's command line: a number or nothing.
+    if (!QRegularExpression(QStringLiteral("^[0-9]+$")).match(m_strId.Q()).hasMatch() ||
+        m_strManagedSystem.IsEmpty())
+        return false;
+    const CString command = "chsyscfg -m " + CTovkConfig::ConsoleWord(m_strManagedSystem) + " -r lpar -i \"lpar_id=" +
+                            m_strId + ",allow_perf_collection=" + (enable ? "1" : "0") + "\"";
+    return TovkFolders::RunConsoleCommand(GetSystem(), static_cast<int>(GetDocument().m_iComponentType), command,
+                                          "EnablePerfCol_" + TovkFolders::FileNamePart(m_strName) + ".txt");
+}
+
+int CFolderTovkLPAR::EnableMenuItems(CMenu* menu, BOOL /*fromTree*/)
+{
+    const BOOL enable = m_strManagedSystem.IsEmpty() ? FALSE : TRUE;
+    EnableContextMenuItem(menu, 33575, enable);
+    EnableContextMenuItem(menu, 33577, enable);
+    return 0;
+}
+
+void CFolderTovkLPAR::SetPartitionConnectionDefaults(const CString& system, const CString& type)
+{
+    if (type == "Halvos")
+    {
+        CVantrelPreferences::SetConnectionDWORD(system, "Connect Timeout", 1000, FALSE);
+        CVantrelPreferences::SetConnectionDWORD(system, "Signon Mode", 1, FALSE);
+        return;
+    }
+    CVantrelPreferences::SetConnectionString(system, "Type", type, TRUE);
+}
+
+void CFolderTovkLPAR::OpenConnection()
+{
+    SetPartitionConnectionDefaults(m_strName, m_strPartitionType);
+    CVantrelAppWndLink* app = GetAppWnd();
+    if (!app)
+        return;
+    if (m_strPartitionType == "Halvos")
+    {
+        CString user;
+        CString password;
+        if (app->CheckConnectionForWindow(dynamic_cast<IVantrelWindow*>(app), m_strName, user, password, FALSE, FALSE,
+                                          0))
+            GetConnectionListHost().OpenConnectionDlg(m_strName);
+        return;
+    }
+    // The partition windows of a console and of a Pellor server; any other system's files.
+    const int component = m_strPartitionType == "Tovk"     ? PartitionDataIds::kConnectionsComponentType
+                          : m_strPartitionType == "Pellor" ? CPellorTreeView::kComponentType
+                                                           : CFTPTreeView::kComponentType;
+    app->OpenComponentWindow(m_strName, component);
 }

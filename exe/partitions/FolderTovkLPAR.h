@@ -40,8 +40,21 @@ public:
     // The statement of a page's details.
     CString DetailsStatement() const;
 
+    // The console allows (or disallows) the LPAR's performance-data collection; false when
+    // the console cannot be reached or the id is no number.
+    bool EnablePerfCollection(bool enable);
+    // Opens the LPAR as a connection of its own: a Halvos LPAR's components dialog once its
+    // host connection checks, a console's or a Pellor server's partition window, else the
+    // file-transfer explorer.
+    void OpenConnection();
+    // What a partition's connection needs before it is opened: a Halvos system its connect
+    // time-out and sign-on mode, any other its type.
+    static void SetPartitionConnectionDefaults(const CString& system, const CString& type);
+
     void SetupListColumns(CVirtualList* list) override;
     UINT GetMenuId() override { return m_dataSet.live ? 1375 : 4986; }
+    // Allow and disallow only with a managed system.
+    int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
     bool IsExplorable() override { return true; }
     BOOL BuildList() override;
     BOOL BuildDetails();

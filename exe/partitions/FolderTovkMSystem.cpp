@@ -13,7 +13,7 @@ namespace
 {
 constexpr UINT kManagedSystemMenu = 4993;
 constexpr UINT kLiveManagedSystemMenu = 4987;
-constexpr int kLiveLPARsKind = 999;
+using TovkTables::kLiveLPARsKind;
 
 } // namespace
 
@@ -121,4 +121,12 @@ BOOL CFolderTovkMSystem::BuildList()
                              AddChild(child, -1);
                          });
     return TRUE;
+}
+
+void CFolderTovkMSystem::SetSampleRate(int rate)
+{
+    const CString system = m_bAllSystems ? CString() : m_strManagedSystem;
+    const CString file = system.IsEmpty() ? CString("SetSampleRate.txt")
+                                          : "SetSampleRate_" + TovkFolders::FileNamePart(system) + ".txt";
+    TovkFolders::RunConsoleCommand(GetSystem(), -1, TovkFolders::SampleRateCommand(rate, system), file);
 }

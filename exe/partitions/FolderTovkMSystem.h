@@ -26,6 +26,9 @@ public:
 
     // The statement of the kind's list, with the managed-system filter unless all systems.
     CString ListStatement() const;
+    // The console's lslparutil sample rate (seconds) of this managed system; "All LPARs"
+    // sets the console-wide rate.
+    void SetSampleRate(int rate);
 
 private:
     int m_iKind = 0;

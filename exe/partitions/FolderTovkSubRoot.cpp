@@ -5,7 +5,11 @@
 #include "FolderTovkConfigLib.h"
 #include "FolderTovkMSystem.h"
 #include "HostNames.h"
+#include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "PartitionHelper.h"
+#include "TextHelpers.h"
+#include "TovkConfigLoader.h"
 #include "TovkTables.h"
 #include "VirtualList.h"
 
@@ -105,6 +109,8 @@ BOOL CFolderTovkSubRoot::BuildList()
         return BuildUtilisationCollections();
     case kConfigurations:
         return BuildConfigurationLibraries();
+    case kSampleRates:
+        return BuildSampleRates();
     default:
         return TRUE;
     }
@@ -198,4 +204,31 @@ BOOL CFolderTovkSubRoot::BuildConfigurationLibraries()
                              AddChild(library, -1);
                          });
     return TRUE;
+}
+
+BOOL CFolderTovkSubRoot::BuildSampleRates()
+{
+    CPartitionHelper helper(nullptr, GetSystem(), -1, FALSE);
+    CString output;
+    if (!helper.RunSSHCommand("lslparutil -r config", &output, true, true, false))
+        return TRUE;
+    for (CTovkConfigLoader::Record& record : CTovkConfigLoader::ParseLines(output))
+    {
+        const CString name = record["NAME"];
+        if (name.IsEmpty())
+            continue;
+        const int seconds = TextToInt(record["SAMPLE_RATE"]);
+        auto* system = new CFolderTovkMSystem(this, kLiveLPARsKind, m_dataSet.suffix, true);
+        system->SetManagedSystem(name);
+        system->SetValue(0, name);
+        system->SetValue(1, seconds > 0 ? FormatDouble(seconds / 60.0, 1) : CString("Not enabled"));
+        AddChild(system, -1);
+    }
+    return TRUE;
+}
+
+void CFolderTovkSubRoot::SetSampleRate(int rate)
+{
+    TovkFolders::RunConsoleCommand(GetSystem(), -1, TovkFolders::SampleRateCommand(rate, CString()),
+                                   "SetSampleRate.txt");
 }

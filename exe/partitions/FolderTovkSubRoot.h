@@ -32,6 +32,11 @@ public:
     BOOL BuildUtilisationCollections();
     // The analysis database's libraries that hold configurations.
     BOOL BuildConfigurationLibraries();
+    // The console's managed systems with their lslparutil sample rates in minutes, asked
+    // of the console over its SSH session.
+    BOOL BuildSampleRates();
+    // The console-wide lslparutil sample rate (seconds).
+    void SetSampleRate(int rate);
 
 private:
     void SetCaption();

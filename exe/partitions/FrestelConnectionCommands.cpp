@@ -10,6 +10,7 @@
 #include "Folder.h"
 #include "PuttyLocation.h"
 #include "RegistryKeyTree.h"
+#include "SystemCache.h"
 #include "VantrelAddFrestelConnectionDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelErrorDlg.h"
@@ -223,6 +224,12 @@ void OpenComponents(const CString& system, IVantrelWindow* window, bool fromList
     }
     if (RefuseInvalidName(system, window))
         return;
+    // A partition's components open over its console: the dialog's launch checks it.
+    if (!CSystemCache::GetConsolePartitionType(system).IsEmpty())
+    {
+        GetConnectionListHost().OpenConnectionDlg(system);
+        return;
+    }
     CVantrelAppWndLink* app = GetAppWnd();
     CString user;
     CString password;

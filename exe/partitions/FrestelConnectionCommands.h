@@ -38,8 +38,9 @@ void RefreshAddresses(const std::vector<CString>& systems, IVantrelWindow* windo
 // Every transfer method tried on the system, the results shown in "Check Transfer Methods";
 // a refused test (a disabled method) shows nothing here.
 void TestTransferMethods(const CString& system, BOOL option, CWnd* parent, const char* function);
-// The components dialog of a host system after its connection check; a name with a blank
-// is refused (the list and the tree say so in their own words).
+// The components dialog of a host system after its connection check, of a partition at once
+// (its launch checks the console); a name with a blank is refused (the list and the tree
+// say so in their own words).
 void OpenComponents(const CString& system, IVantrelWindow* window, bool fromList);
 // Ends the PuTTY sessions this program started.
 void EndPuttySessions();

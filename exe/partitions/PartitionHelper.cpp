@@ -74,7 +74,8 @@ CString CPartitionHelper::GetTovkDir() const
 
 CString CPartitionHelper::GetKeepAliveName() const
 {
-    // Named by the session's key, so that any spelling of the system finds its session's files.
+    // The session's files are named as its key: one session, one set of files, whatever
+    // the spelling of the system that reaches it.
     return SessionKey(m_strSystem, m_iSession) + "_SSHKeepAlive";
 }
 

@@ -27,7 +27,7 @@ public:
     void GetSystemList(std::vector<CString>* list) const;
     // The local folder of a console's text files, made when missing.
     CString GetTovkDir() const;
-    // SessionKey + "_SSHKeepAlive": the base name of the session's files.
+    // The session's key + "_SSHKeepAlive": the base name of the session's files.
     CString GetKeepAliveName() const;
     IVantrelWindow* GetOwnerWnd() const;
     int GetSession() const { return m_iSession; }

@@ -1,5 +1,6 @@
 #include "Partitions.h"
 
+#include "ComponentTypes.h"
 #include "ExplorerViewClasses.h"
 #include "FolderDQ.h"
 #include "FolderDQDir.h"
@@ -11,6 +12,8 @@
 #include "FolderMakers.h"
 #include "FolderNMONCol.h"
 #include "FolderPellor.h"
+#include "FolderZebrun.h"
+#include "FolderTovk.h"
 #include "FrestelConnectionIds.h"
 #include "FrestelDataDefinition.h"
 #include "LiveWorkLinks.h"
@@ -98,12 +101,22 @@ void InstallPartitions()
                                     return new CFolderDQ(args.parent, args.system);
                                 case kPellorComponentType:
                                     return new CFolderPellor(args.parent, args.system);
+                                case kConnectionsComponentType:
+                                    return new CFolderTovk(args.parent, args.system);
                                 case kZebrunComponentType:
                                 case kFrestelComponentType:
                                     return new CFolderDQRoot(args.parent, args.system, args.componentType);
                                 default:
                                     return nullptr;
                                 }
+                            });
+    // The SSH explorer's root (code "SH", which it shares with the session history).
+    CFolderMakers::Register(FolderRole::ComponentRoot, GetComponentCode(CSSHTreeView::kComponentType),
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            {
+                                if (args.componentType != CSSHTreeView::kComponentType)
+                                    return nullptr;
+                                return new CFolderZebrun(args.parent, CString());
                             });
     // The collections and report folders the analysis-output lists make by code "ZR".
     RegisterCollectionFolder("ZR", [](const FolderMakeArgs& args)

@@ -72,13 +72,14 @@ CString CTovkConfig::HostProgramCall(const TovkCaptureParms& parms)
 
 CString CTovkConfig::ConsoleWord(const CString& name)
 {
-    if (name.FindOneOf(" \t\"'") < 0)
+    if (name.FindOneOf(" \t\"'\\;|&$`()<>*?[]{}~#!") < 0)
         return name;
     CString word = "\"";
     for (int i = 0; i < name.GetLength(); ++i)
     {
         const QChar ch = name[i];
-        if (ch == '"' || ch == '\\')
+        // Within double quotes the shell still reads these.
+        if (ch == '"' || ch == '\\' || ch == '$' || ch == '`')
             word += '\\';
         word += ch;
     }

@@ -39,8 +39,8 @@ public:
     // The host program's third parameter: the console in 65 characters, the filter in 200.
     static CString HostProgramText(const CString& console, const CString& filter);
     static CString HostProgramCall(const TovkCaptureParms& parms);
-    // A name as one word of a console command line: in double quotes when it holds a blank
-    // or a quote.
+    // A name as one word of a console command line: in double quotes (", \, $ and `
+    // escaped) when it holds a blank, a quote or another character of the shell's syntax.
     static CString ConsoleWord(const CString& name);
     // The managed systems of "lssyscfg -r sys -F name,state" output that are Operating or
     // Standby, in order.
@@ -51,7 +51,6 @@ public:
     static TovkCaptureParms& Parameters();
     static std::atomic<bool> m_bCaptureRunning;
 
-private:
     // The helper's managed systems from the filter, or from the console for an empty one.
     void SetManagedSystems(const CString& filter);
 };

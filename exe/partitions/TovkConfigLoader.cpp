@@ -114,7 +114,7 @@ std::vector<CTovkConfigLoader::Record> CTovkConfigLoader::ParseLines(const CStri
 
 CTovkConfigLoader::CTovkConfigLoader(const CString& folder, const CString& console, const TovkCaptureParms& parms)
     : m_strFolder(folder), m_strConsole(console), m_strCollection(parms.m_strCollection),
-      m_strSchema(parms.m_strSchema), m_strAnalysisSystem(parms.m_strAnalysisSystem)
+      m_strSchema(parms.m_strSchema), m_strAnalysisSystem(parms.m_strAnalysisSystem), m_strFilter(parms.m_strFilter)
 {
 }
 
@@ -183,11 +183,21 @@ bool CTovkConfigLoader::Load(CString& errorText)
     bool inserted = true;
     CString text;
     std::vector<CString> systems;
-    if (Read("lssyscfg -r sys", text))
+    // The systems the capture sent commands for: a system the console could not answer
+    // for (powered off, say) left no files.
+    const bool readSystems = Read("lssyscfg -r sys", text);
+    if (!CString(m_strFilter).Trim().IsEmpty())
+        SplitDelimitedString(m_strFilter, &systems, false, ",", false, true);
+    else if (readSystems)
     {
         for (const Record& record : ParseLines(text))
-            if (auto name = record.find("NAME"); name != record.end())
+        {
+            const auto name = record.find("NAME");
+            const auto state = record.find("STATE");
+            if (name != record.end() && state != record.end() &&
+                (state->second == "Operating" || state->second == "Standby"))
                 systems.push_back(name->second);
+        }
     }
     // The console's texts in one row, its network and remote settings in one row each.
     Record info{{"TOVK", m_strConsole}};

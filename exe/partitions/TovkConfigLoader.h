@@ -23,7 +23,8 @@ public:
     static Record ParseLine(const CString& line);
     static std::vector<Record> ParseLines(const CString& text);
 
-    // The managed systems come from the console's "lssyscfg -r sys" file in the folder.
+    // The managed systems are the capture's: those of its filter, or for an empty filter
+    // those of the console's "lssyscfg -r sys" file that are Operating or Standby.
     CTovkConfigLoader(const CString& folder, const CString& console, const TovkCaptureParms& parms);
     // True when every file was read and every row went in; else errorText names the
     // missing files or the failed insert.
@@ -39,6 +40,7 @@ private:
     CString m_strCollection;
     CString m_strSchema;
     CString m_strAnalysisSystem;
+    CString m_strFilter;
     std::vector<CString> m_missing;
     CString m_strInsertError;
     std::map<CString, std::vector<CString>> m_columns;

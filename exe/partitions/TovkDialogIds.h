@@ -18,4 +18,9 @@ inline constexpr unsigned kFilterLabel = 3576;
 inline constexpr unsigned kDBTypeLabel = 3577;
 inline constexpr unsigned kAnalysisSystemLabel = 3578;
 inline constexpr unsigned kCaptureConfigurationCommand = 33558;
+// The filter's browse button and the managed-system selection dialog.
+inline constexpr unsigned kFilterButton = 2407;
+inline constexpr unsigned kBrowseMSystemsDialog = 738;
+inline constexpr unsigned kBrowseMSystemsIcon = 4720;
+inline constexpr unsigned kManagedSystemList = 2436;
 } // namespace TovkDialogIds

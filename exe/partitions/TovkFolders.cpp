@@ -2,15 +2,21 @@
 
 #include "ColumnDescriptions.h"
 #include "Folder.h"
+#include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "PartitionHelper.h"
+#include "TextHelpers.h"
+#include "TovkConfig.h"
 #include "VantrelQueryDefinition.h"
+#include "Workstation.h"
 
 namespace TovkFolders
 {
 namespace
 {
 constexpr int kRowLimit = 10000;
-const char* const kDescriptions = "LOCAL_VANTREL_ZR";
+// The console component's local catalogue.
+const char* const kDescriptions = "LOCAL_VANTREL_HW";
 } // namespace
 
 TovkDataSet DataSetOf(CFolder* folder)
@@ -55,5 +61,29 @@ CString ColumnHeading(const CString& column)
         return column;
     const CString description = CColumnDescriptions::GetCatalogColumnCaption(kDescriptions, column, CString());
     return description.IsEmpty() ? column : description;
+}
+
+bool RunConsoleCommand(const CString& system, int componentType, const CString& command, const CString& fileName)
+{
+    CPartitionHelper helper(nullptr, system, componentType, FALSE);
+    CString inputFile = GetTempDir() + fileName;
+    CString outputFile = inputFile;
+    return helper.RunSSHCommands({command}, inputFile, outputFile, false, true, false, 2, false, true);
+}
+
+CString FileNamePart(const CString& name)
+{
+    CString part = MakeValidFileName(name);
+    for (const char ch : {'\\', ':'})
+        part.Replace(ch, '_');
+    return part;
+}
+
+CString SampleRateCommand(int rate, const CString& managedSystem)
+{
+    CString command = "chlparutil -r config";
+    if (!managedSystem.IsEmpty())
+        command += " -m " + CTovkConfig::ConsoleWord(managedSystem);
+    return command + " -s " + IntToString(rate);
 }
 } // namespace TovkFolders

@@ -34,4 +34,14 @@ bool RunList(CFolder& folder, const CString& sql, const CString& schema,
 CString Field(CODBCDataManager& rows, const CString& column);
 // The column's heading: its description, else its name.
 CString ColumnHeading(const CString& column);
+
+// Runs one console command over the system's SSH session as the console folders' commands
+// do: the file (in the temporary folder) is the run's input and output, the run waits and
+// its result goes to the status list. False when the console cannot be reached.
+bool RunConsoleCommand(const CString& system, int componentType, const CString& command, const CString& fileName);
+// The name as part of a file name: path separators and what a Windows file name cannot
+// hold become "_".
+CString FileNamePart(const CString& name);
+// "chlparutil -r config [-m SYSTEM] -s RATE"; no managed system: the console-wide form.
+CString SampleRateCommand(int rate, const CString& managedSystem);
 } // namespace TovkFolders

@@ -8,6 +8,7 @@
 #include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "TextHelpers.h"
+#include "TovkBrowseMSystemsDlg.h"
 #include "TovkConfig.h"
 #include "TovkDialogIds.h"
 #include "VantrelPreferences.h"
@@ -16,6 +17,10 @@
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CTovkRebuildDBDlg, CVantrelDlg)
+
+BEGIN_MESSAGE_MAP(CTovkRebuildDBDlg, CVantrelDlg)
+ON_BN_CLICKED(TovkDialogIds::kFilterButton, OnFilter)
+END_MESSAGE_MAP()
 
 using namespace TovkDialogIds;
 
@@ -143,6 +148,18 @@ void CTovkRebuildDBDlg::OnOK()
     TrimUpper(m_strSystemName);
 }
 
+void CTovkRebuildDBDlg::OnFilter()
+{
+    if (!UpdateData(TRUE))
+        return;
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CTovkRebuildDBDlg::OnFilter");
+    CTovkBrowseMSystemsDlg dialog(m_strSystemName, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_strSystemFilter = dialog.GetSelection();
+    UpdateData(FALSE);
+}
+
 void CTovkRebuildDBDlg::GetCaptureParameters(TovkCaptureParms* parms) const
 {
     if (!parms)
@@ -169,8 +186,10 @@ void CTovkRebuildDBDlg::InitResizeLayout(BOOL bFirstPass)
     for (size_t i = 0; i < std::size(fields); ++i)
     {
         PlaceInColumns(*this, static_cast<int>(fields[i][0]), 0, 3, r + static_cast<double>(i), bFirstPass);
-        PlaceInColumns(*this, static_cast<int>(fields[i][1]), 3, 10, r + static_cast<double>(i), bFirstPass);
+        const double end = fields[i][1] == kFilterEdit ? 9 : 10;
+        PlaceInColumns(*this, static_cast<int>(fields[i][1]), 3, end, r + static_cast<double>(i), bFirstPass);
     }
+    PlaceInColumns(*this, static_cast<int>(kFilterButton), 9, 10, r + 3, bFirstPass);
     PlaceInColumns(*this, static_cast<int>(IDOK), 7, 8.5, rows - 1, bFirstPass);
     PlaceInColumns(*this, static_cast<int>(IDCANCEL), 8.5, 10, rows - 1, bFirstPass);
 }

@@ -30,6 +30,9 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
     void InitResizeLayout(BOOL bFirstPass) override;
+    // The browse button: the console's managed systems to choose the filter from.
+    void OnFilter();
+    DECLARE_MESSAGE_MAP()
 
 private:
     int m_iConnectionKind;

@@ -15,9 +15,11 @@ namespace
 constexpr UINT kConfigurationsMenu = 1380;
 constexpr UINT kSectionMenu = 4958;
 constexpr UINT kUtilisationMenu = 4992;
+constexpr UINT kSampleRatesMenu = 4987;
 
 const Section kSections[] = {
     {kConfigurations, "Tovk Configurations", "Work with historical Tovk configuration data", kConfigurationsMenu},
+    {kSampleRates, "lslparutil config", "Work with data capture settings for lslparutil", kSampleRatesMenu},
     {kOverview, "Overview", "General details about the Tovk", kSectionMenu},
     {kRemoteAccess, "Remote access settings", "Indicates the Tovk's settings for remote connectivity", kSectionMenu},
     {kNetwork, "Network settings", "Displays the Tovk's network settings", kSectionMenu},
@@ -86,6 +88,8 @@ CString ColumnList(int kind)
 {
     switch (kind)
     {
+    case kSampleRates:
+        return "MNAME, SAMPLE_RATE";
     case kOverview:
         return "TOVK, USER, GENDATE, BUILD, VERSION, BASE_VERSION, FIXES, BIOS, LOCALE, VPD";
     case kRemoteAccess:

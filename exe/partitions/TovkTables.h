@@ -15,12 +15,15 @@ constexpr int kManagedSystemFolderType = 415;
 constexpr int kCPUPoolFolderType = 423;
 constexpr int kUtilisationFolderType = 414;
 constexpr int kLPARFolderType = 437;
+// The managed systems of the console's live lslparutil settings.
+constexpr int kLiveLPARsKind = 999;
 constexpr int kConfigLibraryFolderType = 509;
 
 // Section kinds (their folder types).
 enum SectionKind : int
 {
     kConfigurations = 0,
+    kSampleRates = 412,
     kOverview = 416,
     kRemoteAccess = 417,
     kNetwork = 418,

@@ -6,6 +6,7 @@
 #include "CButton.h"
 #include "CComboBox.h"
 #include "CEdit.h"
+#include "CRichEditCtrl.h"
 #include "CListCtrl.h"
 #include "CSpinButtonCtrl.h"
 #include "CView.h"
@@ -22,6 +23,7 @@
 #include "ProcessList.h"
 #include "TextHelpers.h"
 #include "VantrelClipboard.h"
+#include "VantrelDlg.h"
 #include "VantrelLegendView.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
@@ -31,6 +33,9 @@
 #include "VantrelSQLView.h"
 #include "VantrelSRGraphView.h"
 #include "VantrelTreeListView.h"
+#include "VantrelWizPage.h"
+#include "VantrelWizSheet.h"
+#include "VantrelWizSheetView.h"
 #include "VirtualHeaderCtrl.h"
 #include "VirtualList.h"
 #include "VirtualListView.h"
@@ -38,6 +43,7 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
+#include <QtCore/QScopedValueRollback>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -192,9 +198,10 @@ CVantrelTreeListView* CVantrelFindPane::TargetTreeTable() const
     return dynamic_cast<CVantrelTreeListView*>(LiveTarget());
 }
 
-CAppPropertyPage* CVantrelFindPane::TargetPage() const
+CWnd* CVantrelFindPane::TargetPage() const
 {
-    return dynamic_cast<CAppPropertyPage*>(LiveTarget());
+    CWnd* target = LiveTarget();
+    return PageFamilyKind(target) ? target : nullptr;
 }
 
 namespace
@@ -204,15 +211,84 @@ CEdit* MultiLineEdit(CWnd* window)
     auto* edit = dynamic_cast<CEdit*>(window);
     return edit && edit->GetSafeHwnd() && (edit->GetStyle() & ES_MULTILINE) ? edit : nullptr;
 }
+
+// An edit box or rich edit box searched on its own: a rich edit, or a multi-line edit.
+CEdit* SearchableBox(CWnd* window)
+{
+    if (auto* rich = dynamic_cast<CRichEditCtrl*>(window); rich && rich->GetSafeHwnd())
+        return rich;
+    return MultiLineEdit(window);
+}
 } // namespace
+
+int CVantrelFindPane::PageFamilyKind(CWnd* window)
+{
+    if (dynamic_cast<CAppPropertyPage*>(window))
+        return 9;
+    if (dynamic_cast<CVantrelWizPage*>(window))
+        return 13;
+    if (dynamic_cast<CVantrelDlg*>(window))
+        return 17;
+    return 0;
+}
 
 CEdit* CVantrelFindPane::TargetPageEdit() const
 {
-    CAppPropertyPage* page = TargetPage();
+    CWnd* page = TargetPage();
     if (!page || !m_hPageEdit || !IsWindow(m_hPageEdit) || CWnd::FromHandlePermanent(m_hPageEdit) != m_pPageEdit ||
         m_pPageEdit->GetParent() != page)
         return nullptr;
-    return MultiLineEdit(m_pPageEdit);
+    return SearchableBox(m_pPageEdit);
+}
+
+CVantrelDlg* CVantrelFindPane::PressedDialog() const
+{
+    CWnd* pressed = m_hWorkedControl && IsWindow(m_hWorkedControl) &&
+                            CWnd::FromHandlePermanent(m_hWorkedControl) == m_pWorkedControl
+                        ? m_pWorkedControl
+                        : nullptr;
+    for (CWnd* window = pressed; window; window = window->GetParent())
+    {
+        if (window == this || dynamic_cast<CView*>(window))
+            return nullptr;
+        if (auto* dialog = dynamic_cast<CVantrelDlg*>(window))
+            return dialog->IsWindowVisible() ? dialog : nullptr;
+    }
+    return nullptr;
+}
+
+bool CVantrelFindPane::TakePageTarget(CWnd* page, const CString& title)
+{
+    const int family = PageFamilyKind(page);
+    // The page's own control that holds what was pressed last.
+    CWnd* pressed = m_hWorkedControl && IsWindow(m_hWorkedControl) &&
+                            CWnd::FromHandlePermanent(m_hWorkedControl) == m_pWorkedControl
+                        ? m_pWorkedControl
+                        : nullptr;
+    while (pressed && pressed->GetParent() != page)
+        pressed = pressed->GetParent();
+    // The page's list pressed last is searched as a list.
+    if (dynamic_cast<CVirtualList*>(pressed))
+    {
+        if (pressed != m_pTarget || m_iKind != family + 1)
+        {
+            m_pTarget = pressed;
+            m_hTarget = pressed->GetSafeHwnd();
+            SetTarget(family + 1, title);
+        }
+        return true;
+    }
+    CEdit* box = SearchableBox(pressed);
+    m_pPageEdit = box;
+    m_hPageEdit = box ? box->GetSafeHwnd() : nullptr;
+    const int kind = !box ? family : dynamic_cast<CRichEditCtrl*>(box) ? family + 3 : family + 2;
+    if (page != m_pTarget || kind != m_iKind)
+    {
+        m_pTarget = page;
+        m_hTarget = page->GetSafeHwnd();
+        SetTarget(kind, title);
+    }
+    return true;
 }
 
 void CVantrelFindPane::TakeTarget(CWnd* view, int kind, CWnd* child)
@@ -443,6 +519,13 @@ bool CVantrelFindPane::DetectTarget()
     CMainFrame* frame = OwningFrame();
     CVantrelMDIChildWndEx* child = frame ? frame->GetActiveChild() : nullptr;
     CWnd* view = child ? child->GetActiveView() : nullptr;
+    // A dialog the user pressed in last, while it shows: its list, box or controls.
+    if (CVantrelDlg* dialog = PressedDialog())
+    {
+        CString title;
+        dialog->GetWindowText(title);
+        return TakePageTarget(dialog, title);
+    }
     if (CWnd* worked = WorkedView(child))
         view = worked;
     // The SQL editor of an SQL window is kind 2, of a graph or report window kind 8.
@@ -467,47 +550,20 @@ bool CVantrelFindPane::DetectTarget()
         TakeTarget(view, 21, child);
         return true;
     }
-    // A sheet's active page: its multi-line edit box when that was pressed last.
+    // A sheet's active page, a wizard's current page: the list or box pressed last in it.
+    CWnd* page = nullptr;
     if (auto* sheetView = dynamic_cast<CVantrelPropSheetView*>(view))
     {
         CAppPropertySheet* sheet = sheetView->GetSheet();
-        auto* page = sheet ? dynamic_cast<CAppPropertyPage*>(sheet->GetActivePage()) : nullptr;
-        if (page && page->GetSafeHwnd())
-        {
-            // The page's own control that holds what was pressed last.
-            CWnd* pressed = m_hWorkedControl && IsWindow(m_hWorkedControl) &&
-                                    CWnd::FromHandlePermanent(m_hWorkedControl) == m_pWorkedControl
-                                ? m_pWorkedControl
-                                : nullptr;
-            while (pressed && pressed->GetParent() != page)
-                pressed = pressed->GetParent();
-            // The page's list pressed last is searched as a list.
-            if (dynamic_cast<CVirtualList*>(pressed))
-            {
-                if (pressed != m_pTarget || m_iKind != 10)
-                {
-                    m_pTarget = pressed;
-                    m_hTarget = pressed->GetSafeHwnd();
-                    CString title;
-                    child->GetWindowText(title);
-                    SetTarget(10, title);
-                }
-                return true;
-            }
-            CEdit* edit = MultiLineEdit(pressed);
-            m_pPageEdit = edit;
-            m_hPageEdit = edit ? edit->GetSafeHwnd() : nullptr;
-            const int kind = edit ? 11 : 9;
-            if (page != m_pTarget || kind != m_iKind)
-            {
-                m_pTarget = page;
-                m_hTarget = page->GetSafeHwnd();
-                CString title;
-                child->GetWindowText(title);
-                SetTarget(kind, title);
-            }
-            return true;
-        }
+        page = sheet ? dynamic_cast<CAppPropertyPage*>(sheet->GetActivePage()) : nullptr;
+    }
+    else if (auto* wizardView = dynamic_cast<CVantrelWizSheetView*>(view))
+        page = wizardView->GetCurrentPage();
+    if (page && page->GetSafeHwnd())
+    {
+        CString title;
+        child->GetWindowText(title);
+        return TakePageTarget(page, title);
     }
     // A graph that shows its data table is searched in the table.
     if (child && !dynamic_cast<CVirtualList*>(view))
@@ -858,88 +914,137 @@ void CVantrelFindPane::FindInTreeTable(bool forward, bool first, bool last)
         SetError("No hits in the tree view.  Click another view to search that instead", 0, 0, 0, FALSE, TRUE);
 }
 
+namespace
+{
+// The box's first occurrence of the text from a position, as the box finds it: a rich
+// edit by its own find, an edit box in its text; -1 for none.
+int BoxOccurrence(CEdit& box, const CString& text, const CString& wanted, int from, bool matchCase)
+{
+    if (auto* rich = dynamic_cast<CRichEditCtrl*>(&box))
+    {
+        FINDTEXTEX find;
+        find.chrg.cpMin = from;
+        find.chrg.cpMax = -1;
+        const QByteArray bytes = wanted.Q().toLocal8Bit();
+        find.lpstrText = bytes.constData();
+        return static_cast<int>(rich->FindText(FR_DOWN | (matchCase ? FR_MATCHCASE : 0), &find));
+    }
+    return static_cast<int>(text.Q().indexOf(wanted.Q(), from, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive));
+}
+} // namespace
+
 void CVantrelFindPane::FindInPage(bool forward, bool first, bool last)
 {
-    CAppPropertyPage* page = TargetPage();
-    if (!page)
+    CWnd* page = TargetPage();
+    auto* mixin = dynamic_cast<CVantrelView*>(page);
+    if (!page || !mixin)
     {
         SetError("Error: Interface not detected.", 0, 0, 0, FALSE, TRUE);
         return;
     }
     SetError(CString(), 0, 0, 0, FALSE, FALSE);
     m_iDirection = forward ? 1 : 0;
-    auto& hits = page->GetFindHits();
+    const int family = PageFamilyKind(page);
+    auto& hits = mixin->GetFindHits();
     const int count = static_cast<int>(hits.size());
-    const int current = page->GetFindIndex();
+    const int current = mixin->GetFindIndex();
     const int length = m_strFindWhat.GetLength();
-    const Qt::CaseSensitivity sensitivity = m_iMatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const bool matchCase = m_iMatchCase != 0;
     int next = -1;
     const bool step = !first && current >= 0 && current < count && m_strFindWhat == m_strLastFind &&
                       m_strFindWhat == m_strPageLastFind;
-    // One hit in a multi-line edit box: the next step searches inside that box.
-    CEdit* narrowed = step && count == 1 && m_iKind == 9 ? MultiLineEdit(page->GetDlgItem(hits[0].m_nRow)) : nullptr;
+    // One hit in a multi-line edit box or a rich edit box: the next step searches inside
+    // that box.
+    CEdit* narrowed = step && count == 1 && m_iKind == family ? SearchableBox(page->GetDlgItem(hits[0].m_nRow)) : nullptr;
     if (narrowed)
     {
         // As if the box had been pressed: the next finds stay in it.
         m_pPageEdit = m_pWorkedControl = narrowed;
         m_hPageEdit = m_hWorkedControl = narrowed->GetSafeHwnd();
         CString title;
-        if (CWnd* frame = page->GetParentFrame())
+        if (family == 17)
+            page->GetWindowText(title);
+        else if (CWnd* frame = page->GetParentFrame())
             frame->GetWindowText(title);
-        SetTarget(11, title);
+        SetTarget(dynamic_cast<CRichEditCtrl*>(narrowed) ? family + 3 : family + 2, title);
     }
+    bool wrapped = false;
     if (step && !narrowed)
+    {
         next = last ? count - 1 : FindRules::StepHit(current, count, forward);
+        wrapped = forward ? next < current : next > current;
+    }
     else
     {
         m_iDirection = 1;
         hits.clear();
         const FindRules::Options options = Options();
-        if (CEdit* edit = m_iKind == 11 ? TargetPageEdit() : nullptr)
+        CEdit* box = m_iKind == family + 2 || m_iKind == family + 3 ? TargetPageEdit() : nullptr;
+        if (box)
         {
             // Every occurrence in the box; Match cell and Starts with keep the one at 0.
             CString text;
-            edit->GetWindowText(text);
-            const int id = edit->GetDlgCtrlID();
+            box->GetWindowText(text);
+            const int id = box->GetDlgCtrlID();
             if (options.bMatchCell || options.bStartsWith)
             {
                 if (FindRules::Matches(text, m_strFindWhat, options))
                     hits.push_back({id, 0});
             }
-            else
-                for (qsizetype at = text.Q().indexOf(m_strFindWhat.Q(), 0, sensitivity); at >= 0;
-                     at = text.Q().indexOf(m_strFindWhat.Q(), at + 1, sensitivity))
-                    hits.push_back({id, static_cast<int>(at)});
+            else if (!m_strFindWhat.IsEmpty())
+                for (int at = BoxOccurrence(*box, text, m_strFindWhat, 0, matchCase); at >= 0;
+                     at = BoxOccurrence(*box, text, m_strFindWhat, at + 1, matchCase))
+                    hits.push_back({id, at});
         }
         else
             for (CWnd* control = page->GetWindow(GW_CHILD); control; control = control->GetWindow(GW_HWNDNEXT))
             {
                 CString text;
                 control->GetWindowText(text);
-                if (FindRules::Matches(text, m_strFindWhat, options))
-                    hits.push_back(
-                        {control->GetDlgCtrlID(),
-                         dynamic_cast<CEdit*>(control)
-                             ? std::max(0, static_cast<int>(text.Q().indexOf(m_strFindWhat.Q(), 0, sensitivity)))
-                             : 0});
+                if (!FindRules::Matches(text, m_strFindWhat, options))
+                    continue;
+                auto* edit = dynamic_cast<CEdit*>(control);
+                hits.push_back({control->GetDlgCtrlID(),
+                                edit ? std::max(0, BoxOccurrence(*edit, text, m_strFindWhat, 0, matchCase)) : 0});
             }
         next = hits.empty() ? -1 : 0;
         m_strLastFind = m_strFindWhat;
         if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
             spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
     }
-    page->SetFindIndex(next);
+    mixin->SetFindIndex(next);
     m_strPageLastFind = m_strFindWhat;
     if (next >= 0)
-        if (auto* edit = dynamic_cast<CEdit*>(page->GetDlgItem(hits[static_cast<size_t>(next)].m_nRow)))
+    {
+        const CVantrelView::CFindHit& hit = hits[static_cast<size_t>(next)];
+        CWnd* control = page->GetDlgItem(hit.m_nRow);
+        if (auto* list = dynamic_cast<CListCtrl*>(control))
         {
-            const int at = hits[static_cast<size_t>(next)].m_nColumn;
-            edit->SetSel(at, at + length);
+            for (int row = 0; row < list->GetItemCount(); ++row)
+                list->SetItemState(row, 0, LVIS_SELECTED);
+            list->SetItemState(hit.m_nColumn, LVIS_SELECTED, LVIS_SELECTED);
         }
+        else if (auto* edit = dynamic_cast<CEdit*>(control))
+        {
+            edit->SetSel(hit.m_nColumn, hit.m_nColumn + length);
+            // Stepping on through a rich edit box keeps the hit's line in view.
+            if (dynamic_cast<CRichEditCtrl*>(edit) && hits.size() >= 2 && step && (forward != wrapped) &&
+                edit->LineFromChar(hit.m_nColumn) > edit->GetFirstVisibleLine())
+                edit->LineScroll(1);
+        }
+    }
     page->Invalidate();
     m_bNoHits = hits.empty();
     m_strStatus = FindRules::HitStatus(next, static_cast<int>(hits.size()));
-    if (hits.empty())
+    if (!hits.empty())
+        return;
+    CWnd* pageList = nullptr;
+    for (CWnd* control = page->GetWindow(GW_CHILD); control && !pageList; control = control->GetWindow(GW_HWNDNEXT))
+        if (dynamic_cast<CVirtualList*>(control))
+            pageList = control;
+    if (m_iKind == family && pageList)
+        SetError("Click the list first, if you wish to find something within it.", 0, 0, 0, FALSE, TRUE);
+    else
         SetError("No hits in the property page.  Click another view to search that instead", 0, 0, 0, FALSE, TRUE);
 }
 
@@ -1031,14 +1136,27 @@ bool CVantrelFindPane::AddRelRecNbrColumn(CVirtualList& list)
     return true;
 }
 
+void CVantrelFindPane::FillHitsFromAllData(int first, int last)
+{
+    if (CVirtualList* list = TargetList(); list && m_iAllData && m_pHitManager)
+        FillHitsFromAllData(*list, first, last);
+}
+
 void CVantrelFindPane::FillHitsFromAllData(CVirtualList& list, long first, long last)
 {
-    if (!m_pHitManager)
+    if (!m_pHitManager || m_bFillingHits)
         return;
+    const QScopedValueRollback filling(m_bFillingHits, true);
     auto& hits = list.GetFindHits();
     const long count = static_cast<long>(hits.size());
     first = std::max(0L, first);
     last = std::min(last, count - 1);
+    // Only the hits not read yet are fetched.
+    const auto unread = [&](long row) { return hits[static_cast<size_t>(row)].m_nRow < 0; };
+    while (first <= last && !unread(first))
+        ++first;
+    while (last >= first && !unread(last))
+        --last;
     if (first > last)
         return;
     m_pHitManager->PrepareCache(first, last + 1, FALSE, FALSE, TRUE);
@@ -1234,7 +1352,7 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
     if (IsListKind(m_iKind) && !hadList)
         found = DetectTarget();
     const CString kindName = FindRules::KindName(m_iKind);
-    const bool pageKind = m_iKind == 9 || m_iKind == 11;
+    const bool pageKind = PageFamilyKind(TargetPage()) != 0 && !IsListKind(m_iKind);
     if (found && (pageKind || kindName == "SQL editor" || kindName == "Graph" || kindName == "Legend" ||
                   kindName == "Tree table"))
     {
@@ -1380,7 +1498,7 @@ void CVantrelFindPane::ResetFind(bool keepFindText, bool clearHighlights)
         tree->ClearFindState(FALSE, FALSE);
         tree->GetFindHits().clear();
     }
-    if (CAppPropertyPage* page = TargetPage())
+    if (auto* page = dynamic_cast<CVantrelView*>(TargetPage()))
     {
         page->ClearFindState(FALSE, FALSE);
         page->GetFindHits().clear();

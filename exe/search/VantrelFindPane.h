@@ -23,7 +23,7 @@ class CVantrelQueryDefinition;
 class CVantrelSRGraphView;
 class CVantrelLegendView;
 class CVantrelTreeListView;
-class CAppPropertyPage;
+class CVantrelDlg;
 class CEdit;
 class QObject;
 class QWidget;
@@ -45,6 +45,8 @@ public:
     void SetSearchColumn(int column, const CString& heading) override { SetSelectedColumn(column, heading); }
     void SearchEditText() override { OnFindNext(); }
     void FindNext() override { OnFindNext(); }
+    // With All data, the target list's hits of the hit statement's rows first..last.
+    void FillHitsFromAllData(int first, int last) override;
     // The frame's F3 and Shift+F3.
     void Search(BOOL bForward, int, int, int) override;
 
@@ -54,8 +56,9 @@ public:
     void SetSelectedColumn(int column, const CString& heading);
     // The view the user last worked in (else the frame's active view) becomes the target:
     // a list, an SQL editor (kind 2 in an SQL window, 8 elsewhere), a graph (5) or its
-    // legend (7), a tree table (21), a sheet's page (9) or its multi-line edit box (11)
-    // last pressed; FALSE without one.
+    // legend (7), a tree table (21), a sheet's page (9), a wizard's page (13) or a dialog
+    // pressed in last (17), each with its list, edit box or rich edit box pressed last;
+    // FALSE without one.
     bool DetectTarget();
     // With the same text as last time the hits are stepped, else found anew.
     void DoFind(bool forward, bool first, bool last);
@@ -143,8 +146,17 @@ private:
     // the page's as (control id, position). Stepping on a page whose one hit is in a
     // multi-line edit box narrows the search to that box.
     void FindInPage(bool forward, bool first, bool last);
-    CAppPropertyPage* TargetPage() const;
+    // The property page, wizard page or dialog searched, while it lives.
+    CWnd* TargetPage() const;
+    // Its edit box or rich edit box searched on its own.
     CEdit* TargetPageEdit() const;
+    // 9 for a property page, 13 a wizard page, 17 a dialog, else 0; their list, edit box
+    // and rich edit box kinds follow in that order.
+    static int PageFamilyKind(CWnd* window);
+    // The dialog that holds the control pressed last, while it shows.
+    CVantrelDlg* PressedDialog() const;
+    // The page becomes the target: the list or box of it pressed last, else the page.
+    bool TakePageTarget(CWnd* page, const CString& title);
     // The labels the graph drew last, and the legend's entries; the hits are theirs.
     void FindInGraph(bool forward, bool first, bool last);
     void FindInLegend(bool forward, bool first, bool last);
@@ -195,6 +207,8 @@ private:
     std::unique_ptr<CVantrelQueryDefinition> m_pHitDefinition;
     std::unique_ptr<CODBCDataManager> m_pHitManager;
     int m_iHitColumn = -1;
+    // A fill of hits runs (a list's fetch inside it asks for none).
+    bool m_bFillingHits = false;
     // Watches the application's mouse presses for RememberWorkedView.
     std::unique_ptr<QObject> m_pressWatch;
 };

@@ -401,7 +401,8 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
         errorText = "Canceled";
         return failure();
     }
-    if (!systemHandle && system.Find("local_") < 0)
+    // A local SQLite analysis database (kind 1) is the user's data source of that name.
+    if (!systemHandle && system.Find("local_") < 0 && kind != 1)
     {
         // Another data source without a host sign-on: nothing to connect here.
         record->MarkLastUse();
@@ -409,7 +410,8 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
         record->m_bFailed = false;
         return finish(true);
     }
-    CString dataSource = kind == 5 ? system : CString();
+    const bool userSource = kind == 1 && CString(system).MakeLower().Left(14) != "local_vantrel_";
+    CString dataSource = kind == 5 ? system : userSource ? "DSN=" + system : CString();
     const CString fullString = !connectionString.IsEmpty()
                                    ? connectionString
                                    : BuildConnectionString(frame, dataSource, system, kind, userId, password);

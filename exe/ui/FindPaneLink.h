@@ -23,6 +23,9 @@ public:
     virtual void SearchEditText() {}
     // Enter in the list: the pane's find next.
     virtual void FindNext() {}
+    // A list fetched its rows first..last: hits of a whole-result search in that range
+    // that are not read yet are read.
+    virtual void FillHitsFromAllData(int /*first*/, int /*last*/) {}
 };
 
 // The frame's pane; with bCreate the frame makes it available first. Null when none.

@@ -34,6 +34,8 @@
 #include "MessageRouting.h"
 #include "WindowRouting.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QObject>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -83,6 +85,36 @@ constexpr DWORD kTabbedPaneStyle = 0x46;
 constexpr DWORD kTabbedPaneStyleFloat = 0x47;
 constexpr DWORD kTabbedWindowStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | 0x0010;
 constexpr DWORD kFloatMulti = 0x0080;
+} // namespace
+
+namespace
+{
+// Hands the pane the window the mouse entered, the pane or one of its controls, and the pane
+// when the mouse left a control.
+class PaneStatusFilter : public QObject
+{
+public:
+    PaneStatusFilter(QObject* parent, HWND pane) : QObject(parent), m_hPane(pane) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool enter = event->type() == QEvent::Enter;
+        if ((enter || event->type() == QEvent::Leave) && IsWindow(m_hPane))
+            if (auto* pane = dynamic_cast<CVantrelPane*>(CWnd::FromHandlePermanent(m_hPane)))
+                if (auto* widget = qobject_cast<QWidget*>(watched))
+                {
+                    // A control left, the mouse is back over the pane itself (or gone from it).
+                    CWnd* control = CWnd::FromWidget(widget);
+                    if (enter)
+                        pane->ShowStatusFor(control);
+                    else if (control != pane)
+                        pane->ShowStatusFor(pane);
+                }
+        return false;
+    }
+
+private:
+    HWND m_hPane;
+};
 } // namespace
 
 bool PanesMayFloat()
@@ -189,6 +221,13 @@ BOOL CVantrelPane::CreateFromTemplate(UINT templateId, const CString& title, CWn
     int baseX = 0;
     int baseY = 0;
     CreateTemplateControls(*dialog, this, baseX, baseY);
+    if (QWidget* widget = GetWidget())
+    {
+        auto* filter = new PaneStatusFilter(widget, GetSafeHwnd());
+        widget->installEventFilter(filter);
+        for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->installEventFilter(filter);
+    }
     // The frame keeps only the pane's handle: the object goes with its window.
     SetDeleteWithWindow(true);
     InitResizer();
@@ -672,7 +711,23 @@ void CVantrelPane::OnOpenBookmark(UINT id)
         return;
     const BookmarkEntry entry = g_vecBookmarks[id - ID_BOOKMARK_FIRST];
     if (PaneBookmarkOpener& open = GetPaneBookmarkOpener())
-        open(entry.m_strLink, entry.m_strReserved7);
+        open(BookmarkLinkToOpen(entry.m_strLink), entry.m_strReserved7);
+}
+
+void CVantrelPane::ShowStatusFor(CWnd* control)
+{
+    CString text;
+    if (control && control != this)
+        text = GetToolTipText(control->GetDlgCtrlID());
+    if (text.IsEmpty())
+        text = m_strStatusText;
+    text.Replace("\r\n", " ");
+    text.Replace("\n", " ");
+    CMainFrameLink* frame = GetOwningMainFrame();
+    if (!frame)
+        frame = GetAppWnd();
+    if (frame && !text.IsEmpty())
+        frame->SetStatusBarText(text, 0, TRUE);
 }
 
 void CVantrelPane::OnLButtonDown(UINT flags, CPoint point)

@@ -93,6 +93,14 @@ public:
     virtual void ReloadSystems() {}
     virtual BOOL SaveChanges() { return TRUE; }
 
+    // The text the main window's status bar shows while the mouse is over the pane and no
+    // control with a tooltip is under it.
+    void SetStatusText(const CString& text) { m_strStatusText = text; }
+    const CString& GetStatusText() const { return m_strStatusText; }
+    // The status bar's text for the pane's window or control the mouse entered: the
+    // control's tooltip, else the pane's status text.
+    void ShowStatusFor(CWnd* control);
+
     // The busy state of the pane's guarded handlers (CBusyGuard<CVantrelPane>); the pane's
     // update handlers see each change at once, not only at the frame's next idle update.
     BOOL IsBusy() const { return m_bBusy; }
@@ -137,6 +145,8 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+    // The link of a bookmark the pane's bookmarks menu opens, as the pane opens it.
+    virtual CString BookmarkLinkToOpen(const CString& link) const { return link; }
     // The panes that set their ready flag only after their own InitPane (the active-jobs pane).
     virtual bool ReadiesAfterInitPane() const;
     void OnContextMenu(CWnd* window, CPoint point);
@@ -161,6 +171,7 @@ private:
     void ApplyMouseTransparency();
 
     BOOL m_bPaneReady = FALSE;
+    CString m_strStatusText;
     DWORD m_dwTabbedPaneStyle = 0;
     CTabbedPane* m_pTabbedPane = nullptr;
     HWND m_hTabbedPane = nullptr;

@@ -112,6 +112,11 @@ BOOL CVantrelRichEditCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CVantrelRichEditCtrl::OnContextMenu(CWnd* window, CPoint point)
 {
+    if (m_contextMenuHook)
+    {
+        m_contextMenuHook(point);
+        return;
+    }
     if (m_ownerMenuItems.empty())
     {
         ShowContextMenu(*this, true, window, point);
@@ -165,6 +170,13 @@ void CVantrelRichEditCtrl::OnHScroll(UINT, UINT, CWnd*)
 
 void CVantrelRichEditCtrl::OnMouseMove(UINT, CPoint)
 {
+    if (m_mouseMoveHook)
+    {
+        const HWND self = GetSafeHwnd();
+        m_mouseMoveHook();
+        if (!IsWindow(self))
+            return;
+    }
     Default();
     HideTabPreviews();
 }

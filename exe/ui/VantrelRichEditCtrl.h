@@ -5,6 +5,7 @@
 #include "CRichEditCtrl.h"
 #include "VantrelEditState.h"
 
+#include <functional>
 #include <vector>
 
 class IVantrelWindow;
@@ -32,6 +33,10 @@ public:
         CString strText;
     };
     void SetOwnerMenuItems(std::vector<OwnerMenuItem> items) { m_ownerMenuItems = std::move(items); }
+    // The owner's own context menu instead of the edit menu (point in screen coordinates,
+    // -1, -1 from the keyboard), and what the owner checks before each mouse move.
+    void SetContextMenuHook(std::function<void(CPoint)> hook) { m_contextMenuHook = std::move(hook); }
+    void SetMouseMoveHook(std::function<void()> hook) { m_mouseMoveHook = std::move(hook); }
 
     int m_nValue;
     void* m_pUnused = nullptr;
@@ -53,4 +58,6 @@ private:
     void KeepFirstVisibleLine(int line);
     IVantrelWindow* MessageWindow() const;
     std::vector<OwnerMenuItem> m_ownerMenuItems;
+    std::function<void(CPoint)> m_contextMenuHook;
+    std::function<void()> m_mouseMoveHook;
 };

@@ -7,6 +7,7 @@
 #include "AppLog.h"
 #include "CListCtrl.h"
 #include "Clock.h"
+#include "FindPaneLink.h"
 #include "GraphViewLinks.h"
 #include "ListCtrlView.h"
 #include "MainFrameLink.h"
@@ -196,6 +197,8 @@ BOOL CVirtualList::OnNotifyOwnerData(NMHDR* pHeader, LRESULT* pResult)
             m_pLinkedGraphView->OnListRowsHinted(from, to, backward);
         }
         manager->PrepareCache(first, last, FALSE, backward, FALSE);
+        if (IFindPane* pane = GetFrameFindPane(GetMainFrame(), FALSE))
+            pane->FillHitsFromAllData(static_cast<int>(first), static_cast<int>(last));
         if (!manager->IsRunning() && !manager->m_bFetching.load() && !manager->m_bFilling.load())
             checked();
         return TRUE;

@@ -515,6 +515,15 @@ CVirtualDataManager* CVantrelDataView::GetCloseDataManager(CWnd*& cancelTarget)
 BOOL CVantrelDataView::AppendReportPart(BOOL bFullContent, BOOL bPdf, CString& strMessage,
                                         const CString& strBaseName, CString& strHtml)
 {
+    // The statement above the table, while its editor shows.
+    if (auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame()))
+        if (CVantrelSQLView* editor = window->GetSQLView(); editor && editor->IsSQLPaneShown())
+        {
+            CString error;
+            if (!editor->GenerateReportHelper(bPdf, error, 0, strHtml) && !error.IsEmpty())
+                strMessage = error;
+            SetFocus();
+        }
     const int captured = static_cast<int>(strHtml.Q().count("<div class = \"capture\""));
     CString viewName;
     if (!GenerateReportHelper(bFullContent, bPdf, viewName, CString::Formatted("%s_%d_", strBaseName.GetString(), captured),

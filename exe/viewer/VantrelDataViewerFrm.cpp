@@ -119,6 +119,8 @@ namespace
 {
 constexpr UINT kFindPaneDialog = 4723, kDataPaneDialog = 4711, kAltViewsPaneDialog = 4659;
 constexpr UINT kFindPaneCommand = 37680, kAltViewsPaneCommand = 33187;
+constexpr UINT kActiveJobsPaneDialog = 4607, kActiveJobsPaneCommand = 37088;
+constexpr const char* kActiveJobsPaneKey = "WRKACTJOBPane";
 // WS_CHILD, WS_VISIBLE, WS_CLIPSIBLINGS, WS_CLIPCHILDREN and the bar bits.
 constexpr DWORD kViewerPaneStyle = 0x56002840;
 constexpr DWORD kViewerPaneAlignment = CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM;
@@ -152,12 +154,17 @@ BOOL CVantrelDataViewerFrm::CreatePanes()
          &m_dataPane},
         {"CVantrelALTVIEWPane", "Alternate Views", kAltViewsPaneDialog, kAltViewsPaneCommand,
          "Failed to create Alternate Views Pane", "AltPane3", &m_altViewsPane},
+        {"CVantrelWRKACTJOBPane", "Active jobs", kActiveJobsPaneDialog, kActiveJobsPaneCommand,
+         "Failed to create Active jobs Pane", kActiveJobsPaneKey, &m_activeJobsPane},
     };
     std::vector<std::pair<CVantrelPane*, bool>> made;
     for (const PaneRow& row : rows)
     {
         // A pane whose subsystem registered nothing is simply absent; one made before stays.
         if (row.pair->Get() || !IsDockingPaneClassRegistered(row.paneClass))
+            continue;
+        // The active-jobs pane is made only while its preference asks for it.
+        if (row.pair == &m_activeJobsPane && CVantrelPreferences::GetInt(kActiveJobsPaneKey, 0) != 1)
             continue;
         DockingPaneRequest request;
         request.strTitle = row.title;
@@ -201,6 +208,13 @@ BOOL CVantrelDataViewerFrm::CreatePanes()
             group->SetAutoHideMode(TRUE, CBRS_ALIGN_BOTTOM);
     MarkPanesReady();
     return m_findPane.Get() ? TRUE : FALSE;
+}
+
+void CVantrelDataViewerFrm::ArrangePanes()
+{
+    if (!m_activeJobsPane.Get() && CVantrelPreferences::GetInt(kActiveJobsPaneKey, 0) == 1)
+        m_bPanesCreated = false;
+    CreatePanes();
 }
 
 void CVantrelDataViewerFrm::MarkPanesReady()

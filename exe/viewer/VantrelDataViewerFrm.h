@@ -82,7 +82,8 @@ public:
     // The Find, Data and Alternate Views panes, docked as tabs of one group; a class no
     // subsystem registered is absent. FALSE when the Find pane failed.
     BOOL CreatePanes();
-    void ArrangePanes() override { CreatePanes(); }
+    // The panes made at creation, and the active-jobs pane made on demand (its preference set).
+    void ArrangePanes() override;
     // The Data, Alternate Views and Find panes may lay out and paint: their initialisation
     // is complete (an active-jobs pane keeps its own).
     void MarkPanesReady();

@@ -1,6 +1,9 @@
 #include "VantrelSQLChildWnd.h"
 
+#include "AppLog.h"
 #include "CCreateContext.h"
+#include "ChildFrameView.h"
+#include "FramesIds.h"
 #include "MainFrm.h"
 #include "MessageRouting.h"
 #include "ReportWindowClasses.h"
@@ -8,10 +11,13 @@
 #include "VantrelDataView.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLView.h"
+#include "VirtualDataManager.h"
+#include "WinApp.h"
 
 IMPLEMENT_DYNAMIC(CVantrelSQLChildWnd, CVantrelMDIChildWndEx)
 
 BEGIN_MESSAGE_MAP(CVantrelSQLChildWnd, CVantrelMDIChildWndEx)
+ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 namespace
@@ -130,6 +136,54 @@ void CVantrelSQLChildWnd::HighlightErrorPosition(int position, int length)
     if (!m_bEditorShown)
         ShowSQLPane(TRUE);
     editor->SelectRange(position, position + (length > 0 ? length : 1));
+}
+
+void CVantrelSQLChildWnd::OnClose()
+{
+    constexpr const char* kFunction = "CVantrelSQLChildWnd::OnClose";
+    if (!AfxGetApp())
+        return;
+    // The editor is judged by the table below it.
+    CView* judged = GetActiveView();
+    if (judged && judged == GetSQLView())
+    {
+        judged = GetTableView();
+        if (!judged)
+        {
+            VANTREL_LOG("CVantrelSQLChildWnd::OnClose() - table view is NULL", LOG_ERROR, kFunction);
+            return;
+        }
+    }
+    auto* part = dynamic_cast<IChildFrameView*>(judged);
+    CWnd* cancelTarget = nullptr;
+    CVirtualDataManager* manager = part ? part->GetCloseDataManager(cancelTarget) : nullptr;
+    if (!manager)
+    {
+        CVantrelMDIChildWndEx::OnClose();
+        return;
+    }
+    if (manager->m_dwSignature != CVirtualDataManager::kSignature)
+    {
+        VANTREL_LOG("CVantrelSQLChildWnd::OnClose() - bad pointer", LOG_ERROR, kFunction);
+        return;
+    }
+    if (manager->IsCanceling())
+    {
+        VANTREL_LOG("CVantrelSQLChildWnd::OnClose() - abort - already canceling", LOG_ERROR, kFunction);
+        return;
+    }
+    if (manager->IsRunning())
+    {
+        VANTREL_LOG("CVantrelSQLChildWnd::OnClose() - PostMessage  WM_CANCELSQL", LOG_DEBUG, kFunction);
+        if (CWnd* target = cancelTarget ? cancelTarget : judged; target && target->GetSafeHwnd())
+            target->PostMessage(WM_VANTREL_CANCEL_SQL, 0, 0);
+        return;
+    }
+    // Fetching rows: the close waits for the fetch to end.
+    if (manager->IsBusy())
+        return;
+    CVantrelMDIChildWndEx::OnClose();
+    VANTREL_LOG("CVantrelSQLChildWnd::OnClose() end", LOG_INFO, kFunction);
 }
 
 BOOL CVantrelSQLChildWnd::Reconnect(CString system)

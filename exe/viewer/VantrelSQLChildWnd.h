@@ -55,6 +55,10 @@ public:
 
     CVantrelSplitterWnd m_wndSplitter;
 
+    // While the table's statement runs a close cancels it and the window stays; while
+    // rows are fetched or the statement is being cancelled, nothing; else it closes.
+    void OnClose();
+
 protected:
     DECLARE_MESSAGE_MAP()
 

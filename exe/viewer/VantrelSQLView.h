@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class CCmdUI;
+class CODBCDataManager;
 class CVantrelQueryDefinition;
 
 class CVantrelSQLView : public CView, public IPropertySheetOwner
@@ -24,10 +26,46 @@ public:
     int OnCreate(LPCREATESTRUCT create);
     void OnSize(UINT type, int cx, int cy);
     void OnSetFocus(CWnd* previous);
-    // A refresh chosen while the editor is active runs the window's table.
-    void OnRefresh();
+    // A refresh chosen while the editor is active (also F4) runs the editor's text in the
+    // window's table.
+    void OnViewRefresh();
+    void OnRefresh() { OnViewRefresh(); }
+    // A connection that is gone or has lost its cursor connects anew and runs the text.
+    void OnViewReconnect();
+    BOOL CanReconnect() const;
+    void OnUpdateViewReconnect(CCmdUI* cmd);
     // F4 released in the editor runs its text, as a refresh does.
     BOOL PreTranslateMessage(MSG* message) override;
+    // Only hint 1 (0 counts as 1) is taken: the definition's statement comes in, its error
+    // position is selected, the editor stays editable.
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+    // The commands of the data viewer's table go to the window's table.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    static bool IsForwardedCommand(UINT id);
+    static bool IsForwardedCommandUpdate(UINT id);
+    // The clipboard's text pasted as plain text only.
+    void OnEditPaste();
+    void OnUpdateEditPaste(CCmdUI* cmd);
+    // The editor's context menu: the edit commands, the runs, the conversions, copy, the
+    // server job's actions and the bookmarks (point in screen coordinates).
+    void ShowContextMenu(CPoint point);
+    // The bookmark text of the editor, its title "SQL Editor".
+    CString GetBookmarkInfo(CString& title) const;
+    // The editor's part of a report of the windows: its text in a capture block; FALSE
+    // when the view is not valid or busy (error names why).
+    BOOL GenerateReportHelper(BOOL bPDF, CString& error, int unused, CString& html);
+    // Shown, live, not busy and its splitter row open.
+    BOOL IsSQLPaneShown() const;
+
+    // Handlers run one at a time: while one runs the others are refused, told on the
+    // frame's message line.
+    void SetBusy(BOOL busy, BOOL) { m_bBusy = busy != FALSE; }
+    BOOL IsBusy() const { return m_bBusy ? TRUE : FALSE; }
+    BOOL IsValid() const;
+    // The text on the message line of the frame that owns the view.
+    void SetError(const CString& text);
+    // A read-only editor (it should not be) is told and made editable again.
+    void KeepEditable();
     // The editor pane's toggle, chosen while the editor is active.
     void OnViewSQL();
     // The editor's text between system naming ("/") and SQL naming (".").
@@ -53,6 +91,10 @@ public:
     // The live-job sheet of that host job, at the page (0 its start page).
     void ActiveJobPropertiesHelper(int page);
     void OnLiveJobProperties() { ActiveJobPropertiesHelper(0); }
+    void OnLiveJobDetails() { ActiveJobPropertiesHelper(1); }
+    void OnLiveJobLocks() { ActiveJobPropertiesHelper(3); }
+    void OnLiveJobOpenFiles() { ActiveJobPropertiesHelper(5); }
+    void OnLiveJobSQL() { ActiveJobPropertiesHelper(8); }
     void RemoveOpenedSheet(HWND sheet) override { m_mapSheets.erase(sheet); }
     // The qualified job of the result view's connection, split; FALSE while unknown.
     BOOL GetJobInfo(CString& system, CString& job, CString& user, CString& number) const;
@@ -93,6 +135,12 @@ private:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The result view's data manager job text, "" without one.
     CString ConnectionJob() const;
+    CODBCDataManager* GetDataManager() const;
+    // False when the handler may not run: no window, or another handler runs (told and
+    // logged with the handler's name).
+    bool MayRun(const char* handler);
+    // The text the window's table runs.
+    void RunText(const CString& text);
 
     // The statement of the text around the selection, untrimmed.
     CString SelectedStatement() const;
@@ -102,6 +150,7 @@ private:
     CString m_strShownSQL;
     SheetMap m_mapSheets;
     bool m_bRunningPart = false;
+    bool m_bBusy = false;
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -6,3 +6,5 @@ constexpr unsigned int IDD_CHANGE_PARAMETERS = 776;
 constexpr unsigned int IDI_CHANGE_PARAMETERS = 4673;
 constexpr unsigned int IDD_PARAMETER_BROWSE = 4641;
 constexpr unsigned int IDI_PARAMETER_BROWSE = 4720;
+// The SQL editor's context menu.
+constexpr unsigned int IDR_SQL_EDITOR_MENU = 5172;

@@ -6,6 +6,7 @@
 #include "HostJobTable.h"
 #include "HostObjectDirectory.h"
 #include "HostSql.h"
+#include "HostSqlActivity.h"
 #include "HostSqlTranslator.h"
 #include "JobLogInfo.h"
 #include "TableFunctionRegistry.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -192,6 +194,18 @@ JobRates RatesOf(const HostJobRecord& job)
     return rates;
 }
 
+// The megabytes the objects in the job's QTEMP take, rounded up: its user spaces and data areas.
+int64_t QtempMegabytes(const HostJob& job)
+{
+    constexpr int64_t kMegabyte = 1048576;
+    int64_t bytes = 0;
+    for (const auto& [name, space] : job.userSpaces)
+        bytes += static_cast<int64_t>(space.bytes.size());
+    for (const auto& [name, area] : job.dataAreas)
+        bytes += area.length;
+    return (bytes + kMegabyte - 1) / kMegabyte;
+}
+
 // When the elapsed statistics of each reading job last started: its first read, or a reset.
 int64_t ElapsedSince(const std::string& reader, bool reset, int64_t now)
 {
@@ -234,11 +248,18 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
         "TOTAL_DISK_IO_COUNT, ELAPSED_INTERACTION_COUNT, ELAPSED_TOTAL_RESPONSE_TIME, ELAPSED_TOTAL_DISK_IO_COUNT, "
         "ELAPSED_ASYNC_DISK_IO_COUNT, ELAPSED_SYNC_DISK_IO_COUNT, ELAPSED_CPU_PERCENTAGE, ELAPSED_CPU_TIME, "
         "ELAPSED_PAGE_FAULT_COUNT, SERVER_TYPE, ELAPSED_TIME, QTEMP_SIZE, JOB_ENTERED_SYSTEM_TIME, "
-        "JOB_ACTIVE_TIME) VALUES(?1, ?2, nullif(?3, ''), nullif(?4, ''), nullif(?5, ''), ?6, nullif(?7, ''), "
-        "nullif(?8, ''), ?9, ?10, 20, 1, ?15, ?16, ?17, 0, 0, ?18, ?19, ?20, CAST(?21 AS REAL), ?22, ?23, "
-        "nullif(?11, ''), ?12, "
-        "CASE WHEN ?13 = 'NONE' THEN NULL ELSE 0 END, "
-        "nullif(?14, ''), nullif(?14, ''))";
+        "JOB_ACTIVE_TIME, SQL_STATEMENT_TEXT, SQL_STATEMENT_STATUS, SQL_STATEMENT_START_TIMESTAMP, "
+        "SQL_STATEMENT_NAME, CLIENT_IP_ADDRESS, OPEN_CURSOR_COUNT, FULL_OPEN_CURSOR_COUNT, PRESTART_JOB_REUSE_COUNT, "
+        "PRESTART_JOB_MAX_USE_COUNT) VALUES(?1, ?2, nullif(?3, ''), nullif(?4, ''), nullif(?5, ''), ?6, "
+        "nullif(?7, ''), nullif(?8, ''), ?9, ?10, 20, 1, ?15, ?16, ?17, 0, 0, ?18, ?19, ?20, CAST(?21 AS REAL), ?22, "
+        "?23, nullif(?11, ''), ?12, "
+        "CASE WHEN ?13 = 'NONE' THEN NULL ELSE ?24 END, "
+        "nullif(?14, ''), nullif(?14, ''), "
+        "CASE WHEN ?13 = 'ALL' THEN nullif(?25, '') END, CASE WHEN ?13 = 'ALL' THEN nullif(?26, '') END, "
+        "CASE WHEN ?13 = 'ALL' THEN nullif(?27, '') END, CASE WHEN ?13 = 'ALL' THEN nullif(?28, '') END, "
+        "CASE WHEN ?13 = 'ALL' THEN nullif(?29, '') END, CASE WHEN ?13 = 'ALL' THEN ?30 END, "
+        "CASE WHEN ?13 = 'ALL' THEN ?31 END, CASE WHEN ?13 = 'ALL' AND ?32 THEN 0 END, "
+        "CASE WHEN ?13 = 'ALL' AND ?32 THEN ?33 END)";
     const int64_t now = HostClock::Now(*job.store).toSecsSinceEpoch();
     const int64_t since = ElapsedSince(job.Qualified(), arguments.reset, now);
     const int64_t elapsed = now - since;
@@ -260,6 +281,11 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
         // The job that reads the list runs; the others wait for their next request.
         const std::string status = record.Qualified() == job.Qualified() ? "RUN" : "EVTW";
         const JobRates rates = RatesOf(record);
+        // What the job does in SQL, as its database server job records it.
+        const std::optional<HostSqlJobActivity> activity = HostSqlActivity::Of(record.Qualified());
+        const bool ran = activity && activity->status != 0;
+        const std::string sqlStatus = !ran ? std::string() : activity->status == 1 ? "ACTIVE" : "COMPLETE";
+        const bool prestart = record.type == "J";
         HostSql insert(db, fill.c_str());
         if (!insert.Bind(1, ++position)
                  .Bind(2, record.number + "/" + record.user + "/" + record.name)
@@ -285,6 +311,16 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
                  .Bind(21, std::to_string(rates.cpuMs / 10) + "." + std::to_string(rates.cpuMs % 10))
                  .Bind(22, rates.cpuMs * elapsed)
                  .Bind(23, rates.faults * elapsed)
+                 .Bind(24, record.Qualified() == job.Qualified() ? QtempMegabytes(job) : int64_t{0})
+                 .Bind(25, activity ? activity->statement : std::string())
+                 .Bind(26, sqlStatus)
+                 .Bind(27, ran ? activity->startTimestamp : std::string())
+                 .Bind(28, ran ? HostSqlActivity::StatementName(activity->statementId) : std::string())
+                 .Bind(29, activity ? activity->clientAddress : std::string())
+                 .Bind(30, static_cast<int64_t>(activity ? activity->cursors.size() : 0))
+                 .Bind(31, static_cast<int64_t>(activity ? activity->fullOpens : 0))
+                 .Bind(32, static_cast<int64_t>(prestart ? 1 : 0))
+                 .Bind(33, kHostPrestartMaximumUses)
                  .Run())
         {
             failure = sqlite3_errmsg(db);

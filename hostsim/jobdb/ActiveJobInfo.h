@@ -11,6 +11,8 @@ class HostStore;
 struct HostJobRecord;
 
 void RegisterActiveJobInfoTableFunction();
+// The prestart job entry's maximum uses, as the server jobs' subsystem has it.
+inline constexpr int64_t kHostPrestartMaximumUses = 200;
 // The host's three-letter job type of a job ("BCH", "INT", "SBS" ...).
 std::string HostJobTypeText(const HostJobRecord& job);
 // The shared main-storage pool a job runs in: the machine's for system jobs, the base pool else.

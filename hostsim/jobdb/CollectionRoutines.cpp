@@ -47,11 +47,8 @@ bool JobDatabase::RenameCollection(const NativeRoutine& routine, const HostSqlRe
     const std::string collection = AsciiUpper(TrimmedBlanks(values[1]));
     const std::string newName = AsciiUpper(TrimmedBlanks(values[2]));
     const std::string prefix = AsciiUpper(TrimmedBlanks(values[3]));
-    if (!IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
+    if (!FindRoutineLibrary(m_db, library, error))
         return false;
-    }
     for (const std::string* name : {&collection, &newName})
         if (!IsRoutineObjectName(*name))
         {

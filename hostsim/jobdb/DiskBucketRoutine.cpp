@@ -25,11 +25,8 @@ bool JobDatabase::CreateDiskBucketTable(const NativeRoutine& routine, const Host
     if (!RoutineArguments(routine, statement, parameters, values, error))
         return false;
     const std::string library = AsciiUpper(jobdb::TrimmedBlanks(values[0]));
-    if (!jobdb::IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
+    if (!FindRoutineLibrary(m_db, library, error))
         return false;
-    }
     std::string insert = "INSERT INTO " + library + "/QAZKMDBKT VALUES('DFT'";
     for (int i = 0; i < 10; i += 2)
         insert += ", " + std::to_string(kBucketThresholds[i] / 1000) + "." +

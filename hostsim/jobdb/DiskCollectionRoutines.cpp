@@ -43,11 +43,8 @@ bool JobDatabase::ListDiskCollections(const NativeRoutine& routine, const HostSq
         return false;
     const std::string library = AsciiUpper(TrimmedBlanks(values[0]));
     const long limit = std::strtol(TrimmedBlanks(values[1]).c_str(), nullptr, 10);
-    if (!IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
+    if (!FindRoutineLibrary(m_db, library, error))
         return false;
-    }
     static const std::set<std::string> known(std::begin(kDiskListColumns), std::end(kDiskListColumns));
     std::string order;
     if (!jobdb::SortClause(values[3], known, order))

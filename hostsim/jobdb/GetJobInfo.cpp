@@ -1,5 +1,6 @@
 #include "GetJobInfo.h"
 
+#include "ActiveJobInfo.h"
 #include "AsciiText.h"
 #include "HostBytes.h"
 #include "HostJob.h"
@@ -16,8 +17,6 @@
 
 namespace
 {
-// The prestart job entry's maximum uses, as the server jobs' subsystem has it.
-constexpr int64_t kPrestartMaximumUses = 200;
 
 bool GetJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::string& tempTable, std::string& failure)
 {
@@ -47,8 +46,9 @@ bool GetJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::stri
     const std::optional<HostSqlJobActivity> activity =
         record->status == "*ACTIVE" ? HostSqlActivity::Of(record->Qualified()) : std::nullopt;
     const bool prestart = record->type == "J" && record->status == "*ACTIVE";
-    const std::string status =
-        !activity || activity->status == 0 ? std::string() : activity->status == 1 ? "ACTIVE" : "COMPLETE";
+    const std::string status = !activity || activity->status == 0 ? std::string()
+                               : activity->status == 1            ? "ACTIVE"
+                                                                  : "COMPLETE";
     HostSql insert(db, ("INSERT INTO " + tempTable +
                         " VALUES(?1, nullif(?2, ''), nullif(?3, ''), nullif(?4, ''), nullif(?5, ''), nullif(?6, ''), "
                         "CASE WHEN ?7 THEN 0 END, CASE WHEN ?7 THEN ?8 END)")
@@ -60,7 +60,7 @@ bool GetJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::stri
              .Bind(5, activity && activity->status != 0 ? activity->startTimestamp : std::string())
              .Bind(6, activity ? activity->clientAddress : std::string())
              .Bind(7, static_cast<int64_t>(prestart ? 1 : 0))
-             .Bind(8, kPrestartMaximumUses)
+             .Bind(8, kHostPrestartMaximumUses)
              .Run())
     {
         failure = sqlite3_errmsg(db);

@@ -282,6 +282,14 @@ wire::ErrorReply JobDatabase::HostError(const char* sqlState, int native, const 
     return wire::ErrorReply{sqlState, native, clean, offset};
 }
 
+bool JobDatabase::FindRoutineLibrary(sqlite3* db, const std::string& library, wire::ErrorReply& error)
+{
+    if (jobdb::IsRoutineObjectName(library) && HostCatalog::LibraryExists(db, library))
+        return true;
+    error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
+    return false;
+}
+
 wire::ErrorReply JobDatabase::TooComplexError()
 {
     const HostSqlError error = HostSqlErrors::TooComplex();

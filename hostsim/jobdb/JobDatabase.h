@@ -100,6 +100,8 @@ public:
     static wire::ErrorReply TooComplexError();
     static wire::ErrorReply HostError(const char* sqlState, int native, const std::string& messageId,
                                       const std::string& text, int64_t offset = -1);
+    // Whether a routine's library argument names a library of the host; else CPF9810 in error.
+    static bool FindRoutineLibrary(sqlite3* db, const std::string& library, wire::ErrorReply& error);
 
     // An nmon file of the integrated file system into a collection's tables, as one unit
     // (NmonImportRoutine.cpp): mode 0 new, 1 newer snapshots added, 2 another file added;

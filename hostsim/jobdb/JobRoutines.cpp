@@ -528,11 +528,8 @@ bool JobDatabase::CreateCollectionAliases(const NativeRoutine& routine, const Ho
         }
     const std::string library = AsciiUpper(TrimmedBlanks(values[0]));
     const std::string member = AsciiUpper(TrimmedBlanks(values[1]));
-    if (!IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
+    if (!FindRoutineLibrary(m_db, library, error))
         return false;
-    }
     if (!IsRoutineObjectName(member))
     {
         error = HostError("38501", -443, "SQL0443", "CPF3C27 - Member name " + member + " not valid.");

@@ -41,11 +41,8 @@ bool JobDatabase::DumpJvm(const NativeRoutine& routine, const HostSqlResult& sta
     const std::string number = jobdb::TrimmedBlanks(values[2]);
     const std::string library = AsciiUpper(jobdb::TrimmedBlanks(values[4]));
     const std::string job = number + "/" + user + "/" + name;
-    if (!jobdb::IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
+    if (!FindRoutineLibrary(m_db, library, error))
         return false;
-    }
     const auto record = HostJobTable::Find(m_store, name, user, number);
     if (!record || record->status != "*ACTIVE")
     {

@@ -19,11 +19,8 @@ bool JobDatabase::CreateKnowledgeBaseTables(const NativeRoutine& routine, const 
     if (!RoutineArguments(routine, statement, parameters, values, error))
         return false;
     const std::string library = AsciiUpper(jobdb::TrimmedBlanks(values[0]));
-    if (!jobdb::IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
+    if (!FindRoutineLibrary(m_db, library, error))
         return false;
-    }
     std::string failure;
     if (!KnowledgeBaseTables::Create(m_db, failure))
     {

@@ -40,11 +40,8 @@ bool JobDatabase::DeleteMinorCollection(const NativeRoutine& routine, const Host
         return false;
     const std::string library = AsciiUpper(jobdb::TrimmedBlanks(values[0]));
     const std::string collection = AsciiUpper(jobdb::TrimmedBlanks(values[1]));
-    if (!jobdb::IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
+    if (!FindRoutineLibrary(m_db, library, error))
         return false;
-    }
     const auto notFound = [&]
     {
         error = HostError("38501", -443, "SQL0443",

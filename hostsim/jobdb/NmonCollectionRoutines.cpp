@@ -20,11 +20,8 @@ bool JobDatabase::DeleteNmonCollection(const NativeRoutine& routine, const HostS
         return false;
     const std::string library = AsciiUpper(jobdb::TrimmedBlanks(values[0]));
     const std::string collection = AsciiUpper(jobdb::TrimmedBlanks(values[1]));
-    if (!jobdb::IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
+    if (!FindRoutineLibrary(m_db, library, error))
         return false;
-    }
     // The collection's data table names it; without one there is no such collection.
     if (!jobdb::IsRoutineObjectName(collection) || !HostCatalog::FindFile(m_db, library, "NMDB_" + collection))
     {

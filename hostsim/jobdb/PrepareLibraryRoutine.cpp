@@ -25,11 +25,8 @@ bool JobDatabase::PrepareSystemCollectionLibrary(const NativeRoutine& routine, c
     if (!RoutineArguments(routine, statement, parameters, values, error))
         return false;
     const std::string library = AsciiUpper(jobdb::TrimmedBlanks(values[0]));
-    if (!jobdb::IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
+    if (!FindRoutineLibrary(m_db, library, error))
         return false;
-    }
     if (library == "QSYS" || library == "QUSRSYS")
     {
         error = HostError("38501", -443, "SQL0443", "CPF2182 - Not authorized to library " + library + ".");

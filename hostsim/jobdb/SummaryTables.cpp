@@ -25,11 +25,8 @@ bool JobDatabase::CollectionArguments(const NativeRoutine& routine, const HostSq
         return false;
     library = AsciiUpper(TrimmedBlanks(values[0]));
     collection = AsciiUpper(TrimmedBlanks(values[1]));
-    if (!IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
+    if (!FindRoutineLibrary(m_db, library, error))
         return false;
-    }
     return true;
 }
 

@@ -51,11 +51,8 @@ bool JobDatabase::ListSystemCollections(const NativeRoutine& routine, const Host
     const std::string library = AsciiUpper(TrimmedBlanks(values[0]));
     const long limit = std::strtol(TrimmedBlanks(values[1]).c_str(), nullptr, 10);
     std::string order;
-    if (!IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
+    if (!FindRoutineLibrary(m_db, library, error))
         return false;
-    }
     static const std::set<std::string> known(std::begin(kColumns), std::end(kColumns));
     if (!jobdb::SortClause(values[5], known, order))
     {

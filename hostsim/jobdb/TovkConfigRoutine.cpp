@@ -5,6 +5,7 @@
 #include "DemoTovkConsole.h"
 #include "HostCatalog.h"
 #include "HostLog.h"
+#include "HostSqlTranslator.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
 
@@ -43,11 +44,8 @@ bool JobDatabase::CreateTovkConfigTables(const NativeRoutine& routine, const Hos
         return false;
     const std::string library = AsciiUpper(jobdb::TrimmedBlanks(values[0]));
     const std::string collection = AsciiUpper(jobdb::TrimmedBlanks(values[1]));
-    if (!jobdb::IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
+    if (!FindRoutineLibrary(m_db, library, error))
         return false;
-    }
     if (!jobdb::IsRoutineObjectName(collection))
     {
         error = HostError("38501", -443, "SQL0443", "CPF9898 - Collection name " + collection + " is not valid.");

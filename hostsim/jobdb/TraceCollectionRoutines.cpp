@@ -40,11 +40,8 @@ bool JobDatabase::ListTraceCollections(const NativeRoutine& routine, const HostS
         return false;
     const std::string library = AsciiUpper(TrimmedBlanks(values[0]));
     const long limit = std::strtol(TrimmedBlanks(values[1]).c_str(), nullptr, 10);
-    if (!IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
+    if (!FindRoutineLibrary(m_db, library, error))
         return false;
-    }
     std::set<std::string> known;
     for (const auto& column : kTraceListColumns)
         known.insert(column.first);

@@ -1,5 +1,7 @@
 #include "PartitionState.h"
 
+#include "ConsoleState.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +16,7 @@ std::vector<SystemState> SystemsOfSeed(int seed, const std::string& user)
         {"LP01", "Zebrun", user, "", ""},
         {"LP02", "Linux", user, "", "Ovelk 5.2." + std::to_string(1 + variant)},
         {"VIOS1", "Pellor", user, "3.1.4." + std::to_string(10 + variant), ""},
+        {"TOVK1", "Tovk", user, "", ""},
     };
 }
 
@@ -76,6 +79,12 @@ bool Generate(const fs::path& state, int seed, const std::string& user, std::str
         info << "System: " << system.name << "\nType: " << system.type << "\nSeed: " << seed << "\n";
         std::ofstream profile(tree / ("home/" + user + "/.profile"), std::ios::trunc);
         profile << "PATH=/usr/bin:/etc:/usr/sbin\nexport PATH\n";
+        if (system.type == "Tovk" && !WriteConsole(state, system.name, ConsoleOfSeed(seed)))
+        {
+            if (error)
+                *error = "cannot write the console of " + system.name;
+            return false;
+        }
     }
     return true;
 }

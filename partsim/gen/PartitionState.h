@@ -13,14 +13,15 @@ namespace partsim
 struct SystemState
 {
     std::string name;
-    std::string type; // "Zebrun", "Linux" or "Pellor"
+    std::string type; // "Zebrun", "Linux", "Pellor" or "Tovk" (a management console)
     std::string user; // the signed-on user; its home is /home/<user>
     std::string iosLevel; // Pellor only
     std::string ovelkLevel; // "" when Ovelk is not installed
 };
 
 // The systems of a seed: seed 1 gives LP01 (Zebrun, without Ovelk), LP02 (Linux, with
-// Ovelk) and VIOS1 (Pellor, level 3.1.4.10); other seeds vary the levels.
+// Ovelk), VIOS1 (Pellor, level 3.1.4.10) and the management console TOVK1 (its state in
+// ConsoleState.h); other seeds vary the levels.
 std::vector<SystemState> SystemsOfSeed(int seed, const std::string& user);
 // Writes the systems into the state folder (made when missing); false with the reason.
 bool Generate(const std::filesystem::path& state, int seed, const std::string& user, std::string* error);

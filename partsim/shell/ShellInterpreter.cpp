@@ -263,7 +263,7 @@ int ShellInterpreter::RunPipeline(const std::vector<Command>& pipeline, const st
     if (m_bRestricted)
     {
         // The administrator's shell: a print handed to the root shell is the way out.
-        const bool handOver = pipeline.size() == 2 && pipeline[0].words[0].text == "print" &&
+        const bool handOver = m_system.type == "Pellor" && pipeline.size() == 2 && pipeline[0].words[0].text == "print" &&
                               pipeline[0].redirect.empty() && pipeline[1].words.size() == 1 &&
                               pipeline[1].words[0].text == "oem_setup_env" && pipeline[1].redirect.empty();
         if (handOver)
@@ -294,7 +294,8 @@ int ShellInterpreter::RunCommand(const Command& command, const std::string& inpu
     const std::string& name = args[0].text;
     if (m_bRestricted)
     {
-        const bool allowed = name == "echo" || name == "print" || (name == "ioscli" && args.size() >= 2);
+        const bool allowed = name == "echo" || name == "print" || (name == "ioscli" && args.size() >= 2) ||
+                             IsConsoleCommand(name);
         if (!allowed || !command.redirect.empty())
             return NotFound(name, errors);
     }
@@ -336,6 +337,8 @@ int ShellInterpreter::RunCommand(const Command& command, const std::string& inpu
         status = Nmon(args, errors);
     else if (name == "part" && m_system.type == "Pellor")
         status = Part(args, produced, errors);
+    else if (IsConsoleCommand(name))
+        status = ConsoleCommand(args, produced, errors);
     else
     {
         status = ProductScript(args, 0, produced, errors);

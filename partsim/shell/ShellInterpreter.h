@@ -2,7 +2,8 @@
 // The shell of one simulated partition: runs command lines on the system's file tree and
 // state, never through a real shell. A Pellor server's user shell is restricted (its
 // administrator's shell): it takes only echo, print, "ioscli ioslevel" and a print piped
-// into oem_setup_env, whose lines run in the unrestricted root shell.
+// into oem_setup_env, whose lines run in the unrestricted root shell. A management console's
+// shell is restricted too: echo, print and the console's own commands.
 #include "ConfinedPaths.h"
 #include "PartitionState.h"
 #include "ShellWords.h"
@@ -58,6 +59,9 @@ private:
     // grows by the peer's clock (PeerCollections.h).
     int Nmon(const std::vector<ShellWord>& args, std::string& errors);
     int Part(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
+    // A management console's own commands (ConsoleCommands.cpp).
+    bool IsConsoleCommand(const std::string& name) const;
+    int ConsoleCommand(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
     // The server scripts' native twins, while the script file is installed; -1 for none.
     // args[first] is the script, the words after it its arguments.
     int ProductScript(const std::vector<ShellWord>& args, size_t first, std::string& output, std::string& errors);

@@ -3,6 +3,7 @@
 // With SSH_ORIGINAL_COMMAND it runs that one line (an scp copy among them) and exits with
 // its status; else it reads command lines from standard input, one at a time, as a
 // console session does, its errors on standard output as a terminal would show them.
+// Each line received is kept in the system's commands.log.
 #include "PartitionState.h"
 #include "ShellInterpreter.h"
 
@@ -27,6 +28,16 @@ void WriteAll(int descriptor, const std::string& text)
         done += static_cast<size_t>(written);
     }
 }
+// Every line a client sends is appended to the system's command log (beside its fs), so
+// that a test sees what reached the partition and in which form.
+void LogCommand(const std::string& state, const std::string& system, const std::string& line)
+{
+    if (FILE* log = std::fopen((state + "/" + system + "/commands.log").c_str(), "a"))
+    {
+        std::fprintf(log, "%s\n", line.c_str());
+        std::fclose(log);
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -46,11 +57,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "partsim-shell: no system %s in %s\n", systemName.c_str(), state.c_str());
         return 1;
     }
-    // A Pellor server signs its administrator on to the restricted shell.
-    partsim::ShellInterpreter shell(state, *system, system->type == "Pellor");
+    // A Pellor server signs its administrator on to the restricted shell, a console its user.
+    partsim::ShellInterpreter shell(state, *system, system->type == "Pellor" || system->type == "Tovk");
     const char* original = std::getenv("SSH_ORIGINAL_COMMAND");
     if (original && *original)
     {
+        LogCommand(state, systemName, original);
         // scp answers each step of the client's, so it reads its input as it goes.
         const int copied = shell.RunScp(original, STDIN_FILENO, STDOUT_FILENO);
         if (copied >= 0)
@@ -67,6 +79,7 @@ int main(int argc, char** argv)
     std::string line;
     while (std::getline(std::cin, line))
     {
+        LogCommand(state, systemName, line);
         std::string output;
         std::string errors;
         shell.RunLine(line, output, errors);

@@ -1,5 +1,7 @@
 #include "CRichEditCtrl.h"
 
+#include "ClipboardFormats.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -7,6 +9,7 @@
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocumentFragment>
+#include <QtGui/QClipboard>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTextEdit>
 
@@ -72,6 +75,21 @@ void CRichEditCtrl::SetBackgroundColor(BOOL useSystem, COLORREF color)
     palette.setColor(QPalette::Base, useSystem ? QApplication::palette().color(QPalette::Base)
                                                : QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
     widget->setPalette(palette);
+}
+
+BOOL CRichEditCtrl::CanPaste(UINT format) const
+{
+    if (!GetSafeHwnd() || (GetStyle() & ES_READONLY))
+        return FALSE;
+    return IsClipboardFormatAvailable(format ? format : CF_TEXT);
+}
+
+void CRichEditCtrl::PasteSpecial(UINT format)
+{
+    auto* edit = qobject_cast<QTextEdit*>(GetWidget());
+    if (!edit || format != CF_TEXT || edit->isReadOnly() || !QApplication::clipboard())
+        return;
+    edit->insertPlainText(QApplication::clipboard()->text());
 }
 
 void CRichEditCtrl::HideSelection(BOOL hide, BOOL)

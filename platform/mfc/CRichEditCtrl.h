@@ -43,6 +43,12 @@ public:
     void SetBackgroundColor(BOOL useSystem, COLORREF color);
     long GetTextLength() const { return GetWindowTextLength(); }
     void HideSelection(BOOL hide, BOOL);
+    // EM_CANPASTE: the clipboard holds the format (0: any text) and the control is
+    // editable.
+    BOOL CanPaste(UINT format = 0) const;
+    // Paste-special of CF_TEXT: the clipboard's text at the selection, without formatting
+    // or objects; other formats paste nothing.
+    void PasteSpecial(UINT format);
     // EM_FINDTEXTEX: the first match inside chrg (cpMax -1: to the end), positions
     // counting a line break as two; without FR_MATCHCASE case is ignored, without
     // FR_WHOLEWORD a match may lie inside a word. The match's start, or -1.

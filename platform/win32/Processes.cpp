@@ -101,10 +101,18 @@ BOOL CreateProcess(LPCSTR applicationName, const std::vector<std::string>& argum
         posix_spawn_file_actions_adddup2(&setup.actions, input, STDIN_FILENO);
     else
         posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    // A start-up record that names its standard handles gives the child none but those: a
+    // handle it leaves empty is no output at all, never the caller's own (which a child that
+    // outlives the caller would otherwise hold open).
+    const bool ownHandles = startupInfo && (startupInfo->dwFlags & STARTF_USESTDHANDLES);
     if (output >= 0)
         posix_spawn_file_actions_adddup2(&setup.actions, output, STDOUT_FILENO);
+    else if (ownHandles)
+        posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     if (error >= 0)
         posix_spawn_file_actions_adddup2(&setup.actions, error, STDERR_FILENO);
+    else if (ownHandles)
+        posix_spawn_file_actions_addopen(&setup.actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     if (currentDirectory && *currentDirectory)
         posix_spawn_file_actions_addchdir_np(&setup.actions, currentDirectory);
     posix_spawn_file_actions_addclosefrom_np(&setup.actions, STDERR_FILENO + 1);

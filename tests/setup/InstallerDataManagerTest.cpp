@@ -11,13 +11,16 @@
 #include "VantrelDBConnectionMap.h"
 #include "VantrelDlg.h"
 #include "VantrelODBCMap.h"
+#include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
+#include "globals.h"
 #include "WindowStyles.h"
 
 #include "ResourceSet.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -64,7 +67,18 @@ protected:
         s_host->Control("delay 0");
         InstallerHostTest::TearDown();
     }
+public:
+    static HostSimFixture* Host() { return s_host; }
+
+protected:
     static std::string Statements() { return s_host->Control("statements"); }
+    // A SQLite data source of the given name over a database file.
+    static void AddLocalSource(const char* name, const QString& file)
+    {
+        QFile ini(QString::fromUtf8(qgetenv("ODBCINI")));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write(QByteArray("\n[") + name + "]\nDriver = SQLite3\nDatabase = " + file.toUtf8() + "\n");
+    }
     static std::string RowsPerExecution()
     {
         const std::string counter = s_host->Control("counter");
@@ -129,11 +143,7 @@ TEST_F(InstallerDataManagerTest, OnlyHostStatementsAreScrollableAndNameTheirJob)
     EXPECT_EQ(scrollable, static_cast<SQLULEN>(SQL_SCROLLABLE));
     EXPECT_FALSE(host.HandlesRenewed());
 
-    const QString file = m_dir.filePath(QStringLiteral("catalogue.db"));
-    QFile ini(QString::fromUtf8(qgetenv("ODBCINI")));
-    ASSERT_TRUE(ini.open(QIODevice::Append));
-    ini.write("\n[LOCAL_VANTREL]\nDriver = SQLite3\nDatabase = " + file.toUtf8() + "\n");
-    ini.close();
+    AddLocalSource("LOCAL_VANTREL", m_dir.filePath(QStringLiteral("catalogue.db")));
     CODBCDataManager local("LOCAL_VANTREL", nullptr, TRUE);
     EXPECT_EQ(local.GetConnectionKind(), 2);
     ASSERT_TRUE(local.CreateConnectionHandles(FALSE)) << local.GetLastErrorText().ToStdString();
@@ -280,22 +290,47 @@ TEST_F(InstallerDataManagerTest, ACLCommandGoesThroughQcmdexcWithItsQuotesDouble
     EXPECT_TRUE(manager.RunCLCommand("DLTLIB LIB(KELVQ)"));
 }
 
-TEST_F(InstallerDataManagerTest, ALostLinkIsMadeAgainUnderTheSameKeysAndTheNextStatementRuns)
+namespace
+{
+// The session manager a reconnect signs its own session on through, with the host's user;
+// its sign-ons are deleted when it goes.
+struct ReconnectSessions
 {
     CVantrelRPCMgr sessions;
-    CVantrelDBConnectionMap::SetSessionManager(&sessions);
-    std::vector<ULONG> systemObjects;
-    installer_links::SetSignOnRunner([&](const CString& system, int, CString& user, CString& password, HWND) {
-        if (user.IsEmpty())
-        {
-            user = CString(s_host->User());
-            password = CString(s_host->Password());
-        }
-        const ULONG object = SignOnToHost(system, user, password);
-        if (object)
-            systemObjects.push_back(object);
-        return object;
-    });
+    std::vector<ULONG> objects;
+    ReconnectSessions()
+    {
+        CVantrelDBConnectionMap::SetSessionManager(&sessions);
+        installer_links::SetSignOnRunner([this](const CString& system, int, CString& user, CString& password, HWND) {
+            if (user.IsEmpty())
+            {
+                user = CString(InstallerDataManagerTest::Host()->User());
+                password = CString(InstallerDataManagerTest::Host()->Password());
+            }
+            const ULONG object = SignOnToHost(system, user, password);
+            if (object)
+                objects.push_back(object);
+            return object;
+        });
+    }
+    ~ReconnectSessions()
+    {
+        CVantrelDBConnectionMap::SetSessionManager(nullptr);
+        sessions.DisconnectAll(CString(), TRUE);
+        installer_links::SetSignOnRunner({});
+        for (ULONG object : objects)
+            fklCO_DeleteSystem(object);
+    }
+    ReconnectSessions(const ReconnectSessions&) = delete;
+    ReconnectSessions& operator=(const ReconnectSessions&) = delete;
+};
+} // namespace
+
+TEST_F(InstallerDataManagerTest, ALostLinkIsMadeAgainUnderTheSameKeysAndTheNextStatementRuns)
+{
+    ReconnectSessions reconnect;
+    CVantrelRPCMgr& sessions = reconnect.sessions;
+    const std::vector<ULONG>& systemObjects = reconnect.objects;
     CODBCDataManager lost("simhost", nullptr, TRUE);
     CODBCDataManager neighbour("simhost", nullptr, FALSE);
     ASSERT_TRUE(lost.CreateConnectionHandles(FALSE) && neighbour.CreateConnectionHandles(FALSE));
@@ -331,9 +366,538 @@ TEST_F(InstallerDataManagerTest, ALostLinkIsMadeAgainUnderTheSameKeysAndTheNextS
     EXPECT_TRUE(lost.ExecuteSQLStatement("CREATE TABLE QGPL/KELVF (A INTEGER)")) << lost.GetLastErrorText().ToStdString();
     EXPECT_TRUE(neighbour.ExecuteSQLStatement("CREATE TABLE QGPL/KELVG (A INTEGER)"));
 
-    CVantrelDBConnectionMap::SetSessionManager(nullptr);
-    sessions.DisconnectAll(CString(), TRUE);
-    installer_links::SetSignOnRunner({});
-    for (ULONG object : systemObjects)
-        fklCO_DeleteSystem(object);
+}
+
+TEST_F(InstallerDataManagerTest, CommentsAreStrippedOutsideQuotesOnly)
+{
+    struct Case
+    {
+        const char* sql;
+        const char* stripped;
+    };
+    const Case cases[] = {
+        {"SELECT A -- the key\r\nFROM T", "SELECT A \nFROM T"},
+        {"SELECT '--kept' FROM T", "SELECT '--kept' FROM T"},
+        {"SELECT \"A--B\" /* gone\r\n */FROM T", "SELECT \"A--B\" FROM T"},
+        {"SELECT 'it''s' -- x", "SELECT 'it''s' "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CODBCDataManager::ScanSQLStatement(c.sql).m_strStripped, CString(c.stripped)) << c.sql;
+    const CStrippedSQL record = CODBCDataManager::ScanSQLStatement("A\r\nB\nC");
+    EXPECT_EQ(record.m_vecLineEnds, (std::vector<int>{1, 4}));
+    EXPECT_EQ(record.m_vecLineOfPosition, (std::vector<int>{0, 0, -1, 1, 1, 2}));
+    // Other data sources keep their text as it is.
+    EXPECT_EQ(CODBCDataManager::ScanSQLStatement("SELECT 1 -- x", 2).m_strStripped, CString("SELECT 1 -- x"));
+    EXPECT_EQ(CODBCDataManager::CollapseBlanks("   a    b  "), CString("a b"));
+    EXPECT_EQ(CODBCDataManager::CollapseBlanks(CString('x', 600)).GetLength(), 600);
+}
+
+namespace
+{
+// A host table of the given number of rows, CODE 0, 1, 2 ...
+void FillHostTable(CODBCDataManager& manager, const CString& table, int rows)
+{
+    ASSERT_TRUE(manager.ExecuteSQLStatement("CREATE TABLE " + table + " (NAME CHAR(8), CODE INTEGER)"))
+        << ReadDebugLog().toStdString();
+    std::vector<std::map<CString, CString>> values;
+    for (int i = 0; i < rows; ++i)
+        values.push_back({{"NAME", CString::Formatted("N%d", i)}, {"CODE", CString::Formatted("%d", i)}});
+    ASSERT_TRUE(manager.ExecuteBlockedInsert(table, {"NAME CHAR(8)", "CODE VARCHAR(10)"}, values, 50));
+}
+
+int CountInLog(const QByteArray& text)
+{
+    return static_cast<int>(ReadDebugLog().count(text));
+}
+} // namespace
+
+TEST_F(InstallerDataManagerTest, AHostQueryIsSentForFetchOnlyAndItsWindowsArriveBlockByBlock)
+{
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    FillHostTable(manager, "QGPL/KELWF", 1000);
+    s_host->Control("counter reset");
+    manager.OpenSQLStatement("SELECT NAME, CODE FROM QGPL/KELWF ORDER BY CODE");
+    ASSERT_FALSE(manager.IsInError()) << manager.GetLastErrorText().ToStdString();
+    EXPECT_NE(Statements().find("SELECT NAME, CODE FROM QGPL/KELWF ORDER BY CODE OPTIMIZE FOR 400 ROWS FOR FETCH ONLY"),
+              std::string::npos)
+        << Statements();
+    EXPECT_EQ(manager.GetLastSQL(), CString("SELECT NAME, CODE FROM QGPL/KELWF ORDER BY CODE OPTIMIZE FOR 400 ROWS"));
+    EXPECT_EQ(manager.GetRecordCount(), 1000) << manager.GetLastErrorText().ToStdString() << Statements();
+    ASSERT_EQ(manager.GetColumns().size(), 2u);
+
+    // A window at row 500 on a fresh cursor: the first row set, then the window's own.
+    const int before = CountInLog(" - SQLFetchScroll - ");
+    manager.PrepareCache(500, 700);
+    EXPECT_EQ(manager.GetCursorRow(), 501);
+    EXPECT_EQ(CountInLog(" - SQLFetchScroll - SQL_FETCH_ABSOLUTE 501"), 1);
+    EXPECT_EQ(manager.GetCachedRow(500), (std::vector<CString>{"N500    ", "500"}));
+    EXPECT_TRUE(manager.IsCached(699));
+    EXPECT_FALSE(manager.IsCached(700));
+
+    // The whole result: five blocks of the row-set size, the cached window kept.
+    manager.PrepareCache(0, 1000);
+    EXPECT_EQ(CountInLog(" - SQLFetchScroll - ") - before, 6);
+    EXPECT_EQ(manager.GetCachedRowCount(), 1000);
+    EXPECT_EQ(manager.GetCachedRow(999), (std::vector<CString>{"N999    ", "999"}));
+    EXPECT_EQ(manager.GetBlockSize(), 200);
+
+    // Windows outside the rows never reach past the cache.
+    for (const auto& [start, end] : std::vector<std::pair<int, int>>{{-5, 10}, {20, 10}, {990, 5000}, {-1, -1}})
+        manager.PrepareCache(start, end);
+    EXPECT_EQ(manager.GetCachedRowCount(), 1000);
+    EXPECT_FALSE(manager.IsCached(1000));
+    EXPECT_FALSE(manager.IsCached(-1));
+}
+
+TEST_F(InstallerDataManagerTest, AScriptOpensItsStatementsUpToItsQueryAndAProcedureBlockOnce)
+{
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    FillHostTable(manager, "QGPL/KELWS", 3);
+    s_host->Control("counter reset");
+    manager.OpenSQLStatement("UPDATE QGPL/KELWS SET NAME = 'X' WHERE CODE = 1;\r\n"
+                             "DELETE FROM QGPL/KELWS WHERE CODE = 2;\r\n"
+                             "SELECT NAME FROM QGPL/KELWS ORDER BY CODE;\r\n"
+                             "DELETE FROM QGPL/KELWS");
+    ASSERT_FALSE(manager.IsInError()) << manager.GetLastErrorText().ToStdString();
+    const std::string log = Statements();
+    EXPECT_NE(log.find("UPDATE QGPL/KELWS SET NAME = 'X' WHERE CODE = 1"), std::string::npos) << log;
+    EXPECT_LT(log.find("DELETE FROM QGPL/KELWS WHERE CODE = 2"), log.find("SELECT NAME FROM QGPL/KELWS ORDER BY CODE"));
+    EXPECT_EQ(log.find("DELETE FROM QGPL/KELWS\n"), std::string::npos) << "nothing after the query runs";
+    manager.PrepareCache(0, 10);
+    EXPECT_EQ(manager.GetCachedRowCount(), 2);
+    EXPECT_EQ(manager.GetCachedRow(1), std::vector<CString>{"X       "});
+    EXPECT_EQ(manager.GetRecordCount(), 2);
+
+    // A procedure block reaches to its marker and is opened once: a plain CREATE opened
+    // twice would fail and end the script.
+    s_host->Control("counter reset");
+    manager.OpenSQLStatement("CREATE PROCEDURE QGPL/KELWP (IN A CHAR(10)) LANGUAGE C EXTERNAL NAME 'QGPL/NOTYET' "
+                             "PARAMETER STYLE GENERAL\r\n--ENDPROCEDURE;\r\n"
+                             "UPDATE QGPL/KELWS SET NAME = 'P' WHERE CODE = 0");
+    EXPECT_FALSE(manager.IsInError()) << manager.GetLastErrorText().ToStdString();
+    const std::string procedure = Statements();
+    const size_t created = procedure.find("CREATE PROCEDURE QGPL/KELWP");
+    ASSERT_NE(created, std::string::npos) << procedure;
+    EXPECT_EQ(procedure.find("CREATE PROCEDURE QGPL/KELWP", created + 1), std::string::npos) << procedure;
+    EXPECT_NE(procedure.find("UPDATE QGPL/KELWS SET NAME = 'P' WHERE CODE = 0"), std::string::npos) << procedure;
+
+    // A long failing statement: the trace shows its ends, the history its first 3,000.
+    CString list;
+    while (list.GetLength() < 40000)
+        list += "'KELW', ";
+    const CString longSql = "SELECT NAME FROM QGPL/NOSUCHFILE WHERE NAME IN (" + list + "'KELW')";
+    manager.OpenSQLStatement(longSql);
+    EXPECT_TRUE(manager.IsInError());
+    EXPECT_NE(manager.GetLastErrorText().Find("OpenSQLStatement - " + longSql.Left(100) + "..." + longSql.Right(100)),
+              -1);
+    ASSERT_FALSE(manager.GetSQLHistory().empty());
+    EXPECT_EQ(manager.GetSQLHistory().back()[0], longSql.Left(3000));
+    EXPECT_EQ(manager.GetSQLHistory().back()[4], CString("1"));
+
+    // A failing statement ends the script there.
+    manager.OpenSQLStatement("DELETE FROM QGPL/NOSUCHFILE;\r\nDELETE FROM QGPL/KELWS");
+    EXPECT_TRUE(manager.IsInError());
+    EXPECT_EQ(Statements().find("DELETE FROM QGPL/KELWS\n"), std::string::npos);
+}
+
+TEST_F(InstallerDataManagerTest, ResultColumnsGetTheirTypesBuffersAndNames)
+{
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    ASSERT_TRUE(manager.ExecuteSQLStatement("CREATE TABLE QGPL/KELWC (WIDE VARCHAR(300), NARROW VARCHAR(100), "
+                                            "STAMP TIMESTAMP, AMOUNT DECIMAL(9, 2), COUNTER BIGINT)"))
+        << manager.GetLastErrorText().ToStdString();
+    ASSERT_TRUE(manager.ExecuteSQLStatement(
+        "INSERT INTO QGPL/KELWC VALUES('w', 'n', '2026-05-04-03.02.01.000000', 12.5, 7)"));
+    manager.SetRecordCountUnknown(FALSE);
+    manager.OpenSQLStatement("SELECT WIDE, NARROW, STAMP, AMOUNT, COUNTER, NARROW AS \"MY COL\", WIDE "
+                             "FROM QGPL/KELWC");
+    ASSERT_FALSE(manager.IsInError()) << manager.GetLastErrorText().ToStdString();
+    const std::vector<ODBCColumnRecord>& columns = manager.GetColumns();
+    ASSERT_EQ(columns.size(), 7u);
+    struct Case
+    {
+        const char* name;
+        const char* cType;
+        int length;
+    };
+    const Case cases[] = {{"WIDE", "SQL_C_CHAR", 265},  {"NARROW", "SQL_C_CHAR", 101},
+                          {"STAMP", "SQL_C_TIMESTAMP", 16}, {"AMOUNT", "SQL_C_CHAR", -1},
+                          {"COUNTER", "SQL_C_SBIGINT", 8},  {"\"MY COL\"", "SQL_C_CHAR", 101}};
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        EXPECT_EQ(columns[i].m_strName, CString(cases[i].name));
+        EXPECT_EQ(columns[i].m_strCTypeName, CString(cases[i].cType)) << cases[i].name;
+        if (cases[i].length > 0)
+        {
+            EXPECT_EQ(columns[i].m_iBufferLength, cases[i].length) << cases[i].name;
+        }
+    }
+    // A buffer cut below the display size marks the column; one that holds it does not.
+    EXPECT_EQ(columns[0].m_bFlagA, 1);
+    EXPECT_EQ(columns[1].m_bFlagA, 0);
+    EXPECT_EQ(columns[5].m_strLabel, CString("MY COL"));
+    EXPECT_FALSE(manager.HasUnsupportedType());
+    // Look-ups by name and index; out of range gives nothing.
+    EXPECT_EQ(manager.FindColumn("T.NARROW"), 1);
+    EXPECT_EQ(manager.FindColumn("S.T.NARROW"), -1);
+    EXPECT_EQ(manager.FindColumn("NOSUCH"), -1);
+    EXPECT_EQ(manager.GetColumnName(4), CString("COUNTER"));
+    EXPECT_EQ(manager.GetColumnName(7), CString());
+    const BOOL numeric[] = {FALSE, FALSE, TRUE, TRUE, TRUE};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(manager.IsColumnNumeric(i), numeric[i]) << columns[static_cast<size_t>(i)].m_strName.ToStdString();
+    EXPECT_FALSE(manager.IsColumnNumeric(-1));
+    EXPECT_EQ(manager.GetColumnFlagA(0), 1);
+    EXPECT_EQ(manager.GetColumnFlagA(7), 0);
+    EXPECT_EQ(manager.GetColumnFlagB(0), 0);
+    // The status line: the ODBC connection's job number and idle time after the session's.
+    const CString job = manager.GetJobName();
+    EXPECT_EQ(manager.GetConnectionStatusText().Left(2 + 11), "  " + job.Left(4) + "-" + job.Right(6))
+        << manager.GetConnectionStatusText().ToStdString();
+    EXPECT_EQ(manager.GetColumnIndex("WIDE"), 0) << "the first of two columns of one name";
+    EXPECT_EQ(manager.GetColumnIndex("\"MY COL\""), 5);
+    manager.PrepareCache(0, 10);
+    const std::vector<CString> row = manager.GetCachedRow(0);
+    ASSERT_EQ(row.size(), 7u);
+    EXPECT_EQ(row[0], CString("w"));
+    EXPECT_EQ(row[2], CString("2026-05-04-03.02.01.000000"));
+    EXPECT_EQ(row[4], CString("7"));
+}
+
+TEST_F(InstallerDataManagerTest, AFirstWindowSetsTheRecordCountByWhatCameBack)
+{
+    {
+        CODBCDataManager filler("simhost", nullptr, FALSE);
+        ASSERT_TRUE(filler.CreateConnectionHandles(FALSE));
+        FillHostTable(filler, "QGPL/KELWR", 40);
+    }
+    // A count already known: what a window from row 0 brings decides it.
+    struct Case
+    {
+        int rowset;
+        int end;
+        long countBefore;
+        long countAfter;
+    };
+    const Case cases[] = {
+        {100, 100, 77, 40},   // exactly 100 asked, 40 came
+        {50, 50, 77, 40},     // fewer than 100 asked
+        {200, 200, 500, 500}, // 200 asked: the count stands
+        {200, 200, 0, 10000}, // ... unless there was none
+    };
+    for (const Case& c : cases)
+    {
+        // A fresh manager each: a smaller row set lowers the fetch size for good.
+        CODBCDataManager manager("simhost", nullptr, FALSE);
+        ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+        manager.SetRecordCountUnknown(FALSE);
+        manager.SetExplicitRowsetSize(c.rowset);
+        manager.OpenSQLStatement("SELECT NAME FROM QGPL/KELWR ORDER BY CODE");
+        ASSERT_FALSE(manager.IsInError()) << manager.GetLastErrorText().ToStdString();
+        manager.SetRecordCountValue(c.countBefore);
+        manager.PrepareCache(0, c.end);
+        EXPECT_EQ(manager.GetRecordCount(), c.countAfter) << c.rowset << " rows from a count of " << c.countBefore;
+        EXPECT_EQ(manager.GetCachedRowCount(), 40);
+    }
+}
+
+TEST_F(InstallerDataManagerTest, AnIdleConnectionIsMadeAgainBeforeTheNextFetch)
+{
+    ReconnectSessions reconnect;
+    CVantrelPreferences::SetInt("KeepAlive2", 1, FALSE, HKEY_CURRENT_USER);
+    CVantrelPreferences::SetString("KeepAlive2N", "1", FALSE, HKEY_CURRENT_USER);
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    CVantrelPreferences::SetInt("KeepAlive2", 0, FALSE, HKEY_CURRENT_USER);
+    CVantrelPreferences::SetString("KeepAlive2N", "60", FALSE, HKEY_CURRENT_USER);
+    EXPECT_EQ(manager.GetIdleLimit(), 1);
+    FillHostTable(manager, "QGPL/KELWI", 300);
+    manager.OpenSQLStatement("SELECT NAME, CODE FROM QGPL/KELWI ORDER BY CODE");
+    manager.PrepareCache(0, 200);
+    ASSERT_EQ(manager.GetCachedRowCount(), 200);
+    const CString oldJob = manager.GetConnection()->GetJob();
+
+    // Two minutes without a statement: the next window comes over a new host job.
+    manager.GetConnection()->SetLastUsed(FormatLocalTimestamp(QDateTime::currentDateTime().addSecs(-120)));
+    manager.PrepareCache(200, 300);
+    ASSERT_TRUE(manager.GetConnection());
+    EXPECT_NE(manager.GetConnection()->GetJob(), oldJob);
+    EXPECT_FALSE(manager.IsInError()) << manager.GetLastErrorText().ToStdString();
+    EXPECT_EQ(manager.GetCachedRow(250), (std::vector<CString>{"N250    ", "250"}));
+}
+
+TEST_F(InstallerDataManagerTest, ALocalSourcesColumnsAreBoundByItsOwnRulesAndReadInOrder)
+{
+    AddLocalSource("LOCAL_KELW", m_dir.filePath(QStringLiteral("columns.db")));
+    CODBCDataManager local("LOCAL_KELW", nullptr, FALSE);
+    ASSERT_TRUE(local.CreateConnectionHandles(FALSE)) << local.GetLastErrorText().ToStdString();
+    ASSERT_TRUE(local.ExecuteSQLStatement(
+        "CREATE TABLE KELWL (SQLSTMT CHAR(10), NAME CHAR(20), WIDE NCHAR(20), STAMP TIMESTAMP, CODE INTEGER)"));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(local.ExecuteSQLStatement(CString::Formatted(
+            "INSERT INTO KELWL VALUES('S%d', 'N%d', 'W%d', '2026-01-0%d 10:11:12', %d)", i, i, i, i + 1, i)));
+    local.OpenSQLStatement("SELECT SQLSTMT, NAME, WIDE, STAMP, CODE FROM KELWL ORDER BY CODE");
+    ASSERT_FALSE(local.IsInError()) << local.GetLastErrorText().ToStdString();
+    EXPECT_EQ(local.GetExecutedSQL(), CString("SELECT SQLSTMT, NAME, WIDE, STAMP, CODE FROM KELWL ORDER BY CODE"));
+    const std::vector<ODBCColumnRecord>& columns = local.GetColumns();
+    ASSERT_EQ(columns.size(), 5u);
+    // Long statement texts get room of their own; other text half its octets; a timestamp
+    // its structure; a number its type's size, whatever length the source reports.
+    struct Case
+    {
+        const char* cType;
+        int length;
+    };
+    const Case cases[] = {{"SQL_C_CHAR", 64000}, {"SQL_C_CHAR", 11}, {"SQL_C_CHAR", 11},
+                          {"SQL_C_TIMESTAMP", 16}, {"SQL_C_SLONG", 4}};
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        EXPECT_EQ(columns[i].m_strCTypeName, CString(cases[i].cType)) << columns[i].m_strName.ToStdString();
+        EXPECT_EQ(columns[i].m_iBufferLength, cases[i].length) << columns[i].m_strName.ToStdString();
+    }
+    local.PrepareCache(0, 10);
+    EXPECT_EQ(local.GetCachedRowCount(), 3);
+    const std::vector<CString> row = local.GetCachedRow(2);
+    ASSERT_EQ(row.size(), 5u);
+    EXPECT_EQ(row[0], CString("S2"));
+    EXPECT_EQ(row[3], CString("2026-01-03-10.11.12.000000"));
+    EXPECT_EQ(row[4], CString("2"));
+    EXPECT_FALSE(local.IsScrollable()) << "the rows came by SQL_FETCH_NEXT";
+}
+
+TEST_F(InstallerDataManagerTest, AStatementTheHostHoldsIsCancelledOnTheDriver)
+{
+    CWnd main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "Installer", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
+    MainWindow mainLink(main.GetSafeHwnd());
+    installer_links::SetMainWindow(&mainLink);
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    FillHostTable(manager, "QGPL/KELWD", 5);
+    manager.SetRecordCountUnknown(FALSE);
+    s_host->Control("counter reset");
+    s_host->Control("delay 20000 FROM QGPL/KELWD");
+    QElapsedTimer timer;
+    timer.start();
+    std::thread run([&] { manager.OpenSQLStatement("SELECT NAME FROM QGPL/KELWD"); });
+    ASSERT_TRUE(PumpUntil([] { return Statements().find("FROM QGPL/KELWD") != std::string::npos; }));
+    EXPECT_TRUE(manager.IsRunning());
+    manager.SetCanceled(TRUE);
+    run.join();
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_TRUE(manager.IsInError());
+    const CString trace = manager.GetLastErrorText();
+    const int at = trace.Find("RunSQLCancel at ");
+    ASSERT_GE(at, 0) << trace.ToStdString();
+    EXPECT_GT(trace.Find("Success!", at), at) << trace.ToStdString();
+    EXPECT_TRUE(ReadDebugLog().contains("simhost - Canceling SQL.  Please wait..."));
+    EXPECT_FALSE(manager.IsRunning());
+    main.DestroyWindow();
+}
+
+TEST_F(InstallerDataManagerTest, ARetrievalRunsToTheEndByItsPagingClauseOrTheServersProcedure)
+{
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    FillHostTable(manager, "QGPL/KELWA", 450);
+    ASSERT_TRUE(manager.ExecuteSQLStatement("UPDATE QGPL/KELWA SET NAME = 'it''s' WHERE CODE = 7"));
+    struct Case
+    {
+        BOOL procedure;
+        int maxRows;
+        int rowCount;
+        const char* sent;
+        long records;
+        int cached;
+    };
+    const Case cases[] = {
+        {FALSE, 0, -1, "SELECT NAME, CODE FROM QGPL/KELWA ORDER BY CODE OPTIMIZE FOR 400 ROWS FOR FETCH ONLY", 450, 450},
+        {FALSE, 100, -1, "ORDER BY CODE FETCH FIRST 100 ROWS ONLY  OPTIMIZE FOR 400 ROWS", 100, 100},
+        {TRUE, 0, -1, "CALL QZKMGUI/QZKMRUNSQ2('SELECT NAME, CODE FROM QGPL/KELWA ORDER BY CODE', ?)", 450, 450},
+        {TRUE, 0, 120, "CALL QZKMGUI/QZKMRUNSQ2(", 450, 200}, // a window takes at least the fetch size
+    };
+    for (const Case& c : cases)
+    {
+        CODBCDataManager run("simhost", nullptr, FALSE);
+        CVantrelQueryDefinition definition(c.procedure ? "SELECT NAME, CODE FROM <<LIBNAME>>/KELWA ORDER BY CODE"
+                                                       : "SELECT NAME, CODE FROM QGPL/KELWA ORDER BY CODE");
+        definition.SetCollectionLibrary("QGPL");
+        run.SetDefinition(&definition);
+        s_host->Control("counter reset");
+        EXPECT_TRUE(run.RetrieveAllRecordsIntoCache(c.procedure, c.maxRows, c.rowCount))
+            << run.GetLastErrorText().ToStdString();
+        EXPECT_NE(Statements().find(c.sent), std::string::npos) << Statements();
+        EXPECT_EQ(Statements().find("count(*)"), std::string::npos) << "the run counts its rows itself";
+        EXPECT_EQ(run.GetRecordCount(), c.records) << c.sent;
+        EXPECT_EQ(run.GetCachedRowCount(), c.cached) << c.sent;
+        EXPECT_EQ(run.GetCachedRow(7), (std::vector<CString>{"it's    ", "7"}));
+        EXPECT_EQ(definition.GetNumberOfRows(), c.procedure ? 0 : (c.maxRows < 1 ? 10000 : c.maxRows));
+    }
+}
+
+TEST_F(InstallerDataManagerTest, ARetrievalsLibraryTakesOnlyALibraryNameAndAFailedCommandKeepsTheStatementsQueued)
+{
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    FillHostTable(manager, "QGPL/KELWB", 3);
+    CVantrelQueryDefinition definition("SELECT NAME FROM <<LIBNAME>>/KELWB");
+    manager.SetDefinition(&definition);
+    const char* const libraries[] = {"QGPL/KELWB') --", "", "1QGPL", "QGPLQGPLQGP"};
+    for (const char* library : libraries)
+    {
+        definition.SetCollectionLibrary(library);
+        s_host->Control("counter reset");
+        EXPECT_FALSE(manager.RetrieveAllRecordsIntoCache(TRUE, 0)) << library;
+        EXPECT_EQ(Statements(), "") << library;
+        EXPECT_NE(manager.GetLastErrorText().Find("Invalid library name '" + CString(library) + "'"), -1);
+    }
+    // The definition's library stands in when there is no collection library.
+    definition.SetCollectionLibrary("");
+    definition.SetLibraryName("qgpl");
+    EXPECT_TRUE(manager.RetrieveAllRecordsIntoCache(TRUE, 0)) << manager.GetLastErrorText().ToStdString();
+    EXPECT_EQ(manager.GetCachedRowCount(), 3);
+
+    definition.SetNewSQL("SELECT NAME FROM QGPL/KELWB");
+    manager.AddPreSQLCommand("DLTLIB LIB(KELWNOSUCH)");
+    manager.AddPreSQLStatement("DELETE FROM QGPL/KELWB");
+    s_host->Control("counter reset");
+    EXPECT_FALSE(manager.RetrieveAllRecordsIntoCache(FALSE, 0));
+    EXPECT_TRUE(manager.GetPreSQLCommands().empty());
+    EXPECT_EQ(manager.GetPreSQLStatements(), std::vector<CString>{"DELETE FROM QGPL/KELWB"});
+    EXPECT_EQ(Statements().find("DELETE FROM QGPL/KELWB"), std::string::npos);
+    EXPECT_TRUE(ReadDebugLog().contains("RetrieveAllRecordsIntoCache failed.  A pre-SQL CL command failed to run"));
+    // With the command gone the queued statement runs before the query.
+    EXPECT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, 0)) << manager.GetLastErrorText().ToStdString();
+    EXPECT_TRUE(manager.GetPreSQLStatements().empty());
+    EXPECT_EQ(manager.GetCachedRowCount(), 0);
+}
+
+TEST_F(InstallerDataManagerTest, AResortRunsTheStatementAgainInTheColumnsOrder)
+{
+    // The sort part: a reserved word goes bare unless the criterion quotes it.
+    EXPECT_EQ(CSortCriteria("ORDER", TRUE).GetSQL(), CString("ORDER ASC"));
+    EXPECT_EQ(CSortCriteria("ORDER", FALSE, TRUE).GetSQL(), CString("\"ORDER\" DESC"));
+    EXPECT_EQ(CSortCriteria("\"MY COL\"", TRUE, TRUE).GetSQL(), CString("\"MY COL\" ASC"));
+
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    FillHostTable(manager, "QGPL/KELWO", 30);
+    CVantrelQueryDefinition definition("SELECT NAME, CODE, CODE FROM QGPL/KELWO WHERE CODE IN (SELECT CODE FROM "
+                                       "QGPL/KELWO ORDER BY CODE) ORDER BY NAME");
+    manager.SetDefinition(&definition);
+    ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, 0)) << manager.GetLastErrorText().ToStdString();
+    EXPECT_EQ(manager.GetCachedRow(29)[0], CString("N9      "));
+
+    s_host->Control("counter reset");
+    manager.Resort(0, FALSE, TRUE);
+    EXPECT_NE(Statements().find("ORDER BY CODE) ORDER BY NAME DESC OPTIMIZE FOR 400 ROWS"), std::string::npos)
+        << Statements();
+    EXPECT_EQ(manager.GetRecordCount(), 30);
+    EXPECT_EQ(manager.GetCachedRowCount(), 0);
+    manager.PrepareCache(0, 30);
+    EXPECT_EQ(manager.GetCachedRow(0)[0], CString("N9      "));
+    // A second column joins the order; a name two columns share is sorted by position.
+    manager.Resort(1, TRUE, FALSE);
+    EXPECT_NE(Statements().find("ORDER BY NAME DESC, 2 ASC"), std::string::npos) << Statements();
+    manager.Resort(0, TRUE, FALSE);
+    EXPECT_NE(Statements().find("ORDER BY NAME ASC, 2 ASC"), std::string::npos) << Statements();
+    manager.PrepareCache(0, 30);
+    EXPECT_EQ(manager.GetCachedRow(0)[0], CString("N0      "));
+}
+
+namespace
+{
+// An owner that counts the runs' finished messages it receives.
+class RunOwner : public CWnd
+{
+public:
+    int finished = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_INSTALLER_SQL_FINISHED)
+            ++finished;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+} // namespace
+
+TEST_F(InstallerDataManagerTest, ARunEndsWithItsFinishedMessageInlineOrOnItsWorker)
+{
+    CWnd main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "Installer", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
+    MainWindow mainLink(main.GetSafeHwnd());
+    installer_links::SetMainWindow(&mainLink);
+    RunOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW, CRect(0, 0, 50, 50), nullptr, 0));
+    {
+        CODBCDataManager filler("simhost", nullptr, FALSE);
+        ASSERT_TRUE(filler.CreateConnectionHandles(FALSE));
+        FillHostTable(filler, "QGPL/KELWX", 250);
+    }
+    CVantrelQueryDefinition definition("SELECT NAME, CODE FROM QGPL/KELWX ORDER BY CODE");
+    for (const BOOL worker : {FALSE, TRUE})
+    {
+        CODBCDataManager manager("simhost", &owner, worker);
+        manager.SetDefinition(&definition);
+        ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+        owner.finished = 0;
+        EXPECT_TRUE(manager.PrepareAndExecuteCurrentSQL()) << manager.GetLastErrorText().ToStdString();
+        EXPECT_EQ(manager.GetCachedRowCount(), 200) << "the first window";
+        EXPECT_EQ(manager.GetRecordCount(), 250);
+        EXPECT_TRUE(PumpUntil([&] { return owner.finished == 1; })) << worker;
+        EXPECT_FALSE(manager.IsRunning());
+    }
+
+    // A range from -1 runs the statement and fetches nothing; clearing the error flag puts
+    // a set range back to the first window.
+    {
+        CODBCDataManager manager("simhost", &owner, FALSE);
+        manager.SetDefinition(&definition);
+        ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+        EXPECT_EQ(manager.GetRowRangeEnd(), 200);
+        manager.SetRowRange(-1, -1);
+        owner.finished = 0;
+        EXPECT_TRUE(manager.PrepareAndExecuteCurrentSQL()) << manager.GetLastErrorText().ToStdString();
+        EXPECT_EQ(manager.GetCachedRowCount(), 0);
+        EXPECT_TRUE(PumpUntil([&] { return owner.finished == 1; }));
+        manager.SetRowRange(20, 50);
+        manager.SetInError(FALSE);
+        EXPECT_EQ(manager.GetRowRangeStart(), 0);
+        EXPECT_EQ(manager.GetRowRangeEnd(), 200);
+    }
+
+    // A blank statement: the error flag, its trace line and the message all the same.
+    CVantrelQueryDefinition blank("   ");
+    CODBCDataManager manager("simhost", &owner, TRUE);
+    manager.SetDefinition(&blank);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    owner.finished = 0;
+    EXPECT_FALSE(manager.PrepareAndExecuteCurrentSQL());
+    EXPECT_TRUE(manager.IsInError());
+    EXPECT_NE(manager.GetLastErrorText().Find(" - Error: SQL statement is blank.\r\n"), -1);
+    EXPECT_TRUE(PumpUntil([&] { return owner.finished == 1; }));
+
+    // A cancelled run returns at once; the manager going waits for its worker.
+    auto held = std::make_unique<CODBCDataManager>("simhost", &owner, TRUE);
+    held->SetDefinition(&definition);
+    ASSERT_TRUE(held->CreateConnectionHandles(FALSE));
+    s_host->Control("counter reset");
+    s_host->Control("delay 20000 FROM QGPL/KELWX ORDER BY CODE OPTIMIZE");
+    QElapsedTimer timer;
+    timer.start();
+    std::thread canceller([&] {
+        PumpUntil([] { return Statements().find("ORDER BY CODE OPTIMIZE") != std::string::npos; });
+        held->SetCanceled(TRUE);
+    });
+    EXPECT_FALSE(held->PrepareAndExecuteCurrentSQL());
+    canceller.join();
+    held.reset();
+    EXPECT_LT(timer.elapsed(), 2000);
+    owner.DestroyWindow();
+    main.DestroyWindow();
 }

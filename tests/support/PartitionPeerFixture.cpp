@@ -85,6 +85,19 @@ QByteArray PartitionPeerFixture::ReadFile(const QString& system, const QString& 
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+QStringList PartitionPeerFixture::CommandLog(const QString& system) const
+{
+    QFile file(m_state->path() + QLatin1Char('/') + system + QStringLiteral("/commands.log"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void PartitionPeerFixture::ClearCommandLog(const QString& system) const
+{
+    QFile::remove(m_state->path() + QLatin1Char('/') + system + QStringLiteral("/commands.log"));
+}
+
 bool PartitionPeerFixture::Exists(const QString& system, const QString& path) const
 {
     partsim::AdvanceCollections(m_state->path().toStdString(), system.toStdString());

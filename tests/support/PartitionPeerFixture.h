@@ -43,6 +43,9 @@ public:
     bool WriteFile(const QString& system, const QString& path, const QByteArray& bytes) const;
     // The partition user's home, "/home/" + the test's user.
     static QString Home();
+    // The lines the system's shell received, oldest first; ClearCommandLog starts it afresh.
+    QStringList CommandLog(const QString& system) const;
+    void ClearCommandLog(const QString& system) const;
     // Whether the user's key signs on to the system.
     bool AllowUserKey(const QString& system, bool allow) const;
     // Ovelk installed ("" removes it).

@@ -48,6 +48,14 @@ int AddSystem(const char* system, const char* port, const char* user, const char
     CVantrelPreferences::SetConnectionString(system, "User ID", user, FALSE);
     return RegisterClientAccessInstall(installFolder) ? 0 : 5;
 }
+
+// A partition of the default environment, reached on loopback: listed beside the hosts, its
+// address where the file transfers look for it.
+int AddPartition(const char* system)
+{
+    const std::string path = FerrolinkSystemKey(kFerrolinkDefaultEnvironment, system) + "\\Communication";
+    return SetString(path.c_str(), "IP Address", "127.0.0.1");
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,6 +97,8 @@ int main(int argc, char** argv)
     }
     if (command == "add-system" && argc == 6)
         return AddSystem(argv[2], argv[3], argv[4], argv[5]);
+    if (command == "add-partition" && argc == 3)
+        return AddPartition(argv[2]);
     if (command == "connection-set" && argc == 5)
     {
         CVantrelPreferences::SetConnectionString(argv[2], argv[3], argv[4], FALSE);

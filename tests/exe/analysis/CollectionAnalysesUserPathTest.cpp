@@ -18,6 +18,9 @@
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
 #include "ScheduleEntryList.h"
+#include "SchedulingOptionsDlg.h"
+#include "SchedulingOptionsIds.h"
+#include "HostedWizardSteps.h"
 #include "ServerRoutineMgr.h"
 #include "VantrelRPCMgr.h"
 #include "SummaryPrompterSteps.h"
@@ -283,6 +286,67 @@ protected:
         queue.Clear();
         CollectionAnalysesUserPathTest::TearDown();
     }
+    // The host's FTP server as the system's way to hand files over.
+    void UseHostFtp()
+    {
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()),
+                                                 FALSE);
+    }
+    // The intervals of the VKDATA1 collection's job data.
+    CString Intervals(const CString& member)
+    {
+        return Value("SELECT NUMBER_ROWS AS N FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'VKDATA1' AND "
+                     "TABLE_NAME = 'QAPYVKINTI' AND TABLE_PARTITION = '" + member + "'");
+    }
+    // Analyze Collection... from the collection's row menu in VKDATA1, by clicks, with the
+    // prompter's answer set beforehand; fatal when the prompter was not shown.
+    void AnalyzeFromRowMenu(const CString& member, const std::shared_ptr<SummaryPrompterAnswer>& answer)
+    {
+        OpenLibrary();
+        if (HasFatalFailure())
+            return;
+        const int row = CollectionRow(member);
+        ASSERT_GE(row, 0);
+        PopupItemStates states;
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(33831, &states, 6000);
+        RightClickRow(row);
+        ASSERT_TRUE(PumpUntil([&] { return answer->shown; }, 60000)) << Logged().right(2500).toStdString();
+    }
+    // The command the host's QZKMANAL schedule entry runs (its stored text for a long one);
+    // empty when the host holds no such entry besides those ignored. Its frequency, next date
+    // and status, and its number, when asked for.
+    CString ScheduledAnalysisCommand(CString* frequency = nullptr, const std::vector<CString>& ignored = {},
+                                     CString* number = nullptr)
+    {
+        CString error;
+        CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetSafeHwnd(), error, 0);
+        std::vector<ScheduleEntryRow> rows;
+        LookupRows stored;
+        if (!session || CScheduleEntryList::ReadEntries(session, rows) != CScheduleEntryList::Result::Read ||
+            !RunLookupQueryOnDataManager(kSystem, "SELECT ENTRY, COMMAND FROM QGPL/QAZKMJBSCD", {}, 100, nullptr,
+                                         stored))
+            return CString();
+        for (const ScheduleEntryRow& row : rows)
+        {
+            const CString entry = CString(row.m_strEntryNumber).Trim();
+            if (CString(row.m_strJob).Trim() != "QZKMANAL" ||
+                std::find(ignored.begin(), ignored.end(), entry) != ignored.end())
+                continue;
+            CString command = row.m_strCommand;
+            for (size_t i = 0; i < stored.rows.size(); ++i)
+                if (CString(stored.Value(i, "ENTRY")).Trim() == entry)
+                    command = stored.Value(i, "COMMAND");
+            if (number)
+                *number = entry;
+            if (frequency)
+                *frequency = CString(row.m_strFrequency).Trim() + " " + CString(row.m_strNextDate).Trim() + " " +
+                             CString(row.m_strStatus).Trim();
+            return command;
+        }
+        return CString();
+    }
     // The remote command queue's entry that begins with the text, once it has completed; -1.
     static int CompletedCommand(const CString& start)
     {
@@ -310,25 +374,15 @@ TEST_F(BatchAnalysesUserPathTest, AHostJobFromTheChooserRunsTheSummaryOnTheHost)
                                           nullptr));
     const QString folder = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp";
     ASSERT_TRUE(QDir().mkpath(folder));
-    CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
-    CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()), FALSE);
-    const CString intervals =
-        Value("SELECT NUMBER_ROWS AS N FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'VKDATA1' AND TABLE_NAME = "
-              "'QAPYVKINTI' AND TABLE_PARTITION = '" + member + "'");
+    UseHostFtp();
+    const CString intervals = Intervals(member);
     ASSERT_GT(TextToInt(intervals), 0);
 
-    OpenLibrary();
-    if (HasFatalFailure())
-        return;
-    const int row = CollectionRow(member);
-    ASSERT_GE(row, 0);
     auto answer = std::make_shared<SummaryPrompterAnswer>();
     AnswerNextSummaryPrompter({"QZKMVKSUM3"}, true, true, answer);
-    PopupItemStates states;
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-    ChooseFromPopupWhenShown(33831, &states, 6000);
-    RightClickRow(row);
-    ASSERT_TRUE(PumpUntil([&] { return answer->shown; }, 60000)) << Logged().right(2500).toStdString();
+    AnalyzeFromRowMenu(member, answer);
+    if (HasFatalFailure())
+        return;
     int submitted = -1;
     ASSERT_TRUE(PumpUntil([&] { return (submitted = CompletedCommand("QSYS/SBMJOB")) >= 0; }, 60000))
         << Logged().right(4000).toStdString();
@@ -362,8 +416,7 @@ TEST_F(BatchAnalysesUserPathTest, AHostJobFromTheChooserRunsTheSummaryOnTheHost)
 TEST_F(BatchAnalysesUserPathTest, AScheduledRunLeavesTheHostAScheduleEntryAndQueuesNothing)
 {
     ASSERT_TRUE(QDir().mkpath(s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp"));
-    CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
-    CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()), FALSE);
+    UseHostFtp();
     // As the program's start registers them.
     JobScheduleOptionsLink().Set([]() -> std::unique_ptr<IJobScheduleOptions>
                                  { return std::make_unique<CJobScheduleOptions>(); });
@@ -411,4 +464,81 @@ TEST_F(BatchAnalysesUserPathTest, AScheduledRunLeavesTheHostAScheduleEntryAndQue
     }
     EXPECT_TRUE(found) << rows.size() << " entries";
 }
+// Analyze Collection... with "Run as a host job" scheduled once: the run makes the host's
+// folder of batch files, uploads the batch and leaves the host a QZKMANAL schedule entry,
+// queueing nothing; when the host's clock passes the entry, its job makes the summary.
+TEST_F(BatchAnalysesUserPathTest, AScheduledRunFromTheChooserRunsOnTheHostWhenItsClockPassesTheEntry)
+{
+    const CString member = kCollection;
+    const CString summary = "VKDATA1/QAZKMVKSUM_" + member;
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
+    const QString folder = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp";
+    QDir(folder).removeRecursively();
+    // Entries another run left are not this one's.
+    std::vector<CString> earlier;
+    for (CString number; !ScheduledAnalysisCommand(nullptr, earlier, &number).IsEmpty();)
+        earlier.push_back(number);
+    UseHostFtp();
+    JobScheduleOptionsLink().Set([]() -> std::unique_ptr<IJobScheduleOptions>
+                                 { return std::make_unique<CJobScheduleOptions>(); });
+    // What the run sets is put back however it ends.
+    struct Restore
+    {
+        std::function<void()> undo;
+        ~Restore() { undo(); }
+    } restore{[this]
+              {
+                  JobScheduleOptionsLink().Set(nullptr);
+                  CVantrelPreferences::SetInt("ScheduleAnalyses", 0, TRUE);
+                  Control("clock 0");
+              }};
+    const CString intervals = Intervals(member);
+    ASSERT_GT(TextToInt(intervals), 0);
+
+    auto answer = std::make_shared<SummaryPrompterAnswer>();
+    bool scheduled = false;
+    CString shown;
+    AnswerNextSummaryPrompter({"QZKMVKSUM3"}, true, true, answer,
+                              [&](CVantrelSummaryPrompterDlg& dialog)
+                              {
+                                  scheduled = AnswerModalDuring<CSchedulingOptionsDlg>(
+                                      [](CSchedulingOptionsDlg& options)
+                                      {
+                                          ChooseRowByKeys(options.GetDlgItem(IDC_SCHED_FREQUENCY),
+                                                          CSchedulingOptionsDlg::kOnce);
+                                          ClickDialogControl(options, IDOK);
+                                      },
+                                      [&] { ClickDialogControl(dialog, IDC_SUMMARY_SCHEDULE); });
+                                  dialog.GetDlgItem(static_cast<int>(IDC_SUMMARY_SCHEDULE_TEXT))->GetWindowText(shown);
+                              });
+    AnalyzeFromRowMenu(member, answer);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(scheduled) << "the schedule's options open from the chooser";
+    EXPECT_NE(shown, "Immediate");
+    CString command;
+    CString frequency;
+    ASSERT_TRUE(PumpUntil([&] { return !(command = ScheduledAnalysisCommand(&frequency, earlier)).IsEmpty(); }, 60000))
+        << Logged().right(4000).toStdString();
+    EXPECT_EQ(frequency.Left(5), "*ONCE") << frequency.GetString();
+    EXPECT_EQ(CVantrelPreferences::GetInt("ScheduleAnalyses", -1), 1);
+    EXPECT_EQ(command.Find("QSYS/SBMJOB CMD(QSYS/RUNSQLSTM SRCSTMF('/QKVD/UserData/Vantrel/tmp/QZKMVKSUM_QAZKMSQL_S"),
+              0)
+        << command.GetString();
+    EXPECT_TRUE(QDir(folder).exists()) << "the run made the host's folder of batch files";
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0) << "nothing is queued to run now";
+    EXPECT_EQ(Value("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'VKDATA1' AND TABLE_NAME = "
+                    "'QAZKMVKSUM_" + member + "'"),
+              "0")
+        << "the summary waits for the entry's time";
+
+    // The entry is once, at least a few days ahead: a week on, its job has run and gone.
+    ASSERT_EQ(Control("clock " + std::to_string(7 * 24 * 3600)), "ok");
+    EXPECT_TRUE(PumpUntil([&] { return Value("SELECT COUNT(*) AS N FROM " + summary) == intervals; }, 60000))
+        << Logged().right(2500).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return ScheduledAnalysisCommand(&frequency, earlier).IsEmpty(); }, 30000))
+        << "a once entry goes: " << frequency.GetString();
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
+}
+
 } // namespace

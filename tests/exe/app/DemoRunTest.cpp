@@ -162,7 +162,7 @@ TEST_F(DemoRunTest, WithoutADisplayTheChecksPassAndNothingIsLeftBehind)
     // The demo partitions beside the host: each system's connection keys read back from the store.
     if (QFileInfo::exists(QStringLiteral("/usr/sbin/sshd")) && !QStandardPaths::findExecutable("puttygen").isEmpty())
     {
-        for (const char* system : {"LP01", "LP02", "VIOS1"})
+        for (const char* system : {"LP01", "LP02", "VIOS1", "TOVK1"})
             EXPECT_TRUE(QRegularExpression(QStringLiteral("demo partition %1 at 127\\.0\\.0\\.1:\\d+\n").arg(system))
                             .match(out)
                             .hasMatch())

@@ -8,6 +8,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -289,10 +290,18 @@ TEST(DemoWindow, UnderXvfbTheMainWindowShowsTheDemoSystemAndClosesWithZero)
     EXPECT_TRUE(screen.contains(info.geometry)) << screen.width() << "x" << screen.height();
     EXPECT_EQ(info.geometry, frame);
 
-    // The connection list: the demo system alone, with the host's release and the demo user.
+    // The connection list: the demo system first, with the host's release and the demo user,
+    // then the demo partitions and the console when the run could start them.
     const QJsonObject list = state["connectionList"].toObject();
     const QJsonArray rows = list["rows"].toArray();
-    ASSERT_EQ(rows.size(), 1);
+    QStringList partitions;
+    for (int i = 1; i < rows.size(); ++i)
+        partitions << rows[i].toObject()["System"].toString().toUpper();
+    if (QFileInfo::exists(QStringLiteral("/usr/sbin/sshd")) && !QStandardPaths::findExecutable("puttygen").isEmpty())
+        EXPECT_EQ(partitions, QStringList({"LP01", "LP02", "TOVK1", "VIOS1"}));
+    else
+        EXPECT_TRUE(partitions.isEmpty()) << partitions.join(' ').toStdString();
+    ASSERT_GE(rows.size(), 1);
     const QJsonObject row = rows[0].toObject();
     EXPECT_EQ(row["System"].toString().toUpper(), QStringLiteral("DEMO"));
     EXPECT_EQ(row["VRM"].toString(), QStringLiteral("7.5"));

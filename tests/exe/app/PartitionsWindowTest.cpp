@@ -7,6 +7,17 @@
 #include "OpenedDocuments.h"
 #include "PartitionPeerFixture.h"
 
+#include "CListCtrl.h"
+#include "ComponentsDlgIds.h"
+#include "ConnectionRowSupport.h"
+#include "ConnectionsIds.h"
+#include "FolderPellor.h"
+#include "FolderZebrun.h"
+#include "FrestelConnectionIds.h"
+#include "FrestelWindowDriver.h"
+#include "ListRowMouse.h"
+#include "VantrelComponentsDlg.h"
+
 #include "CoreMessages.h"
 #include "DataManagerLink.h"
 #include "MessageRouting.h"
@@ -50,6 +61,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -60,6 +72,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -111,7 +124,9 @@ class PartitionsWindowTest : public AppHostSuite
 protected:
     static void SetUpTestSuite()
     {
-        AppHostSuite::SetUpTestSuite();
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        StartHost(options);
         s_peer = std::make_unique<PartitionPeerFixture>();
         QString error;
         if (!s_peer->Start(&error))
@@ -211,6 +226,26 @@ protected:
         return records;
     }
 
+    // The explorer window's own pair of views for its component, each helper with the
+    // component's kind and the window's system.
+    static void TakeExplorerViews(CVantrelSplitterChildWnd& frame, int type, const char* system,
+                                  CVantrelDQTreeView*& tree, CVantrelDQListView*& list)
+    {
+        tree = dynamic_cast<CVantrelDQTreeView*>(frame.GetLeftPane());
+        list = dynamic_cast<CVantrelDQListView*>(frame.GetRightPane());
+        ASSERT_NE(tree, nullptr);
+        ASSERT_NE(list, nullptr);
+        const bool ssh = type == 12;
+        EXPECT_EQ(dynamic_cast<CSSHTreeView*>(tree) != nullptr, ssh);
+        EXPECT_EQ(dynamic_cast<CSSHListView*>(list) != nullptr, ssh);
+        EXPECT_EQ(dynamic_cast<CPellorTreeView*>(tree) != nullptr, !ssh);
+        EXPECT_EQ(dynamic_cast<CPellorListView*>(list) != nullptr, !ssh);
+        EXPECT_EQ(tree->Helper().GetComponentType(), type);
+        EXPECT_EQ(list->Helper().GetComponentType(), type);
+        EXPECT_EQ(CString(tree->Helper().GetSystem()).MakeUpper(), CString(system));
+        EXPECT_EQ(CString(list->Helper().GetSystem()).MakeUpper(), CString(system));
+    }
+
     static std::unique_ptr<PartitionPeerFixture> s_peer;
     static std::unique_ptr<FtpServerFixture> s_ftp;
     static std::string s_skipReason;
@@ -304,10 +339,21 @@ TEST_F(PartitionsWindowTest, ThePellorViewsSessionStartsFirstAndItsQueuedCommand
 {
     // The view's SSH test signs on by key; the password it asks for is not used.
     m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
-    // Its component window comes with the partition views of a later part; the session
-    // it needs is started first.
-    m_window->OpenSSHConnectionView("VIOS1", "Pellor");
+    // The session its component window needs is started first; the window opens on the
+    // console alone, with no host sign-on for the server.
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    MessageBarAnswers answers(m_window->GetMsgBar(), {{NotInstalledQuestion("VIOS1"), "No"}});
+    EXPECT_TRUE(m_window->OpenSSHConnectionView("VIOS1", "Pellor"));
     ASSERT_TRUE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 0)) << "session 0 starts before the view";
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("VIOS1", 10));
+    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    EXPECT_NE(dynamic_cast<CPellorTreeView*>(frame->GetLeftPane()), nullptr);
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
 
     const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "VIOS1");
     CString input;
@@ -316,7 +362,12 @@ TEST_F(PartitionsWindowTest, ThePellorViewsSessionStartsFirstAndItsQueuedCommand
     ASSERT_TRUE(helper->RunSSHCommands({"cat /PROBLEM.INFO", "cat /nope", "mkdir -p /tmp/fromqueue"}, input, output,
                                        false, false, false, 2, true, true));
     ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
-    const std::vector<CommandInfo> records = Queued();
+    // The window's script check noted its look first.
+    const std::vector<CommandInfo> all = Queued();
+    const auto first = std::find_if(all.begin(), all.end(),
+                                    [](const CommandInfo& record) { return record.m_iKind != COMMAND_KIND_NOTE; });
+    const int noted = static_cast<int>(first - all.begin());
+    const std::vector<CommandInfo> records(first, all.end());
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].m_strCommand, "print \"cat /PROBLEM.INFO\" | oem_setup_env");
     EXPECT_TRUE(records[0].m_bSucceeded) << records[0].m_strStatus.ToStdString();
@@ -327,7 +378,7 @@ TEST_F(PartitionsWindowTest, ThePellorViewsSessionStartsFirstAndItsQueuedCommand
     EXPECT_TRUE(records[2].m_bSucceeded);
     EXPECT_TRUE(s_peer->Exists("VIOS1", "/tmp/fromqueue"));
     for (int row = 0; row < 3; ++row)
-        EXPECT_EQ(StatusCell(row, CVantrelCommandStatusView::kStatus), records[row].m_strStatus);
+        EXPECT_EQ(StatusCell(noted + row, CVantrelCommandStatusView::kStatus), records[row].m_strStatus);
     EXPECT_TRUE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 1)) << "the worker's own session";
     EXPECT_TRUE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 0));
 
@@ -736,19 +787,11 @@ TEST_F(PartitionsWindowTest, ThePartitionExplorerWindowsOpenOnTheConsoleWithThei
             m_window.get(), c.system, c.type, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
         ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
         EXPECT_EQ(m_window->FindComponentView(c.system, c.type), frame);
-        auto* tree = dynamic_cast<CVantrelDQTreeView*>(frame->GetLeftPane());
-        auto* list = dynamic_cast<CVantrelDQListView*>(frame->GetRightPane());
-        ASSERT_NE(tree, nullptr);
-        ASSERT_NE(list, nullptr);
+        CVantrelDQTreeView* tree = nullptr;
+        CVantrelDQListView* list = nullptr;
+        TakeExplorerViews(*frame, c.type, c.system, tree, list);
+        ASSERT_FALSE(HasFatalFailure());
         const bool ssh = c.type == 12;
-        EXPECT_EQ(dynamic_cast<CSSHTreeView*>(tree) != nullptr, ssh);
-        EXPECT_EQ(dynamic_cast<CSSHListView*>(list) != nullptr, ssh);
-        EXPECT_EQ(dynamic_cast<CPellorTreeView*>(tree) != nullptr, !ssh);
-        EXPECT_EQ(dynamic_cast<CPellorListView*>(list) != nullptr, !ssh);
-        EXPECT_EQ(tree->Helper().GetComponentType(), c.type);
-        EXPECT_EQ(list->Helper().GetComponentType(), c.type);
-        EXPECT_EQ(CString(tree->Helper().GetSystem()).MakeUpper(), CString(c.system));
-        EXPECT_EQ(CString(list->Helper().GetSystem()).MakeUpper(), CString(c.system));
         CTreeCtrl& items = tree->GetTreeCtrl();
         ASSERT_NE(items.GetRootItem(), nullptr);
         EXPECT_EQ(items.GetItemText(items.GetRootItem()), CString(c.rootText));
@@ -1226,4 +1269,312 @@ TEST_F(FrestelWizardUserPath, APellorsCollectionFromAnotherKindOfWindowRunsInIts
     EXPECT_TRUE(QFileInfo(s_peer->LocalPath("VIOS1", "/tmp/otherwindow/advisor")).isDir());
     ASSERT_TRUE(s_peer->AdvanceClock(601));
     EXPECT_EQ(s_peer->List("VIOS1", "/tmp/otherwindow/advisor").size(), 1) << "the advisor ran";
+}
+
+namespace
+{
+// The components dialog as a user drives it while it runs modal: once its rows are listed
+// they are read, the row of the component is clicked and then Launch; a question put in its
+// message line (the tree's script check) is answered No there. The dialog closes itself
+// after a launch that opened the window; once `refused` says the launch was refused it is
+// closed, and so it is after a minute, so that a fault cannot hang the run.
+struct ComponentsDialogRun
+{
+    std::vector<std::pair<int, CString>> rows;
+    std::vector<CString> asked;
+    bool launched = false;
+
+    void During(int type, const std::function<void()>& open, const std::function<bool()>& refused)
+    {
+        QTimer timer;
+        timer.setInterval(20);
+        QElapsedTimer clock;
+        clock.start();
+        QObject::connect(&timer, &QTimer::timeout,
+                         [&]
+                         {
+                             QWidget* modal = QApplication::activeModalWidget();
+                             auto* dialog = dynamic_cast<CVantrelComponentsDlg*>(CWnd::FromWidget(modal));
+                             if (!dialog || !dialog->m_bInitDone)
+                                 return;
+                             if (clock.elapsed() > 60000)
+                             {
+                                 modal->close();
+                                 return;
+                             }
+                             if (CWnd* no = dialog->GetDlgItem(ID_MESSAGE_BAR_NO); no && no->IsWindowVisible())
+                             {
+                                 CString text;
+                                 if (CWnd* bar = dialog->GetDlgItem(ID_MESSAGE_BAR))
+                                     bar->GetWindowText(text);
+                                 asked.push_back(text);
+                                 QTest::mouseClick(no->GetWidget(), Qt::LeftButton);
+                                 return;
+                             }
+                             if (launched)
+                             {
+                                 if (refused())
+                                     modal->close();
+                                 return;
+                             }
+                             CListCtrl* list = dialog->GetList();
+                             if (!list || list->GetItemCount() == 0)
+                                 return;
+                             int target = -1;
+                             for (int i = 0; i < list->GetItemCount(); ++i)
+                             {
+                                 rows.emplace_back(static_cast<int>(list->GetItemData(i)), list->GetItemText(i, 0));
+                                 if (static_cast<int>(list->GetItemData(i)) == type)
+                                     target = i;
+                             }
+                             launched = true;
+                             if (target < 0)
+                             {
+                                 modal->close();
+                                 return;
+                             }
+                             ListRowMouse::ClickRow(*list, target);
+                             // Clicked after this slot returns: the launch runs nested loops in
+                             // which this timer must still fire to answer the dialog's question.
+                             QWidget* launch = dialog->GetDlgItem(IDC_COMPONENTS_LAUNCH)->GetWidget();
+                             QTimer::singleShot(0, launch,
+                                                [launch]
+                                                {
+                                                    QTest::mouseClick(launch, Qt::LeftButton, Qt::NoModifier,
+                                                                      launch->rect().center());
+                                                });
+                         });
+        timer.start();
+        open();
+        timer.stop();
+    }
+};
+
+QTreeWidget* TreeWidgetOf(CVantrelTreeView& tree)
+{
+    return qobject_cast<QTreeWidget*>(tree.GetTreeCtrl().GetWidget());
+}
+
+// The item of the tree at the path of text prefixes below the root.
+QTreeWidgetItem* TreeItemAt(CVantrelTreeView& tree, const QStringList& path)
+{
+    QTreeWidgetItem* item = TreeWidgetOf(tree)->topLevelItem(0);
+    for (const QString& prefix : path)
+    {
+        QTreeWidgetItem* found = nullptr;
+        for (int i = 0; item && i < item->childCount() && !found; ++i)
+            if (item->child(i)->text(0).startsWith(prefix))
+                found = item->child(i);
+        item = found;
+    }
+    return item;
+}
+
+// A click on the item once it shows, then Return, as a user opens a folder.
+bool OpenTreeItem(CVantrelTreeView& tree, const QStringList& path)
+{
+    QTreeWidget* widget = TreeWidgetOf(tree);
+    const bool selected = PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* item = TreeItemAt(tree, path);
+            if (!item)
+                return false;
+            widget->scrollToItem(item);
+            if (!(item = TreeItemAt(tree, path)))
+                return false;
+            const QRect shown = widget->visualItemRect(item).intersected(widget->viewport()->rect());
+            if (shown.isEmpty())
+                return false;
+            if (widget->currentItem() != item)
+                QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center(), 50);
+            return widget->currentItem() == item;
+        },
+        30000);
+    if (selected)
+        QTest::keyClick(widget, Qt::Key_Return);
+    return selected;
+}
+} // namespace
+
+// Each demo partition's explorer component as a user opens it: LP01's row of the main
+// window's connection list opens its components dialog, VIOS1's row of the Frestel
+// connections window its own, neither signing on to a host; the component's row and Launch
+// open its window, whose helper reaches the partition with the component's kind from the
+// first line it sends.
+TEST_F(PartitionsWindowTest, EachPartitionsExplorerComponentLaunchesFromItsComponentsDialog)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    // The user's analysis system is the demo host: the Pellor root's mapping folder asks for none.
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    struct Case
+    {
+        const char* system;
+        int type;
+        const char* rootText;
+        bool fromConnectionList;
+    };
+    for (const Case& c : {Case{"LP01", 12, "SSH Explorer", true}, Case{"VIOS1", 10, "Tirvane", false}})
+    {
+        SCOPED_TRACE(c.system);
+        QDir(s_peer->LocalPath(c.system, "/tmp/vantrel")).removeRecursively();
+        s_peer->ClearCommandLog(c.system);
+        // The console signs on by key; the password its sign-on asks for is not used.
+        m_window->StoreSignon(c.system, CString(SshServerFixture::User()), "unused");
+        ComponentsDialogRun run;
+        if (c.fromConnectionList)
+        {
+            int row = -1;
+            CListCtrl* rows = ConnectionListRow(*m_window, c.system, row);
+            ASSERT_NE(rows, nullptr) << "the partition is a row of the connection list";
+            ListRowMouse::ClickRow(*rows, row);
+            run.During(c.type, [&] { ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN); },
+                       [] { return false; });
+        }
+        else
+        {
+            FrestelWindowDriver frestel;
+            frestel.Open(*m_window, 400);
+            ASSERT_FALSE(HasFatalFailure());
+            int row = -1;
+            ASSERT_TRUE(PumpUntil(
+                [&]
+                {
+                    const std::vector<CFolder*>& rows = frestel.list->GetFolderArray();
+                    for (size_t i = 0; i < rows.size() && !frestel.list->IsListBusy(); ++i)
+                        if (rows[i]->GetValue(0).CompareNoCase(c.system) == 0)
+                            row = static_cast<int>(i);
+                    return row >= 0;
+                }));
+            CListCtrl& rows = frestel.list->GetListCtrl();
+            // The window's list fills again once its tree has its analysis database, which
+            // drops a selection made before: the row is clicked and its command chosen again,
+            // as a user would, until the dialog comes.
+            for (int attempt = 0; attempt < 3 && !run.launched; ++attempt)
+            {
+                ASSERT_TRUE(PumpUntil(
+                    [&]
+                    {
+                        if (frestel.list->IsListBusy())
+                            return false;
+                        if (rows.GetNextItem(-1, LVNI_SELECTED) != row)
+                            ListRowMouse::ClickRow(rows, row);
+                        return rows.GetNextItem(-1, LVNI_SELECTED) == row && frestel.list->GetFolderAt(-1) != nullptr;
+                    },
+                    30000));
+                run.During(c.type,
+                           [&] { ListRowMouse::ChooseOnRow(rows, row, FrestelIds::ID_FRESTEL_OPEN_COMPONENTS); },
+                           [] { return false; });
+            }
+        }
+        EXPECT_EQ(run.rows, (std::vector<std::pair<int, CString>>{{c.type, CString(c.rootText)}}));
+        ASSERT_TRUE(run.launched) << [this]
+        {
+            std::string texts;
+            for (const CString& text : m_window->GetMessageBarTexts())
+                texts += text.ToStdString() + "\n";
+            return texts;
+        }();
+        auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView(c.system, c.type));
+        ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+        // The script check of the tree's start asked in the dialog, which was still up.
+        // The rows name their systems as "Lp01".
+        const CString shown = CString(c.system).Left(1) + CString(c.system).Mid(1).MakeLower();
+        EXPECT_EQ(run.asked, std::vector<CString>{NotInstalledQuestion(shown.GetString())});
+
+        CVantrelDQTreeView* tree = nullptr;
+        CVantrelDQListView* list = nullptr;
+        TakeExplorerViews(*frame, c.type, c.system, tree, list);
+        ASSERT_FALSE(HasFatalFailure());
+        const bool ssh = c.type == 12;
+        CFolder* root = tree->GetRootFolder();
+        ASSERT_NE(root, nullptr);
+        EXPECT_STREQ(root->GetRuntimeClass()->m_lpszClassName, ssh ? "CFolderZebrun" : "CFolderPellor");
+        EXPECT_EQ(TreeWidgetOf(*tree)->topLevelItem(0)->text(0), QString(c.rootText));
+        EXPECT_EQ(root->GetDocument().m_strSystemType, ssh ? CString("Zebrun") : CString("Pellor"));
+
+        // The first line the partition received already has the kind's form: a Pellor
+        // server's goes through the root shell, the SSH explorer's runs as it is.
+        // The console's own end markers aside.
+        QStringList sent = s_peer->CommandLog(c.system);
+        sent.removeIf([](const QString& line) { return line.startsWith("echo VTLEND"); });
+        ASSERT_FALSE(sent.isEmpty());
+        EXPECT_EQ(sent.first().contains("oem_setup_env"), !ssh) << sent.first().toStdString();
+        EXPECT_TRUE(sent.first().contains("/tmp/vantrel/qzkmvrm.txt")) << sent.first().toStdString();
+
+        if (ssh)
+        {
+            // Home, under General functions, lists the partition's own files.
+            ASSERT_TRUE(s_peer->WriteFile(c.system, PartitionPeerFixture::Home() + "/listed by the explorer.txt",
+                                          "twelve bytes"));
+            frame->MoveWindow(0, 0, 1200, 800);
+            ASSERT_TRUE(OpenTreeItem(*tree, {}));
+            // The root's own list: its folders by name and description.
+            EXPECT_TRUE(PumpUntil([&] { return list->GetCurrentFolder() == root && !list->IsListBusy(); }, 30000));
+            // (Headings wrap at their blanks.)
+            EXPECT_EQ(list->GetListCtrl().GetColumnHeading(0).Q().simplified(), "Folder Name");
+            EXPECT_EQ(list->GetListCtrl().GetColumnHeading(1).Q(), "Description");
+            ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
+            ASSERT_TRUE(OpenTreeItem(*tree, {"General functions", PartitionPeerFixture::Home()}))
+                << Logged().right(1500).toStdString();
+            QStringList names;
+            EXPECT_TRUE(PumpUntil(
+                [&]
+                {
+                    names.clear();
+                    if (list->IsListBusy())
+                        return false;
+                    for (CFolder* folder : list->GetFolderArray())
+                        names << folder->GetValue(0).Q();
+                    return names.contains("listed by the explorer.txt");
+                },
+                30000))
+                << names.join(" | ").toStdString();
+            bool listedHome = false;
+            for (const QString& line : s_peer->CommandLog(c.system))
+                listedHome = listedHome || (line.startsWith("ls ") && line.contains(PartitionPeerFixture::Home()));
+            EXPECT_TRUE(listedHome) << s_peer->CommandLog(c.system).join("\n").toStdString();
+        }
+        frame->GetWidget()->close();
+        EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView(c.system, c.type) == nullptr; }));
+    }
+}
+
+// A partition whose console does not answer: its components dialog still lists its
+// explorer, and Launch is refused with the window's own message; nothing opens and the
+// dialog stays up until it is closed.
+TEST_F(PartitionsWindowTest, ALaunchForAPartitionWhoseConsoleDoesNotAnswerIsRefused)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    s_peer->ClearCommandLog("LP02");
+    // A port nobody listens on.
+    CVantrelPreferences::SetConnectionString("LP02", "SSHPort", "1", TRUE);
+    m_window->StoreSignon("LP02", CString(SshServerFixture::User()), "unused");
+    const CString refusal = "Lp02 (0) - Can't create component view.  No partition connection to Lp02";
+    const auto refused = [&]
+    {
+        for (const CString& text : m_window->GetMessageBarTexts())
+            if (text == refusal)
+                return true;
+        return false;
+    };
+    int row = -1;
+    CListCtrl* rows = ConnectionListRow(*m_window, "LP02", row);
+    ASSERT_NE(rows, nullptr);
+    ListRowMouse::ClickRow(*rows, row);
+    ComponentsDialogRun run;
+    run.During(12, [&] { ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN); }, refused);
+    EXPECT_EQ(run.rows, (std::vector<std::pair<int, CString>>{{12, CString("SSH Explorer")}}));
+    EXPECT_TRUE(refused());
+    // The console check offered its log in the dialog, where it was declined.
+    ASSERT_EQ(run.asked.size(), 1u);
+    EXPECT_NE(run.asked[0].Find("Unable to connect using SSH to system lp02"), -1) << run.asked[0].ToStdString();
+    EXPECT_EQ(m_window->FindComponentView("LP02", 12), nullptr);
+    EXPECT_TRUE(s_peer->CommandLog("LP02").isEmpty());
 }

@@ -3,8 +3,11 @@
 #include "AppPropertySheet.h"
 #include "AppWndTestSupport.h"
 #include "ComponentTypes.h"
+#include "DocumentOpener.h"
 #include "Globals.h"
 #include "ListCtrlView.h"
+#include "MainFrm.h"
+#include "MenuBarClick.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "ReportCatalog.h"
@@ -13,6 +16,7 @@
 #include "ReportWindowClasses.h"
 #include "SingleValueQuery.h"
 #include "SqlDataManagerFactory.h"
+#include "SheetViewIds.h"
 #include "SystemCache.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerEditBoxButton.h"
@@ -271,6 +275,30 @@ bool ReportWindowHostSuite::ChooseFromRowMenu(ListCtrlView& table, const QString
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, table.viewport()->mapToGlobal(row));
     QApplication::sendEvent(table.viewport(), &rightClick);
     return PumpUntil([&] { return clicked; });
+}
+
+CString ReportWindowHostSuite::ActiveWindowHtmlReport(CMainFrame& frame)
+{
+    std::vector<CString> opened;
+    SetDocumentOpener(
+        [&](const CString& target)
+        {
+            opened.push_back(target);
+            return DWORD{0};
+        });
+    struct OpenerBack
+    {
+        ~OpenerBack() { SetDocumentOpener(nullptr); }
+    } back;
+    CMFCMenuBar* bar = frame.m_Impl.GetMenuBar();
+    if (!bar || bar->GetItemText(0) != "&File")
+        return CString();
+    bool clicked = false;
+    const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE_FULL, &clicked);
+    const CRect file = bar->GetMenuItem(0)->Rect();
+    QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(file.CenterPoint().x, file.CenterPoint().y));
+    PumpUntil([&] { return !opened.empty(); }, 20000);
+    return opened.empty() ? CString() : opened.front();
 }
 
 CAppPropertySheet* ReportWindowHostSuite::ShownSheet()

@@ -26,6 +26,9 @@ protected:
     void TearDown() override;
 
     static std::vector<CVantrelSQLChildWnd*> SQLWindows(CMainFrame& frame);
+    // File > Report of windows > HTML of the active window with its full content, by
+    // clicks on the frame's menu bar: the report file that would open, "" when none did.
+    static CString ActiveWindowHtmlReport(CMainFrame& frame);
     // Closes the data viewers the test opened, their reports' managers with them.
     static void CloseDataViewers();
     // The running system collection of the demo host.

@@ -8,14 +8,21 @@
 #include "DestroyChildFrames.h"
 #include "ExplorerViews.h"
 #include "Folder.h"
+#include "FolderScheduledTasks.h"
+#include "FolderTovk.h"
 #include "FolderTovkCol.h"
+#include "FolderTovkLPAR.h"
+#include "FolderTovkMSystem.h"
 #include "FolderTovkConfig.h"
 #include "FolderTovkSubRoot.h"
 #include "FrestelWindowDriver.h"
+#include "HelperProcesses.h"
 #include "ListRowMouse.h"
 #include "MenuBarClick.h"
 #include "ModalDialogRun.h"
 #include "ODBCDataManager.h"
+#include "PartitionHelper.h"
+#include "PartitionPeerFixture.h"
 #include "Partitions.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
@@ -25,22 +32,28 @@
 #include "TovkConfig.h"
 #include "TovkConfigLoader.h"
 #include "TovkConnectionsListView.h"
+#include "TovkBrowseMSystemsDlg.h"
 #include "TovkConnectionsTreeView.h"
 #include "TovkRebuildDBDlg.h"
 #include "TovkSheet.h"
 #include "TreeViews.h"
+#include "VantrelDQTreeView.h"
+#include "VantrelMsgBar.h"
 #include "UiIds.h"
 #include "VantrelCStatic.h"
+#include "VantrelComponentsDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelSplitterChildWnd.h"
+#include "Workstation.h"
 
 #include <QtTest/QTest>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
@@ -130,6 +143,24 @@ protected:
         return headings;
     }
 
+    // The edit's text replaced by typing.
+    static void TypeInto(CWnd& dialog, int id, const QString& text)
+    {
+        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    // The console row's capture command, chosen from its menu by real clicks.
+    void ChooseCapture()
+    {
+        const auto& folders = m_list->GetFolderArray();
+        const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row("Tovk1")) - folders.begin());
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(33558);
+        ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+    }
     // The first listed row's folder of that text.
     CFolder* Row(const QString& text)
     {
@@ -265,6 +296,11 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
     Open(summary);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Headings().size(), 11);
+    // The headings are the console catalogue's descriptions.
+    QStringList headings = Headings();
+    headings.replaceInStrings("\n", " ");
+    EXPECT_EQ(headings.mid(0, 4), (QStringList{"Name", "State", "Type-model", "Serial number"}));
+    EXPECT_EQ(headings[6], "Configurable memory (GB)");
     // NAME, STATE, TYPE_MODEL, SERIAL_NUM, CFG_SYS_PROC_UNITS, CURR_AVAIL_SYS_PROC_UNITS, CFG_SYS_MEM,
     // CURR_AVAIL_SYS_MEM
     EXPECT_EQ(Rows(8), (QList<QStringList>{{"SYS1", "Operating", "9009-42A", "78A1B2C", "8.0", "0", "64.00", "16.00"},
@@ -285,7 +321,7 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
     ASSERT_FALSE(HasFatalFailure());
     const QList<QStringList> general = Rows(2);
     ASSERT_EQ(general.size(), 15);
-    EXPECT_EQ(general[1], (QStringList{"LPAR_ID", "1"}));
+    EXPECT_EQ(general[1], (QStringList{"LPAR id", "1"}));
     EXPECT_EQ(
         general.mid(10),
         (QList<QStringList>{{"CPU", ""}, {"Memory", ""}, {"Slots", ""}, {"Virtual adapters", ""}, {"Advanced", ""}}));
@@ -352,7 +388,7 @@ TEST_F(TovkConsoleUserPathTest, AConsoleSettingsSectionListsOneRowPerColumnWithI
                      "Version: 10\r\n   Release: 2\r\n   Service Pack: 1\r\n   Tovk Build level 20261101.1\r\n   "
                      "MF70431 - Tovk V10R2 fix"},
                     {417, 22, 0, "SSH", "enabled"},
-                    {418, 79, 2, "IPADDR", "192.168.10.5"}};
+                    {418, 79, 2, "IP address", "192.168.10.5"}};
     for (const auto& section : sections)
     {
         CFolderTovkSubRoot folder(configurations, section.kind, "TOVKDATA", "CFG1", false);
@@ -401,6 +437,65 @@ TEST_F(TovkConsoleDeleteTest, DeletesRemoveTheConfigurationAtOnceAndQueueTheColl
         EXPECT_EQ(info.m_strExpectedResult, "Table removed");
         EXPECT_TRUE(info.m_strCommand.Find("DROP TABLE TOVKDATA/TOVKUD") == 0) << info.m_strCommand.Q().toStdString();
     }
+}
+
+// Analysis kind 1: a local SQLite data source of the user's, its tables named without a
+// library.
+TEST_F(TovkConsoleUserPathTest, AConfigurationInALocalSQLiteSourceListsItsManagedSystemsAndLPARs)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.path() + "/analysis.db";
+    QProcess sqlite;
+    sqlite.start("sqlite3", {file});
+    ASSERT_TRUE(sqlite.waitForStarted());
+    sqlite.write("CREATE TABLE TOVKCFGMSYS_LOC1(NAME, STATE, TYPE_MODEL, SERIAL_NUM, CFG_SYS_PROC_UNITS, "
+                 "CURR_AVAIL_SYS_PROC_UNITS, CFG_SYS_MEM, CURR_AVAIL_SYS_MEM, IPADDR, IPADDR_SEC, ECNUMBER);\n"
+                 "INSERT INTO TOVKCFGMSYS_LOC1 VALUES('SYS1', 'Operating', '9009-42A', '78A1B2C', '8.0', '4.0', "
+                 "'65536', '16384', '', '', '01VL940');\n"
+                 "CREATE TABLE TOVKCFGLPARS_LOC1(NAME, MNAME, STATE, LPAR_ID, LPAR_ENV, CURR_PROC_UNITS, CURR_MEM, "
+                 "CURR_UNCAP_WEIGHT, OS_VERSION, LOGICAL_SERIAL_NUM, CURR_LPAR_PROC_COMPAT_MODE, CURR_PROFILE, "
+                 "ALLOW_PERF_COLLECTION, WORK_GROUP_ID, ELECTRONIC_ERR_REPORTING, SUSPEND_CAPABLE, AFFINITY_GROUP_ID, "
+                 "VTPM_ENABLED, RMC_IPADDR, RMC_STATE);\n"
+                 "INSERT INTO TOVKCFGLPARS_LOC1(NAME, MNAME, STATE, LPAR_ID, LPAR_ENV, CURR_PROC_UNITS, CURR_MEM) "
+                 "VALUES('VIOS1', 'SYS1', 'Running', '3', 'pellorserver', '1.0', '4096'), "
+                 "('simhost', 'SYS1', 'Running', '1', 'Halvos', '2.0', '16384');\n");
+    sqlite.closeWriteChannel();
+    ASSERT_TRUE(sqlite.waitForFinished(30000));
+    ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+    QFile ini(QString::fromLocal8Bit(qgetenv("ODBCINI")));
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write(("\n[TOVKLOCAL]\nDriver = SQLite3\nDatabase = " + file + "\n").toUtf8());
+    ini.close();
+
+    CFolderTovkSubRoot summary(nullptr, 419, CString(), "LOC1", false);
+    summary.SetConnection("TOVKLOCAL", 1, CString());
+    summary.Populate();
+    ASSERT_EQ(summary.GetChildCount(), 2);
+    EXPECT_EQ(summary.GetChild(0)->GetValue(0), "SYS1");
+    EXPECT_EQ(summary.GetChild(0)->GetValue(6), "64.00");
+    EXPECT_EQ(summary.GetChild(1)->GetValue(0), "All LPARs");
+    CFolder* sys1 = summary.GetChild(0);
+    sys1->Populate();
+    ASSERT_EQ(sys1->GetChildCount(), 2);
+    EXPECT_EQ(sys1->GetChild(0)->GetValue(0), "VIOS1");
+    EXPECT_EQ(sys1->GetChild(0)->GetValue(4), "Pellor");
+
+    // The demo host as a Halvos LPAR: its connection defaults, then, once its host connection
+    // checks, its components dialog.
+    auto* host = dynamic_cast<CFolderTovkLPAR*>(sys1->GetChild(1));
+    ASSERT_NE(host, nullptr);
+    bool opened = false;
+    EXPECT_TRUE(AnswerModalDuring<CVantrelComponentsDlg>(
+        [&](CVantrelComponentsDlg& dialog)
+        {
+            opened = true;
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { host->OpenConnection(); }));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(CVantrelPreferences::GetConnectionDWORD("simhost", "Connect Timeout", FALSE), 1000u);
+    EXPECT_EQ(CVantrelPreferences::GetConnectionDWORD("simhost", "Signon Mode", FALSE), 1u);
 }
 
 TEST_F(TovkConsoleUserPathTest, AConfigurationsPropertiesShowItsGeneralNetworkAndRemotePages)
@@ -531,19 +626,7 @@ TEST_F(TovkCaptureTest, ACaptureIsStartedFromTheConsolesMenuAndTheSettingsDialog
 {
     OpenWindow();
     ASSERT_FALSE(HasFatalFailure());
-    CFolder* console = Row("Tovk1");
-    ASSERT_NE(console, nullptr);
-    const int row =
-        static_cast<int>(std::find(m_list->GetFolderArray().begin(), m_list->GetFolderArray().end(), console) -
-                         m_list->GetFolderArray().begin());
-    auto type = [](CTovkRebuildDBDlg& dialog, int id, const QString& text)
-    {
-        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    };
+    ASSERT_NE(Row("Tovk1"), nullptr);
     std::vector<std::string> refusals;
     const int before = CRemoteCommand::GetCommandCount();
     const bool answered = AnswerModalDuring<CTovkRebuildDBDlg>(
@@ -558,23 +641,18 @@ TEST_F(TovkCaptureTest, ACaptureIsStartedFromTheConsolesMenuAndTheSettingsDialog
             for (const auto& [library, collection] :
                  {std::pair<QString, QString>{"", "CAP3"}, {"9LIB", "CAP3"}, {"TOVKDATA", "3CAP"}})
             {
-                type(dialog, 4182, library);
-                type(dialog, 2486, collection);
+                TypeInto(dialog, 4182, library);
+                TypeInto(dialog, 2486, collection);
                 ClickDialogControl(dialog, IDOK);
                 auto* bar = dynamic_cast<CVantrelCStatic*>(dialog.GetDlgItem(ID_MESSAGE_BAR));
                 refusals.push_back(bar && bar->IsWindowVisible() ? bar->GetText().Q().toStdString() : std::string());
                 EXPECT_TRUE(dialog.IsWindowVisible());
             }
-            type(dialog, 2486, "cap3");
-            type(dialog, 4106, "SYS1, SYS2");
+            TypeInto(dialog, 2486, "cap3");
+            TypeInto(dialog, 4106, "SYS1, SYS2");
             ClickDialogControl(dialog, IDOK);
         },
-        [&]
-        {
-            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-            ChooseFromPopupWhenShown(33558);
-            ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
-        });
+        [&] { ChooseCapture(); });
     ASSERT_TRUE(answered);
     EXPECT_EQ(refusals,
               (std::vector<std::string>{"The library name is blank or invalid", "The library name is blank or invalid",
@@ -676,4 +754,345 @@ TEST_F(TovkCaptureTest, TheImportEntryLoadsTheCapturesFilesIntoTheCollectionsTab
     entry = import();
     EXPECT_FALSE(entry.m_bSucceeded);
     EXPECT_GE(entry.m_strStatus.Find("Missing files: lstovk -b.txt"), 0) << entry.m_strStatus.Q().toStdString();
+}
+
+namespace
+{
+// A console that answers: the simulated partitions' console TOVK1 over SSH, beside the
+// demo host as analysis host.
+class TovkConsolePeerTest : public TovkCaptureTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TovkCaptureTest::SetUpTestSuite();
+        s_peer = std::make_unique<PartitionPeerFixture>();
+        QString error;
+        if (!s_peer->Start(&error))
+        {
+            s_skipReason = error.toStdString();
+            s_peer.reset();
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        s_peer.reset();
+        TovkCaptureTest::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        TovkCaptureTest::SetUp();
+        if (!s_peer)
+            GTEST_SKIP() << "no partition peer: " << s_skipReason;
+        s_peer->WriteConnectionKeys("TOVK1");
+    }
+    void TearDown() override
+    {
+        if (HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle())
+            WaitForSingleObject(thread, 60000);
+        CPartitionHelper::EndAllSSHSessions();
+        EndAllHelperProcesses();
+        TovkCaptureTest::TearDown();
+    }
+    // The console's own answer, as a second session would read it.
+    static QString Console(const QString& command)
+    {
+        CPartitionHelper helper(nullptr, "TOVK1", -1, FALSE);
+        CString output;
+        return helper.RunSSHCommand(CString(command), &output, true, true, false) ? output.Q().trimmed() : "<failed>";
+    }
+    // The queue's entries from the first: kind, command and status, one a line.
+    static std::string Entries(int first)
+    {
+        std::string text;
+        for (int i = first; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+            text += std::to_string(info.m_iKind) + " [" + info.m_strCommand.Q().toStdString() + "] " +
+                    info.m_strStatus.Q().toStdString() + "\n";
+        }
+        return text;
+    }
+    static std::unique_ptr<PartitionPeerFixture> s_peer;
+    static std::string s_skipReason;
+};
+std::unique_ptr<PartitionPeerFixture> TovkConsolePeerTest::s_peer;
+std::string TovkConsolePeerTest::s_skipReason;
+} // namespace
+
+TEST_F(TovkConsolePeerTest, ACaptureTypedIntoTheSettingsDialogRunsOnTheConsoleAndLoadsItsAnswers)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(Row("Tovk1"), nullptr);
+    const int before = CRemoteCommand::GetCommandCount();
+    const bool answered = AnswerModalDuring<CTovkRebuildDBDlg>(
+        [&](CTovkRebuildDBDlg& dialog)
+        {
+            // Library, collection and an empty filter: every managed system.
+            for (const auto& [id, text] : {std::pair<int, QString>{4182, "TOVKDATA"}, {2486, "cap1"}, {4106, ""}})
+                TypeInto(dialog, id, text);
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { ChooseCapture(); });
+    ASSERT_TRUE(answered);
+    // Waits for the import entry to have run.
+    CommandInfo import;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (int i = before; i < CRemoteCommand::GetCommandCount(); ++i)
+                if (const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i); info.m_iKind == COMMAND_KIND_IMPORT)
+                {
+                    import = info;
+                    return info.m_bSucceeded || info.m_strStatus.Find("Failed") == 0;
+                }
+            return false;
+        },
+        60000))
+        << Entries(before);
+    EXPECT_TRUE(import.m_bSucceeded) << import.m_strStatus.Q().toStdString();
+    EXPECT_EQ(import.m_strStatus.Find("Collection CAP1 created"), 0) << import.m_strStatus.Q().toStdString();
+
+    // The start note, the console's 7 commands and 13 for each of SYS1 (Operating) and SYS2
+    // (Standby), SYS3 (Power Off) left out, then the import.
+    std::vector<CString> commands;
+    int failed = 0;
+    for (int i = before; i < CRemoteCommand::GetCommandCount(); ++i)
+        if (const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i); info.m_iKind == COMMAND_KIND_PARTITION)
+        {
+            commands.push_back(info.m_strCommand);
+            failed += info.m_bSucceeded ? 0 : 1;
+        }
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(before).m_strExpectedResult,
+              "Started Tovk configuration capture... please wait.");
+    ASSERT_EQ(commands.size(), 7u + 13u * 2u);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(commands[7], "lshwres -r mem -m SYS1 --level sys");
+    EXPECT_EQ(commands[20], "lshwres -r mem -m SYS2 --level sys");
+    const QString folder = CTovkConfig("TOVK1").GetTovkDir().Q();
+    for (const CString& command : commands)
+        EXPECT_TRUE(QFile::exists(folder + command.Q() + ".txt")) << command.Q().toStdString();
+    EXPECT_FALSE(QFile::exists(folder + "lshwres -r mem -m SYS3 --level sys.txt"));
+
+    // The console's values, table by table.
+    auto count = [](const char* table, const char* where)
+    { return HostCount(CString("select COUNT(*) AS N from TOVKDATA/") + table + "_CAP1 WHERE " + where); };
+    const std::pair<const char*, int> counts[] = {
+        {"TOVKCFGMSYS", 2}, {"TOVKCFGLPARS", 4}, {"TOVKCFGPPOOLS", 3}, {"TOVKCFGSLOTS", 3}, {"TOVKCFGVSWITCH", 2},
+        {"TOVKCFGVSCSI", 2}, {"TOVKCFGVFC", 1},  {"TOVKCFGETH", 3},   {"TOVKCFGINFO", 1},  {"TOVKCFGNET", 1},
+        {"TOVKCFGREMOTE", 1}};
+    for (const auto& [table, rows] : counts)
+        EXPECT_EQ(count(table, "1 = 1"), rows) << table;
+    EXPECT_EQ(count("TOVKCFGMSYS", "NAME = 'SYS1' AND STATE = 'Operating' AND CFG_SYS_MEM = '65536' AND "
+                                   "CFG_SYS_PROC_UNITS = '8.0' AND CURR_AVAIL_SYS_MEM = '16384'"),
+              1);
+    EXPECT_EQ(count("TOVKCFGLPARS", "MNAME = 'SYS1' AND NAME = 'HALV1' AND LPAR_ENV = 'Halvos' AND CURR_MEM = "
+                                    "'16384' AND CURR_PROC_UNITS = '2.0' AND CURR_SHARED_PROC_POOL_NAME = 'DefaultPool'"),
+              1);
+    EXPECT_EQ(count("TOVKCFGLPARS", "MNAME = 'SYS2' AND NAME = 'LNX1' AND STATE = 'Not Activated'"), 1);
+    EXPECT_EQ(count("TOVKCFGPPOOLS", "MNAME = 'SYS1' AND NAME = 'DefaultPool' AND LPAR_NAMES = 'HALV1,VIOS1'"), 1);
+    EXPECT_EQ(count("TOVKCFGVFC", "REMOTE_LPAR_NAME = 'VIOS1' AND WWPNS = 'c0507609a1b20000,c0507609a1b20001'"), 1);
+    EXPECT_EQ(count("TOVKCFGINFO", "TOVK = 'TOVK1' AND BIOS = '1.4' AND LOCALE = 'en_US'"), 1);
+    EXPECT_EQ(count("TOVKCFGNET", "HOSTNAME = 'tovk1' AND IPV4ADDR_ETH1 = '10.0.0.5'"), 1);
+
+    // The new configuration is listed beside the demo's and shows the console's systems.
+    Open({"Tovk1"});
+    Open({"Tovk1", kConsoleConfigurations});
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(3), (QList<QStringList>{{"CAP1", "TOVK1", ""}, {"CFG1", "TOVK1", "SYS1,SYS2"}}));
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CAP1"});
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CAP1", "System summary"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(8), (QList<QStringList>{{"SYS1", "Operating", "9009-42A", "78A1B2C", "8.0", "4.0", "64.00", "16.00"},
+                                           {"SYS2", "Standby", "9009-42A", "78A1B2D", "4.0", "3.5", "32.00", "28.00"},
+                                           {"All LPARs", "View data for all LPARs", "", "", "", "", "", ""}}));
+
+    // A second capture while one runs is refused before its dialog.
+    CTovkConfig::m_bCaptureRunning = true;
+    const int queued = CRemoteCommand::GetCommandCount();
+    const std::vector<SeenDialog> seen = AnswerDialogs(IDOK, [] { CTovkConfig("TOVK1").CollectTovkConfig("TOVK1"); });
+    CTovkConfig::m_bCaptureRunning = false;
+    const CString refusal =
+        "The Tovk rebuild process is already running.  Cannot start another rebuild until it has finished.";
+    const std::vector<CString> texts = m_window->GetMessageBarTexts();
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(), refusal) != texts.end() ||
+                (seen.size() == 1 && seen[0].m_strMessage == refusal));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), queued);
+    EXPECT_EQ(Console("lssyscfg -r sys -F name,state"), "SYS1,Operating\nSYS2,Standby\nSYS3,Power Off");
+}
+
+TEST_F(TovkConsolePeerTest, TheConsoleFoldersCommandsChangeTheConsolesStateAndItsRootListsItsRates)
+{
+    const QString rates = "lslparutil -r config -F name,sample_rate";
+    ASSERT_EQ(Console(rates), "SYS1,300\nSYS2,300\nSYS3,0");
+
+    // The console's window root: its live settings as the console has them, the general
+    // functions and the scheduled tasks.
+    CFolderTovk root(nullptr, CString());
+    root.SetPartitionSystem("TOVK1");
+    root.Populate();
+    ASSERT_EQ(root.GetChildCount(), 3);
+    auto* live = dynamic_cast<CFolderTovkSubRoot*>(root.GetChild(0));
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->GetValue(0), "lslparutil config");
+    EXPECT_EQ(live->GetDataSet().suffix, "TOVK1_LIVE");
+    EXPECT_NE(dynamic_cast<CFolderScheduling*>(root.GetChild(2)), nullptr);
+    live->Populate();
+    QList<QStringList> shown;
+    for (int i = 0; i < live->GetChildCount(); ++i)
+        shown << QStringList{live->GetChild(i)->GetValue(0).Q(), live->GetChild(i)->GetValue(1).Q()};
+    EXPECT_EQ(shown, (QList<QStringList>{{"SYS1", "5"}, {"SYS2", "5"}, {"SYS3", "Not enabled"}}));
+
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList summary = {"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary"};
+    for (int depth = 1; depth <= summary.size(); ++depth)
+    {
+        Open(summary.mid(0, depth));
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    // The rows are looked up for each command: a command's wait lets the view rebuild its list.
+    auto managed = [&](const char* name) { return dynamic_cast<CFolderTovkMSystem*>(Row(name)); };
+    ASSERT_TRUE(managed("SYS1") && managed("All LPARs"));
+    // One managed system, then every one; the root's and a section's console-wide rate.
+    managed("SYS1")->SetSampleRate(60);
+    // The status list has the command's result.
+    const CommandInfo result = CRemoteCommand::GetCommandInfoAt(CRemoteCommand::GetCommandCount() - 1);
+    EXPECT_GE(result.m_strCommand.Find("chlparutil -r config -m SYS1 -s 60"), 0);
+    EXPECT_EQ(result.m_strExpectedResult.Find("Complete ("), 0) << result.m_strExpectedResult.Q().toStdString();
+    EXPECT_EQ(Console(rates), "SYS1,60\nSYS2,300\nSYS3,0");
+    EXPECT_TRUE(QFile::exists(GetTempDir().Q() + "SetSampleRate_SYS1.txt"));
+    ASSERT_NE(managed("All LPARs"), nullptr);
+    managed("All LPARs")->SetSampleRate(1800);
+    EXPECT_EQ(Console(rates), "SYS1,1800\nSYS2,1800\nSYS3,1800");
+    root.SetSampleRate(300);
+    EXPECT_EQ(Console(rates), "SYS1,300\nSYS2,300\nSYS3,300");
+    live->SetSampleRate(0);
+    EXPECT_EQ(Console(rates), "SYS1,0\nSYS2,0\nSYS3,0");
+
+    // An LPAR's collection disallowed and allowed again, read back from the console.
+    Open(summary + QStringList{"All LPARs"});
+    ASSERT_FALSE(HasFatalFailure());
+    auto lpar = [&](const char* name) { return dynamic_cast<CFolderTovkLPAR*>(Row(name)); };
+    ASSERT_NE(lpar("HALV1"), nullptr);
+    EXPECT_EQ(lpar("HALV1")->GetManagedSystem(), "SYS1") << "each LPAR of All LPARs keeps its own managed system";
+    const QString allowed = "lssyscfg -r lpar -m SYS1 -F name,allow_perf_collection";
+    EXPECT_TRUE(lpar("HALV1")->EnablePerfCollection(false));
+    EXPECT_EQ(Console(allowed), "HALV1,0\nZEB1,0\nVIOS1,1");
+    EXPECT_TRUE(QFile::exists(GetTempDir().Q() + "EnablePerfCol_HALV1.txt"));
+    ASSERT_NE(lpar("ZEB1"), nullptr);
+    EXPECT_TRUE(lpar("ZEB1")->EnablePerfCollection(true));
+    EXPECT_EQ(Console(allowed), "HALV1,0\nZEB1,1\nVIOS1,1");
+    CFolderTovkLPAR* halv1 = lpar("HALV1");
+    ASSERT_NE(halv1, nullptr);
+
+    // The LPAR row's menu offers both with its managed system; without one they are grey.
+    const int row = static_cast<int>(
+        std::find(m_list->GetFolderArray().begin(), m_list->GetFolderArray().end(), halv1) -
+        m_list->GetFolderArray().begin());
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(0, &states);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(33575) > 0; }));
+    EXPECT_TRUE(states.enabled[33575]);
+    EXPECT_TRUE(states.enabled[33577]);
+    CFolderTovkLPAR unnamed(halv1->GetParent(), CFolderTovkLPAR::kGeneral, "CFG1", false);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(4986));
+    CMenu* popup = menu.GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    unnamed.EnableMenuItems(popup, FALSE);
+    EXPECT_NE(popup->GetMenuState(33575, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_NE(popup->GetMenuState(33577, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_FALSE(unnamed.EnablePerfCollection(false)) << "no managed system, no id: nothing is sent";
+
+    // A Halvos LPAR's connection defaults.
+    CFolderTovkLPAR::SetPartitionConnectionDefaults("HALV1", "Halvos");
+    EXPECT_EQ(CVantrelPreferences::GetConnectionDWORD("HALV1", "Connect Timeout", FALSE), 1000u);
+    EXPECT_EQ(CVantrelPreferences::GetConnectionDWORD("HALV1", "Signon Mode", FALSE), 1u);
+}
+
+TEST_F(TovkConsolePeerTest, TheSettingsDialogsBrowseListsTheConsolesRunningSystemsAndFillsTheFilter)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(Row("Tovk1"), nullptr);
+    QStringList listed;
+    QString title;
+    std::vector<CString> filters;
+    const int before = CRemoteCommand::GetCommandCount();
+    const bool answered = AnswerModalDuring<CTovkRebuildDBDlg>(
+        [&](CTovkRebuildDBDlg& dialog)
+        {
+            // Browse, pick SYS2 alone, OK; then browse again and take every system.
+            for (const bool all : {false, true})
+            {
+                const bool browsed = AnswerModalDuring<CTovkBrowseMSystemsDlg>(
+                    [&](CTovkBrowseMSystemsDlg& browse)
+                    {
+                        CWnd* list = browse.GetDlgItem(2436);
+                        ASSERT_NE(list, nullptr);
+                        auto* control = dynamic_cast<CListCtrl*>(list);
+                        listed.clear();
+                        for (int i = 0; i < control->GetItemCount(); ++i)
+                            listed << control->GetItemText(i, 0).Q();
+                        CString shownTitle;
+                        browse.GetWindowText(shownTitle);
+                        title = shownTitle.Q();
+                        if (all)
+                        {
+                            ListRowMouse::ClickRow(*list, 0);
+                            ListRowMouse::ClickRow(*list, 1, Qt::ShiftModifier);
+                        }
+                        else
+                            ListRowMouse::ClickRow(*list, 1);
+                        ClickDialogControl(browse, IDOK);
+                    },
+                    [&] { ClickDialogControl(dialog, 2407); });
+                EXPECT_TRUE(browsed);
+                CString filter;
+                dialog.GetDlgItemText(4106, filter);
+                filters.push_back(filter);
+            }
+            ClickDialogControl(dialog, IDCANCEL);
+        },
+        [&] { ChooseCapture(); });
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(listed, (QStringList{"SYS1", "SYS2"})) << "SYS3 is powered off";
+    EXPECT_TRUE(title.startsWith("Select managed systems from Tovk1")) << title.toStdString();
+    EXPECT_EQ(filters, (std::vector<CString>{"SYS2", ""}));
+    // The browse's own console runs are listed; a cancelled dialog starts no capture.
+    for (int i = before; i < CRemoteCommand::GetCommandCount(); ++i)
+        EXPECT_NE(CRemoteCommand::GetCommandInfoAt(i).m_strExpectedResult,
+                  "Started Tovk configuration capture... please wait.");
+}
+
+TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRates)
+{
+    m_window->m_bAskInMessageBar = true;
+    m_window->StoreSignon("TOVK1", CString(SshServerFixture::User()), "unused");
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+        m_window.get(), "TOVK1", 3, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
+    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    auto* tree = dynamic_cast<CVantrelTreeView*>(frame->GetLeftPane());
+    ASSERT_NE(tree, nullptr);
+    auto* root = dynamic_cast<CFolderTovk*>(tree->GetRootFolder());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(CString(root->GetSystem()).MakeUpper(), "TOVK1");
+    // Expanded by the keyboard, as a user opens it.
+    CTreeCtrl& items = tree->GetTreeCtrl();
+    ASSERT_NE(items.GetRootItem(), nullptr);
+    items.SelectItem(items.GetRootItem());
+    QWidget* widget = items.GetWidget();
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Plus);
+    ASSERT_TRUE(PumpUntil([&] { return root->GetChildCount() == 3; })) << root->GetChildCount();
+    auto* live = dynamic_cast<CFolderTovkSubRoot*>(root->GetChild(0));
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->GetValue(0), "lslparutil config");
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("TOVK1", 3) == nullptr; }));
 }

@@ -12,6 +12,8 @@
 #include "CComboBox.h"
 #include "CWnd.h"
 
+#include <utility>
+
 namespace
 {
 class SystemCacheTest : public CoreTest
@@ -126,3 +128,23 @@ TEST_F(SystemCacheTest, SystemComboBoxTakesTheNamesOrLeavesTheBoxAlone)
     parent.DestroyWindow();
 }
 } // namespace
+
+// Only a partition reached over its console opens its components without a host sign-on:
+// a host (listed or typed), a console, an FTP-only system and a data source do not.
+TEST_F(SystemCacheTest, ConsolePartitionsAreTheStoredPartitionTypes)
+{
+    ASSERT_TRUE(RegisterClientAccessInstall("/opt/ferrolink/"));
+    AddSystem("alpha", 0x070500);
+    const std::pair<const char*, const char*> stored[] = {
+        {"lp01", "Zebrun"}, {"lp02", "Linux"}, {"vios1", "Pellor"}, {"beta", "Halvos"},
+        {"tovk1", "Tovk"},  {"ftp1", "Other"}, {"lite1", "SQLite"}, {"lp03", " Zebrun "},
+    };
+    for (const auto& [system, type] : stored)
+        CVantrelPreferences::SetConnectionString(system, "Type", type, TRUE);
+    const std::pair<const char*, const char*> cases[] = {
+        {"lp01", "Zebrun"}, {"LP02", "Linux"}, {"vios1", "Pellor"}, {"lp03", "Zebrun"}, {"beta", ""},
+        {"tovk1", ""},      {"ftp1", ""},      {"lite1", ""},       {"alpha", ""},      {"", ""},
+    };
+    for (const auto& [system, type] : cases)
+        EXPECT_EQ(CSystemCache::GetConsolePartitionType(system), CString(type)) << system;
+}

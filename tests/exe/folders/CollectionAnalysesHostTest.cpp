@@ -24,6 +24,8 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
+#include <QtCore/QDir>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -766,44 +768,73 @@ TEST_F(CollectionAnalysesHostTest, ThePhysicalDiskAnalysisNeedsTheHardwareFileIn
     }
 }
 
-// Analyses asked to run as a job later: the prompter keeps the schedule, and the run that
-// follows says it cannot schedule yet and runs nothing now.
-TEST_F(CollectionAnalysesHostTest, AScheduledAnalysisRunsNothingAndSaysSo)
+// Analyses asked to run as a host job later: the prompter keeps the schedule and the run makes
+// the host's folder of batch files when it is missing. A host that cannot make it refuses the
+// run with that reason; one that makes it but takes no file says so. Neither schedules or
+// runs anything at once.
+TEST_F(CollectionAnalysesHostTest, AScheduledAnalysisMakesTheHostsBatchFolderAndRunsNothingAtOnce)
 {
     RecordedSchedule schedule;
     schedule.scheduleText = "Daily at 03:00";
     const RecordingScheduleOptions::Installed scheduler(schedule);
+    const QString folder = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp";
     const CString name = AnyCollection();
     auto collection = Collection(kAnalysesLibrary, name);
     std::vector<CString> entries = {Entry(name)};
-    Control("counter reset");
-    CString shownText;
-    auto done = std::make_shared<bool>(false);
-    OnNextModal<CVantrelSummaryPrompterDlg>(
-        [](CVantrelSummaryPrompterDlg& dialog) { return dialog.m_bInitDone != FALSE; },
-        [&shownText, done](CVantrelSummaryPrompterDlg& d)
+    struct Case
+    {
+        const char* fault;
+        bool made;
+        CString said;
+    };
+    const Case cases[] = {
+        {"failnth MKDIR 2", false,
+         "The analyses were not scheduled: the host has no IFS directory /QKVD/UserData/Vantrel/tmp for their batch "
+         "file."},
+        {nullptr, true, "Unable to create remote IFS file /QKVD/UserData/Vantrel/tmp/QZKMCSSUM_QAZKMSQL_S"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.said.GetString());
+        QDir(folder).removeRecursively();
+        if (c.fault)
         {
-            for (int row = 0; row < d.GetAnalysesList()->GetItemCount(); ++row)
-                if (d.GetAnalysesList()->GetCheck(row))
-                    ClickProgramBox(d, d.GetAnalysesList()->GetItemText(row, CVantrelSummaryPrompterDlg::kProgramColumn));
-            ClickProgramBox(d, "QZKMJBSMCS");
-            ClickAnalysesBox(d, IDC_SUMMARY_RUN_AS_JOB);
-            ClickDialogControl(d, IDC_SUMMARY_SCHEDULE);
-            d.GetDlgItem(static_cast<int>(IDC_SUMMARY_SCHEDULE_TEXT))->GetWindowText(shownText);
-            *done = true;
-            ClickDialogControl(d, IDOK);
-        });
-    const size_t before = m_window->GetMessageBarTexts().size();
-    EXPECT_FALSE(collection->AnalyzeCollection(kSystem, 5, "CS", entries, CString(), CString(), 0, CString()));
-    ASSERT_TRUE(*done);
-    EXPECT_EQ(shownText, "Daily at 03:00");
-    EXPECT_EQ(CVantrelPreferences::GetInt("ScheduleAnalyses", -1), 1);
-    const std::vector<CString> bar = m_window->GetMessageBarTexts();
-    EXPECT_NE(std::find(bar.begin() + static_cast<std::ptrdiff_t>(std::min(before, bar.size())), bar.end(),
-                        CString("Scheduled analysis runs are not available yet.")),
-              bar.end());
-    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
-    EXPECT_EQ(QString::fromStdString(Control("statements")).indexOf("CALL QZKMGUI/QZKMJBSMCS"), -1)
-        << "nothing ran at once";
+            ASSERT_EQ(Control(c.fault), "ok");
+        }
+        Control("counter reset");
+        CString shownText;
+        auto done = std::make_shared<bool>(false);
+        OnNextModal<CVantrelSummaryPrompterDlg>(
+            [](CVantrelSummaryPrompterDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+            [&shownText, done](CVantrelSummaryPrompterDlg& d)
+            {
+                for (int row = 0; row < d.GetAnalysesList()->GetItemCount(); ++row)
+                    if (d.GetAnalysesList()->GetCheck(row))
+                        ClickProgramBox(d, d.GetAnalysesList()->GetItemText(row,
+                                                                            CVantrelSummaryPrompterDlg::kProgramColumn));
+                ClickProgramBox(d, "QZKMJBSMCS");
+                ClickAnalysesBox(d, IDC_SUMMARY_RUN_AS_JOB);
+                ClickDialogControl(d, IDC_SUMMARY_SCHEDULE);
+                d.GetDlgItem(static_cast<int>(IDC_SUMMARY_SCHEDULE_TEXT))->GetWindowText(shownText);
+                *done = true;
+                ClickDialogControl(d, IDOK);
+            });
+        const size_t before = m_window->GetMessageBarTexts().size();
+        EXPECT_FALSE(collection->AnalyzeCollection(kSystem, 5, "CS", entries, CString(), CString(), 0, CString()));
+        ASSERT_TRUE(*done);
+        EXPECT_EQ(shownText, "Daily at 03:00");
+        EXPECT_EQ(CVantrelPreferences::GetInt("ScheduleAnalyses", -1), 1);
+        EXPECT_EQ(QDir(folder).exists(), c.made);
+        const std::vector<CString> bar = m_window->GetMessageBarTexts();
+        EXPECT_NE(std::find_if(bar.begin() + static_cast<std::ptrdiff_t>(std::min(before, bar.size())), bar.end(),
+                               [&c](const CString& text) { return text.Find(c.said) == 0; }),
+                  bar.end());
+        EXPECT_EQ(schedule.submits, 0);
+        EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
+        EXPECT_EQ(QString::fromStdString(Control("statements")).indexOf("CALL QZKMGUI/QZKMJBSMCS"), -1)
+            << "nothing ran at once";
+        CServerRoutineMgr::ClearBatchText();
+    }
+    QDir(folder).removeRecursively();
+    Control("failnth MKDIR 0");
     CVantrelPreferences::SetInt("ScheduleAnalyses", 0, TRUE);
 }

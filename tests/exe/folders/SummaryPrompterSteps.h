@@ -1,7 +1,7 @@
 #pragma once
 // Answers the next analysis prompter as a user does: once it has listed its analyses, the
 // boxes are clicked so that the named routines alone are ticked, "Run as a host job" when asked, then OK (or
-// Cancel). What the prompter offered is kept.
+// Cancel), with a last step of the caller's before it when given. What the prompter offered is kept.
 #include "CListCtrl.h"
 #include "ListCellDelegate.h"
 #include "ListCtrlView.h"
@@ -11,6 +11,7 @@
 
 #include <QtTest/QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,11 +25,12 @@ struct SummaryPrompterAnswer
 };
 
 inline void AnswerNextSummaryPrompter(const std::vector<CString>& ticked, bool batch, bool ok,
-                                      std::shared_ptr<SummaryPrompterAnswer> answer)
+                                      std::shared_ptr<SummaryPrompterAnswer> answer,
+                                      std::function<void(CVantrelSummaryPrompterDlg&)> beforeClose = nullptr)
 {
     OnNextModal<CVantrelSummaryPrompterDlg>(
         [](CVantrelSummaryPrompterDlg& dialog) { return dialog.m_bInitDone != FALSE; },
-        [ticked, batch, ok, answer](CVantrelSummaryPrompterDlg& dialog)
+        [ticked, batch, ok, answer, beforeClose](CVantrelSummaryPrompterDlg& dialog)
         {
             answer->shown = true;
             dialog.GetWindowText(answer->title);
@@ -55,6 +57,8 @@ inline void AnswerNextSummaryPrompter(const std::vector<CString>& ticked, bool b
                 QWidget* box = dialog.GetDlgItem(static_cast<int>(IDC_SUMMARY_RUN_AS_JOB))->GetWidget();
                 QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
             }
+            if (beforeClose)
+                beforeClose(dialog);
             QWidget* button = dialog.GetDlgItem(ok ? IDOK : IDCANCEL)->GetWidget();
             QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         });

@@ -590,6 +590,8 @@ TEST_F(UserReportUserPathTest, AUserReportsPropertiesWriteItsEditedDetailsAndSta
             };
             RetypeInto(sql, IDC_USER_SQL_FIND, "qapmconf");
             QTest::keyClick(sql.GetDlgItem(IDC_USER_SQL_FIND)->GetWidget(), Qt::Key_Return);
+            // The key's search can come after the key itself on a loaded machine.
+            PumpUntil([&] { return selection() != "@0"; }, 10000);
             shown.found = selection();
             ClickDialogControl(sql, IDC_USER_SQL_FIND_NEXT);
             shown.afterMiss = selection() + CString::Formatted(" pos %d", sql.m_nFindPos);

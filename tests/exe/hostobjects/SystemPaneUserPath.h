@@ -35,26 +35,34 @@ protected:
             RegisterDockingPaneClass(pane, nullptr);
     }
 
+    // The menu bar's menu → its submenu → the command, by clicks; false when it was not offered.
+    bool ClickMenuBarCommand(const QString& menu, const QString& submenu, UINT command)
+    {
+        CMFCMenuBar* bar = m_window->m_Impl.GetMenuBar();
+        int index = -1;
+        for (int i = 0; bar && i < bar->GetCount(); ++i)
+            if (bar->GetItemText(i) == menu)
+                index = i;
+        if (index < 0)
+        {
+            ADD_FAILURE() << "no menu " << menu.toStdString();
+            return false;
+        }
+        bool clicked = false;
+        const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown(submenu, command, &clicked);
+        const CRect item = bar->GetMenuItem(index)->Rect();
+        QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(item.CenterPoint().x, item.CenterPoint().y));
+        EXPECT_TRUE(PumpUntil([&] { return clicked; }, 15000))
+            << menu.toStdString() << " → " << submenu.toStdString() << " → " << command << " is offered enabled";
+        PumpUntil([] { return !QApplication::activePopupWidget(); }, 5000);
+        return clicked;
+    }
     // View → Panes → the command on the main window's menu bar; the pane once it is shown.
     template <class Pane> Pane* ShowPaneFromViewMenu(UINT command, CMainFrame::CFramePanePair CVantrelAppWnd::*pair)
     {
-        CMFCMenuBar* bar = m_window->m_Impl.GetMenuBar();
-        int view = -1;
-        for (int i = 0; bar && i < bar->GetCount(); ++i)
-            if (bar->GetItemText(i) == "&View")
-                view = i;
-        if (view < 0)
-        {
-            ADD_FAILURE() << "no View menu";
+        if (!ClickMenuBarCommand("&View", "Panes", command))
             return nullptr;
-        }
-        bool clicked = false;
-        const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown("Panes", command, &clicked);
-        const CRect item = bar->GetMenuItem(view)->Rect();
-        QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(item.CenterPoint().x, item.CenterPoint().y));
-        EXPECT_TRUE(PumpUntil([&] { return clicked; }, 15000)) << "View → Panes → " << command << " is offered enabled";
-        PumpUntil([] { return !QApplication::activePopupWidget(); }, 5000);
         return ShownPane<Pane>(pair);
     }
     template <class Pane> Pane* ShownPane(CMainFrame::CFramePanePair CVantrelAppWnd::*pair)
@@ -81,6 +89,16 @@ protected:
         for (int i = 0; i < box->count() && !chosen(); ++i)
             QTest::keyClick(box, Qt::Key_Down);
         ASSERT_TRUE(chosen()) << box->currentText().toStdString();
+    }
+    // A point of the pane where none of its controls is; null when it has none.
+    static QPoint BesideTheControls(CWnd& pane)
+    {
+        QWidget* widget = pane.GetWidget();
+        for (int x = widget->width() - 8; x > widget->width() / 2; x -= 8)
+            for (int y = widget->height() - 6; y > 30; y -= 6)
+                if (!widget->childAt(x, y))
+                    return QPoint(x, y);
+        return QPoint();
     }
     static void Click(CWnd& pane, int id)
     {
@@ -117,10 +135,11 @@ protected:
         return explorers;
     }
     // The names (value 0, or the column's value, trimmed) the given explorer window lists once
-    // its tree has a folder of the class selected and its list shows the expected names, sorted;
-    // what it shows else.
+    // its tree has a folder of the class selected and its list shows the expected names, sorted
+    // (each once when distinct: jobs of one name come and go); what it shows else.
     template <class Folder>
-    QStringList ListedNames(size_t window, size_t windows, const QStringList& expected, const char* column = nullptr)
+    QStringList ListedNames(size_t window, size_t windows, const QStringList& expected, const char* column = nullptr,
+                            bool distinct = false)
     {
         QStringList shown;
         const bool listed = PumpUntil(
@@ -139,6 +158,8 @@ protected:
                 for (CFolder* row : list->GetFolderArray())
                     shown << CString(column ? row->GetValueByName(column) : row->GetValue(0)).Trim().Q();
                 shown.sort();
+                if (distinct)
+                    shown.removeDuplicates();
                 return shown == expected;
             },
             60000);

@@ -801,16 +801,8 @@ TEST_F(KBFoldersUserPathTest, MailSavesTheDocumentWritesTheMailFileAndStartsTheM
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const QString recorded = scratch.filePath("argument");
-    const QString program = scratch.filePath("mailer.sh");
-    {
-        QFile script(program);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        // Written whole, then renamed: the test sees the file only once it holds the path.
-        script.write(("#!/bin/sh\nprintf '%s' \"$1\" > '" + recorded + ".part' && mv '" + recorded + ".part' '" +
-                      recorded + "'\n")
-                         .toUtf8());
-    }
-    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString program = KBTestSteps::RecordingMailProgram(scratch, recorded);
+    ASSERT_FALSE(program.isEmpty());
     OpenRoot();
     if (HasFatalFailure())
         return;

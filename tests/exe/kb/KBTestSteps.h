@@ -17,6 +17,8 @@
 #include "VantrelHTMLDlg.h"
 #include "VantrelPreferences.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -113,5 +115,22 @@ inline std::string QueueText()
                 info.m_strErrorText.ToStdString();
     }
     return text;
+}
+
+// A mail program in the folder that records the one argument it is started with; the
+// record is written whole, then renamed, so it shows only once it holds the path. The
+// program's path, "" when it could not be written.
+inline QString RecordingMailProgram(const QTemporaryDir& folder, const QString& recorded)
+{
+    const QString program = folder.filePath("mailer.sh");
+    QFile script(program);
+    if (!script.open(QIODevice::WriteOnly))
+        return QString();
+    script.write(("#!/bin/sh\nprintf '%s' \"$1\" > '" + recorded + ".part' && mv '" + recorded + ".part' '" +
+                  recorded + "'\n")
+                     .toUtf8());
+    script.close();
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return program;
 }
 } // namespace KBTestSteps

@@ -428,16 +428,8 @@ TEST_F(RequestsUserPathTest, MailSavesTheRequestWritesItsMailFileAndClosesTheDia
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const QString recorded = scratch.filePath("argument");
-    const QString program = scratch.filePath("mailer.sh");
-    {
-        QFile script(program);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        // Written whole, then renamed: the test sees the file only once it holds the path.
-        script.write(("#!/bin/sh\nprintf '%s' \"$1\" > '" + recorded + ".part' && mv '" + recorded + ".part' '" +
-                      recorded + "'\n")
-                         .toUtf8());
-    }
-    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString program = KBTestSteps::RecordingMailProgram(scratch, recorded);
+    ASSERT_FALSE(program.isEmpty());
     CVantrelPreferences::SetInt("KBIncludePDF", 0, FALSE);
     OpenView("All Documents");
     if (HasFatalFailure())

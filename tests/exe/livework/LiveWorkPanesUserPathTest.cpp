@@ -5,22 +5,34 @@
 // bookmark, opened as the command line opens one, shows it again with its criteria and searches.
 #include "SystemPaneUserPath.h"
 
+#include "ActiveJobsSearch.h"
+#include "Bookmarks.h"
+#include "BusyGuard.h"
 #include "CComboBox.h"
+#include "DrawnGraphView.h"
 #include "FolderBaseObjects.h"
 #include "FolderTableSearch.h"
+#include "FolderWRKACTJOB.h"
 #include "FolderWRKOUTQ.h"
 #include "FolderWRKSPLF.h"
 #include "FolderWRKUSRPRF.h"
+#include "FrameCommandHooks.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
 #include "HostNames.h"
 #include "LinkSearch.h"
 #include "NumberText.h"
 #include "OutputQueueSearch.h"
+#include "PopupChooser.h"
+#include "ReportCatalog.h"
+#include "RightClick.h"
 #include "TextHelpers.h"
 #include "UserProfileSearch.h"
 #include "VantrelCmdLineInfo.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelTABLESPane.h"
+#include "VantrelWRKACTJOBPane.h"
 #include "VantrelWRKLNKPane.h"
 #include "VantrelWRKOBJ2Pane.h"
 #include "VantrelWRKOUTQPane.h"
@@ -42,6 +54,7 @@ constexpr UINT kSpoolFilesCommand = 37528;
 constexpr UINT kTablesCommand = 37129;
 constexpr UINT kObjectsCommand = 37075;
 constexpr UINT kLinksCommand = 37081;
+constexpr UINT kActiveJobsCommand = 37088;
 
 class LiveWorkPanesUserPathTest : public SystemPaneUserPath
 {
@@ -56,6 +69,69 @@ protected:
         SaveObjectSearch({"QUSRSYS", "QAZKM*", "*FILE", ""});
         CVantrelPreferences::SetInt(SpoolFileKeys::kLast24, 1, TRUE);
         SystemPaneUserPath::SetUp();
+    }
+    CVantrelWRKACTJOBPane* ShowJobsPane()
+    {
+        return ShowPaneFromViewMenu<CVantrelWRKACTJOBPane>(kActiveJobsCommand, &CMainFrame::m_activeJobsPane);
+    }
+    // The main window up with a component window, the jobs pane shown from the View menu and the
+    // demo host chosen in it; null, with the failure noted, else.
+    CVantrelWRKACTJOBPane* OpenJobsPane()
+    {
+        LaunchComponentWindow();
+        CVantrelWRKACTJOBPane* pane = HasFatalFailure() ? nullptr : ShowJobsPane();
+        if (pane)
+            ChooseSystem(*pane);
+        return pane && !HasFatalFailure() ? pane : nullptr;
+    }
+    // The entry of the pane's drop-down list chosen by the keyboard, as a user does.
+    static void Choose(CWnd& pane, int id, const QString& entry)
+    {
+        auto* box = qobject_cast<QComboBox*>(pane.GetDlgItem(id)->GetWidget());
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < box->count() && box->currentText() != entry; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        ASSERT_EQ(box->currentText(), entry);
+    }
+    static bool Shown(CWnd& pane, int id) { return pane.GetDlgItem(id)->IsWindowVisible() != FALSE; }
+    static bool Enabled(CWnd& pane, int id) { return pane.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+    static void ClickCheck(CWnd& pane, int id)
+    {
+        auto* box = qobject_cast<QCheckBox*>(pane.GetDlgItem(id)->GetWidget());
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+    }
+    // The names of the host's active jobs the job name filter takes, each once.
+    QStringList HostJobs(const CString& nameFilter)
+    {
+        QStringList names = HostColumn("SELECT SUBSTR(JOB_NAME, INSTR(JOB_NAME, '/', 8) + 1) AS JBNAME FROM "
+                                       "TABLE(QSYS2.ACTIVE_JOB_INFO(JOB_NAME_FILTER => '" +
+                                           nameFilter + "')) A",
+                                       "JBNAME");
+        names.removeDuplicates();
+        return names;
+    }
+    QStringList ListedJobs(size_t windows, const QStringList& expected)
+    {
+        return ListedNames<CFolderWRKACTJOB>(0, windows, expected, nullptr, true);
+    }
+    // The report has a column that holds the expected texts, each at least once, and no other.
+    static bool ReportHoldsEach(CVantrelDataView& view, const QStringList& expected)
+    {
+        QAbstractItemModel* model = ListRowMouse::Table(view.GetListCtrl())->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+        {
+            QStringList cells;
+            for (int r = 0; r < model->rowCount(); ++r)
+                cells << model->data(model->index(r, c), Qt::DisplayRole).toString().trimmed();
+            cells.sort();
+            cells.removeDuplicates();
+            if (cells == expected)
+                return true;
+        }
+        return false;
     }
     CVantrelWRKOUTQPane* ShowQueuesPane()
     {
@@ -494,18 +570,25 @@ TEST_F(LiveWorkPanesUserPathTest, TheSystemCheckTrimsPassesLocalComponentsAndCom
         int component;
         bool passes;
         CString message;
+        bool highlighted; // the system box, named by the message
     } cases[] = {
-        {"  " + system + " ", 710, 11, true, ""},
-        {"", 710, 20, true, ""},
-        {"", 710, 21, true, ""},
-        {"", 710, 23, true, ""},
-        {system, release, 11, true, ""},
-        {system, 710, 11, true, ""},
-        {system, release + 10, 11, false, "This feature requires Halvos " + IntToString(release + 10) + " or higher."},
+        {"  " + system + " ", 710, 11, true, "", false},
+        {"", 710, 20, true, "", false},
+        {"", 710, 21, true, "", false},
+        {"", 710, 23, true, "", false},
+        {system, release, 11, true, "", false},
+        {system, 710, 11, true, "", false},
+        {system, release + 10, 11, false, "This feature requires Halvos " + IntToString(release + 10) + " or higher.",
+         true},
+        {system, 710, 11, true, "", false},
         {"", 710, 11, false,
          "Right-click the Halvos Connections view and use Add Connection menu first to add a new "
-         "connection."},
+         "connection.",
+         true},
     };
+    auto* systemBox = qobject_cast<QComboBox*>(pane->GetDlgItem(IDC_SYSPANE_SYSTEM)->GetWidget());
+    ASSERT_NE(systemBox, nullptr);
+    const QColor normal = systemBox->palette().color(QPalette::Base);
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name + CString::Formatted(" %d %d", c.required, c.component));
@@ -520,10 +603,299 @@ TEST_F(LiveWorkPanesUserPathTest, TheSystemCheckTrimsPassesLocalComponentsAndCom
         {
             EXPECT_EQ(StatementsRun(), statements) << "no host contact";
         }
+        EXPECT_EQ(pane->IsSystemBoxHighlighted(), c.highlighted);
+        EXPECT_EQ(systemBox->palette().color(QPalette::Base) != normal, c.highlighted);
     }
     EXPECT_EQ(pane->m_strSystemName, "") << "the last case's";
     pane->m_strSystemName = " " + system;
     EXPECT_TRUE(pane->CheckSystem(720, 11));
     EXPECT_EQ(pane->m_strSystemName, system) << "trimmed";
     EXPECT_EQ(Text(*pane, IDC_SYSPANE_SYSTEM), system) << "and shown trimmed";
+    CString digits = pane->GetSystemRelease();
+    digits.Remove('V');
+    digits.Remove('R');
+    digits.Remove('M');
+    EXPECT_EQ(TextToInt(digits), release) << pane->GetSystemRelease().GetString();
+}
+
+// Reset searches the defaults, the host's QZ* jobs of every user, in the explorer's active-jobs
+// list; a typed name searches again in the same window. Each job type and perspective chosen in
+// its lists shows its controls, and a graph chosen sets and locks the data-viewer option.
+TEST_F(LiveWorkPanesUserPathTest, TheJobsSearchListsTheHostsJobsAndEachTypeAndPerspectiveShowsItsControls)
+{
+    CVantrelWRKACTJOBPane* pane = OpenJobsPane();
+    ASSERT_NE(pane, nullptr);
+    Click(*pane, IDC_SYSPANE_RESET);
+    const QStringList qz = HostJobs("QZ*");
+    ASSERT_FALSE(qz.isEmpty());
+    EXPECT_EQ(ListedJobs(1, qz), qz);
+    EXPECT_EQ(Text(*pane, IDC_ACTJOBPANE_JOB_NAME), "QZ*");
+    EXPECT_EQ(Text(*pane, IDC_ACTJOBPANE_JOB_USER), "*ALL") << "a blank user is every user";
+    EXPECT_EQ(CVantrelPreferences::GetString(ActiveJobsKeys::kJobName, ""), "QZ*");
+    EXPECT_EQ(CVantrelPreferences::GetInt(ActiveJobsKeys::kPerspective, -1), 1);
+
+    Type(*pane, IDC_ACTJOBPANE_JOB_NAME, " qzdas* ");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList servers = HostJobs("QZDAS*");
+    ASSERT_FALSE(servers.isEmpty());
+    EXPECT_EQ(ListedJobs(1, servers), servers) << "the same window";
+
+    const struct
+    {
+        const char* type;
+        const char* perspective; // null: the type's only
+        bool filters;
+        bool status;
+        bool perspectives;
+        bool sql;
+    } cases[] = {
+        {"*JOBQ", nullptr, false, false, false, false},   {"*ALL", nullptr, false, true, false, false},
+        {"*ACTIVE", "JVM", false, false, true, false},    {"*ACTIVE", "SQL", true, true, true, true},
+        {"*ACTIVE", "Detailed", true, true, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.type) + " " + (c.perspective ? c.perspective : ""));
+        Choose(*pane, IDC_ACTJOBPANE_JOB_TYPE, c.type);
+        if (c.perspective)
+            Choose(*pane, IDC_ACTJOBPANE_PERSPECTIVE, c.perspective);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(Shown(*pane, IDC_ACTJOBPANE_CURRENT_USER), c.filters);
+        EXPECT_EQ(Shown(*pane, IDC_ACTJOBPANE_MIN_IO), c.filters);
+        EXPECT_EQ(Shown(*pane, IDC_ACTJOBPANE_JOB_STATUS), c.status);
+        EXPECT_EQ(Shown(*pane, IDC_ACTJOBPANE_PERSPECTIVE), c.perspectives);
+        EXPECT_EQ(Shown(*pane, IDC_ACTJOBPANE_RESULTS_DV), c.perspectives);
+        if (c.perspectives)
+        {
+            EXPECT_EQ(Enabled(*pane, IDC_ACTJOBPANE_SQL), c.sql);
+        }
+    }
+
+    // The status bar names the control under the mouse, else the pane.
+    QWidget* top = m_window->GetWidget();
+    const auto moveTo = [top](QWidget* widget, QPoint point)
+    { QTest::mouseMove(top->windowHandle(), widget->mapTo(top, point)); };
+    QWidget* nameEdit = pane->GetDlgItem(IDC_ACTJOBPANE_JOB_NAME)->GetWidget();
+    moveTo(nameEdit, nameEdit->rect().center());
+    EXPECT_TRUE(PumpUntil([&] { return m_window->GetPaneText0().Find("filter on the job name") >= 0; }, 5000))
+        << m_window->GetPaneText0().GetString();
+    const QPoint beside = BesideTheControls(*pane);
+    ASSERT_FALSE(beside.isNull());
+    moveTo(pane->GetWidget(), beside);
+    EXPECT_TRUE(PumpUntil([&] { return m_window->GetPaneText0() == "Active jobs"; }, 5000))
+        << m_window->GetPaneText0().GetString();
+
+    // The detailed perspective's graphs, from the catalogue.
+    auto* graphs = qobject_cast<QComboBox*>(pane->GetDlgItem(IDC_ACTJOBPANE_GRAPH)->GetWidget());
+    ASSERT_EQ(graphs->count(), 3);
+    EXPECT_EQ(graphs->itemText(0), "No graph");
+    EXPECT_TRUE(Enabled(*pane, IDC_ACTJOBPANE_RESULTS_DV));
+    Choose(*pane, IDC_ACTJOBPANE_GRAPH, graphs->itemText(1));
+    ASSERT_FALSE(HasFatalFailure());
+    pane->UpdateData(TRUE);
+    EXPECT_TRUE(pane->m_criteria.resultsInViewer);
+    EXPECT_FALSE(Enabled(*pane, IDC_ACTJOBPANE_RESULTS_DV));
+    EXPECT_FALSE(Enabled(*pane, IDC_SYSPANE_NEW_VIEW));
+    // The graph's search draws the host's jobs in a data viewer (its classes as the program's
+    // start installs them).
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    CVantrelSRGraphView* graph = DrawnGraphView();
+    ASSERT_NE(graph, nullptr) << m_window->GetErrorText().GetString();
+    EXPECT_GE(graph->GetQueryDefinition()->m_strSQL.Find("JOB_NAME_FILTER => 'QZDAS*'"), 0)
+        << graph->GetQueryDefinition()->m_strSQL.GetString();
+
+    Choose(*pane, IDC_ACTJOBPANE_GRAPH, "No graph");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(Enabled(*pane, IDC_ACTJOBPANE_RESULTS_DV));
+}
+
+// With the data-viewer option the search opens the perspective's report over the host's
+// active-job service; its rows are the host's jobs. Every perspective's catalogue report runs on
+// the host; a perspective or a frame the pane cannot have says so.
+TEST_F(LiveWorkPanesUserPathTest, TheDataViewerRouteOpensThePerspectivesReportWithTheHostsRows)
+{
+    CVantrelWRKACTJOBPane* pane = OpenJobsPane();
+    ASSERT_NE(pane, nullptr);
+    Choose(*pane, IDC_ACTJOBPANE_JOB_TYPE, "*ACTIVE");
+    Choose(*pane, IDC_ACTJOBPANE_PERSPECTIVE, "Detailed");
+    ASSERT_FALSE(HasFatalFailure());
+    Type(*pane, IDC_ACTJOBPANE_JOB_NAME, "qz*");
+    Type(*pane, IDC_ACTJOBPANE_JOB_USER, "");
+    Type(*pane, IDC_ACTJOBPANE_MIN_CPU, "abc");
+    pane->UpdateData(TRUE);
+    if (!pane->m_criteria.resultsInViewer)
+        ClickCheck(*pane, IDC_ACTJOBPANE_RESULTS_DV);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(Shown(*pane, IDC_SYSPANE_NEW_VIEW)) << "a data viewer never reuses an explorer window";
+    const size_t explorers = ExplorerWindows().size();
+    Click(*pane, IDC_SYSPANE_SEARCH);
+
+    CVantrelDataView* view = LoadedDataView(LoadedViewerWindow());
+    ASSERT_NE(view, nullptr);
+    const CString sql = view->GetDefinition()->m_strSQL;
+    EXPECT_GE(sql.Find("JOB_NAME_FILTER => 'QZ*', DETAILED_INFO => 'QTEMP', RESET_STATISTICS => 'NO'"), 0)
+        << sql.GetString();
+    EXPECT_EQ(sql.Find("ELAPSED_CPU_PERCENTAGE >="), -1) << "no threshold for text";
+    EXPECT_EQ(CString(view->GetDefinition()->m_strReportDesc).Trim(),
+              "Active jobs - detailed - JOB_NAME_FILTER => 'QZ*',");
+    EXPECT_EQ(ExplorerWindows().size(), explorers) << "no explorer window for the report";
+    // The data viewer shows a jobs pane of its own: active jobs only, its results in its frame.
+    CWnd* report = view->GetParentFrame();
+    auto* viewer = dynamic_cast<CMainFrame*>(report ? report->GetParentFrame() : nullptr);
+    ASSERT_NE(viewer, nullptr);
+    CVantrelWRKACTJOBPane* own = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            own = dynamic_cast<CVantrelWRKACTJOBPane*>(viewer->m_activeJobsPane.Get());
+            return own && own->IsInitComplete();
+        },
+        15000));
+    EXPECT_TRUE(own->IsInDataViewer());
+    EXPECT_EQ(own->GetComboBox(IDC_ACTJOBPANE_JOB_TYPE)->GetCount(), 1);
+    EXPECT_FALSE(Shown(*own, IDC_ACTJOBPANE_RESULTS_DV));
+    EXPECT_FALSE(Shown(*own, IDC_SYSPANE_NEW_VIEW));
+    const size_t windows = SQLWindows(*viewer).size();
+    Click(*own, IDC_SYSPANE_SEARCH);
+    EXPECT_TRUE(PumpUntil([&] { return SQLWindows(*viewer).size() == windows + 1; }, 30000))
+        << "its search opens in its own frame: " << m_window->GetErrorText().GetString();
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1000, m_window.get(), rows));
+    QStringList hostJobs;
+    for (size_t i = 0; i < rows.rows.size(); ++i)
+        hostJobs << CString(rows.Value(i, "JBNAME")).Trim().Q();
+    hostJobs.sort();
+    hostJobs.removeDuplicates();
+    EXPECT_EQ(hostJobs, HostJobs("QZ*"));
+    EXPECT_TRUE(ReportHoldsEach(*view, hostJobs)) << "the report lists the host's jobs";
+
+    // Each perspective's report, as the pane fills it, runs on the host.
+    CReportCatalogFilter filter;
+    filter.m_strComponentCode = "SQ";
+    filter.m_strCategory = "COL";
+    filter.m_strRelease = "730";
+    filter.m_strVersionCondition = " AND (SQRYVER = 999)";
+    const CReportCatalogListPtr reports = CReportCatalog::GetReportCatalog(filter);
+    for (int perspective = 0; perspective < kActiveJobsPerspectiveCount; ++perspective)
+    {
+        SCOPED_TRACE(perspective);
+        const CReportCatalogEntry* entry =
+            CReportCatalog::FindReportCatalogEntryByID(CString::Formatted("%d", perspective + 1), reports.get());
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->m_strReportSubType, ActiveJobsPerspectiveName(perspective));
+        ActiveJobsCriteria criteria;
+        criteria.jobName = "*ALL";
+        criteria.jobUser = "QUSER";
+        criteria.minimumCpu = "0.1";
+        criteria.sqlText = "SELECT";
+        criteria.perspective = perspective;
+        LookupRows ran;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, ActiveJobsReportSql(entry->m_strSQL, criteria, false), {},
+                                                1000, m_window.get(), ran))
+            << entry->m_strSQL.GetString();
+    }
+
+    // The graphs of the detailed and CPU perspectives draw statements the host runs.
+    for (const char* perspective : {"DETAILED", "CPU"})
+    {
+        SCOPED_TRACE(perspective);
+        CReportCatalogFilter graphs = filter;
+        graphs.m_strSubType = perspective;
+        const CReportCatalogListPtr list = CReportCatalog::GetGraphCatalog(graphs);
+        ASSERT_TRUE(list && !list->empty());
+        for (const auto& graph : *list)
+        {
+            ActiveJobsCriteria criteria;
+            criteria.jobName = "QZ*";
+            LookupRows ran;
+            EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, ActiveJobsReportSql(graph->m_strSQL, criteria, true), {},
+                                                    100, m_window.get(), ran))
+                << graph->m_strSQL.GetString();
+            EXPECT_FALSE(ran.rows.empty()) << graph->m_strTitle.GetString();
+        }
+    }
+
+    // A perspective the catalogue has no report for, and a search while the pane works.
+    pane->m_criteria.perspective = kActiveJobsPerspectiveCount;
+    pane->m_criteria.graph = 0;
+    EXPECT_FALSE(pane->OpenResultsInDataViewer());
+    EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("Unable to locate this report") >= 0; }, 5000))
+        << m_window->GetErrorText().GetString();
+    {
+        CBusyGuard<CVantrelPane> busy(pane, FALSE);
+        ExpectRefused(*pane, IDC_SYSPANE_SEARCH, "Interface already in use.CVantrelWRKACTJOBPane::OnSearch");
+        ExpectRefused(*pane, IDC_SYSPANE_RESET, "Interface already in use.CVantrelWRKACTJOBPane::OnReset");
+    }
+}
+
+// The jobs pane's bookmark, opened as the command line opens one, shows the pane with its
+// criteria and lists them; a bookmark saved for any system, chosen from the pane's menu, opens
+// for the pane's system.
+TEST_F(LiveWorkPanesUserPathTest, TheJobsBookmarkShowsItsCriteriaAndOneForAnySystemOpensForThePanes)
+{
+    CVantrelWRKACTJOBPane* pane = OpenJobsPane();
+    ASSERT_NE(pane, nullptr);
+    Choose(*pane, IDC_ACTJOBPANE_JOB_TYPE, "*ACTIVE");
+    ASSERT_FALSE(HasFatalFailure());
+    Type(*pane, IDC_ACTJOBPANE_JOB_NAME, "QZDAS*");
+    Type(*pane, IDC_ACTJOBPANE_JOB_USER, "*ALL");
+    Type(*pane, IDC_ACTJOBPANE_JOB_NUMBER, "*ALL");
+    CString description;
+    const CString bookmark = pane->GetBookmark(description);
+    EXPECT_EQ(description, "Active jobs - " + pane->m_strSystemName + " QZDAS* *ACTIVE");
+    Type(*pane, IDC_ACTJOBPANE_JOB_NAME, "");
+
+    OpenBookmark(bookmark);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList servers = HostJobs("QZDAS*");
+    EXPECT_EQ(ListedJobs(1, servers), servers);
+    EXPECT_EQ(Text(*pane, IDC_ACTJOBPANE_JOB_NAME), "QZDAS*");
+
+    // A bookmark for any system, among the pane's bookmarks.
+    BookmarkEntry entry;
+    entry.m_strName = "Active jobs - @ QZRC*";
+    entry.m_strLink = "vantrel:///viewinfo1[type=CVantrelWRKACTJOBPane,sys=@,job=QZRC*,jobuser=*ALL,jobnbr=*ALL,"
+                      "status=*ACTIVE]";
+    const std::vector<BookmarkEntry> saved = g_vecBookmarks;
+    g_vecBookmarks = {entry};
+    // As the program opens a link: through the command line's reading of it.
+    SetBookmarkLinkOpener(
+        [this](const CString& link, const CString&)
+        {
+            OpenBookmark(link.Mid(link.Find('[') + 1, link.ReverseFind(']') - link.Find('[') - 1));
+            return TRUE;
+        });
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_BOOKMARK_FIRST, &states);
+    const QPoint beside = BesideTheControls(*pane);
+    ASSERT_FALSE(beside.isNull());
+    RightClickThroughWindow(pane->GetWidget(), beside);
+    EXPECT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000)) << "the pane's menu shows";
+    EXPECT_TRUE(states.enabled[ID_BOOKMARK_FIRST]);
+    const QStringList remote = HostJobs("QZRC*");
+    ASSERT_FALSE(remote.isEmpty());
+    EXPECT_NE(m_window->GetFilterPane(), nullptr) << "the bookmarks open through the filter pane";
+    EXPECT_EQ(ListedJobs(1, remote), remote) << "on the pane's system: " << m_window->GetErrorText().GetString();
+    EXPECT_EQ(Text(*pane, IDC_ACTJOBPANE_JOB_NAME), "QZRC*");
+    SetBookmarkLinkOpener(nullptr);
+    g_vecBookmarks = saved;
+}
+
+// Work with → Jobs → "Active QZKMVKSUM jobs" fills the jobs pane and lists the host's active
+// jobs of that name.
+TEST_F(LiveWorkPanesUserPathTest, TheWorkWithJobsShortcutFillsTheJobsPaneAndSearches)
+{
+    CVantrelWRKACTJOBPane* pane = OpenJobsPane();
+    ASSERT_NE(pane, nullptr);
+    Type(*pane, IDC_ACTJOBPANE_JOB_NAME, "QSYS*");
+    constexpr UINT kActiveSummaryJobs = 37158;
+    ASSERT_TRUE(ClickMenuBarCommand("Work &with", "Jobs", kActiveSummaryJobs));
+    const QStringList jobs = HostJobs("QZKMVKSUM");
+    EXPECT_EQ(ListedJobs(1, jobs), jobs);
+    EXPECT_EQ(Text(*pane, IDC_ACTJOBPANE_JOB_NAME), "QZKMVKSUM");
+    EXPECT_EQ(CVantrelPreferences::GetString(ActiveJobsKeys::kJobName, ""), "QZKMVKSUM");
+    EXPECT_EQ(CVantrelPreferences::GetString(ActiveJobsKeys::kJobType, ""), "*ACTIVE");
 }

@@ -1,5 +1,6 @@
 // The system panes' checks of their searches (output queues, spooled files, tables, objects, IFS
-// links and user profiles), the titles of their reports and their bookmarks.
+// links, user profiles and active jobs), the titles of their reports and their bookmarks.
+#include "ActiveJobsSearch.h"
 #include "LinkSearch.h"
 #include "ObjectSearch.h"
 #include "OutputQueueSearch.h"
@@ -301,4 +302,165 @@ TEST(LinkSearch, TheDirectoryBeforeTheLastSlashIsCheckedAndListedAndTheHistoryKe
     ASSERT_EQ(read.size(), 39u);
     EXPECT_EQ(read.front(), "/p0");
     EXPECT_EQ(read.back(), "/p39");
+}
+
+TEST(ActiveJobsSearch, EachJobTypeAndPerspectiveShowsItsControls)
+{
+    const struct
+    {
+        const char* type;
+        int perspective;
+        bool activeFilters;
+        bool jobStatus;
+        bool activeOnly;
+        bool sqlText;
+    } cases[] = {
+        {"*ACTIVE", 1, true, true, true, false}, {"*ACTIVE", 0, true, true, true, false},
+        {"*ACTIVE", 7, true, true, true, true},  {"*ACTIVE", 11, true, true, true, true},
+        {"*ACTIVE", 6, true, true, true, false}, {"*ACTIVE", 12, false, false, true, false},
+        {"*ALL", 1, false, true, false, false},  {"*JOBQ", 1, false, false, false, false},
+        {"*OUTQ", 8, false, false, false, true}, {"*JOBQ", 12, false, false, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(CString::Formatted("%s %d", c.type, c.perspective).ToStdString());
+        const ActiveJobsControlState state = ActiveJobsControlsFor(c.type, c.perspective);
+        EXPECT_EQ(state.activeFilters, c.activeFilters);
+        EXPECT_EQ(state.jobStatus, c.jobStatus);
+        EXPECT_EQ(state.activeOnly, c.activeOnly);
+        EXPECT_EQ(state.sqlText, c.sqlText);
+    }
+    EXPECT_EQ(ActiveJobsPerspectiveName(1), "DETAILED");
+    EXPECT_EQ(ActiveJobsPerspectiveName(12), "JVM");
+    EXPECT_EQ(ActiveJobsPerspectiveName(13), "");
+    EXPECT_EQ(ActiveJobsPerspectiveName(-1), "");
+}
+
+TEST(ActiveJobsSearch, TheCriteriaAreTrimmedUpperCasedAndBlankNamesAreEveryName)
+{
+    ActiveJobsCriteria c;
+    c.jobName = " qz* ";
+    c.jobUser = "";
+    c.jobNumber = " ";
+    c.jobType = "";
+    c.currentUser = " qsecofr";
+    c.subsystem = "qusrwrk ";
+    c.minimumCpu = " 2.5 ";
+    c.sqlText = " Select ";
+    NormalizeActiveJobsCriteria(c);
+    EXPECT_EQ(c.jobName, "QZ*");
+    EXPECT_EQ(c.jobUser, "*ALL");
+    EXPECT_EQ(c.jobNumber, "*ALL");
+    EXPECT_EQ(c.jobType, "*ALL");
+    EXPECT_EQ(c.currentUser, "QSECOFR");
+    EXPECT_EQ(c.subsystem, "QUSRWRK");
+    EXPECT_EQ(c.minimumCpu, "2.5");
+    EXPECT_EQ(c.sqlText, " Select ") << "the SQL substring as typed";
+}
+
+// The report's parameters and conditions: the defaults ask for QTEMP figures; names, users and
+// numbers are literals; a threshold counts only as a number above 0; the SQL substring only in
+// the SQL perspectives.
+TEST(ActiveJobsSearch, TheParametersAndFiltersOfEachCriterion)
+{
+    ActiveJobsCriteria defaults;
+    NormalizeActiveJobsCriteria(defaults);
+    EXPECT_EQ(ActiveJobsParameterList(defaults),
+              "JOB_NAME_FILTER => 'QZ*', DETAILED_INFO => 'QTEMP', RESET_STATISTICS => 'NO'");
+    EXPECT_EQ(ActiveJobsFilterList(defaults), "1=1");
+
+    const struct
+    {
+        const char* field;
+        CString ActiveJobsCriteria::*member;
+        const char* value;
+        int perspective;
+        const char* parameters; // empty: the defaults'
+        const char* filters;
+    } cases[] = {
+        {"user generic", &ActiveJobsCriteria::jobUser, "QSYS*", 1, "", "1=1 AND JBUSER LIKE 'QSYS%'"},
+        {"user", &ActiveJobsCriteria::jobUser, "QSYS", 1, "", "1=1 AND JBUSER = 'QSYS'"},
+        {"user apostrophe", &ActiveJobsCriteria::jobUser, "O'NEIL", 1, "", "1=1 AND JBUSER = 'O''NEIL'"},
+        {"number", &ActiveJobsCriteria::jobNumber, "12", 1, "", "1=1 AND JBNBR = '12'"},
+        {"status", &ActiveJobsCriteria::jobStatus, "MSGW", 1, "", "1=1 AND JOB_STATUS = 'MSGW'"},
+        {"cpu", &ActiveJobsCriteria::minimumCpu, "2.5", 1, "", "1=1 AND ELAPSED_CPU_PERCENTAGE >= 2.5"},
+        {"cpu text", &ActiveJobsCriteria::minimumCpu, "abc", 1, "", "1=1"},
+        {"cpu zero", &ActiveJobsCriteria::minimumCpu, "0", 1, "", "1=1"},
+        {"cpu negative", &ActiveJobsCriteria::minimumCpu, "-5", 1, "", "1=1"},
+        {"io", &ActiveJobsCriteria::minimumIo, "1000", 1, "", "1=1 AND ELAPSED_TOTAL_DISK_IO_COUNT >= 1000"},
+        {"io trailing text", &ActiveJobsCriteria::minimumIo, "10x", 1, "", "1=1"},
+        {"sql", &ActiveJobsCriteria::sqlText, "Select 'x'", 8,
+         "JOB_NAME_FILTER => 'QZ*', DETAILED_INFO => 'ALL', RESET_STATISTICS => 'NO'",
+         "1=1 AND SQL_STATEMENT_TEXT LIKE '%Select ''x''%'"},
+        {"sql outside its perspectives", &ActiveJobsCriteria::sqlText, "Select", 3,
+         "JOB_NAME_FILTER => 'QZ*', DETAILED_INFO => 'ALL', RESET_STATISTICS => 'NO'", "1=1"},
+        {"basic", &ActiveJobsCriteria::sqlText, "", 0,
+         "JOB_NAME_FILTER => 'QZ*', DETAILED_INFO => 'NONE', RESET_STATISTICS => 'NO'", "1=1"},
+        {"current user", &ActiveJobsCriteria::currentUser, "QUSER", 1,
+         "JOB_NAME_FILTER => 'QZ*', CURRENT_USER_LIST_FILTER => 'QUSER', DETAILED_INFO => 'QTEMP', "
+         "RESET_STATISTICS => 'NO'",
+         "1=1"},
+        {"subsystem", &ActiveJobsCriteria::subsystem, "QUSR'WRK", 1,
+         "JOB_NAME_FILTER => 'QZ*', SUBSYSTEM_LIST_FILTER => 'QUSR''WRK', DETAILED_INFO => 'QTEMP', "
+         "RESET_STATISTICS => 'NO'",
+         "1=1"},
+        {"every name", &ActiveJobsCriteria::jobName, "*ALL", 1, "DETAILED_INFO => 'QTEMP', RESET_STATISTICS => 'NO'",
+         "1=1"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.field);
+        ActiveJobsCriteria criteria = defaults;
+        criteria.*c.member = c.value;
+        criteria.perspective = c.perspective;
+        EXPECT_EQ(ActiveJobsParameterList(criteria),
+                  *c.parameters ? CString(c.parameters) : ActiveJobsParameterList(defaults));
+        EXPECT_EQ(ActiveJobsFilterList(criteria), c.filters);
+    }
+}
+
+TEST(ActiveJobsSearch, TheReportFillsItsMarkersSortsJvmJobsByCollectionTimeAndItsTitleDropsTheFixedParameters)
+{
+    const CString entry = "SELECT * FROM TABLE(QSYS2.ACTIVE_JOB_INFO(<<PARMLIST>>)) A WHERE <<ACTIVEJOBFILTERS>> "
+                          "ORDER BY <<SORTY1FIELDS>> DESC";
+    ActiveJobsCriteria c;
+    NormalizeActiveJobsCriteria(c);
+    c.jobUser = "QUSER";
+    EXPECT_EQ(ActiveJobsReportSql(entry, c, false),
+              "SELECT * FROM TABLE(QSYS2.ACTIVE_JOB_INFO(JOB_NAME_FILTER => 'QZ*', DETAILED_INFO => 'QTEMP', "
+              "RESET_STATISTICS => 'NO')) A WHERE 1=1 AND JBUSER = 'QUSER' ORDER BY ETCPU DESC");
+    c.perspective = kActiveJobsJvmPerspective;
+    EXPECT_TRUE(ActiveJobsReportSql(entry, c, false).Right(27) == "ORDER BY ACCUM_GC_TIME DESC");
+    EXPECT_TRUE(ActiveJobsReportSql(entry, c, true).Right(30) == "ORDER BY <<SORTY1FIELDS>> DESC") << "a graph's own";
+
+    EXPECT_EQ(ActiveJobsReportTitle("Active jobs - detailed", ActiveJobsParameterList(c), c.jobName),
+              "Active jobs - detailed - JOB_NAME_FILTER => 'QZ*', ");
+    EXPECT_EQ(ActiveJobsReportTitle("Basic",
+                                    "CURRENT_USER_LIST_FILTER => '*ALL', DETAILED_INFO => 'NONE', "
+                                    "RESET_STATISTICS => 'NO'",
+                                    "X"),
+              "Basic - ");
+}
+
+TEST(ActiveJobsSearch, TheBookmarkCarriesEveryCriterionButTheSqlAndTheDescriptionTheGivenOnes)
+{
+    ActiveJobsCriteria c;
+    NormalizeActiveJobsCriteria(c);
+    CString description;
+    EXPECT_EQ(ActiveJobsBookmark("Simhost", c, description),
+              "type=CVantrelWRKACTJOBPane,sys=Simhost,job=QZ*,jobuser=*ALL,jobnbr=*ALL,curuser=,status=*ACTIVE,"
+              "activestatus=,sbs=,minCPU=,minIO=,perspective=1,graph=0,resultsDV=0,count=1");
+    EXPECT_EQ(description, "Active jobs - Simhost QZ* *ACTIVE");
+    c.jobUser = "QUSER";
+    c.jobNumber = "123456";
+    c.jobStatus = "MSGW";
+    c.currentUser = "QSECOFR";
+    c.subsystem = "QUSRWRK";
+    c.perspective = 12;
+    c.graph = 2;
+    c.sqlText = "SELECT";
+    const CString bookmark = ActiveJobsBookmark("Simhost", c, description);
+    EXPECT_EQ(bookmark.Find("SELECT"), -1);
+    EXPECT_EQ(description, "Active jobs - Simhost QZ*/QUSER/123456 *ACTIVE MSGW, curuser=QSECOFR, sbs=QUSRWRK, "
+                           "perspective=12, graph=2");
 }

@@ -72,7 +72,7 @@ TEST_F(PartitionHelperTest, NamesListsAndTheSystemSwitch)
 
     helper.SetSystem("sys1");
     helper.SetSession(1);
-    EXPECT_EQ(helper.GetKeepAliveName(), "SYS1_1_SSHKeepAlive");
+    EXPECT_EQ(helper.GetKeepAliveName(), "SYS1_1_SSHKeepAlive") << "named as the session's key";
     EXPECT_EQ(CPartitionHelper::SessionKey(" sys1", 0), "SYS1_0");
     const CString tovk = helper.GetTovkDir();
     EXPECT_TRUE(tovk.Q().endsWith("/TOVK/sys1/"));

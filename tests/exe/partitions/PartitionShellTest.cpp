@@ -300,3 +300,52 @@ TEST_F(PartitionShellTest, TheAdvisorWritesItsReportWhenItsMinutesHavePassed)
                              "/tmp/vantrel/startadvisor.sh 10 1 'cd /tmp/none/'"})
         EXPECT_NE(Run("VIOS1", AsRoot(line)).status, 0) << line;
 }
+
+TEST_F(PartitionShellTest, AConsoleAnswersItsListingsFromItsStateAndItsChangesStay)
+{
+    struct Case
+    {
+        const char* line;
+        int status;
+        const char* out; // how the output starts
+        const char* err; // a part of the errors
+    };
+    const Case listings[] = {
+        {"lssyscfg -r sys -F name,state", 0, "SYS1,Operating", ""},
+        {"lshwres -r mem -m SYS1 --level sys", 0, "installed_sys_mem=65536,cfg_sys_mem=65536", ""},
+        {"lshwres -r procpool -m SYS1", 0, "name=DefaultPool,shared_proc_pool_id=0,\"lpar_names=HALV1,VIOS1\"", ""},
+        {"lshwres -r mempool -m SYS1", 0, "No results were found.", ""},
+        {"lshwres -r virtualio --rsubtype fc -m SYS1 --level lpar", 0, "lpar_name=HALV1,lpar_id=1,slot_num=5", ""},
+        {"lstovk  -V", 0, "Version: 10", ""},
+        {"lstovk -r", 0, "ssh=enabled,sshprotocol=2", ""},
+        {"lssyscfg -r lpar -m SYS3", 1, "", "SYS3 is in the Power Off state"},
+        {"lssyscfg -r lpar -m \"SYS 9\"", 1, "", "managed system SYS 9 was not found"},
+        {"lshwres -r mem -m SYS1", 1, "", "An invalid parameter was entered"},
+        {"chlparutil -r config -s 61", 1, "", "The sample rate 61 is not valid"},
+        {"chsyscfg -m SYS1 -r lpar -i \"lpar_id=9,allow_perf_collection=0\"", 1, "", "partition with ID 9 was not"},
+        {"chsyscfg -m SYS1 -r lpar -i \"lpar_id=1,name=X,curr_mem=1\"", 1, "", "curr_mem cannot be changed"},
+        // The console's shell is restricted: no files, no pipes.
+        {"cat /etc/passwd", 127, "", "rksh: cat:  not found."},
+        {"lssyscfg -r sys | head -1", 127, "", "rksh: head:  not found."},
+    };
+    for (const Case& c : listings)
+    {
+        const Answer answer = Run("TOVK1", c.line);
+        EXPECT_EQ(answer.status, c.status) << c.line;
+        EXPECT_TRUE(answer.out.startsWith(c.out)) << c.line << ": " << answer.out.constData();
+        EXPECT_TRUE(answer.err.contains(c.err)) << c.line << ": " << answer.err.constData();
+    }
+
+    // A rate for one system, then for all; a partition's collection disallowed.
+    EXPECT_EQ(Run("TOVK1", "chlparutil -r config -m SYS1 -s 60").status, 0);
+    EXPECT_EQ(Run("TOVK1", "lslparutil -r config -F name,sample_rate").out, "SYS1,60\nSYS2,300\nSYS3,0\n");
+    EXPECT_EQ(Run("TOVK1", "chlparutil -r config -s 3600").status, 0);
+    EXPECT_EQ(Run("TOVK1", "lslparutil -r config -F name,sample_rate").out, "SYS1,3600\nSYS2,3600\nSYS3,3600\n");
+    EXPECT_EQ(Run("TOVK1", "chsyscfg -m SYS1 -r lpar -i \"lpar_id=1,allow_perf_collection=0\"").status, 0);
+    EXPECT_EQ(Run("TOVK1", "lssyscfg -r lpar -m SYS1 -F name,allow_perf_collection").out, "HALV1,0\nZEB1,0\nVIOS1,1\n");
+    // A session's lines see the change of the line before.
+    const Answer session =
+        Run("TOVK1", QString(), "chsyscfg -m SYS1 -r lpar -i \"lpar_id=2,allow_perf_collection=1\"\n"
+                                "lssyscfg -r lpar -m SYS1 -F allow_perf_collection\n");
+    EXPECT_EQ(session.out, "0\n1\n1\n");
+}

@@ -56,6 +56,12 @@ TEST(TovkConfigTest, ConsoleWordsQuoteOnlyWhatTheShellWouldSplit)
         {"My System", "\"My System\""},
         {"a\"b", "\"a\\\"b\""},
         {"it's", "\"it's\""},
+        // The shell's other syntax is quoted too; what it still reads within quotes is escaped.
+        {"SYS1;reboot", "\"SYS1;reboot\""},
+        {"A|B", "\"A|B\""},
+        {"$(id)", "\"\\$(id)\""},
+        {"`id`", "\"\\`id\\`\""},
+        {"back\\slash", "\"back\\\\slash\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CTovkConfig::ConsoleWord(c.name), c.word) << c.name;

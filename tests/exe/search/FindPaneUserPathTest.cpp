@@ -4,21 +4,31 @@
 // refusal naming each command.
 #include "JobWaitReportUserPath.h"
 
+#include "AppCommandIds.h"
+#include "AppLog.h"
 #include "AppPropertyPage.h"
 #include "AppPropertySheet.h"
+#include "ColumnDialogIds.h"
+#include "ListCommandIds.h"
 #include "CComboBox.h"
 #include "CEdit.h"
 #include "DockingPaneClasses.h"
 #include "DrawingObjects.h"
 #include "FindPaneLink.h"
 #include "FindPaneTyping.h"
+#include "Globals.h"
 #include "ListCtrlView.h"
 #include "MainFrm.h"
 #include "MenuBarClick.h"
 #include "ODBCDataManager.h"
+#include "PopupChooser.h"
+#include "RightClick.h"
 #include "Search.h"
 #include "TextHelpers.h"
 #include "VantrelCStatic.h"
+#include "VantrelDataView.h"
+#include "VantrelDebugLogSheet.h"
+#include "VantrelFilterDlg.h"
 #include "VantrelFindPane.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -28,11 +38,13 @@
 #include "VirtualHeaderCtrl.h"
 #include "VirtualListCtrl.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextEdit>
@@ -521,6 +533,8 @@ TEST_F(FindPaneUserPathTest, AllDataFindsTheMatchingRowsOfTheWholeResultByAState
 
     QWidget* box = pane->GetDlgItem(1371)->GetWidget();
     ASSERT_TRUE(box->isVisible()) << "a report's table offers All data";
+    // The statement's run reads its first row only: the table's own fetches read the rest.
+    pane->m_iAllDataRows = 0;
     Click(*pane, 1371);
     ASSERT_TRUE(PumpUntil([&] { return pane->m_iAllData == 1; }, 5000));
     EXPECT_FALSE(pane->GetDlgItem(7313)->GetWidget()->isVisible()) << "Load more hides while All data is ticked";
@@ -531,9 +545,27 @@ TEST_F(FindPaneUserPathTest, AllDataFindsTheMatchingRowsOfTheWholeResultByAState
         << "\n"
         << definition->m_strSQL.GetString();
     std::vector<std::pair<int, int>> hits;
-    for (const auto& hit : view->GetFindHits())
-        hits.emplace_back(hit.m_nRow, hit.m_nColumn);
-    EXPECT_EQ(hits, expected);
+    const auto shownHits = [&]
+    {
+        hits.clear();
+        for (const auto& hit : view->GetFindHits())
+            hits.emplace_back(hit.m_nRow, hit.m_nColumn);
+        return hits;
+    };
+    // A taller window shows more rows: the table fetches them, and the hits of those rows
+    // are read without a step.
+    m_report->GetChildMainFrame()->GetWidget()->resize(900, 760);
+    const auto shownRows = [&] { return static_cast<size_t>(Rows().GetTopIndex() + Rows().GetCountPerPage()); };
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const size_t read = std::min(expected.size(), shownRows());
+            return shownHits().size() == expected.size() && read > 1 &&
+                   std::equal(expected.begin(), expected.begin() + static_cast<long>(read), hits.begin());
+        },
+        20000))
+        << shownRows() << " rows shown";
+    EXPECT_EQ(pane->m_strStatus, "1" + total);
     EXPECT_GE(definition->m_strSQL.Find("RELRECNBR"), 0) << definition->m_strSQL.GetString();
     EXPECT_TRUE(PumpUntil([&] { return !manager->IsRunning() && manager->FindColumn("RELRECNBR") == 0; }, 20000))
         << "the report ran again with its row numbers first";
@@ -674,4 +706,139 @@ TEST_F(FindPaneUserPathTest, APagesListIsSearchedAsAList)
     EXPECT_EQ(hits, expected);
     sheet->DestroyWindow();
 }
+
+// The table heading's filter dialog, pressed in: its controls are searched (a dialog,
+// kind 17), the field box's hit selected first; once the dialog is closed the next find
+// searches the table again.
+TEST_F(FindPaneUserPathTest, ADialogPressedInIsSearchedUntilItCloses)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    CVantrelDataView* view = m_report->GetDataView();
+    QHeaderView* header = ListRowMouse::Table(Rows())->horizontalHeader();
+    ChooseFromPopupWhenShown(ID_LIST_COLUMN_FILTER);
+    RightClickThroughWindow(header->viewport(), QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    CVantrelFilterDlg* dialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            dialog = view->GetFilterDialog();
+            return dialog && dialog->m_bInitDone;
+        },
+        10000));
+    CString field;
+    dialog->GetDlgItemText(static_cast<int>(IDC_FILTER_FIELD), field);
+    ASSERT_GE(field.GetLength(), 3);
+    const CString text = field.Left(3);
+    // What a user sees holding the text: the dialog's controls in their order.
+    std::vector<int> expected;
+    for (CWnd* control = dialog->GetWindow(GW_CHILD); control; control = control->GetWindow(GW_HWNDNEXT))
+    {
+        CString shown;
+        control->GetWindowText(shown);
+        if (shown.Q().contains(text.Q(), Qt::CaseInsensitive))
+            expected.push_back(control->GetDlgCtrlID());
+    }
+    ASSERT_FALSE(expected.empty());
+    QWidget* surface = dialog->GetWidget();
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(surface->width() - 2, surface->height() - 2));
+
+    Find(*pane, text);
+    const CString total = CString::Formatted("/%d", static_cast<int>(expected.size()));
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 10000))
+        << pane->m_strStatus.GetString() << " " << pane->m_strTargetCaption.GetString() << ": "
+        << pane->m_strLastError.GetString();
+    EXPECT_EQ(pane->m_iKind, 17);
+    EXPECT_EQ(pane->m_strTargetCaption.Right(9), " - Dialog") << pane->m_strTargetCaption.GetString();
+    std::vector<int> hits;
+    for (const auto& hit : dialog->GetFindHits())
+        hits.push_back(hit.m_nRow);
+    EXPECT_EQ(hits, expected);
+    if (expected.size() > 1)
+    {
+        QTest::keyClick(FindEdit(*pane), Qt::Key_Return);
+        EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == "2" + total; }, 10000)) << pane->m_strStatus.GetString();
+    }
+
+    // Closed: the table is the target again.
+    dialog->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetFilterDialog() == nullptr; }, 10000));
+    const CString cell = Rows().GetItemText(0, 0).Left(2);
+    ASSERT_FALSE(cell.IsEmpty());
+    Find(*pane, cell);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus.Left(2) == "1/"; }, 10000))
+        << pane->m_strStatus.GetString() << ": " << pane->m_strLastError.GetString();
+    EXPECT_EQ(pane->m_iKind, 1);
+}
 } // namespace
+
+// The main window's debug log: a press in its log text, then Ctrl+F, makes that rich edit
+// box the target (a property page's rich edit box, kind 12); every occurrence of a text
+// the log holds is a hit, stepped in order.
+TEST_F(FindPaneUserPathTest, ThePressedRichEditBoxOfAPageIsSearchedOnItsOwn)
+{
+    // A log of the test's own with a marker line three times.
+    QTemporaryDir folder;
+    const CString previous = g_strLogFilePath;
+    CVantrelLog::Close();
+    g_strLogFilePath = CString(folder.filePath(QStringLiteral("find.log")));
+    struct LogBack
+    {
+        CString path;
+        ~LogBack()
+        {
+            CVantrelLog::Close();
+            g_strLogFilePath = path;
+        }
+    } back{previous};
+    for (int i = 0; i < 3; ++i)
+        VANTREL_LOG("Marker line for the log search", LOG_ERROR, "FindPaneUserPathTest");
+    CVantrelLog::Close();
+
+    auto* pane = dynamic_cast<CVantrelFindPane*>(m_window->m_findPane.Get());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&View", ID_VIEW_DEBUG_LOG));
+    auto* sheet = dynamic_cast<CVantrelDebugLogSheet*>(ShownSheet());
+    ASSERT_NE(sheet, nullptr);
+    auto* log = qobject_cast<QTextEdit*>(sheet->m_page.m_wndLog.GetWidget());
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return log->toPlainText().count(QStringLiteral("Marker line")) >= 3; }, 10000));
+    CString text;
+    sheet->m_page.m_wndLog.GetWindowText(text);
+    std::vector<int> expected;
+    for (int at = static_cast<int>(text.Q().indexOf(QStringLiteral("marker line"), 0, Qt::CaseInsensitive)); at >= 0;
+         at = static_cast<int>(text.Q().indexOf(QStringLiteral("marker line"), at + 1, Qt::CaseInsensitive)))
+        expected.push_back(at);
+    ASSERT_GE(expected.size(), 3u);
+
+    QTest::mouseClick(log->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::keyClick(log, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneVisible() != FALSE && pane->IsInitComplete(); }, 10000));
+    // The text typed, then First and Last.
+    Find(*pane, "marker line");
+    Click(*pane, 2406);
+    const CString total = CString::Formatted("/%d", static_cast<int>(expected.size()));
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 10000))
+        << pane->m_strStatus.GetString() << " " << pane->m_strTargetCaption.GetString() << ": "
+        << pane->m_strLastError.GetString();
+    EXPECT_EQ(pane->m_iKind, 12);
+    EXPECT_EQ(pane->m_strTargetCaption.Right(32), " - Property page's rich edit box") << pane->m_strTargetCaption.GetString();
+    std::vector<int> hits;
+    for (const auto& hit : sheet->m_page.GetFindHits())
+        hits.push_back(hit.m_nColumn);
+    EXPECT_EQ(hits, expected);
+    const auto selection = [&]
+    {
+        int start = 0;
+        int end = 0;
+        sheet->m_page.m_wndLog.GetSel(start, end);
+        return std::pair(start, end);
+    };
+    EXPECT_EQ(selection(), std::pair(expected[0], expected[0] + 11));
+    Click(*pane, 2407);
+    const int last = static_cast<int>(expected.size());
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == CString::Formatted("%d", last) + total; }, 10000))
+        << pane->m_strStatus.GetString();
+    EXPECT_EQ(selection(), std::pair(expected.back(), expected.back() + 11));
+    sheet->DestroyWindow();
+}

@@ -289,30 +289,11 @@ TEST_F(ReportListHostTest, TheDataViewersHtmlReportOfTheActiveWindowHoldsTheTabl
     CVantrelDataView* view = OpenJobsByCPU();
     ASSERT_NE(view, nullptr);
     ASSERT_GT(view->GetListCtrl().GetItemCount(), 0);
-    std::vector<CString> opened;
-    SetDocumentOpener(
-        [&](const CString& target)
-        {
-            opened.push_back(target);
-            return DWORD{0};
-        });
-    struct OpenerBack
-    {
-        ~OpenerBack() { SetDocumentOpener(nullptr); }
-    } back;
-
     // File, Report of windows, HTML of the active window with its full content.
-    CMFCMenuBar* bar = m_pFrame->m_Impl.GetMenuBar();
-    ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(bar->GetItemText(0), "&File");
-    bool clicked = false;
-    const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE_FULL, &clicked);
-    const CRect file = bar->GetMenuItem(0)->Rect();
-    QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(file.CenterPoint().x, file.CenterPoint().y));
-    ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 20000))
-        << clicked << " " << m_pFrame->m_strReportStatus.ToStdString();
-    QFile report(opened.front().Q());
-    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << opened.front().ToStdString();
+    const CString opened = ActiveWindowHtmlReport(*m_pFrame);
+    ASSERT_FALSE(opened.IsEmpty()) << m_pFrame->m_strReportStatus.ToStdString();
+    QFile report(opened.Q());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << opened.ToStdString();
     const QString html = QString::fromUtf8(report.readAll());
     const QString base = QFileInfo(report.fileName()).completeBaseName();
     EXPECT_TRUE(html.contains("<div class = \"capture\" style=\"zoom:")) << html.toStdString();

@@ -5,6 +5,11 @@
 #include "JobWaitReportUserPath.h"
 
 #include "ActiveJobSheet.h"
+#include "AppLog.h"
+#include "AppPropertySheet.h"
+#include "DocumentOpener.h"
+#include "Globals.h"
+#include "SheetViewIds.h"
 #include "ListCommandIds.h"
 #include "LiveWork.h"
 
@@ -27,11 +32,15 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTextEdit>
 
 #include <algorithm>
 #include <set>
@@ -484,3 +493,258 @@ TEST_F(SQLEditorUserPathTest, FFourRunsTheTypedStatementInTheTable)
         << m_report->GetDefinition()->m_strSQL.GetString() << " rows " << table->GetManager()->GetRecordCount();
 }
 } // namespace
+
+namespace
+{
+// The log written to a file of the test's own while it lives; the lines read back.
+class LogToFile
+{
+public:
+    LogToFile() : m_previous(g_strLogFilePath)
+    {
+        CVantrelLog::Close();
+        g_strLogFilePath = CString(m_folder.filePath(QStringLiteral("editor.log")));
+    }
+    ~LogToFile()
+    {
+        CVantrelLog::Close();
+        g_strLogFilePath = m_previous;
+    }
+    LogToFile(const LogToFile&) = delete;
+    LogToFile& operator=(const LogToFile&) = delete;
+    QString Text()
+    {
+        CVantrelLog::Close();
+        QFile file(m_folder.filePath(QStringLiteral("editor.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir m_folder;
+    CString m_previous;
+};
+// A visible sheet now, without waiting for one.
+CAppPropertySheet* ShownSheetNow()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* found = dynamic_cast<CAppPropertySheet*>(CWnd::FromWidget(widget)); found && found->IsWindowVisible())
+            return found;
+    return nullptr;
+}
+} // namespace
+
+// A close while the editor's statement runs on the host cancels it there and the window
+// stays; once the statement has ended, the next close closes it. Both say so in the log.
+TEST_F(SQLEditorUserPathTest, ACloseWhileTheStatementRunsCancelsItAndTheNextCloseCloses)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    CODBCDataManager* manager = m_report->GetDataView()->GetManager();
+    ASSERT_TRUE(PumpUntil([&] { return !manager->IsRunning() && !manager->IsBusy(); }, 20000));
+    LogToFile log;
+    // The host holds this statement only.
+    TypeText(*editor, "SELECT JBNAME FROM QPFRDATA/QAPMJOBMI WHERE JBNAME <> 'HELDSTMT'");
+    ASSERT_EQ(Control("delay 30000 HELDSTMT"), "ok");
+    QWidget* typed = editor->GetEditor().GetWidget();
+    QTest::keyClick(typed, Qt::Key_F4);
+    ASSERT_TRUE(PumpUntil([&] { return manager->IsRunning(); }, 15000));
+    const HWND handle = m_report->GetSafeHwnd();
+    m_report->GetWidget()->close();
+    EXPECT_TRUE(IsWindow(handle)) << "the window stays while its statement runs";
+    ASSERT_TRUE(PumpUntil([&] { return !manager->IsRunning(); }, 10000)) << "the host's statement was cancelled";
+    EXPECT_TRUE(manager->IsCanceled());
+    EXPECT_TRUE(IsWindow(handle));
+    m_report->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 10000));
+    m_report = nullptr;
+    const QString text = log.Text();
+    EXPECT_TRUE(text.contains(QStringLiteral("CVantrelSQLChildWnd::OnClose() - PostMessage  WM_CANCELSQL")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("CVantrelSQLChildWnd::OnClose() end"))) << text.toStdString();
+}
+
+// While a command of the editor runs, another is refused by name on the viewer's message
+// line; its menu follows the text: no selection no Cut or Copy, no text no Clear or Select
+// all; a paste of rich text puts its plain text in.
+TEST_F(SQLEditorUserPathTest, TheContextMenuFollowsTheTextABusyEditorRefusesAndPasteIsPlainText)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    TypeText(*editor, "");
+    PopupItemStates empty;
+    ChooseFromNextPopup(0, &empty);
+    RightClickThroughWindow(editor->GetEditor().GetWidget(), QPoint(20, 10));
+    ASSERT_FALSE(empty.enabled.empty());
+    for (UINT id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_CLEAR_ALL, ID_EDIT_SELECT_ALL})
+        EXPECT_FALSE(empty.enabled[id]) << id;
+    EXPECT_TRUE(empty.enabled[ID_SQL_EXECUTE_SELECTED]);
+
+    // Rich text on the clipboard: its plain text goes in.
+    auto* data = new QMimeData;
+    data->setHtml(QStringLiteral("<b>SELECT</b> <i>JBNAME</i> FROM QPFRDATA/QAPMJOBMI"));
+    data->setText(QStringLiteral("SELECT JBNAME FROM QPFRDATA/QAPMJOBMI"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    PopupItemStates pasting;
+    ChooseFromNextPopup(ID_EDIT_PASTE, &pasting);
+    RightClickThroughWindow(editor->GetEditor().GetWidget(), QPoint(20, 10));
+    EXPECT_TRUE(pasting.enabled[ID_EDIT_PASTE]) << pasting.enabled.size();
+    ASSERT_TRUE(PumpUntil([&] { return editor->GetSQLText() == "SELECT JBNAME FROM QPFRDATA/QAPMJOBMI"; }, 5000))
+        << editor->GetSQLText().GetString() << " busy " << editor->IsBusy() << " "
+        << m_viewer->m_strLastError.GetString();
+    auto* shown = qobject_cast<QTextEdit*>(editor->GetEditor().GetWidget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->toHtml().contains(QStringLiteral("font-weight:700"))) << "no formatting came in";
+    EXPECT_FALSE(shown->toHtml().contains(QStringLiteral("italic"))) << "no formatting came in";
+
+    PopupItemStates filled;
+    ChooseFromNextPopup(0, &filled);
+    RightClickThroughWindow(editor->GetEditor().GetWidget(), QPoint(20, 10));
+    EXPECT_TRUE(filled.enabled[ID_EDIT_SELECT_ALL]);
+    EXPECT_TRUE(filled.enabled[ID_EDIT_CLEAR_ALL]);
+
+    // Busy (as while a modal step of another command is up): the next is refused by name.
+    editor->SetBusy(TRUE, FALSE);
+    ChooseFromMenu(*editor, ID_SQL_EXECUTE_SELECTED);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return m_viewer->m_strLastError == "Interface already in use.CVantrelSQLView::OnExecuteSelected"; },
+        5000))
+        << m_viewer->m_strLastError.GetString();
+    QTest::keyClick(editor->GetEditor().GetWidget(), Qt::Key_F4);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return m_viewer->m_strLastError == "Interface already in use.CVantrelSQLView::OnViewRefresh"; }, 5000))
+        << m_viewer->m_strLastError.GetString();
+    editor->SetBusy(FALSE, FALSE);
+}
+
+// The live-job sheet of the server job opens at the page each command names.
+TEST_F(SQLEditorUserPathTest, TheLiveJobSheetOpensAtThePageOfItsCommand)
+{
+    InstallLiveWork();
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(m_report->GetDataView()->GetManager()->m_strJobName.GetLength(), 26);
+    const struct
+    {
+        UINT command;
+        int page;
+    } cases[] = {{ID_LIST_JOB_DETAILS, 1}, {ID_LIST_JOB_LOCKS, 3}, {ID_LIST_JOB_OPEN_FILES, 5}, {ID_LIST_JOB_SQL, 8}};
+    for (const auto& item : cases)
+    {
+        // The editor in front again (the sheet's window gone), pressed, then the command
+        // from its menu.
+        QWidget* typed = editor->GetEditor().GetWidget();
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                QWidget* top = typed->window();
+                QWidget* under = top->childAt(typed->mapTo(top, QPoint(20, 10)));
+                return under && (under == typed || typed->isAncestorOf(under));
+            },
+            10000))
+            << item.command;
+        QTest::mouseClick(typed, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+        ChooseFromMenu(*editor, item.command);
+        auto* sheet = dynamic_cast<CActiveJobSheet*>(ShownSheet());
+        ASSERT_NE(sheet, nullptr) << item.command;
+        EXPECT_TRUE(PumpUntil([&] { return sheet->GetActiveIndex() == item.page; }, 10000))
+            << item.command << ": page " << sheet->GetActiveIndex() << " of " << sheet->GetPageCount();
+        // The sheet's window closed as a user closes it: again while its page still loads
+        // (a close then only stops the loading).
+        const HWND shown = sheet->GetSafeHwnd();
+        CWnd* host = sheet->GetParentFrame();
+        const HWND hostHandle = host && host != m_viewer ? host->GetSafeHwnd() : nullptr;
+        if (!hostHandle)
+            sheet->DestroyWindow();
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                if (hostHandle && IsWindow(hostHandle))
+                    CWnd::FromHandle(hostHandle)->GetWidget()->close();
+                return !IsWindow(shown) && ShownSheetNow() == nullptr;
+            },
+            20000));
+    }
+}
+
+// A data viewer's HTML report of its active window holds the editor's text in its own
+// capture block, lines joined by <BR>.
+TEST_F(SQLEditorUserPathTest, TheViewersHtmlReportHoldsTheEditorsText)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    TypeText(*editor, "SELECT JBNAME");
+    QTest::keyClick(editor->GetEditor().GetWidget(), Qt::Key_Return);
+    QTest::keyClicks(editor->GetEditor().GetWidget(), QStringLiteral("FROM QPFRDATA/QAPMJOBMI"));
+    ListRowMouse::ClickRow(m_report->GetDataView()->GetListCtrl(), 0);
+    const CString opened = ActiveWindowHtmlReport(*m_viewer);
+    ASSERT_FALSE(opened.IsEmpty());
+    QFile report(opened.Q());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << opened.ToStdString();
+    const QString html = QString::fromUtf8(report.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral(
+        "<div class = \"capture\" style=\"zoom:65%\">\r\nSELECT JBNAME<BR>FROM QPFRDATA/QAPMJOBMI</div><BR>")))
+        << html.toStdString();
+}
+
+// A sound link offers no reconnect in the editor's menu. Once the server job has ended while
+// no new one could sign on, the menu offers it, and it connects anew and runs the text.
+TEST_F(SQLEditorUserPathTest, ReconnectIsOfferedOnceTheLinkIsLostAndRunsTheTextAgain)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    CVantrelDataView* view = m_report->GetDataView();
+    CODBCDataManager* manager = view->GetManager();
+    ASSERT_TRUE(PumpUntil([&] { return !manager->IsRunning() && !view->IsListBusy(); }, 20000));
+    PopupItemStates sound;
+    ChooseFromNextPopup(0, &sound);
+    RightClickThroughWindow(editor->GetEditor().GetWidget(), QPoint(20, 10));
+    ASSERT_EQ(sound.enabled.count(ID_LIST_RECONNECT), 1u);
+    EXPECT_FALSE(sound.enabled[ID_LIST_RECONNECT]);
+
+    const CString job = manager->m_strJobName;
+    ASSERT_EQ(job.GetLength(), 26);
+    ASSERT_EQ(Control("disable TESTUSER"), "ok");
+    const std::shared_ptr<void> enable(nullptr, [this](void*) { Control("enable TESTUSER"); });
+    ASSERT_EQ(Control("endjob " + job.ToStdString()), "ok");
+    QTest::keyClick(editor->GetEditor().GetWidget(), Qt::Key_F4);
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy() && !manager->IsRunning() && !manager->HasConnection(); },
+                          60000))
+        << manager->GetMessageLog().ToStdString();
+
+    ASSERT_EQ(Control("enable TESTUSER"), "ok");
+    PopupItemStates lost;
+    ChooseFromNextPopup(ID_LIST_RECONNECT, &lost);
+    RightClickThroughWindow(editor->GetEditor().GetWidget(), QPoint(20, 10));
+    EXPECT_TRUE(lost.enabled[ID_LIST_RECONNECT]) << "a lost link offers reconnect";
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return !view->IsListBusy() && !manager->IsRunning() && manager->HasConnection() &&
+                   view->GetListCtrl().GetItemCount() > 0;
+        },
+        60000))
+        << manager->GetMessageLog().ToStdString();
+    EXPECT_NE(manager->m_strJobName, job);
+}
+
+// A read-only editor (it never should be) is told so when the mouse moves over it, and is
+// editable again.
+TEST_F(SQLEditorUserPathTest, AReadOnlyEditorIsMadeEditableAgainOnTheNextMouseMove)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->GetEditor().SetReadOnly(TRUE);
+    const size_t messages = m_window->GetMessageBarTexts().size();
+    auto* typed = qobject_cast<QTextEdit*>(editor->GetEditor().GetWidget());
+    ASSERT_NE(typed, nullptr);
+    // Through the top window, as the pointer moves.
+    QWidget* top = typed->window();
+    QTest::mouseMove(top->windowHandle(), typed->viewport()->mapTo(top, QPoint(30, 12)));
+    QTest::mouseMove(top->windowHandle(), typed->viewport()->mapTo(top, QPoint(40, 14)));
+    EXPECT_TRUE(PumpUntil([&] { return !(editor->GetEditor().GetStyle() & ES_READONLY); }, 10000));
+    const std::vector<CString> texts = m_window->GetMessageBarTexts();
+    bool told = false;
+    for (size_t i = std::min(messages, texts.size()); i < texts.size(); ++i)
+        told = told || texts[i].Find("Read only status detected (shouldn't happen)") == 0;
+    EXPECT_TRUE(told);
+}

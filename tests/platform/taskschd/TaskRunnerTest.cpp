@@ -189,12 +189,18 @@ TEST_F(TaskRunnerTest, TheRunnerProgramRunsOnePassAtItsTimeAndLoopsUntilEnded)
                                  60000, record);
     EXPECT_EQ(early.exitCode, 0) << early.err.toStdString();
     EXPECT_TRUE(ProcToolRuns(RecordFile()).isEmpty());
+    // The program's clock starts at --now and runs on: its pass comes within the seconds the
+    // program took to get there.
+    const std::time_t dueStarted = std::time(nullptr);
     ChildResult due = RunChild(runner, {"--store", store, "--now", QString::fromStdString(Boundary(m_start + 5))},
                                60000, record);
+    const std::time_t dueTook = std::time(nullptr) - dueStarted;
     EXPECT_EQ(due.exitCode, 0) << due.err.toStdString();
     ASSERT_EQ(ProcToolRuns(RecordFile()).size(), 1);
     EXPECT_EQ(ProcToolRuns(RecordFile())[0].mid(1), QStringList({"once"}));
-    EXPECT_DOUBLE_EQ(Task("ReportGenerator_Once").lastRunTime, ToAutomationDate(m_start + 5));
+    const double lastRun = Task("ReportGenerator_Once").lastRunTime;
+    EXPECT_GE(lastRun, ToAutomationDate(m_start + 5));
+    EXPECT_LE(lastRun, ToAutomationDate(m_start + 5 + dueTook + 1));
     EXPECT_EQ(Task("ReportGenerator_Once").lastTaskResult, 0);
     EXPECT_EQ(RunChild(runner, {"--now", "2027-03-04"}).exitCode, 2) << "a time of another length is refused";
 

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
 namespace
 {
 class ProcessesTest : public ::testing::Test
@@ -149,4 +153,45 @@ TEST_F(ProcessesTest, ShellStartsProgramsAndHandsDocumentsToTheOpener)
     platform::SetDesktopOpener(nullptr);
     EXPECT_EQ(ShellExecute(nullptr, "open", "/no/such/file.txt", nullptr, nullptr, 1), SE_ERR_FNF);
     EXPECT_EQ(ShellExecute(nullptr, "open", "javascript:alert(1)", nullptr, nullptr, 1), SE_ERR_ACCESSDENIED);
+}
+
+// A start-up record that names its standard handles gives the child only those: one it
+// leaves empty writes nowhere, so a child that outlives its parent holds none of the
+// parent's outputs open; started without a record, the child writes where its parent does.
+TEST_F(ProcessesTest, AChildGetsOnlyTheStandardHandlesItsStartUpRecordNames)
+{
+    const auto written = [](const STARTUPINFO* startup)
+    {
+        int ends[2] = {-1, -1};
+        if (::pipe(ends) != 0)
+            return std::string("no pipe");
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const int savedOut = ::dup(STDOUT_FILENO);
+        const int savedErr = ::dup(STDERR_FILENO);
+        ::dup2(ends[1], STDOUT_FILENO);
+        ::dup2(ends[1], STDERR_FILENO);
+        ::close(ends[1]);
+        PROCESS_INFORMATION process;
+        const BOOL created = CreateProcess("/bin/sh", {"-c", "echo out; echo err >&2"}, 0, nullptr, startup, &process);
+        ::dup2(savedOut, STDOUT_FILENO);
+        ::dup2(savedErr, STDERR_FILENO);
+        ::close(savedOut);
+        ::close(savedErr);
+        if (created)
+        {
+            WaitForSingleObject(process.hProcess, INFINITE);
+            CloseHandle(process.hProcess);
+        }
+        std::string text;
+        char buffer[256];
+        for (ssize_t n = 0; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<size_t>(n));
+        ::close(ends[0]);
+        return created ? text : std::string("not started");
+    };
+    EXPECT_EQ(written(nullptr), "out\nerr\n");
+    STARTUPINFO named;
+    named.dwFlags = STARTF_USESTDHANDLES;
+    EXPECT_EQ(written(&named), "");
 }

@@ -1,0 +1,60 @@
+#include "VantrelQueryDefinition.h"
+
+void CVantrelQueryDefinition::SetSortCriteria(const CSortCriteria& criteria, BOOL replace)
+{
+    if (replace)
+        m_vecSort.clear();
+    for (CSortCriteria& existing : m_vecSort)
+        if (existing.GetFieldName() == criteria.GetFieldName())
+        {
+            existing = criteria;
+            return;
+        }
+    m_vecSort.push_back(criteria);
+}
+
+CString CVantrelQueryDefinition::GetSortedSQL() const
+{
+    if (m_vecSort.empty())
+        return m_strSQL;
+    CString upper = m_strSQL;
+    upper.MakeUpper();
+    // The last ORDER BY outside quotes and parentheses.
+    int orderBy = -1;
+    int depth = 0;
+    bool literal = false, name = false;
+    for (int i = 0; i < upper.GetLength(); ++i)
+    {
+        const QChar ch = upper.GetAt(i);
+        if (ch == QLatin1Char('\'') && !name)
+            literal = !literal;
+        else if (ch == QLatin1Char('"') && !literal)
+            name = !name;
+        else if (!literal && !name)
+        {
+            if (ch == QLatin1Char('('))
+                ++depth;
+            else if (ch == QLatin1Char(')'))
+                --depth;
+            else if (depth == 0 && upper.Mid(i, 8) == "ORDER BY")
+                orderBy = i;
+        }
+    }
+    CString head = orderBy >= 0 ? m_strSQL.Left(orderBy) : m_strSQL + " ";
+    CString tail;
+    if (orderBy >= 0)
+    {
+        int end = upper.GetLength();
+        for (const char* clause : {" FETCH FIRST ", " OPTIMIZE FOR "})
+        {
+            const int at = upper.Find(clause, orderBy);
+            if (at >= 0 && at < end)
+                end = at;
+        }
+        tail = m_strSQL.Mid(end);
+    }
+    CString order;
+    for (const CSortCriteria& criteria : m_vecSort)
+        order += (order.IsEmpty() ? "" : ", ") + criteria.GetSQL();
+    return head + "ORDER BY " + order + tail;
+}
