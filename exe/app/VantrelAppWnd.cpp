@@ -36,6 +36,7 @@
 #include "VantrelConnectionListView.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelDlg.h"
+#include "VantrelWizSheet.h"
 #include "VantrelPreferences.h"
 #include "WaitCursorScope.h"
 #include "Workstation.h"
@@ -330,16 +331,19 @@ namespace
 // window (a dialog not yet set up shows texts there) cannot come round again.
 bool g_bHandingQuestion = false;
 
-// The modal dialog that blocks the main window, when it can show a question itself.
-CVantrelDlg* ModalQuestionDialog(const CWnd* main)
+// The modal dialog or wizard that blocks the main window, when it can show a question itself.
+CVantrelResizer* ModalQuestionDialog(const CWnd* main)
 {
     if (g_bHandingQuestion || !platform::IsMainThread())
         return nullptr;
     QWidget* modal = QApplication::activeModalWidget();
-    auto* dialog = dynamic_cast<CVantrelDlg*>(modal ? CWnd::FromWidget(modal) : nullptr);
-    if (!dialog || dialog == main || !dialog->m_bInitDone || !dialog->GetSafeHwnd())
+    CWnd* window = modal ? CWnd::FromWidget(modal) : nullptr;
+    if (!window || window == main || !window->GetSafeHwnd())
         return nullptr;
-    return dialog;
+    if (auto* dialog = dynamic_cast<CVantrelDlg*>(window))
+        return dialog->m_bInitDone ? dialog : nullptr;
+    auto* sheet = dynamic_cast<CVantrelWizSheet*>(window);
+    return sheet && sheet->IsModal() ? sheet : nullptr;
 }
 } // namespace
 
@@ -354,7 +358,7 @@ int CVantrelAppWnd::SetError(const CString& text, int kind, int value, UINT type
 {
     // A question under a modal dialog goes to that dialog's bar: the main window's cannot be answered.
     if (IsYesNoQuestion(type))
-        if (CVantrelDlg* dialog = ModalQuestionDialog(this))
+        if (CVantrelResizer* dialog = ModalQuestionDialog(this))
         {
             ShowText(text);
             g_bHandingQuestion = true;

@@ -143,6 +143,8 @@ void CVantrelAppWnd::RefreshExplorerAfterQueue()
     IActiveExplorer::Folder selected;
     if (!explorer->GetSelectedFolder(selected))
         return;
+    // What the refresh lists through the queue must not end in another refresh.
+    const CRemoteCommand::CNoRefreshScope noRefresh;
     if (!selected.m_bCollection)
     {
         explorer->RefreshSelectedFolder();

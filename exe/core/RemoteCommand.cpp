@@ -9,6 +9,7 @@ std::atomic<bool> CRemoteCommand::m_bRunning{false};
 namespace
 {
 std::atomic<IRemoteCommandQueue*> g_queue{nullptr};
+thread_local int t_noRefreshDepth = 0;
 
 IRemoteCommandQueue& Queue()
 {
@@ -27,7 +28,17 @@ std::uint64_t CRemoteCommand::AddCommand(const CString& system, const CString& c
 
 void CRemoteCommand::StartThread(BYTE noRefresh)
 {
-    Queue().StartThread(noRefresh);
+    Queue().StartThread(noRefresh || t_noRefreshDepth > 0 ? TRUE : FALSE);
+}
+
+CRemoteCommand::CNoRefreshScope::CNoRefreshScope()
+{
+    ++t_noRefreshDepth;
+}
+
+CRemoteCommand::CNoRefreshScope::~CNoRefreshScope()
+{
+    --t_noRefreshDepth;
 }
 
 void CRemoteCommand::AddCommand(CommandInfo& info)

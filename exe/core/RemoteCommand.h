@@ -136,6 +136,17 @@ public:
     // The queue that takes the entries (any thread); null restores the recording one.
     static void SetQueue(IRemoteCommandQueue* queue);
 
+    // While one lives on a thread, the queue that thread starts ends without a refresh of
+    // the views: a refresh after the queue may list through it without starting another.
+    class CNoRefreshScope
+    {
+    public:
+        CNoRefreshScope();
+        ~CNoRefreshScope();
+        CNoRefreshScope(const CNoRefreshScope&) = delete;
+        CNoRefreshScope& operator=(const CNoRefreshScope&) = delete;
+    };
+
     // Set while the queue's worker runs; other parts only read it.
     static std::atomic<bool> m_bRunning;
 };

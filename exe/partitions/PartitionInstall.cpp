@@ -41,6 +41,12 @@ bool CPartitionHelper::InstallServerScripts(const CString& systems)
     const CString packageFolder = GetExeDir() + "/ServerUpdates/Zebrun/";
     const CString home = m_iConnectionKind == 10 ? CString() : CString("~/");
     const CString dir = ShellWord(scriptDir);
+    // The window the helper works for asks (a modal wizard its own page), else the main window.
+    const auto ask = [this](const CString& text, UINT type, const CString& caption)
+    {
+        IVantrelWindow* owner = GetOwnerWnd();
+        return owner ? MsgBox(owner, text, type, caption) : MsgBoxAppWnd(text, type, caption);
+    };
     for (const CString& system : list)
     {
         // The console session the directory run uses; its start reports its own errors.
@@ -59,7 +65,7 @@ bool CPartitionHelper::InstallServerScripts(const CString& systems)
                        " (in directory " + scriptDir + ").  Would you like to install it now?";
         else
             continue;
-        if (AnsweredNo(MsgBoxAppWnd(question, MB_YESNO | MB_ICONQUESTION, "Install Vantrel scripts?")))
+        if (AnsweredNo(ask(question, MB_YESNO | MB_ICONQUESTION, "Install Vantrel scripts?")))
             return false;
 
         const ConnectionInfoPtr record = appWnd->GetConnectionInfo(system);
@@ -69,17 +75,17 @@ bool CPartitionHelper::InstallServerScripts(const CString& systems)
             system, FALSE, &error, details, -1, FALSE, record && record->m_bIsHalvos ? FALSE : TRUE);
         if (!transfer)
         {
-            MsgBoxAppWnd("Unable to install Vantrel scripts because the file transfer method is not working properly.  "
-                         "Choose another file transfer method in the connection settings or update your system to "
-                         "enable it.",
-                         MB_OK | MB_ICONINFORMATION, "File transfer method not available");
+            ask("Unable to install Vantrel scripts because the file transfer method is not working properly.  "
+                "Choose another file transfer method in the connection settings or update your system to "
+                "enable it.",
+                MB_OK | MB_ICONINFORMATION, "File transfer method not available");
             return false;
         }
         const int method = transfer->m_pTransferSession ? transfer->m_pTransferSession->GetMethod() : -1;
         if (!QFile::exists((packageFolder + "vantrel.tar").Q()))
         {
-            MsgBoxAppWnd("The required files were NOT found in " + packageFolder + ".  Unable to continue.",
-                         MB_OK | MB_ICONINFORMATION, "Vantrel install scripts failed");
+            ask("The required files were NOT found in " + packageFolder + ".  Unable to continue.",
+                MB_OK | MB_ICONINFORMATION, "Vantrel install scripts failed");
             return false;
         }
         CString input = GetAppDataDir() + "/" + system + "InstallVantrel.txt";

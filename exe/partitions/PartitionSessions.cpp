@@ -122,7 +122,21 @@ bool CPartitionHelper::RunSSHScript(const CString& script, CString& inputFile, C
         while (QFile::exists(sessionInput.Q()))
         {
             if (!IsSSHSessionRunning(m_strSystem, m_iSession))
+            {
+                // The session ended before it took the script: its reason, and the script not left for another.
+                DWORD exitCode = 0;
+                const bool ended = GetHelperProcessExitCode(key, &exitCode) != FALSE;
+                QFile::remove(sessionInput.Q());
+                QFile::remove(sessionGo.Q());
+                const CString reason = ended ? ConsoleExitText(static_cast<int>(exitCode)) : CString();
+                MsgBox(GetOwnerWnd(),
+                       (reason.IsEmpty() ? "The SSH session with system " + m_strSystem +
+                                               " ended before it ran the script."
+                                         : reason) +
+                           "\r\nSee " + GetTempDir() + "/SSHConsole.log",
+                       MB_ICONINFORMATION, "SSH Error");
                 return false;
+            }
             WaitStep();
         }
         QFile::remove(sessionGo.Q());

@@ -16,6 +16,8 @@
 #include "FolderTovk.h"
 #include "FrestelConnectionIds.h"
 #include "FrestelDataDefinition.h"
+#include "LiveWorkLinks.h"
+#include "MappingsBuilder.h"
 #include "FTPTreeView.h"
 #include "NMONSheet.h"
 #include "NmonViews.h"
@@ -62,6 +64,8 @@ void InstallPartitions()
             node->SetLinkTarget(args.linkTarget);
             return node;
         });
+    // The properties page's diagnostics name the workstation's Java runtime.
+    LocalJavaVersionLink().Set([] { return CMappingsBuilder::GetLocalJavaVersion(); });
     // The report definition of console data.
     InstallTovkDefinitions();
     CVantrelImportFrestelDataDlg::Register();

@@ -552,6 +552,10 @@ int CVantrelWizSheet::SetError(const CString& text, int kind, int value, UINT ty
             frame->SetError(text, kind, value, 0, FALSE, FALSE);
         return 0;
     }
+    // A modal sheet has no bar of its own and blocks the frame's: its showing page asks.
+    if (question && m_bModal)
+        if (auto* page = dynamic_cast<CVantrelWizPage*>(GetActivePage()); page && page->GetSafeHwnd())
+            return page->SetError(text, kind, value, type, wait, cursor);
     // The base records the text and hands it to the frame's message bar and history.
     const int namedBefore = m_nErrorCode;
     CVantrelResizer::SetError(text, kind, value, type, wait, cursor);

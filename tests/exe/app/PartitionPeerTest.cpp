@@ -24,7 +24,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <QtCore/QTimer>
+
 #include <arpa/inet.h>
+#include <csignal>
 #include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -107,20 +110,22 @@ protected:
         return false;
     }
     // Console processes whose command line names the file.
-    static int ConsolesFor(const QString& file)
+    static QStringList ConsolePids(const QString& file)
     {
-        int count = 0;
+        QStringList pids;
         for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
         {
             QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
             if (commandLine.open(QIODevice::ReadOnly))
             {
                 const QByteArray line = commandLine.readAll();
-                count += line.contains("SSHConsole") && line.contains(file.toUtf8()) ? 1 : 0;
+                if (line.contains("SSHConsole") && line.contains(file.toUtf8()))
+                    pids << pid;
             }
         }
-        return count;
+        return pids;
     }
+    static int ConsolesFor(const QString& file) { return static_cast<int>(ConsolePids(file).size()); }
 
     static std::unique_ptr<PartitionPeerFixture> s_peer;
     static std::string s_skipReason;
@@ -171,6 +176,46 @@ TEST_F(PartitionPeerTest, OneShotAndSessionRunsLeaveEachCommandsOutputAndResult)
     helper->CloseSSHConnection();
     EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("LP01", 0));
     EXPECT_TRUE(PumpUntil([&] { return ConsolesFor(sessionFile) == 0; }, 10000)) << "no console is left";
+}
+
+// A system typed in another case finds the session the first spelling opened, and a wait on a
+// session that ends before taking the script ends with the session's error.
+TEST_F(PartitionPeerTest, ASessionIsOneWhateverTheCaseAndItsEndEndsTheWait)
+{
+    const auto upper = Helper("LP01");
+    ASSERT_TRUE(upper->EnsureSSHSession("LP01", 0));
+    const QString sessionFile = GetAppDataDir().Q() + "/LP01_0_SSHKeepAlive.txt";
+    ASSERT_EQ(ConsolesFor(sessionFile), 1);
+    // Were the wait to hang, the session's end would end it: the test fails instead.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { EndHelperProcess(CPartitionHelper::SessionKey("LP01", 0)); });
+    guard.start(30000);
+    const auto lower = Helper("lp01");
+    CString input;
+    CString output;
+    ASSERT_TRUE(lower->RunSSHCommands({"echo same"}, input, output, true, true, false, 2, false, false));
+    EXPECT_EQ(ReadFileIntoString(output, false), "> echo same\r\nsame\r\n");
+    EXPECT_EQ(ConsolesFor(sessionFile), 1) << "no second session";
+    EXPECT_EQ(ConsolesFor(GetAppDataDir().Q() + "/lp01_0_SSHKeepAlive.txt"), 0);
+    guard.stop();
+
+    // The console stops, then dies while the script waits for it.
+    const QStringList pids = ConsolePids(sessionFile);
+    ASSERT_EQ(pids.size(), 1);
+    const pid_t console = static_cast<pid_t>(pids[0].toInt());
+    ASSERT_EQ(kill(console, SIGSTOP), 0);
+    QTimer end;
+    end.setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, [console] { kill(console, SIGKILL); });
+    end.start(200);
+    m_window->m_boxes.clear();
+    EXPECT_FALSE(lower->RunSSHCommands({"echo lost"}, input, output, true, true, false, 2, false, false));
+    EXPECT_TRUE(Shown("SSH Error|The SSH session with system lp01 ended before it ran the script.\r\nSee " +
+                      GetTempDir() + "/SSHConsole.log"))
+        << ::testing::PrintToString(m_window->m_boxes);
+    EXPECT_FALSE(QFile::exists(sessionFile)) << "the script is not left for a later session";
+    EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("LP01", 0));
 }
 
 TEST_F(PartitionPeerTest, APellorServerTakesOnlyItsAdministratorsCommands)

@@ -888,6 +888,20 @@ protected:
     // folder clicked, then its menu's command chosen after a real right click.
     void ChooseOnImportFolder(UINT command)
     {
+        QTreeWidgetItem* import = nullptr;
+        ClickImportFolder(&import);
+        ASSERT_NE(import, nullptr);
+        QTreeWidget* tree = Tree();
+        ChooseFromNextPopup(command, &m_menu);
+        RightClickThroughWindow(tree->viewport(), tree->visualItemRect(import).center());
+        // The root, listed without commands, lets the wizard's queue come to rest sooner.
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        tree->scrollToItem(root);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(root).center());
+    }
+    // The root and the nmon repository opened by keys, then the "Import" folder clicked.
+    void ClickImportFolder(QTreeWidgetItem** found)
+    {
         QTreeWidget* tree = Tree();
         QTreeWidgetItem* root = tree->topLevelItem(0);
         ASSERT_NE(root, nullptr);
@@ -911,13 +925,7 @@ protected:
             30000));
         tree->scrollToItem(import);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(import).center());
-        ChooseFromNextPopup(command, &m_menu);
-        RightClickThroughWindow(tree->viewport(), tree->visualItemRect(import).center());
-        // The import folder's listing goes through the queue, and each end of the queue lists the
-        // selected folder again: the root, listed without commands, lets the queue come to rest.
-        root = tree->topLevelItem(0);
-        tree->scrollToItem(root);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(root).center());
+        *found = import;
     }
     static CString MessageOf(CFrestelWizPage& page)
     {
@@ -939,6 +947,35 @@ protected:
     PopupItemStates m_menu;
 };
 } // namespace
+
+// The "Import" folder lists through the queue; the refresh at the queue's end lists it once
+// more, and that listing's queue ends without another refresh: the queue comes to rest.
+TEST_F(FrestelWizardUserPath, TheSelectedImportFolderLetsTheQueueComeToRest)
+{
+    QTreeWidgetItem* import = nullptr;
+    ClickImportFolder(&import);
+    ASSERT_NE(import, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return CRemoteCommand::GetCommandCount() > 0; }, 60000))
+        << "the listing's commands are in the queue";
+    // At rest: the worker gone, its end message handled, and nothing new queued or started.
+    const auto workerEnded = []
+    {
+        const HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle();
+        return !CRemoteCommand::m_bRunning && (!thread || WaitForSingleObject(thread, 0) == WAIT_OBJECT_0);
+    };
+    bool rested = false;
+    int before = -1;
+    for (int round = 0; round < 6 && !rested; ++round)
+    {
+        ASSERT_TRUE(PumpUntil(workerEnded, 60000));
+        before = CRemoteCommand::GetCommandCount();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        rested = workerEnded() && CRemoteCommand::GetCommandCount() == before;
+    }
+    EXPECT_TRUE(rested) << "each end of the queue listed the folder again: " << before << " entries";
+    EXPECT_EQ(Tree()->currentItem(), import) << "the folder stays selected";
+}
 
 // The wizard from the Pellor window's menu, through its pages by clicks and keys: the nmon
 // collection it starts on the partition grows with the peer's clock, and the find script
@@ -1146,6 +1183,73 @@ TEST_F(FrestelWizardUserPath, TheModalAdvisorWizardsReportArrivesAfterItsMinutes
                         "print \"/tmp/vantrel/findadvisor.sh '/tmp /home /tmp/perfdata'\" | oem_setup_env"),
               commands.end())
         << ::testing::PrintToString(commands);
+}
+
+// Under the modal wizard the install question is asked on the wizard's own page, never in the
+// main window's bar it blocks; its No there ends the start with nothing run on the partition.
+TEST_F(FrestelWizardUserPath, TheModalWizardsInstallQuestionIsAskedOnItsOwnPage)
+{
+    QDir(s_peer->LocalPath("VIOS1", "/tmp/perfdata")).removeRecursively();
+    QDir(s_peer->LocalPath("VIOS1", "/tmp/vantrel")).removeRecursively();
+    const CString question = NotInstalledQuestion("VIOS1");
+    const auto modalSheet = [] { return dynamic_cast<CFrestelWizSheet*>(CWnd::FromWidget(QApplication::activeModalWidget())); };
+    bool asked = false;
+    bool inMainBar = false;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         CFrestelWizSheet* sheet = modalSheet();
+                         auto* page = sheet ? dynamic_cast<CFrestelWizPage*>(sheet->GetActivePage()) : nullptr;
+                         CWnd* no = page ? page->GetDlgItem(ID_MESSAGE_BAR_NO) : nullptr;
+                         if (asked || !no || !no->IsWindowVisible() || MessageOf(*page) != question)
+                             return;
+                         asked = true;
+                         inMainBar = m_window->GetMsgBar().GetMessageText() == question;
+                         ClickControl(no);
+                     });
+    answer.start();
+    bool stepped = false;
+    bool stayed = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         CFrestelWizSheet* sheet = modalSheet();
+                         auto* welcome = sheet ? dynamic_cast<CFrestelWizWelcome*>(sheet->GetActivePage()) : nullptr;
+                         if (stepped || !welcome || !welcome->m_bInitDialogDone)
+                             return;
+                         stepped = true;
+                         const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
+                         next();
+                         if (ShowingPage<CFrestelWizConnection>(*sheet))
+                             next();
+                         if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
+                         {
+                             ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
+                             ClickAndType(*basic, FrestelWizIds::kDuration, "10");
+                             ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
+                             next();
+                         }
+                         if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
+                         {
+                             ClickControl(sheet->GetButton(ID_WIZFINISH));
+                             stayed = modalSheet() == sheet && sheet->GetActivePage() == finish;
+                         }
+                         if (modalSheet() == sheet)
+                             ClickControl(sheet->GetButton(IDCANCEL));
+                     });
+    watch.start();
+    ChooseOnImportFolder(FrestelWizIds::kStartWizardModal);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return stepped && QApplication::activeModalWidget() == nullptr; }, 120000));
+    EXPECT_TRUE(asked) << "the question on the wizard's page\n" << Logged().right(2000).toStdString();
+    EXPECT_FALSE(inMainBar) << "the main window's bar is blocked by the wizard";
+    EXPECT_TRUE(stayed) << "No keeps the wizard on its last page";
+    EXPECT_FALSE(s_peer->Exists("VIOS1", "/tmp/perfdata/advisor")) << "nothing started";
+    EXPECT_FALSE(s_peer->Exists("VIOS1", "/tmp/vantrel")) << "nothing installed";
 }
 
 // Opened from a window of another kind (an SSH explorer), the wizard still reaches a Pellor's

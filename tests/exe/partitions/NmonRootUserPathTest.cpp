@@ -17,6 +17,9 @@
 #include "VantrelTreeView.h"
 
 #include "CFileDialogEx.h"
+#include "ESStrWizSelectSysMgrDlg.h"
+#include "ListCtrlView.h"
+#include "ModalDialogRun.h"
 #include "NumberText.h"
 #include "PartitionImportIds.h"
 #include "UiIds.h"
@@ -627,4 +630,96 @@ TEST_F(NmonRootUserPathTest, NmonFilesFromThePcBecomeCollectionsThroughTheQueue)
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true}));
     EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM NMON/NMDISK_P004 WHERE DISK = 'hdisk1' AND DSARM = 'DD007'", "N"),
               CString("24"));
+}
+
+// The disk mapping's picker on the demo host: the managers' rows as the codes say, the names
+// and the selection refused in the dialog's line, only a connected manager taken; without
+// managers only the library and table are asked.
+TEST_F(NmonRootUserPathTest, TheSystemManagerPickerTakesOnlyAConnectedManager)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    using Dlg = CESStrWizSelectSysMgrDlg;
+    CVantrelPreferences::SetString("CESStrWizSelectSysMgrDlgTableName", "", TRUE);
+    CVantrelPreferences::SetString("CESStrWizSelectSysMgrDlgLibName", "", TRUE);
+    Dlg dialog(m_window.get(), kSystem, " qazkmcorr2 ", "");
+    dialog.m_vecSystemManagers = {"CONSOLE1,1,1,hscroot", "KBN2,2,4,1admin", "SHORT,1,1", "ODD,4,9,x,y"};
+    std::vector<std::vector<CString>> rows;
+    CString title;
+    bool hiddenWithout = false;
+    const auto clickRow = [](Dlg& d, int row, Qt::KeyboardModifiers modifiers)
+    {
+        auto* view = dynamic_cast<ListCtrlView*>(d.GetDlgItem(static_cast<int>(Dlg::kManagerList))->GetWidget());
+        ASSERT_NE(view, nullptr);
+        const QModelIndex index = view->model()->index(row, 0);
+        ASSERT_TRUE(PumpUntil([&] { return !view->visualRect(index).isEmpty(); }));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(index).center());
+    };
+    const INT_PTR result = RunModalWithStep<Dlg>(
+        dialog,
+        [&](Dlg& d)
+        {
+            d.GetWindowText(title);
+            auto* list = dynamic_cast<CListCtrl*>(d.GetDlgItem(static_cast<int>(Dlg::kManagerList)));
+            ASSERT_NE(list, nullptr);
+            EXPECT_TRUE(list->IsWindowVisible());
+            for (int r = 0; r < list->GetItemCount(); ++r)
+                rows.push_back({list->GetItemText(r, 0), list->GetItemText(r, 1), list->GetItemText(r, 2),
+                                list->GetItemText(r, 3)});
+            EXPECT_EQ(ControlText(d, static_cast<int>(Dlg::kTableEdit)), "QAZKMCORR2");
+            EXPECT_EQ(ControlText(d, static_cast<int>(Dlg::kLibraryEdit)), "NMON") << "the default library";
+            struct Refusal
+            {
+                const char* library;
+                const char* table;
+                const char* message;
+            };
+            for (const Refusal& r : {Refusal{"1LIB", "QAZKMCORR", "The library name specified is invalid."},
+                                     Refusal{"NMON", "9TABLE", "The table name specified is invalid."}})
+            {
+                RetypeInto(d, static_cast<int>(Dlg::kLibraryEdit), r.library);
+                RetypeInto(d, static_cast<int>(Dlg::kTableEdit), r.table);
+                ClickDialogControl(d, IDOK);
+                EXPECT_EQ(DialogMessage(d), CString(r.message));
+                EXPECT_TRUE(d.IsWindowVisible());
+            }
+            RetypeInto(d, static_cast<int>(Dlg::kTableEdit), "qazkmcorr");
+            // The second manager is not connected; none selected is refused too.
+            clickRow(d, 1, {});
+            ClickDialogControl(d, IDOK);
+            EXPECT_EQ(DialogMessage(d), CString("The system manager KBN2 is not currently available.  Select a "
+                                                "different system manager or check the communication settings for "
+                                                "KBN2 before proceeding."));
+            clickRow(d, 1, Qt::ControlModifier);
+            ClickDialogControl(d, IDOK);
+            EXPECT_EQ(DialogMessage(d), CString("Please select a system manager from the list and try again."));
+            clickRow(d, 0, {});
+            ClickDialogControl(d, IDOK);
+        });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(title, "Create Disk Mapping on " + CString(kSystem));
+    EXPECT_EQ(rows, (std::vector<std::vector<CString>>{{"CONSOLE1", "Tovk Console (Tovk)", "Connected", "hscroot"},
+                                                        {"KBN2", "Kelbrane (KBN)", "Not connected", ""},
+                                                        {"ODD", "4", "9", ""}}));
+    EXPECT_EQ(dialog.m_strSelectedHost, "CONSOLE1");
+    EXPECT_EQ(dialog.m_strSelectedUser, "hscroot");
+    EXPECT_EQ(dialog.m_strTableName, "QAZKMCORR");
+    EXPECT_EQ(CVantrelPreferences::GetString("CESStrWizSelectSysMgrDlgTableName", CString()), "QAZKMCORR");
+    EXPECT_EQ(CVantrelPreferences::GetString("CESStrWizSelectSysMgrDlgLibName", CString()), "NMON");
+
+    // Without managers: no list, and OK asks for no selection.
+    Dlg plain(m_window.get(), kSystem, "", "");
+    EXPECT_EQ(plain.m_strTableName, "QAZKMCORR") << "the kept table";
+    EXPECT_EQ(RunModalWithStep<Dlg>(plain,
+                                    [&](Dlg& d)
+                                    {
+                                        hiddenWithout =
+                                            !d.GetDlgItem(static_cast<int>(Dlg::kManagerList))->IsWindowVisible() &&
+                                            !d.GetDlgItem(static_cast<int>(Dlg::kManagerLabel))->IsWindowVisible();
+                                        ClickDialogControl(d, IDOK);
+                                    }),
+              IDOK);
+    EXPECT_TRUE(hiddenWithout);
+    EXPECT_EQ(plain.m_strSelectedHost, "");
 }

@@ -4,6 +4,10 @@
 #include "CoreTestSupport.h"
 
 #include "DataManagerLink.h"
+#include "LiveWorkLinks.h"
+#include "MappingsBuilder.h"
+#include "Partitions.h"
+#include "Registry.h"
 #include "PartitionHelper.h"
 #include "PartitionTexts.h"
 #include "RemoteCommand.h"
@@ -12,6 +16,9 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+
+#include <array>
+#include <vector>
 
 namespace
 {
@@ -245,4 +252,128 @@ TEST(PartitionSecureLines, EachPairBecomesOneLineOfTheHelpersInput)
     CString file;
     ASSERT_TRUE(CPartitionHelper::MakeSSLTransferLine(false, "/pc/a.txt", "/up/", false, false, line, file));
     EXPECT_EQ(line, "1,/pc/a.txt,/up/a.txt,0,0");
+}
+
+namespace
+{
+// The Java runtime keys of the registry, emptied before and after each case.
+class LocalJavaVersionTest : public CoreTest
+{
+protected:
+    static constexpr const char* kPaths[] = {"SOFTWARE\\JavaSoft\\Java Runtime Environment",
+                                             "SOFTWARE\\WOW6432Node\\JavaSoft\\Java Runtime Environment",
+                                             "SOFTWARE\\Ombrin\\JRE"};
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        Clear();
+    }
+    void TearDown() override
+    {
+        Clear();
+        CoreTest::TearDown();
+    }
+    static void Clear()
+    {
+        for (const char* path : kPaths)
+            RegDeleteTree(HKEY_LOCAL_MACHINE, path);
+    }
+    static void AddVersion(int path, const char* version)
+    {
+        HKEY key = nullptr;
+        const std::string name = std::string(kPaths[path]) + "\\" + version;
+        ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, name.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+    }
+};
+} // namespace
+
+TEST(ParseVersionNumbersTest, FourNumbersEndedByDotsOrUnderscores)
+{
+    struct Case
+    {
+        const char* text;
+        std::array<int, 4> numbers;
+    };
+    for (const Case& c : {Case{"1.8.0_281", {1, 8, 0, 281}}, Case{"11.0.2", {11, 0, 2, 0}},
+                          Case{"1..8", {1, 8, 0, 0}}, Case{"", {0, 0, 0, 0}}, Case{"17", {17, 0, 0, 0}},
+                          Case{"1.2.3.4.5", {1, 2, 3, 4}}, Case{"jre-1.8b", {1, 8, 0, 0}},
+                          Case{"99999999999.1", {2147483647, 1, 0, 0}}})
+        EXPECT_EQ(ParseVersionNumbers(c.text), c.numbers) << c.text;
+}
+
+TEST_F(LocalJavaVersionTest, TheNewestRuntimeOfEveryPathWins)
+{
+    struct Case
+    {
+        std::vector<std::pair<int, const char*>> keys;
+        const char* newest;
+    };
+    const Case cases[] = {
+        {{{0, "1.8"}, {0, "1.8.0_281"}}, "1.8.0_281"},
+        {{{0, "1.8"}, {1, "11"}}, "11"},
+        {{{1, "1.8.0_281"}, {2, "1.8.0_301"}, {0, "1.8.0_281"}}, "1.8.0_301"},
+        {{{2, "17.0.2"}, {0, "9"}}, "17.0.2"},
+        {{}, ""},
+    };
+    for (const Case& c : cases)
+    {
+        Clear();
+        for (const auto& [path, version] : c.keys)
+            AddVersion(path, version);
+        EXPECT_EQ(CMappingsBuilder::FindNewestJavaVersion(), c.newest);
+    }
+}
+
+TEST_F(LocalJavaVersionTest, TheLookupRunsOncePerRunAndTheLinkAnswersWithIt)
+{
+    AddVersion(0, "1.8.0_281");
+    const CString first = CMappingsBuilder::GetLocalJavaVersion();
+    Clear();
+    AddVersion(0, "21.0.1");
+    EXPECT_EQ(CMappingsBuilder::GetLocalJavaVersion(), first) << "not searched again";
+    EXPECT_EQ(CMappingsBuilder::FindNewestJavaVersion(), "21.0.1");
+    InstallPartitions();
+    EXPECT_EQ(GetLocalJavaVersion(), first) << "the properties page's answer";
+}
+
+// A run of the builder logs what it ran, its code and its output, and never the input.
+TEST(MappingsBuilderRunTest, ARunLogsItsCommandCodeAndOutput)
+{
+    struct Case
+    {
+        const char* command;
+        const char* logText;
+        const char* input;
+        int code;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"sh -c \"read p; echo got ${#p}; exit 3\"", "the key run", "secret\n", 3, "the key run\r\nrc=3\r\ngot 6\n\r\n"},
+        {"sh -c \"echo version 9010300\"", "", "", 0, "sh -c \"echo version 9010300\"\r\nrc=0\r\nversion 9010300\n\r\n"},
+        {"no-such-key-tool version", "", "", -1, "no-such-key-tool version\r\nrc=-1\r\n\r\n"},
+    };
+    for (const Case& c : cases)
+    {
+        CMappingsBuilder builder;
+        int code = 12345;
+        EXPECT_TRUE(builder.RunAndLog(c.command, &code, c.logText, c.input)) << c.command;
+        EXPECT_EQ(code, c.code) << c.command;
+        EXPECT_EQ(builder.m_strRunLog, c.logged) << c.command;
+        EXPECT_LT(builder.m_strRunLog.Find("secret"), 0);
+    }
+}
+
+TEST(MappingsBuilderRunTest, TheKeyToolsAnswersAsTexts)
+{
+    EXPECT_EQ(CMappingsBuilder::KeyToolExitText(3, "hmc1"),
+              "Authentication failed.  The user id and/or password are not correct.");
+    EXPECT_EQ(CMappingsBuilder::KeyToolExitText(2, "hmc1").Find("Unable to connect to the system manager hmc1.\r\n"
+                                                                "Probable causes:\r\n"),
+              0);
+    EXPECT_EQ(CMappingsBuilder::KeyToolExitText(5, ""), "Internal error: Error issuing the mkauthkeys ?r command.");
+    for (const int code : {-1, 7, 259})
+        EXPECT_EQ(CMappingsBuilder::KeyToolExitText(code, "hmc1"),
+                  CString::Formatted("Internal error: Unexpected return code %d when calling ViVaroZuvi.jar.", code));
 }
