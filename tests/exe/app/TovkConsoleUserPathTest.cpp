@@ -15,6 +15,7 @@
 #include "FolderTovkMSystem.h"
 #include "FolderTovkConfig.h"
 #include "FolderTovkSubRoot.h"
+#include "FrestelConnectionIds.h"
 #include "FrestelWindowDriver.h"
 #include "HelperProcesses.h"
 #include "ListRowMouse.h"
@@ -55,6 +56,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
 #include <QtCore/QTemporaryDir>
 
 #include <QtWidgets/QTabBar>
@@ -1013,6 +1015,61 @@ TEST_F(TovkConsolePeerTest, TheConsoleFoldersCommandsChangeTheConsolesStateAndIt
     CFolderTovkLPAR::SetPartitionConnectionDefaults("HALV1", "Halvos");
     EXPECT_EQ(CVantrelPreferences::GetConnectionDWORD("HALV1", "Connect Timeout", FALSE), 1000u);
     EXPECT_EQ(CVantrelPreferences::GetConnectionDWORD("HALV1", "Signon Mode", FALSE), 1u);
+}
+
+TEST_F(TovkConsolePeerTest, ARateForTwoRowsFindsTheSecondAgainWhenF5RebuildsTheListDuringTheFirstsWait)
+{
+    const QString rates = "lslparutil -r config -F name,sample_rate";
+    Console("chlparutil -r config -s 300");
+    ASSERT_EQ(Console(rates), "SYS1,300\nSYS2,300\nSYS3,300");
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList summary = {"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary"};
+    for (int depth = 1; depth <= summary.size(); ++depth)
+    {
+        Open(summary.mid(0, depth));
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    auto rowOf = [&](const char* name)
+    {
+        const auto& folders = m_list->GetFolderArray();
+        return static_cast<int>(std::find(folders.begin(), folders.end(), Row(name)) - folders.begin());
+    };
+    ASSERT_NE(Row("SYS1"), nullptr);
+    ASSERT_NE(Row("All LPARs"), nullptr);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), rowOf("SYS1"));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), rowOf("All LPARs"), Qt::ControlModifier);
+    ASSERT_EQ(m_list->GetSelectedRowsInOrder().size(), 2u);
+
+    // F5 in the list once the first row's command has reached the console: the refresh
+    // frees the rows while the command still waits for the console's answer.
+    s_peer->ClearCommandLog("TOVK1");
+    int sentAtRefresh = -1;
+    QTimer refresh;
+    refresh.setInterval(2);
+    QObject::connect(&refresh, &QTimer::timeout,
+                     [&]
+                     {
+                         const int sent = static_cast<int>(
+                             s_peer->CommandLog("TOVK1").filter(QStringLiteral("chlparutil")).size());
+                         if (sent == 0)
+                             return;
+                         refresh.stop();
+                         sentAtRefresh = sent;
+                         QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+                     });
+    refresh.start();
+    ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_RATE_1_MINUTE);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), rowOf("SYS1"));
+    ASSERT_TRUE(PumpUntil([&] { return Console(rates) == "SYS1,60\nSYS2,60\nSYS3,60"; }, 30000))
+        << Console(rates).toStdString();
+    refresh.stop();
+    EXPECT_EQ(sentAtRefresh, 1) << "the refresh came while the first row's command was running";
+    const QStringList sent = s_peer->CommandLog("TOVK1").filter(QStringLiteral("chlparutil -r config"));
+    EXPECT_TRUE(sent.filter(QStringLiteral("-m SYS1 -s 60")).size() == 1) << sent.join("\n").toStdString();
+    // The list ends refreshed on the same folder with its rows.
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row("SYS1") && Row("All LPARs"); }));
+    EXPECT_EQ(m_list->GetCurrentFolder()->GetValue(0), "System summary");
 }
 
 TEST_F(TovkConsolePeerTest, TheSettingsDialogsBrowseListsTheConsolesRunningSystemsAndFillsTheFilter)
