@@ -815,6 +815,17 @@ protected:
         }
         return text;
     }
+    // The window opened, then each item of the path from the first.
+    void OpenWindowOn(const QStringList& path)
+    {
+        OpenWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        for (int depth = 1; depth <= path.size(); ++depth)
+        {
+            Open(path.mid(0, depth));
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    }
     static std::unique_ptr<PartitionPeerFixture> s_peer;
     static std::string s_skipReason;
 };
@@ -947,14 +958,9 @@ TEST_F(TovkConsolePeerTest, TheConsoleFoldersCommandsChangeTheConsolesStateAndIt
         shown << QStringList{live->GetChild(i)->GetValue(0).Q(), live->GetChild(i)->GetValue(1).Q()};
     EXPECT_EQ(shown, (QList<QStringList>{{"SYS1", "5"}, {"SYS2", "5"}, {"SYS3", "Not enabled"}}));
 
-    OpenWindow();
-    ASSERT_FALSE(HasFatalFailure());
     const QStringList summary = {"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary"};
-    for (int depth = 1; depth <= summary.size(); ++depth)
-    {
-        Open(summary.mid(0, depth));
-        ASSERT_FALSE(HasFatalFailure());
-    }
+    OpenWindowOn(summary);
+    ASSERT_FALSE(HasFatalFailure());
     // The rows are looked up for each command: a command's wait lets the view rebuild its list.
     auto managed = [&](const char* name) { return dynamic_cast<CFolderTovkMSystem*>(Row(name)); };
     ASSERT_TRUE(managed("SYS1") && managed("All LPARs"));
@@ -1020,53 +1026,53 @@ TEST_F(TovkConsolePeerTest, TheConsoleFoldersCommandsChangeTheConsolesStateAndIt
 TEST_F(TovkConsolePeerTest, ARateForTwoRowsFindsTheSecondAgainWhenF5RebuildsTheListDuringTheFirstsWait)
 {
     const QString rates = "lslparutil -r config -F name,sample_rate";
-    Console("chlparutil -r config -s 300");
-    ASSERT_EQ(Console(rates), "SYS1,300\nSYS2,300\nSYS3,300");
-    OpenWindow();
-    ASSERT_FALSE(HasFatalFailure());
     const QStringList summary = {"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary"};
-    for (int depth = 1; depth <= summary.size(); ++depth)
-    {
-        Open(summary.mid(0, depth));
-        ASSERT_FALSE(HasFatalFailure());
-    }
+    OpenWindowOn(summary);
+    ASSERT_FALSE(HasFatalFailure());
     auto rowOf = [&](const char* name)
     {
         const auto& folders = m_list->GetFolderArray();
         return static_cast<int>(std::find(folders.begin(), folders.end(), Row(name)) - folders.begin());
     };
-    ASSERT_NE(Row("SYS1"), nullptr);
-    ASSERT_NE(Row("All LPARs"), nullptr);
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), rowOf("SYS1"));
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), rowOf("All LPARs"), Qt::ControlModifier);
-    ASSERT_EQ(m_list->GetSelectedRowsInOrder().size(), 2u);
-
     // F5 in the list once the first row's command has reached the console: the refresh
-    // frees the rows while the command still waits for the console's answer.
-    s_peer->ClearCommandLog("TOVK1");
+    // frees the rows while the command still waits for the console's answer. A console
+    // that answers before the view pumps once gets the key only in the second row's wait:
+    // then the run is made again.
     int sentAtRefresh = -1;
-    QTimer refresh;
-    refresh.setInterval(2);
-    QObject::connect(&refresh, &QTimer::timeout,
-                     [&]
-                     {
-                         const int sent = static_cast<int>(
-                             s_peer->CommandLog("TOVK1").filter(QStringLiteral("chlparutil")).size());
-                         if (sent == 0)
-                             return;
-                         refresh.stop();
-                         sentAtRefresh = sent;
-                         QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
-                     });
-    refresh.start();
-    ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_RATE_1_MINUTE);
-    ListRowMouse::RightClickRow(m_list->GetListCtrl(), rowOf("SYS1"));
-    ASSERT_TRUE(PumpUntil([&] { return Console(rates) == "SYS1,60\nSYS2,60\nSYS3,60"; }, 30000))
-        << Console(rates).toStdString();
-    refresh.stop();
+    for (int attempt = 0; attempt < 3 && sentAtRefresh != 1; ++attempt)
+    {
+        Console("chlparutil -r config -s 300");
+        ASSERT_EQ(Console(rates), "SYS1,300\nSYS2,300\nSYS3,300");
+        ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row("SYS1") && Row("All LPARs"); }));
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), rowOf("SYS1"));
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), rowOf("All LPARs"), Qt::ControlModifier);
+        ASSERT_EQ(m_list->GetSelectedRowsInOrder().size(), 2u);
+        s_peer->ClearCommandLog("TOVK1");
+        sentAtRefresh = -1;
+        QTimer refresh;
+        refresh.setInterval(0);
+        QObject::connect(&refresh, &QTimer::timeout,
+                         [&]
+                         {
+                             const int sent = static_cast<int>(
+                                 s_peer->CommandLog("TOVK1").filter(QStringLiteral("chlparutil")).size());
+                             if (sent == 0)
+                                 return;
+                             refresh.stop();
+                             sentAtRefresh = sent;
+                             QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+                         });
+        refresh.start();
+        ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_RATE_1_MINUTE);
+        ListRowMouse::RightClickRow(m_list->GetListCtrl(), rowOf("SYS1"));
+        // Both rows' rates: the second row was found again in the rebuilt list.
+        ASSERT_TRUE(PumpUntil([&] { return Console(rates) == "SYS1,60\nSYS2,60\nSYS3,60"; }, 30000))
+            << Console(rates).toStdString();
+        refresh.stop();
+        const QStringList sent = s_peer->CommandLog("TOVK1").filter(QStringLiteral("chlparutil -r config"));
+        EXPECT_EQ(sent.filter(QStringLiteral("-m SYS1 -s 60")).size(), 1) << sent.join("\n").toStdString();
+    }
     EXPECT_EQ(sentAtRefresh, 1) << "the refresh came while the first row's command was running";
-    const QStringList sent = s_peer->CommandLog("TOVK1").filter(QStringLiteral("chlparutil -r config"));
-    EXPECT_TRUE(sent.filter(QStringLiteral("-m SYS1 -s 60")).size() == 1) << sent.join("\n").toStdString();
     // The list ends refreshed on the same folder with its rows.
     ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row("SYS1") && Row("All LPARs"); }));
     EXPECT_EQ(m_list->GetCurrentFolder()->GetValue(0), "System summary");
