@@ -1078,6 +1078,26 @@ TEST_F(TovkConsolePeerTest, ARateForTwoRowsFindsTheSecondAgainWhenF5RebuildsTheL
     EXPECT_EQ(m_list->GetCurrentFolder()->GetValue(0), "System summary");
 }
 
+TEST_F(TovkConsolePeerTest, AnLPARsMenuDisallowsAndAllowsItsCollectionOnTheConsole)
+{
+    OpenWindowOn({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary", "All LPARs"});
+    ASSERT_FALSE(HasFatalFailure());
+    const QString allowed = "lssyscfg -r lpar -m SYS1 -F name,allow_perf_collection";
+    for (const auto& [command, value] : {std::pair{FrestelIds::ID_FRESTEL_DISALLOW_PERF, "0"},
+                                         std::pair{FrestelIds::ID_FRESTEL_ALLOW_PERF, "1"}})
+    {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row("HALV1"); }));
+        const auto& folders = m_list->GetFolderArray();
+        const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row("HALV1")) - folders.begin());
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(command);
+        ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+        EXPECT_TRUE(PumpUntil([&] { return Console(allowed).startsWith(QStringLiteral("HALV1,") + value); }, 30000))
+            << Console(allowed).toStdString();
+    }
+}
+
 TEST_F(TovkConsolePeerTest, TheSettingsDialogsBrowseListsTheConsolesRunningSystemsAndFillsTheFilter)
 {
     OpenWindow();
