@@ -231,22 +231,24 @@ void CFolderTovkLPAR::SetPartitionConnectionDefaults(const CString& system, cons
 
 void CFolderTovkLPAR::OpenConnection()
 {
-    SetPartitionConnectionDefaults(m_strName, m_strPartitionType);
+    // The host check waits and lets the list rebuild: the folder may be gone after it.
+    const CString name = m_strName;
+    const CString type = m_strPartitionType;
+    SetPartitionConnectionDefaults(name, type);
     CVantrelAppWndLink* app = GetAppWnd();
     if (!app)
         return;
-    if (m_strPartitionType == "Halvos")
+    if (type == "Halvos")
     {
         CString user;
         CString password;
-        if (app->CheckConnectionForWindow(dynamic_cast<IVantrelWindow*>(app), m_strName, user, password, FALSE, FALSE,
-                                          0))
-            GetConnectionListHost().OpenConnectionDlg(m_strName);
+        if (app->CheckConnectionForWindow(dynamic_cast<IVantrelWindow*>(app), name, user, password, FALSE, FALSE, 0))
+            GetConnectionListHost().OpenConnectionDlg(name);
         return;
     }
     // The partition windows of a console and of a Pellor server; any other system's files.
-    const int component = m_strPartitionType == "Tovk"     ? PartitionDataIds::kConnectionsComponentType
-                          : m_strPartitionType == "Pellor" ? CPellorTreeView::kComponentType
-                                                           : CFTPTreeView::kComponentType;
-    app->OpenComponentWindow(m_strName, component);
+    const int component = type == "Tovk"     ? PartitionDataIds::kConnectionsComponentType
+                          : type == "Pellor" ? CPellorTreeView::kComponentType
+                                             : CFTPTreeView::kComponentType;
+    app->OpenComponentWindow(name, component);
 }

@@ -46,6 +46,12 @@ constexpr unsigned int ID_FRESTEL_TEST_TRANSFERS_ALT = 37101;
 constexpr unsigned int ID_FRESTEL_PING = 37117;
 constexpr unsigned int ID_FRESTEL_REFRESH_ADDRESS = 37118;
 constexpr unsigned int ID_FRESTEL_SELECT_ALL = 57642;
+// The console's utilisation sample rate: 60, 30, 5 and 1 minutes, and disabled.
+constexpr unsigned int ID_FRESTEL_RATE_60_MINUTES = 33586;
+constexpr unsigned int ID_FRESTEL_RATE_30_MINUTES = 33587;
+constexpr unsigned int ID_FRESTEL_RATE_5_MINUTES = 33588;
+constexpr unsigned int ID_FRESTEL_RATE_1_MINUTE = 33589;
+constexpr unsigned int ID_FRESTEL_RATE_DISABLED = 36987;
 
 // The connection dialog.
 constexpr unsigned int IDD_ADD_FRESTEL_CONNECTION = 4587;

@@ -48,6 +48,8 @@
 #include "ListCtrlView.h"
 #include "VantrelComponentDoc.h"
 #include "VantrelWizSheetView.h"
+#include "AppLog.h"
+#include "Globals.h"
 #include "ExplorerViews.h"
 #include "TreeViews.h"
 #include "VantrelSplitterChildWnd.h"
@@ -62,6 +64,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -772,6 +775,19 @@ TEST_F(PartitionsWindowTest, ThePartitionExplorerWindowsOpenOnTheConsoleWithThei
                               {{NotInstalledQuestion("LP01"), "No"}, {NotInstalledQuestion("VIOS1"), "No"}});
     // The user's analysis system is the demo host: the roots' mapping folders ask for none.
     CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    // The opens write to a log of their own: the component's catalogue must be found.
+    QTemporaryDir logFolder;
+    struct LogBack
+    {
+        CString path;
+        ~LogBack()
+        {
+            CVantrelLog::Close();
+            g_strLogFilePath = path;
+        }
+    } back{g_strLogFilePath};
+    CVantrelLog::Close();
+    g_strLogFilePath = CString(logFolder.filePath(QStringLiteral("opens.log")));
     struct Case
     {
         const char* system;
@@ -821,6 +837,12 @@ TEST_F(PartitionsWindowTest, ThePartitionExplorerWindowsOpenOnTheConsoleWithThei
         frame->GetWidget()->close();
         EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView(c.system, c.type) == nullptr; }));
     }
+    CVantrelLog::Close();
+    QFile log(g_strLogFilePath.Q());
+    const QString logged = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    for (const QString& line : logged.split('\n'))
+        EXPECT_FALSE(line.contains(QStringLiteral("LOCAL_VANTREL_ZR")) && line.contains(QStringLiteral("ERROR")))
+            << line.toStdString();
 }
 
 TEST_F(PartitionsWindowTest, APartitionWindowForASystemWithoutAConsoleConnectionSaysSoAndOpensNothing)

@@ -15,6 +15,7 @@
 #include "FolderTovkMSystem.h"
 #include "FolderTovkConfig.h"
 #include "FolderTovkSubRoot.h"
+#include "FrestelConnectionIds.h"
 #include "FrestelWindowDriver.h"
 #include "HelperProcesses.h"
 #include "ListRowMouse.h"
@@ -55,6 +56,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
 #include <QtCore/QTemporaryDir>
 
 #include <QtWidgets/QTabBar>
@@ -813,6 +815,17 @@ protected:
         }
         return text;
     }
+    // The window opened, then each item of the path from the first.
+    void OpenWindowOn(const QStringList& path)
+    {
+        OpenWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        for (int depth = 1; depth <= path.size(); ++depth)
+        {
+            Open(path.mid(0, depth));
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    }
     static std::unique_ptr<PartitionPeerFixture> s_peer;
     static std::string s_skipReason;
 };
@@ -945,14 +958,9 @@ TEST_F(TovkConsolePeerTest, TheConsoleFoldersCommandsChangeTheConsolesStateAndIt
         shown << QStringList{live->GetChild(i)->GetValue(0).Q(), live->GetChild(i)->GetValue(1).Q()};
     EXPECT_EQ(shown, (QList<QStringList>{{"SYS1", "5"}, {"SYS2", "5"}, {"SYS3", "Not enabled"}}));
 
-    OpenWindow();
-    ASSERT_FALSE(HasFatalFailure());
     const QStringList summary = {"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary"};
-    for (int depth = 1; depth <= summary.size(); ++depth)
-    {
-        Open(summary.mid(0, depth));
-        ASSERT_FALSE(HasFatalFailure());
-    }
+    OpenWindowOn(summary);
+    ASSERT_FALSE(HasFatalFailure());
     // The rows are looked up for each command: a command's wait lets the view rebuild its list.
     auto managed = [&](const char* name) { return dynamic_cast<CFolderTovkMSystem*>(Row(name)); };
     ASSERT_TRUE(managed("SYS1") && managed("All LPARs"));
@@ -1013,6 +1021,81 @@ TEST_F(TovkConsolePeerTest, TheConsoleFoldersCommandsChangeTheConsolesStateAndIt
     CFolderTovkLPAR::SetPartitionConnectionDefaults("HALV1", "Halvos");
     EXPECT_EQ(CVantrelPreferences::GetConnectionDWORD("HALV1", "Connect Timeout", FALSE), 1000u);
     EXPECT_EQ(CVantrelPreferences::GetConnectionDWORD("HALV1", "Signon Mode", FALSE), 1u);
+}
+
+TEST_F(TovkConsolePeerTest, ARateForTwoRowsFindsTheSecondAgainWhenF5RebuildsTheListDuringTheFirstsWait)
+{
+    const QString rates = "lslparutil -r config -F name,sample_rate";
+    const QStringList summary = {"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary"};
+    OpenWindowOn(summary);
+    ASSERT_FALSE(HasFatalFailure());
+    auto rowOf = [&](const char* name)
+    {
+        const auto& folders = m_list->GetFolderArray();
+        return static_cast<int>(std::find(folders.begin(), folders.end(), Row(name)) - folders.begin());
+    };
+    // F5 in the list once the first row's command has reached the console: the refresh
+    // frees the rows while the command still waits for the console's answer. A console
+    // that answers before the view pumps once gets the key only in the second row's wait:
+    // then the run is made again.
+    int sentAtRefresh = -1;
+    for (int attempt = 0; attempt < 3 && sentAtRefresh != 1; ++attempt)
+    {
+        Console("chlparutil -r config -s 300");
+        ASSERT_EQ(Console(rates), "SYS1,300\nSYS2,300\nSYS3,300");
+        ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row("SYS1") && Row("All LPARs"); }));
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), rowOf("SYS1"));
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), rowOf("All LPARs"), Qt::ControlModifier);
+        ASSERT_EQ(m_list->GetSelectedRowsInOrder().size(), 2u);
+        s_peer->ClearCommandLog("TOVK1");
+        sentAtRefresh = -1;
+        QTimer refresh;
+        refresh.setInterval(0);
+        QObject::connect(&refresh, &QTimer::timeout,
+                         [&]
+                         {
+                             const int sent = static_cast<int>(
+                                 s_peer->CommandLog("TOVK1").filter(QStringLiteral("chlparutil")).size());
+                             if (sent == 0)
+                                 return;
+                             refresh.stop();
+                             sentAtRefresh = sent;
+                             QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+                         });
+        refresh.start();
+        ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_RATE_1_MINUTE);
+        ListRowMouse::RightClickRow(m_list->GetListCtrl(), rowOf("SYS1"));
+        // Both rows' rates: the second row was found again in the rebuilt list.
+        ASSERT_TRUE(PumpUntil([&] { return Console(rates) == "SYS1,60\nSYS2,60\nSYS3,60"; }, 30000))
+            << Console(rates).toStdString();
+        refresh.stop();
+        const QStringList sent = s_peer->CommandLog("TOVK1").filter(QStringLiteral("chlparutil -r config"));
+        EXPECT_EQ(sent.filter(QStringLiteral("-m SYS1 -s 60")).size(), 1) << sent.join("\n").toStdString();
+    }
+    EXPECT_EQ(sentAtRefresh, 1) << "the refresh came while the first row's command was running";
+    // The list ends refreshed on the same folder with its rows.
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row("SYS1") && Row("All LPARs"); }));
+    EXPECT_EQ(m_list->GetCurrentFolder()->GetValue(0), "System summary");
+}
+
+TEST_F(TovkConsolePeerTest, AnLPARsMenuDisallowsAndAllowsItsCollectionOnTheConsole)
+{
+    OpenWindowOn({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary", "All LPARs"});
+    ASSERT_FALSE(HasFatalFailure());
+    const QString allowed = "lssyscfg -r lpar -m SYS1 -F name,allow_perf_collection";
+    for (const auto& [command, value] : {std::pair{FrestelIds::ID_FRESTEL_DISALLOW_PERF, "0"},
+                                         std::pair{FrestelIds::ID_FRESTEL_ALLOW_PERF, "1"}})
+    {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row("HALV1"); }));
+        const auto& folders = m_list->GetFolderArray();
+        const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row("HALV1")) - folders.begin());
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(command);
+        ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+        EXPECT_TRUE(PumpUntil([&] { return Console(allowed).startsWith(QStringLiteral("HALV1,") + value); }, 30000))
+            << Console(allowed).toStdString();
+    }
 }
 
 TEST_F(TovkConsolePeerTest, TheSettingsDialogsBrowseListsTheConsolesRunningSystemsAndFillsTheFilter)
