@@ -1609,6 +1609,9 @@ void RegisterFindPaneClass()
             auto* pane = dynamic_cast<CVantrelFindPane*>(frame->m_findPane.Get());
             if (pane && create && !pane->IsPaneShown())
                 frame->ShowFindPane();
+            // A tab behind another one of its group is brought to the front.
+            else if (pane && create && !pane->IsWindowVisible())
+                frame->ShowPane(pane, TRUE, FALSE, TRUE);
             return pane;
         });
 }

@@ -43,6 +43,8 @@
 #include <QtCore/QFile>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -354,7 +356,11 @@ TEST_F(LiveWorkPanesUserPathTest, TheSpoolFilesSearchListsTheSignedOnUsersFilesA
     Type(*pane, IDC_SPLFPANE_OUTQ, "");
     Type(*pane, IDC_SPLFPANE_LIBRARY, "qusrsys");
     Type(*pane, IDC_SPLFPANE_USER, "*ALL");
-    Click(*pane, IDC_SYSPANE_SEARCH);
+    // Enter in the user box's edit runs the search, as Search does.
+    auto* user = qobject_cast<QComboBox*>(pane->GetDlgItem(IDC_SPLFPANE_USER)->GetWidget());
+    ASSERT_TRUE(user && user->lineEdit() && user->lineEdit()->isVisible());
+    user->lineEdit()->setFocus();
+    QTest::keyClick(user->lineEdit(), Qt::Key_Return);
     const QStringList inQusrsys =
         HostColumn(entries + " AND OUTPUT_QUEUE_LIBRARY_NAME = 'QUSRSYS'", "SPOOLED_FILE_NAME");
     ASSERT_GE(inQusrsys.size(), 2);

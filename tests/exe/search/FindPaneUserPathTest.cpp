@@ -814,9 +814,10 @@ TEST_F(FindPaneUserPathTest, ThePressedRichEditBoxOfAPageIsSearchedOnItsOwn)
     QTest::mouseClick(log->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QTest::keyClick(log, Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneVisible() != FALSE && pane->IsInitComplete(); }, 10000));
-    // The text typed, then First and Last.
+    // Ctrl+F brings the find tab in front of the other panes of its group.
+    ASSERT_TRUE(FindEdit(*pane)->isVisible());
+    // The text typed and Enter in the find box: the first hit; Enter again the next one.
     Find(*pane, "marker line");
-    Click(*pane, 2406);
     const CString total = CString::Formatted("/%d", static_cast<int>(expected.size()));
     ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 10000))
         << pane->m_strStatus.GetString() << " " << pane->m_strTargetCaption.GetString() << ": "
@@ -835,6 +836,12 @@ TEST_F(FindPaneUserPathTest, ThePressedRichEditBoxOfAPageIsSearchedOnItsOwn)
         return std::pair(start, end);
     };
     EXPECT_EQ(selection(), std::pair(expected[0], expected[0] + 11));
+    QTest::keyClick(FindEdit(*pane), Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "2" + total; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(selection(), std::pair(expected[1], expected[1] + 11));
+    // Then First and Last.
+    Click(*pane, 2406);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 10000)) << pane->m_strStatus.GetString();
     Click(*pane, 2407);
     const int last = static_cast<int>(expected.size());
     ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == CString::Formatted("%d", last) + total; }, 10000))
