@@ -32,6 +32,7 @@ constexpr const char* kReportRelease = "730";
 constexpr const char* kReportVersion = " AND (SQRYVER = 999)";
 constexpr const char* kCaption = "KVD Vantrel for Halvos";
 constexpr const char* kNoEntry = "Unable to locate this report in the Vantrel report database KelvSQ.mdb";
+constexpr const char* kNoGraph = "Unable to retrieve graph definition";
 constexpr const char* kNoViewer = "Unable to create report because a Data Viewer window could not be created";
 
 const PaneControlPlace kActJobLayout[] = {
@@ -420,13 +421,15 @@ BOOL CVantrelWRKACTJOBPane::OpenResultsInDataViewer()
     definition->SetReportOSVRM(kReportRelease);
     definition->SetReportCreatedOnVRM(kReportRelease);
     definition->m_strCategoryVersionSQL = kReportVersion;
-    // The graph's loader reads on behalf of the frame the pane docks in, and says itself why it
-    // found none.
+    // The graph's loader reads on behalf of the frame the pane docks in.
     IVantrelWindow* owner = GetOwningMainFrame();
     if (!owner)
         owner = GetAppWnd();
     if (graph && !definition->LoadGraphDefinition(owner, entry))
+    {
+        ShowMessageBox(GetSafeHwnd(), kNoGraph, MB_OK | MB_ICONINFORMATION, kCaption, 0, 0, FALSE);
         return FALSE;
+    }
     // A graph's report opens drawn.
     definition->m_bGraphMode = graph;
     definition->SetParameterizedSQL(entry->m_strSQL);

@@ -19,12 +19,14 @@
 #include "FrameCommandHooks.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
+#include "Globals.h"
 #include "HostNames.h"
 #include "LinkSearch.h"
 #include "NumberText.h"
 #include "OutputQueueSearch.h"
 #include "PopupChooser.h"
 #include "ReportCatalog.h"
+#include "ReportDefinitionLink.h"
 #include "RightClick.h"
 #include "TextHelpers.h"
 #include "UserProfileSearch.h"
@@ -830,6 +832,49 @@ TEST_F(LiveWorkPanesUserPathTest, TheDataViewerRouteOpensThePerspectivesReportWi
     EXPECT_FALSE(pane->OpenResultsInDataViewer());
     EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("Unable to locate this report") >= 0; }, 5000))
         << m_window->GetErrorText().GetString();
+
+    // A graph whose definition cannot be loaded, and a report no data viewer can take: each
+    // says so and opens nothing.
+    Choose(*pane, IDC_ACTJOBPANE_PERSPECTIVE, "Detailed");
+    ASSERT_FALSE(HasFatalFailure());
+    auto* graphs = qobject_cast<QComboBox*>(pane->GetDlgItem(IDC_ACTJOBPANE_GRAPH)->GetWidget());
+    ASSERT_GT(graphs->count(), 1);
+    Choose(*pane, IDC_ACTJOBPANE_GRAPH, graphs->itemText(1));
+    ASSERT_FALSE(HasFatalFailure());
+    size_t frames = m_window->GetDataViewerFrames().size();
+    {
+        const std::shared_ptr<GraphDefinitionLink> loader = GetGraphDefinitionLink();
+        SetGraphDefinitionLink(nullptr);
+        m_window->SetErrorText(CString());
+        Click(*pane, IDC_SYSPANE_SEARCH);
+        const bool shown =
+            PumpUntil([&] { return m_window->GetErrorText() == "Unable to retrieve graph definition"; }, 5000);
+        SetGraphDefinitionLink(loader);
+        EXPECT_TRUE(shown) << m_window->GetErrorText().GetString();
+    }
+    EXPECT_EQ(m_window->GetDataViewerFrames().size(), frames);
+    Choose(*pane, IDC_ACTJOBPANE_GRAPH, "No graph");
+    ASSERT_FALSE(HasFatalFailure());
+    pane->UpdateData(TRUE);
+    ASSERT_TRUE(pane->m_criteria.resultsInViewer);
+    frames = m_window->GetDataViewerFrames().size();
+    {
+        // While the main window closes it makes no data viewer (nor signs on: past the
+        // search's system check).
+        g_bMainWndClosing = true;
+        m_window->SetErrorText(CString());
+        EXPECT_FALSE(pane->OpenResultsInDataViewer());
+        const bool shown = PumpUntil(
+            [&]
+            {
+                return m_window->GetErrorText() ==
+                       "Unable to create report because a Data Viewer window could not be created";
+            },
+            5000);
+        g_bMainWndClosing = false;
+        EXPECT_TRUE(shown) << m_window->GetErrorText().GetString();
+    }
+    EXPECT_EQ(m_window->GetDataViewerFrames().size(), frames);
     {
         CBusyGuard<CVantrelPane> busy(pane, FALSE);
         ExpectRefused(*pane, IDC_SYSPANE_SEARCH, "Interface already in use.CVantrelWRKACTJOBPane::OnSearch");
