@@ -687,12 +687,22 @@ TEST_F(InstallerDataManagerTest, AStatementTheHostHoldsIsCancelledOnTheDriver)
     EXPECT_TRUE(manager.IsRunning());
     manager.SetCanceled(TRUE);
     run.join();
-    EXPECT_LT(timer.elapsed(), 2000);
+    // The cancel ended the statement, not the host's 20 s delay.
+    EXPECT_LT(timer.elapsed(), 15000);
     EXPECT_TRUE(manager.IsInError());
-    const CString trace = manager.GetLastErrorText();
-    const int at = trace.Find("RunSQLCancel at ");
-    ASSERT_GE(at, 0) << trace.ToStdString();
-    EXPECT_GT(trace.Find("Success!", at), at) << trace.ToStdString();
+    // The cancel worker adds its driver's answer to the trace, which can come after the
+    // statement's own end.
+    CString trace;
+    int at = -1;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            trace = manager.GetLastErrorText();
+            at = trace.Find("RunSQLCancel at ");
+            return at >= 0 && trace.Find("Success!", at) > at;
+        },
+        30000))
+        << trace.ToStdString();
     EXPECT_TRUE(ReadDebugLog().contains("simhost - Canceling SQL.  Please wait..."));
     EXPECT_FALSE(manager.IsRunning());
     main.DestroyWindow();
