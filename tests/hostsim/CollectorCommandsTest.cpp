@@ -2,6 +2,7 @@
 // release commands, on a demo host of the test's own: what each leaves in the host's state.
 #include "CommandInterpreter.h"
 #include "HostCollector.h"
+#include "CommandJobHost.h"
 #include "HostJob.h"
 #include "HostJobTable.h"
 #include "HostObjectDirectory.h"
@@ -26,23 +27,12 @@ class CollectorCommandsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_folder.isValid());
-        const std::string directory = m_folder.path().toStdString() + "/host";
-        std::string error;
-        HostCreateOptions create{directory, "COLSYS", "TUSER", "tpassword"};
-        create.lightHashing = true;
+        HostCreateOptions create;
+        create.systemName = "COLSYS";
         create.demoSeed = 7;
         create.demoRows = 20;
         create.allServerLibraries = true;
-        ASSERT_TRUE(HostStore::Create(create, error)) << error;
-        ASSERT_TRUE(m_store.Open(directory, error)) << error;
-        m_job.store = &m_store;
-        m_job.name = "QZRCSRVS  ";
-        m_job.user = "QUSER     ";
-        m_job.currentUser = "TUSER     ";
-        m_job.number = "100001";
-        m_job.db = m_store.OpenLibraries(error);
-        ASSERT_NE(m_job.db, nullptr) << error;
+        ASSERT_EQ(OpenCommandJobHost(m_folder, create, m_store, m_job), "");
     }
     void TearDown() override { sqlite3_close(m_job.db); }
 

@@ -2,6 +2,7 @@
 // and the host's messages for one that exists or whose parent does not; CLRMSGQ of the
 // host's message queues.
 #include "CommandInterpreter.h"
+#include "CommandJobHost.h"
 #include "HostJob.h"
 #include "HostStore.h"
 
@@ -19,20 +20,9 @@ class DirectoryCommandsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_folder.isValid());
-        const std::string directory = m_folder.path().toStdString() + "/host";
-        std::string error;
-        HostCreateOptions create{directory, "DIRSYS", "TUSER", "tpassword"};
-        create.lightHashing = true;
-        ASSERT_TRUE(HostStore::Create(create, error)) << error;
-        ASSERT_TRUE(m_store.Open(directory, error)) << error;
-        m_job.store = &m_store;
-        m_job.name = "QZRCSRVS  ";
-        m_job.user = "QUSER     ";
-        m_job.currentUser = "TUSER     ";
-        m_job.number = "100001";
-        m_job.db = m_store.OpenLibraries(error);
-        ASSERT_NE(m_job.db, nullptr) << error;
+        HostCreateOptions create;
+        create.systemName = "DIRSYS";
+        ASSERT_EQ(OpenCommandJobHost(m_folder, create, m_store, m_job), "");
     }
     void TearDown() override { sqlite3_close(m_job.db); }
 

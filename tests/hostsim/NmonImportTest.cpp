@@ -4,6 +4,7 @@
 #include "CommandInterpreter.h"
 #include "DemoNmonData.h"
 #include "HostCatalog.h"
+#include "CommandJobHost.h"
 #include "HostJob.h"
 #include "HostObjectTable.h"
 #include "HostSql.h"
@@ -33,20 +34,9 @@ class NmonImportTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_folder.isValid());
-        const std::string directory = m_folder.path().toStdString() + "/host";
-        std::string error;
-        HostCreateOptions create{directory, "NMONSYS", "TUSER", "tpassword"};
-        create.lightHashing = true;
-        ASSERT_TRUE(HostStore::Create(create, error)) << error;
-        ASSERT_TRUE(m_store.Open(directory, error)) << error;
-        m_job.store = &m_store;
-        m_job.name = "QZRCSRVS  ";
-        m_job.user = "QUSER     ";
-        m_job.currentUser = "TUSER     ";
-        m_job.number = "100001";
-        m_job.db = m_store.OpenLibraries(error);
-        ASSERT_NE(m_job.db, nullptr) << error;
+        HostCreateOptions create;
+        create.systemName = "NMONSYS";
+        ASSERT_EQ(OpenCommandJobHost(m_folder, create, m_store, m_job), "");
         for (const char* library : {"NMON", "QZKMGUI", "MAPS"})
             if (!HostCatalog::LibraryExists(m_job.db, library))
             {

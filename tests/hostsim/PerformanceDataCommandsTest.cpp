@@ -3,6 +3,7 @@
 // host's members, tables, collections cache and management collection objects.
 #include "CommandInterpreter.h"
 #include "HostCollector.h"
+#include "CommandJobHost.h"
 #include "HostJob.h"
 #include "HostMembers.h"
 #include "HostSql.h"
@@ -23,23 +24,12 @@ class PerformanceDataCommandsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_folder.isValid());
-        const std::string directory = m_folder.path().toStdString() + "/host";
-        std::string error;
-        HostCreateOptions create{directory, "PFRSYS", "TUSER", "tpassword"};
-        create.lightHashing = true;
+        HostCreateOptions create;
+        create.systemName = "PFRSYS";
         create.demoSeed = 1;
         create.demoRows = 20;
         create.allServerLibraries = true;
-        ASSERT_TRUE(HostStore::Create(create, error)) << error;
-        ASSERT_TRUE(m_store.Open(directory, error)) << error;
-        m_job.store = &m_store;
-        m_job.name = "QZRCSRVS  ";
-        m_job.user = "QUSER     ";
-        m_job.currentUser = "TUSER     ";
-        m_job.number = "100001";
-        m_job.db = m_store.OpenLibraries(error);
-        ASSERT_NE(m_job.db, nullptr) << error;
+        ASSERT_EQ(OpenCommandJobHost(m_folder, create, m_store, m_job), "");
         const auto object = HostCollector::FindCollection(m_store, "PERFLIB", "Q020000000");
         ASSERT_TRUE(object);
         m_start = QDateTime::fromString(QString::fromStdString(object->started), "yyyyMMddHHmmss");

@@ -1,6 +1,7 @@
 // DLTSPLF over the selection of the current user's spooled files, and spooled files' owners,
 // on a host of the test's own.
 #include "CommandInterpreter.h"
+#include "CommandJobHost.h"
 #include "HostJob.h"
 #include "HostJobTable.h"
 #include "HostStore.h"
@@ -18,19 +19,9 @@ class SpooledFileSelectionTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_folder.isValid());
-        const std::string directory = m_folder.path().toStdString() + "/host";
-        std::string error;
-        HostCreateOptions create{directory, "SPLSYS", "TUSER", "tpassword"};
-        create.lightHashing = true;
-        ASSERT_TRUE(HostStore::Create(create, error)) << error;
-        ASSERT_TRUE(m_store.Open(directory, error)) << error;
-        m_job.store = &m_store;
-        m_job.name = "QZRCSRVS  ";
-        // A command-server job: QUSER's, run for TUSER.
-        m_job.user = "QUSER     ";
-        m_job.currentUser = "TUSER     ";
-        m_job.number = "100001";
+        HostCreateOptions create;
+        create.systemName = "SPLSYS";
+        ASSERT_EQ(OpenCommandJobHost(m_folder, create, m_store, m_job, false), "");
     }
     void AddFile(const char* jobName, const char* user, const char* number, const char* file, const char* owner = "")
     {
