@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -140,10 +141,12 @@ protected:
                                  return;
                              int target = -1;
                              m_componentsRows.clear();
+                             m_componentsStatus.clear();
                              for (int i = 0; i < list->GetItemCount(); ++i)
                              {
                                  m_componentsRows.emplace_back(static_cast<int>(list->GetItemData(i)),
                                                                list->GetItemText(i, 1));
+                                 m_componentsStatus[static_cast<int>(list->GetItemData(i))] = list->GetItemText(i, 2);
                                  if (static_cast<int>(list->GetItemData(i)) == m_iComponentType)
                                      target = i;
                              }
@@ -537,6 +540,8 @@ protected:
     int m_iComponentType;
     // The components dialog's rows as it offered them: component type and build date.
     std::vector<std::pair<int, CString>> m_componentsRows;
+    // Their status texts by component type.
+    std::map<int, CString> m_componentsStatus;
     CVantrelSplitterChildWnd* m_frame = nullptr;
     TreeView* m_tree = nullptr;
     ListView* m_list = nullptr;

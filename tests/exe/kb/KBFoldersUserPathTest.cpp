@@ -204,6 +204,18 @@ protected:
 };
 } // namespace
 
+// The components dialog offers the knowledge base as available, and its Launch opens the
+// knowledge base's window on its root.
+TEST_F(KBFoldersUserPathTest, TheComponentsDialogLaunchesTheKnowledgeBase)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(m_componentsStatus[kKnowledgeBaseComponent], CString("Available"));
+    ASSERT_NE(m_tree->GetRootFolder(), nullptr);
+    EXPECT_STREQ(m_tree->GetRootFolder()->GetRuntimeClass()->m_lpszClassName, "CFolderKB");
+}
+
 TEST_F(KBFoldersUserPathTest, AllDocumentsListsTheHostsDocumentsAndADoubleClickOpensOneWithItsPicture)
 {
     const int row = ShowRow("All Documents", "CPU & memory");
