@@ -306,11 +306,19 @@ void CVantrelKBDocDlg::SendMail()
     parts.textSize = CVantrelPreferences::GetString("KBTextSize", "3");
     const CString path = MailFilePath();
     QFile::remove(path.Q());
+    // A dialog that stays open tells the user in its own bar; one that closes, in the main
+    // window's, where the text is still there to be read.
+    const auto failed = [this](const CString& text)
+    {
+        if (StaysOpenAfterFailedMail())
+            MsgBox(this, text, MB_OK | MB_ICONERROR, kCaption);
+        else
+            MsgBoxAppWnd(text, MB_OK | MB_ICONERROR, kCaption);
+        return StaysOpenAfterFailedMail();
+    };
     if (!WriteFileText(path, MailText(parts)))
     {
-        MsgBox(this, "Unable to send email\r\nThe mail file " + path + " could not be written.  " + GetLastErrorText(),
-               MB_OK | MB_ICONERROR, kCaption);
-        if (StaysOpenAfterFailedMail())
+        if (failed("Unable to send email\r\nThe mail file " + path + " could not be written.  " + GetLastErrorText()))
             return;
     }
     // The mail program is the user's own setting, started with the file as its one argument.
@@ -319,11 +327,8 @@ void CVantrelKBDocDlg::SendMail()
     {
         const CString error = program.IsEmpty() ? CString("the setting ") + kMailProgramKey + " names no mail program"
                                                 : GetLastErrorText();
-        MsgBox(this,
-               "Unable to send email\r\nstart " + (program.IsEmpty() ? CString(kMailProgramKey) : program) + " " +
-                   path + " failed with error " + error + "\r\n",
-               MB_OK | MB_ICONERROR, kCaption);
-        if (StaysOpenAfterFailedMail())
+        if (failed("Unable to send email\r\nstart " + (program.IsEmpty() ? CString(kMailProgramKey) : program) + " " +
+                   path + " failed with error " + error + "\r\n"))
             return;
     }
     if (m_pOpener && ::IsWindow(m_pOpener->GetSafeHwnd()))

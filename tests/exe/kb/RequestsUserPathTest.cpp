@@ -461,7 +461,9 @@ TEST_F(RequestsUserPathTest, MailSavesTheRequestWritesItsMailFileAndClosesTheDia
     mailNew("Unsent request");
     if (HasFatalFailure())
         return;
-    EXPECT_TRUE(Logged().contains("Unable to send email")) << Logged().right(1500).toStdString();
+    // The dialog is gone: the main window's bar tells it.
+    EXPECT_TRUE(PumpUntil([&] { return BarCount("Unable to send email") == 1; }, 10000))
+        << Logged().right(1500).toStdString();
 
     CVantrelPreferences::SetString(CVantrelKBDocDlg::kMailProgramKey, CString(program), FALSE);
     struct Reset
