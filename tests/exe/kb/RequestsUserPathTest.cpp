@@ -20,10 +20,12 @@
 #include "VantrelSQLChildWnd.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QComboBox>
 
+#include <memory>
 #include <set>
 
 namespace
@@ -385,39 +387,82 @@ TEST_F(RequestsUserPathTest, ANewRequestIsSavedAsNewAndReopensWithItsReleasesAnd
     EXPECT_EQ(opened->m_strStatus, CString("New"));
 }
 
-TEST_F(RequestsUserPathTest, ACopiedRequestIsSavedAtOnceAsANewRowOfItsStatusAndListed)
+// Copy of three selected requests: three modal copies, each saved at once as a new row,
+// then one refresh of the list.
+TEST_F(RequestsUserPathTest, ThreeCopiedRequestsAreSavedAtOnceAsNewRowsAndListedByOneRefresh)
 {
+    // Requests #1, #3 and #4 have their documents on the host (#2 is another case's to
+    // delete); the view "New" lists all three here.
+    CString error;
+    ASSERT_TRUE(RunKBStatement(kSystem, m_window.get(),
+                               "UPDATE QUSRSYS/QAZKMREQS SET STATUS = 'New' WHERE DOCID IN ('D40000000000001', "
+                               "'D40000000000003', 'D40000000000004')",
+                               error))
+        << error.GetString();
+    const std::shared_ptr<void> restore(nullptr, [this](void*) { RestoreDemoStatuses(); });
     OpenView("New");
     if (HasFatalFailure())
         return;
-    const std::set<CString> before = HostIds("STATUS = 'New'");
-    ASSERT_TRUE(PumpUntil([&] { return static_cast<size_t>(LoadedNames().size()) == before.size(); }, 30000));
-    // Request #1 has its document on the host; the copy is made from it.
-    const int row = static_cast<int>(LoadedNames().indexOf("Sort & filter the job list #1"));
-    ASSERT_GE(row, 0) << LoadedNames().join("|").toStdString();
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    const std::set<CString> listed = HostIds("STATUS = 'New'");
+    const std::set<CString> before = HostIds("1 = 1");
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<size_t>(LoadedNames().size()) == listed.size(); }, 30000));
+    std::vector<int> rows;
+    for (const char* number : {" #1", " #3", " #4"})
+    {
+        const QStringList names = LoadedNames();
+        int row = -1;
+        for (int i = 0; i < names.size() && row < 0; ++i)
+            if (names[i].endsWith(QLatin1String(number)))
+                row = i;
+        ASSERT_GE(row, 0) << number << " in " << names.join("|").toStdString();
+        rows.push_back(row);
+    }
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), rows[0]);
+    for (size_t i = 1; i < rows.size(); ++i)
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), rows[i], Qt::ControlModifier);
+    ASSERT_EQ(m_list->GetSelectedFolders().size(), 3u);
+    ASSERT_EQ(Control("counter reset"), "ok");
     PopupItemStates states;
     ChooseFromPopupWhenShown(37440, &states);
-    RightClickRow(row);
-    ASSERT_TRUE(PumpUntil([&] { return HostIds("STATUS = 'New'").size() == before.size() + 1; }, 60000))
+    RightClickRow(rows[0]);
+    ASSERT_TRUE(PumpUntil([&] { return HostIds("1 = 1").size() == before.size() + 3; }, 60000))
         << Logged().right(2000).toStdString();
-    std::set<CString> added = HostIds("STATUS = 'New'");
-    for (const CString& id : before)
-        added.erase(id);
-    ASSERT_EQ(added.size(), 1u);
-    const CString copy = *added.begin();
     const auto value = [&](const CString& id, const char* column)
     { return HostValue(CString("SELECT ") + column + " FROM QUSRSYS/QAZKMREQS WHERE DOCID = '" + id + "'", column); };
-    for (const char* column : {"REQUESTOR", "DESC", "TYPE", "BUILD"})
-        EXPECT_EQ(value(copy, column), value("D40000000000001", column)) << column;
-    EXPECT_EQ(KBTestSteps::OpenDialog<CVantrelRequestDocDlg>(), nullptr) << "the copy closed itself";
-    // The list's one refresh shows it.
-    EXPECT_TRUE(PumpUntil([&] { return static_cast<size_t>(LoadedNames().size()) == before.size() + 1; }, 60000))
+    std::set<CString> added = HostIds("1 = 1");
+    for (const CString& id : before)
+        added.erase(id);
+    ASSERT_EQ(added.size(), 3u);
+    // Each copy is of one of the three, each once: its request's number, requestor, type,
+    // build, and the status its document holds.
+    static const char* const kDocumentStatuses[] = {"New", "Need User Feedback", "Discussion Only", "In Plan"};
+    std::set<int> numbers;
+    int copiesListed = 0;
+    for (const CString& copy : added)
+    {
+        const QString description = value(copy, "DESC").Q();
+        const int number = description.mid(description.lastIndexOf(QLatin1Char('#')) + 1).toInt();
+        ASSERT_TRUE(number == 1 || number == 3 || number == 4) << description.toStdString();
+        numbers.insert(number);
+        const CString original = CString::Formatted("D4%013d", number);
+        for (const char* column : {"REQUESTOR", "TYPE", "BUILD"})
+            EXPECT_EQ(value(copy, column), value(original, column)) << column << " of #" << number;
+        EXPECT_EQ(value(copy, "STATUS"), CString(kDocumentStatuses[number - 1])) << number;
+        copiesListed += number == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(numbers, (std::set<int>{1, 3, 4}));
+    EXPECT_EQ(KBTestSteps::OpenDialog<CVantrelRequestDocDlg>(), nullptr) << "each copy closed itself";
+    // The list's one refresh, after the three, shows the copy of its status.
+    EXPECT_TRUE(PumpUntil([&] { return LoadedNames().size() == static_cast<qsizetype>(listed.size()) + copiesListed; },
+                          60000))
         << LoadedNames().join("|").toStdString();
-    CString error;
-    EXPECT_TRUE(RunKBStatement(kSystem, m_window.get(), "DELETE FROM QUSRSYS/QAZKMREQS WHERE DOCID = '" + copy + "'",
-                               error))
-        << error.GetString();
+    EXPECT_EQ(QString::fromStdString(Control("statements"))
+                  .count(QRegularExpression("count\\(\\*\\) FROM \\(SELECT \\* FROM QUSRSYS/QAZKMREQS WHERE .*STATUS = 'New'")),
+              1);
+    for (const CString& copy : added)
+        EXPECT_TRUE(RunKBStatement(kSystem, m_window.get(), "DELETE FROM QUSRSYS/QAZKMREQS WHERE DOCID = '" + copy + "'",
+                                   error))
+            << error.GetString();
 }
 
 // Mail on a new request: without a mail program the user is told and the saved request's
