@@ -11,7 +11,11 @@
 #include "FindPaneLink.h"
 #include "FolderCollection.h"
 #include "FrameCommandHooks.h"
+#include "ExplorerViewClasses.h"
+#include "FolderMakers.h"
+#include "InstallKnowledgeBase.h"
 #include "JobWait.h"
+#include "SingleValueQuery.h"
 #include "LibraryFilters.h"
 #include "Search.h"
 #include "TreeCommandIds.h"
@@ -973,4 +977,72 @@ TEST_F(LibFilterPaneUserPathTest, BrowseListsTheFiltersLibrariesAndItsChoiceBeco
         },
         30000))
         << shown.GetString();
+}
+
+// The knowledge base from the pane: a folder chosen in the status box and Search open the
+// component with that folder's view selected and listing only its documents; "All
+// Documents" after it lists every document in the same window.
+TEST_F(LibFilterPaneUserPathTest, AKnowledgeBaseFolderChosenInTheStatusBoxOpensThatFoldersView)
+{
+    InstallKnowledgeBase();
+    const std::shared_ptr<void> uninstall(nullptr,
+                                          [](void*)
+                                          {
+                                              RegisterExplorerViewClasses(19, nullptr, nullptr);
+                                              CFolderMakers::Register(FolderRole::ComponentRoot, "KB", nullptr);
+                                              CVantrelPreferences::SetString("CFolderKBView_Filter", "", TRUE);
+                                              CVantrelPreferences::SetString("CFolderKBView_Col", "", TRUE);
+                                          });
+    ASSERT_TRUE(PumpUntil([&] { return Pane()->IsInitComplete() != FALSE; }, 15000));
+    auto* components = qobject_cast<QComboBox*>(Control(1208));
+    ASSERT_NE(components, nullptr);
+    ChooseEntry(components, "Knowledge Base (KB)");
+    if (HasFatalFailure())
+        return;
+    auto* status = qobject_cast<QComboBox*>(Control(1190));
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return status->isVisible() && status->findText("VK Situations") > 0; }, 15000))
+        << status->count();
+    EXPECT_EQ(status->itemText(0), "All Documents");
+    ChooseEntry(status, "VK Situations");
+    if (HasFatalFailure())
+        return;
+    Click(7058);
+    CVantrelMDIChildWndEx* frame = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (frame = m_window->FindComponentView(kSystem, 19)) != nullptr; }, 15000))
+        << Logged().right(1500).toStdString();
+    auto* window = dynamic_cast<CVantrelSplitterChildWnd*>(frame);
+    ASSERT_NE(window, nullptr);
+    auto* tree = dynamic_cast<CVantrelTreeView*>(window->GetLeftPane());
+    auto* list = dynamic_cast<CVantrelListView*>(window->GetRightPane());
+    ASSERT_TRUE(tree && list);
+    auto* widget = qobject_cast<QTreeWidget*>(tree->GetTreeCtrl().GetWidget());
+    ASSERT_NE(widget, nullptr);
+    const auto listed = [&]
+    {
+        QStringList names;
+        if (tree->IsBusy() || list->IsListBusy())
+            return names;
+        for (CFolder* row : list->GetFolderArray())
+            if (CFolder::IsValidFolder(row))
+                names << CString(row->GetValue(0)).Trim().Q();
+        return names;
+    };
+    const auto selected = [&]
+    { return widget->currentItem() ? widget->currentItem()->text(0) : QString(); };
+    EXPECT_TRUE(PumpUntil([&] { return selected() == "VK Situations" && listed().size() == 1; }, 30000))
+        << selected().toStdString() << ": " << listed().join("|").toStdString();
+    EXPECT_TRUE(listed().value(0).startsWith("Record lock waits")) << listed().join("|").toStdString();
+
+    ChooseEntry(status, "All Documents");
+    if (HasFatalFailure())
+        return;
+    Click(7058);
+    CString documents;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), "SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKB1", 1,
+                                   "N", documents));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return selected() == "All Documents" && listed().size() == documents.Trim().Q().toInt(); }, 30000))
+        << selected().toStdString() << ": " << listed().join("|").toStdString() << " of " << documents.GetString();
+    EXPECT_EQ(m_window->FindComponentView(kSystem, 19), frame) << "the same window";
 }
