@@ -24,6 +24,7 @@
 #include "WindowRouting.h"
 #include "Workstation.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
@@ -783,6 +784,80 @@ TEST_F(VantrelDlgTest, InteractiveSizingShowsTheSnapshotAndLaysOutOnceAtTheEnd)
     EXPECT_TRUE(dialog.GetDlgItem(IDCANCEL)->GetRedraw());
     EXPECT_NE(ControlRect(dialog, IDCANCEL), cancel) << "laid out once the drag ended";
     dialog.DestroyWindow();
+}
+
+namespace
+{
+// Counts the moves of the widget it watches.
+class MoveCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+// A drag of over a second lays the controls out at most once per redraw rate (every move
+// with rate 0) and once more at its end; the snapshot goes with the first layout.
+TEST_F(VantrelDlgTest, ADraggedDialogLaysItsControlsOutAtTheRedrawRate)
+{
+    const struct
+    {
+        int rate;
+    } cases[] = {{500}, {0}};
+    for (const auto& c : cases)
+    {
+        CVantrelResizer::SetRedrawRate(c.rate);
+        CCornerDlg dialog;
+        OpenModeless(dialog);
+        dialog.ShowWindow(SW_SHOW);
+        QWidget* widget = dialog.GetWidget();
+        const QSize start = widget->size();
+        MoveCounter counter;
+        dialog.GetDlgItem(IDCANCEL)->GetWidget()->installEventFilter(&counter);
+        // A drag by the frame: the size changes every 20 ms for 1.2 s.
+        int moves = 0;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer mover;
+        mover.setInterval(20);
+        QObject::connect(&mover, &QTimer::timeout,
+                         [&]
+                         {
+                             ++moves;
+                             widget->resize(start + QSize(40 + moves % 40, 30 + moves % 30));
+                         });
+        mover.start();
+        PumpUntil([&] { return clock.elapsed() >= 1200; }, 5000);
+        mover.stop();
+        const qint64 dragMs = clock.elapsed();
+        const int duringDrag = counter.count;
+        EXPECT_TRUE(dialog.IsSizing()) << c.rate;
+        ASSERT_TRUE(PumpUntil([&] { return !dialog.IsSizing(); }, 3000));
+        // The end's layout puts the corner control where the last size wants it.
+        const CRect settled = ControlRect(dialog, IDCANCEL);
+        dialog.GetDlgItem(IDCANCEL)->GetWidget()->removeEventFilter(&counter);
+        dialog.RepositionControls(TRUE);
+        EXPECT_EQ(ControlRect(dialog, IDCANCEL), settled) << "laid out at the end, rate " << c.rate;
+        EXPECT_TRUE(dialog.GetSnapshot().isNull());
+        ASSERT_GT(moves, 10) << c.rate;
+        if (c.rate > 0)
+        {
+            EXPECT_LE(duringDrag, dragMs / c.rate + 1) << "at most once per " << c.rate << " ms";
+            EXPECT_GE(duringDrag, 1) << "laid out while dragged";
+        }
+        else
+            EXPECT_GT(duringDrag, moves / 2) << "every move";
+        dialog.DestroyWindow();
+    }
+    CVantrelResizer::SetRedrawRate(CVantrelResizer::kDefaultRedrawRate);
 }
 
 TEST_F(VantrelDlgTest, ShowingCommandsRecordOneSessionSnapshotWhenDialogsAreIncluded)
