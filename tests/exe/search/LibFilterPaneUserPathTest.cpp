@@ -202,6 +202,16 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     }
     // A click opens the combo box's list; the arrow keys move to the entry and Enter takes it.
+    // Search clicked: the component window of that type it opens (null when none came).
+    CVantrelSplitterChildWnd* SearchOpens(int componentType)
+    {
+        Click(7058);
+        CVantrelMDIChildWndEx* frame = nullptr;
+        EXPECT_TRUE(PumpUntil([&] { return (frame = m_window->FindComponentView(kSystem, componentType)) != nullptr; },
+                              15000))
+            << Logged().right(1500).toStdString();
+        return dynamic_cast<CVantrelSplitterChildWnd*>(frame);
+    }
     void ChooseEntry(QComboBox* combo, const QString& text)
     {
         const int index = combo->findText(text);
@@ -745,11 +755,7 @@ TEST_F(LibFilterPaneUserPathTest, SearchingTheReportsComponentOpensTheSavedRepor
     ChooseEntry(components, "Reports (RS)");
     if (HasFatalFailure())
         return;
-    Click(7058);
-    CVantrelMDIChildWndEx* frame = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (frame = m_window->FindComponentView(kSystem, 23)) != nullptr; }, 15000))
-        << Logged().right(1500).toStdString();
-    auto* window = dynamic_cast<CVantrelSplitterChildWnd*>(frame);
+    auto* window = SearchOpens(23);
     ASSERT_NE(window, nullptr);
     auto* tree = dynamic_cast<CVantrelTreeView*>(window->GetLeftPane());
     ASSERT_NE(tree, nullptr);
@@ -777,7 +783,7 @@ TEST_F(LibFilterPaneUserPathTest, SearchingTheReportsComponentOpensTheSavedRepor
     EXPECT_TRUE(
         PumpUntil([&] { return reportsShown() == QStringList{"VantrelReport_B.html: VK"} && !tree->IsBusy(); }, 15000))
         << reportsShown().join(",").toStdString();
-    EXPECT_EQ(m_window->FindComponentView(kSystem, 23), frame) << "the same window is refreshed";
+    EXPECT_EQ(m_window->FindComponentView(kSystem, 23), window) << "the same window is refreshed";
 }
 
 // The pane's own context menu, from a right click on the pane beside its controls: Copy
@@ -1007,11 +1013,7 @@ TEST_F(LibFilterPaneUserPathTest, AKnowledgeBaseFolderChosenInTheStatusBoxOpensT
     ChooseEntry(status, "VK Situations");
     if (HasFatalFailure())
         return;
-    Click(7058);
-    CVantrelMDIChildWndEx* frame = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (frame = m_window->FindComponentView(kSystem, 19)) != nullptr; }, 15000))
-        << Logged().right(1500).toStdString();
-    auto* window = dynamic_cast<CVantrelSplitterChildWnd*>(frame);
+    auto* window = SearchOpens(19);
     ASSERT_NE(window, nullptr);
     auto* tree = dynamic_cast<CVantrelTreeView*>(window->GetLeftPane());
     auto* list = dynamic_cast<CVantrelListView*>(window->GetRightPane());
@@ -1044,5 +1046,5 @@ TEST_F(LibFilterPaneUserPathTest, AKnowledgeBaseFolderChosenInTheStatusBoxOpensT
     EXPECT_TRUE(PumpUntil(
         [&] { return selected() == "All Documents" && listed().size() == documents.Trim().Q().toInt(); }, 30000))
         << selected().toStdString() << ": " << listed().join("|").toStdString() << " of " << documents.GetString();
-    EXPECT_EQ(m_window->FindComponentView(kSystem, 19), frame) << "the same window";
+    EXPECT_EQ(m_window->FindComponentView(kSystem, 19), window) << "the same window";
 }

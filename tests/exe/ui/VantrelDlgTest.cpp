@@ -14,6 +14,7 @@
 #include "MessageRouting.h"
 #include "NonClientMessages.h"
 #include "PumpUntil.h"
+#include "WindowDrag.h"
 #include "ResizerTestSupport.h"
 #include "RoutingTestSupport.h"
 #include "SampleResourceIds.h"
@@ -24,7 +25,6 @@
 #include "WindowRouting.h"
 #include "Workstation.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
@@ -786,24 +786,6 @@ TEST_F(VantrelDlgTest, InteractiveSizingShowsTheSnapshotAndLaysOutOnceAtTheEnd)
     dialog.DestroyWindow();
 }
 
-namespace
-{
-// Counts the moves of the widget it watches.
-class MoveCounter : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Move)
-            ++count;
-        return QObject::eventFilter(watched, event);
-    }
-};
-} // namespace
-
 // A drag of over a second lays the controls out at most once per redraw rate (every move
 // with rate 0) and once more at its end; the snapshot goes with the first layout.
 TEST_F(VantrelDlgTest, ADraggedDialogLaysItsControlsOutAtTheRedrawRate)
@@ -819,25 +801,9 @@ TEST_F(VantrelDlgTest, ADraggedDialogLaysItsControlsOutAtTheRedrawRate)
         OpenModeless(dialog);
         dialog.ShowWindow(SW_SHOW);
         QWidget* widget = dialog.GetWidget();
-        const QSize start = widget->size();
-        MoveCounter counter;
+        EventCounter counter(QEvent::Move);
         dialog.GetDlgItem(IDCANCEL)->GetWidget()->installEventFilter(&counter);
-        // A drag by the frame: the size changes every 20 ms for 1.2 s.
-        int moves = 0;
-        QElapsedTimer clock;
-        clock.start();
-        QTimer mover;
-        mover.setInterval(20);
-        QObject::connect(&mover, &QTimer::timeout,
-                         [&]
-                         {
-                             ++moves;
-                             widget->resize(start + QSize(40 + moves % 40, 30 + moves % 30));
-                         });
-        mover.start();
-        PumpUntil([&] { return clock.elapsed() >= 1200; }, 5000);
-        mover.stop();
-        const qint64 dragMs = clock.elapsed();
+        const WindowDrag drag = DragWindowFrame(widget, 1200, QSize(40, 30));
         const int duringDrag = counter.count;
         EXPECT_TRUE(dialog.IsSizing()) << c.rate;
         ASSERT_TRUE(PumpUntil([&] { return !dialog.IsSizing(); }, 3000));
@@ -847,14 +813,7 @@ TEST_F(VantrelDlgTest, ADraggedDialogLaysItsControlsOutAtTheRedrawRate)
         dialog.RepositionControls(TRUE);
         EXPECT_EQ(ControlRect(dialog, IDCANCEL), settled) << "laid out at the end, rate " << c.rate;
         EXPECT_TRUE(dialog.GetSnapshot().isNull());
-        ASSERT_GT(moves, 10) << c.rate;
-        if (c.rate > 0)
-        {
-            EXPECT_LE(duringDrag, dragMs / c.rate + 1) << "at most once per " << c.rate << " ms";
-            EXPECT_GE(duringDrag, 1) << "laid out while dragged";
-        }
-        else
-            EXPECT_GT(duringDrag, moves / 2) << "every move";
+        ExpectLayoutsAtRedrawRate(duringDrag, drag, c.rate);
         dialog.DestroyWindow();
     }
     CVantrelResizer::SetRedrawRate(CVantrelResizer::kDefaultRedrawRate);
