@@ -6,6 +6,9 @@
 #include "KBTestSteps.h"
 #include "ListRowMouse.h"
 
+#include "ComboDropDown.h"
+#include "DockingPaneClasses.h"
+#include "FindPaneLink.h"
 #include "FolderMakers.h"
 #include "FolderRequests.h"
 #include "KBStatement.h"
@@ -14,6 +17,9 @@
 #include "RemoteDBCommand.h"
 #include "RequestsListView.h"
 #include "RequestsTreeView.h"
+#include "Search.h"
+#include "VantrelLibFilterPane.h"
+#include "VantrelSplitterChildWnd.h"
 #include "VantrelDataView.h"
 #include "VantrelRequestDocDlg.h"
 #include "VantrelQueryDefinition.h"
@@ -23,7 +29,9 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QTreeWidget>
 
 #include <memory>
 #include <set>
@@ -48,6 +56,8 @@ protected:
     }
     void SetUp() override
     {
+        // As the program's start: the filter pane's class is there before the main window docks it.
+        InstallSearch();
         ComponentWindowUserPath::SetUp();
         ASSERT_TRUE(m_cache.isValid());
         KBTestSteps::Install(kSystem, s_host->FtpPort(), m_cache.path());
@@ -62,6 +72,10 @@ protected:
         PumpUntil([] { return !CRemoteDBCommand::m_bRunning.load(); }, 60000);
         KBTestSteps::Uninstall();
         ComponentWindowUserPath::TearDown();
+        RegisterDockingPaneClass("CVantrelLibFilterPane", nullptr);
+        RegisterDockingPaneClass("CVantrelFindPane", nullptr);
+        SetFindPaneSource(nullptr);
+        CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strComponent", "Vorsker (VK)", TRUE);
         CFolderMakers::Register(FolderRole::ComponentRoot, "RQ", nullptr);
         for (const char* name : {"InternalSystemList", "InternalSystemName", "RequestsHostName", "CFolderRQView_Filter",
                                  "CFolderRQView_Col"})
@@ -385,6 +399,51 @@ TEST_F(RequestsUserPathTest, ANewRequestIsSavedAsNewAndReopensWithItsReleasesAnd
         EXPECT_EQ(opened->m_bReleases[release] != FALSE, release == 2 || release == 6) << release;
     EXPECT_EQ(opened->m_strOwner, CString("Ann Smith <ann@example.com>; Pat <pat@example.com>"));
     EXPECT_EQ(opened->m_strStatus, CString("New"));
+}
+
+// The library filter pane on the requests host: "Vantrel Requests" with a status chosen in
+// its status box and Search open the requests window on that status's view, listing only
+// its requests.
+TEST_F(RequestsUserPathTest, AStatusChosenInTheFilterPaneOpensItsViewOfTheRequests)
+{
+    auto* pane = dynamic_cast<CVantrelLibFilterPane*>(m_window->GetFilterPane());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsInitComplete() != FALSE; }, 15000));
+    // The system chosen again: the pane, made before the demo host was named the requests
+    // host, lists the requests component from now on.
+    ComboDropDown::Pick(*pane, 1295, pane->m_strSystemName);
+    ComboDropDown::Pick(*pane, 1208, "Vantrel Requests (RQ)");
+    ASSERT_TRUE(PumpUntil([&] { return ComboDropDown::Box(*pane, 1190)->isVisible(); }, 10000));
+    ComboDropDown::Pick(*pane, 1190, "Completed");
+    QWidget* search = pane->GetDlgItem(7058)->GetWidget();
+    QTest::mouseClick(search, Qt::LeftButton, Qt::NoModifier, search->rect().center());
+    CVantrelSplitterChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return (window = dynamic_cast<CVantrelSplitterChildWnd*>(
+                        m_window->FindComponentView(kSystem, kRequestsComponent))) != nullptr;
+        },
+        15000))
+        << Logged().right(1500).toStdString();
+    auto* tree = dynamic_cast<CRequestsTreeView*>(window->GetLeftPane());
+    auto* list = dynamic_cast<CRequestsListView*>(window->GetRightPane());
+    ASSERT_TRUE(tree && list);
+    auto* widget = qobject_cast<QTreeWidget*>(tree->GetTreeCtrl().GetWidget());
+    ASSERT_NE(widget, nullptr);
+    const size_t completed = HostIds("STATUS = 'Completed'").size();
+    ASSERT_GT(completed, 0u);
+    const auto listed = [&]
+    {
+        if (tree->IsBusy() || list->IsListBusy())
+            return size_t{0};
+        return list->GetFolderArray().size();
+    };
+    EXPECT_TRUE(PumpUntil(
+        [&] { return widget->currentItem() && widget->currentItem()->text(0) == "Completed" && listed() == completed; },
+        30000))
+        << (widget->currentItem() ? widget->currentItem()->text(0).toStdString() : std::string()) << ": " << listed()
+        << " of " << completed;
 }
 
 // Copy of three selected requests: three modal copies, each saved at once as a new row,
