@@ -255,6 +255,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"CRTSAVF", &CommandInterpreter::Crtsavf},
         {"CLRSAVF", &CommandInterpreter::Clrsavf},
         {"ALCOBJ", &CommandInterpreter::Alcobj},
+        {"DLCOBJ", &CommandInterpreter::Dlcobj},
         {"CRTJOBQ", &CommandInterpreter::Crtjobq},
         {"CRTSBSD", &CommandInterpreter::Crtsbsd},
         {"CHGSBSD", &CommandInterpreter::Chgsbsd},

@@ -17,6 +17,7 @@
 #include <vector>
 
 struct HostScheduleEntry;
+struct HostLock;
 
 struct CommandOutcome
 {
@@ -204,6 +205,9 @@ private:
     // Save files, saves and restores (SaveCommands.cpp).
     CommandOutcome Crtsavf(const ClCommand& command);
     CommandOutcome Alcobj(const ClCommand& command);
+    CommandOutcome Dlcobj(const ClCommand& command);
+    // OBJ's elements as the job's locks (AllocateCommands.cpp).
+    CommandOutcome AllocationList(const ClCommand& command, std::vector<HostLock>& locks);
     // A library's command object: the program it runs, as LIB/NAME.
     std::optional<std::string> LibraryCommandProgram(const std::string& library, const std::string& name) const;
     CommandOutcome RunLibraryCommand(const ClCommand& command, const std::string& program);

@@ -90,6 +90,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"RLSJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
         {"CLRLIB", {{"LIB"}, {}}},
         {"ALCOBJ", {{"OBJ", "WAIT", "SCOPE"}, {}}},
+        {"DLCOBJ", {{"OBJ", "SCOPE"}, {}}},
         {"CRTJOBQ", {{"JOBQ", "TEXT"}, {}}},
         {"CRTSBSD", {{"SBSD", "POOLS", "TEXT"}, {}}},
         {"CHGSBSD", {{"SBSD", "POOLS"}, {}}},

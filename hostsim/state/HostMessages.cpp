@@ -105,6 +105,8 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPF3220", 40, "Cannot do operation on file &1 in &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF5715", 40, "File &1 in library &2 not found.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF1002", 40, "Cannot allocate object &1.", {{"*CHAR", 10}}},
+        {"CPF1005", 40, "Object(s) not deallocated.", {}},
+        {"CPF1040", 10, "Lock on object &1 not held.", {{"*CHAR", 10}}},
         {"CPC3201",
          0,
          "Member &1 file &2 in &3 renamed to &4.",

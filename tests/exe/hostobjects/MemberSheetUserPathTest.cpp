@@ -23,7 +23,6 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabBar>
 
-#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -450,24 +449,24 @@ TEST_F(MemberSheetUserPathTest, AnRpgMemberIsShownReadOnlyAndItsGeneralPageChang
     EXPECT_EQ(ReadFixedText(text, 48, 10), "SQLRPGLE");
 }
 
-// While another job holds the member's storage, the DELETE is refused: the sheet stays up
-// with the message about another job, and the member keeps its lines.
+// While another job holds the member allocated (ALCOBJ), the DELETE is refused with
+// SQL0913: the sheet stays up with the message about another job, and the member keeps its
+// lines; once the job gives the member up (DLCOBJ), the same OK saves.
 TEST_F(MemberSheetUserPathTest, AMemberInUseIsNotClearedAndTheSheetSaysSo)
 {
     AddClMember("BUSYMBR", {"             PGM", "             ENDPGM"});
     ASSERT_FALSE(HasFatalFailure());
     const auto before = Texts(MemberLines("QCLSRC", "BUSYMBR"));
-    ASSERT_FALSE(Control("lockwait 300").empty());
+    const CString allocation = "OBJ((USERLIB/QCLSRC *FILE *EXCLRD BUSYMBR))";
     CString said;
     bool stayed = false;
+    bool closed = false;
+    std::vector<CString> whileHeld;
     RunSheet("QCLSRC", "BUSYMBR", "CLLE",
              [&](CVantrelMbrPropertiesSheet& sheet)
              {
-                 sqlite3* holder = nullptr;
-                 const QByteArray path = (s_host->HostDirectory() + QStringLiteral("/libraries.db")).toUtf8();
-                 if (sqlite3_open(path.constData(), &holder) != SQLITE_OK ||
-                     sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-                     ADD_FAILURE() << "the storage could not be held";
+                 if (Run("QSYS/ALCOBJ " + allocation) != 0)
+                     ADD_FAILURE() << "the member could not be allocated";
                  TypeLines(sheet, {"             RETURN"}, false);
                  // OK again while a busy page refuses it, until the save has answered.
                  QElapsedTimer since;
@@ -488,15 +487,17 @@ TEST_F(MemberSheetUserPathTest, AMemberInUseIsNotClearedAndTheSheetSaysSo)
                          return false;
                      },
                      60000);
-                 sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
-                 sqlite3_close(holder);
                  stayed = sheet.IsWindowVisible() != FALSE;
-                 ClickUntilClosed(sheet.m_pageEdit, IDCANCEL, sheet);
+                 whileHeld = Texts(MemberLines("QCLSRC", "BUSYMBR"));
+                 if (Run("QSYS/DLCOBJ " + allocation) != 0)
+                     ADD_FAILURE() << "the member could not be deallocated";
+                 closed = ClickUntilClosed(sheet.m_pageEdit, IDOK, sheet);
              });
-    Control("lockwait 30000");
     EXPECT_TRUE(stayed);
     EXPECT_TRUE(said.Find(CVantrelMbrPageEdit::kClearFailed) >= 0) << said.GetString();
-    EXPECT_EQ(Texts(MemberLines("QCLSRC", "BUSYMBR")), before);
+    EXPECT_EQ(whileHeld, before);
+    EXPECT_TRUE(closed);
+    EXPECT_NE(Texts(MemberLines("QCLSRC", "BUSYMBR")), before);
 }
 
 // Properties from a member row's menu: the sheet opens modeless on the Edit page with the
