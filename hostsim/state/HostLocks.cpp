@@ -21,7 +21,7 @@ INSERT INTO object_locks(library, name, type, member, state, status, job_name, j
     ('QUSRSYS', 'QAZKMCOLS', '*FILE', 'QAZKMCOLS', '*SHRUPD', 1, 'QPADEV0001', 'QSECOFR', '000007'),
     ('QUSRSYS', 'QAZKMCOLS', '*FILE', 'QAZKMCOLS', '*EXCL', 2, 'QPFRADJ', 'QSYS', '000005');
 )SQL";
-std::string Trimmed(std::string text)
+std::string LockWord(std::string text)
 {
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
@@ -157,9 +157,9 @@ bool HeldAgainst(HostStore& store, const HostLock& lock)
                                          "member = ?4) AND status = 1");
                         held.Bind(1, lock.library).Bind(2, lock.name).Bind(3, lock.type).Bind(4, lock.member);
                         while (!kept && held.Step())
-                            kept = (Trimmed(held.Text(1)) != Trimmed(lock.jobName) ||
-                                    Trimmed(held.Text(2)) != Trimmed(lock.jobUser) ||
-                                    Trimmed(held.Text(3)) != Trimmed(lock.jobNumber)) &&
+                            kept = (LockWord(held.Text(1)) != LockWord(lock.jobName) ||
+                                    LockWord(held.Text(2)) != LockWord(lock.jobUser) ||
+                                    LockWord(held.Text(3)) != LockWord(lock.jobNumber)) &&
                                    Conflicts(held.Text(0), lock.state);
                         return true;
                     });
