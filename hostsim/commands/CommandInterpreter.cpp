@@ -208,6 +208,8 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"DLTPGM", &CommandInterpreter::Dltpgm},
         {"CRTBNDRPG", &CommandInterpreter::Compile},
         {"CRTBNDCL", &CommandInterpreter::Compile},
+        {"CRTPGM", &CommandInterpreter::CreateBoundProgram},
+        {"CRTSRVPGM", &CommandInterpreter::CreateBoundProgram},
         {"CRTCLPGM", &CommandInterpreter::Compile},
         {"CRTSQLRPGI", &CommandInterpreter::Compile},
         {"CRTPNLGRP", &CommandInterpreter::Compile},

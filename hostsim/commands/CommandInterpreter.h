@@ -187,6 +187,8 @@ private:
     CommandOutcome Dltpgm(const ClCommand& command);
     // The compilers: CRTBNDRPG, CRTBNDCL, CRTCLPGM, CRTSQLRPGI, CRTPNLGRP and CRTCMD.
     CommandOutcome Compile(const ClCommand& command);
+    // CRTPGM and CRTSRVPGM over existing modules (BindCommands.cpp).
+    CommandOutcome CreateBoundProgram(const ClCommand& command);
     bool RecordIleProgram(const std::string& command, const std::string& library, const std::string& name,
                           const std::string& type, const HostMember& member, const std::string& sourceType);
     CommandOutcome Dltsrvpgm(const ClCommand& command);

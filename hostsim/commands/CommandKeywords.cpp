@@ -36,6 +36,13 @@ const std::map<std::string, KeywordRules>& Rules()
         // The compilers keep no retrievable source, no listing and no debug view, and their
         // programs run under the user.
         {"CRTBNDRPG", {{"PGM", "SRCFILE", "SRCMBR", "REPLACE"}, {{"USRPRF", "*USER"}}}},
+        // No listing, no later update, the commands' default activation groups and storage.
+        {"CRTPGM",
+         {{"PGM", "MODULE", "ENTMOD", "TEXT", "REPLACE"},
+          {{"DETAIL", "*NONE"}, {"ALWUPD", "*NO"}, {"ACTGRP", "*ENTMOD"}, {"STGMDL", "*SNGLVL"}, {"USRPRF", "*USER"}}}},
+        {"CRTSRVPGM",
+         {{"SRVPGM", "MODULE", "EXPORT", "SRCFILE", "SRCMBR", "TEXT", "REPLACE"},
+          {{"DETAIL", "*NONE"}, {"ALWUPD", "*NO"}, {"ACTGRP", "*CALLER"}, {"STGMDL", "*SNGLVL"}, {"USRPRF", "*USER"}}}},
         {"CRTBNDCL", {{"PGM", "SRCFILE", "SRCMBR", "REPLACE"}, {{"USRPRF", "*USER"}, {"ALWRTVSRC", "*NO"}}}},
         {"CRTCLPGM", {{"PGM", "SRCFILE", "SRCMBR", "REPLACE"}, {{"USRPRF", "*USER"}, {"ALWRTVSRC", "*NO"}}}},
         {"CRTSQLRPGI",

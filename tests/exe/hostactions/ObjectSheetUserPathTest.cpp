@@ -813,6 +813,65 @@ TEST_F(ObjectSheetUserPathTest, ABoundClProgramListsTheModuleItsCompilerRecorded
     sheet->DestroyWindow();
 }
 
+// The binder over the demo's modules: a service program of SRVM2 and SRVM1 exports their
+// procedures in binding order under its own signature, a program of MODB and MODA binds both
+// in that order; what the binder cannot make is refused and leaves no object.
+TEST_F(ObjectSheetUserPathTest, TheBinderMakesProgramsOfExistingModulesAndRefusesWhatItCannotBind)
+{
+    const char* const refused[] = {
+        "QSYS/CRTPGM PGM(QGPL/NOENTRY) MODULE(APPLIB/MODB) REPLACE(*YES)",
+        "QSYS/CRTPGM PGM(QGPL/NOMOD) MODULE(APPLIB/MODA APPLIB/NOSUCH) REPLACE(*YES)",
+        "QSYS/CRTPGM PGM(QGPL/NEWGRP) MODULE(APPLIB/MODA) ACTGRP(*NEW)",
+        "QSYS/CRTSRVPGM SRVPGM(QGPL/NOSRC) MODULE(APPLIB/SRVM1)",
+    };
+    for (const char* command : refused)
+    {
+        EXPECT_NE(Run(command), 0) << command;
+        const CString name = CString(command).Mid(CString(command).Find("QGPL/") + 5).SpanExcluding(")");
+        EXPECT_NE(Run("QSYS/CHKOBJ OBJ(QGPL/" + name + ") OBJTYPE(" +
+                      (CString(command).Find("CRTSRVPGM") >= 0 ? "*SRVPGM" : "*PGM") + ")"),
+                  0)
+            << command;
+    }
+    ASSERT_EQ(Run("QSYS/CRTSRVPGM SRVPGM(QGPL/MYSRV) MODULE(APPLIB/SRVM2 APPLIB/SRVM1) EXPORT(*ALL)  DETAIL(*NONE) "
+                  "ALWUPD(*NO) REPLACE(*YES) "),
+              0);
+    ASSERT_EQ(Run("QSYS/CRTPGM PGM(QGPL/MYPGM) MODULE(APPLIB/MODB APPLIB/MODA) DETAIL(*NONE) ALWUPD(*NO) "
+                  "REPLACE(*YES) TEXT('Bound by hand')"),
+              0);
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* service =
+        ShowSheetOnPage("QGPL", "MYSRV", "*SRVPGM", &CVantrelObjectPropertiesSheet::m_pageServiceProgram);
+    ASSERT_NE(service, nullptr);
+    CVantrelObjectPageServiceProgram& page = service->m_pageServiceProgram;
+    EXPECT_EQ(Rows(page.m_list).at("Number of modules"), "2");
+    const CString signature = Rows(page.m_list).at("Current export signature").toStdString().c_str();
+    EXPECT_EQ(signature.GetLength(), 16);
+    PickIleKind(page, "Procedure exports", "Procedure");
+    EXPECT_EQ(IleColumn(page.m_list, 0), std::vector<CString>({"PriceOf", "CustomerName", "CustomerAddress"}));
+    PickIleKind(page, "Modules", "Module");
+    EXPECT_EQ(IleColumn(page.m_list, 0), std::vector<CString>({"SRVM2", "SRVM1"}));
+    EXPECT_EQ(IleColumn(page.m_list, 1), std::vector<CString>({"APPLIB", "APPLIB"}));
+    service->DestroyWindow();
+    CVantrelObjectPropertiesSheet* srva =
+        ShowSheetOnPage("APPLIB", "SRVA", "*SRVPGM", &CVantrelObjectPropertiesSheet::m_pageServiceProgram);
+    ASSERT_NE(srva, nullptr);
+    EXPECT_NE(CString(Rows(srva->m_pageServiceProgram.m_list).at("Current export signature").toStdString().c_str()),
+              signature);
+    srva->DestroyWindow();
+
+    CVantrelObjectPropertiesSheet* program =
+        ShowSheetOnPage("QGPL", "MYPGM", "*PGM", &CVantrelObjectPropertiesSheet::m_pageProgram);
+    ASSERT_NE(program, nullptr);
+    const auto general = Rows(program->m_pageProgram.m_list);
+    EXPECT_EQ(general.at("Type of program"), "ILE program");
+    EXPECT_EQ(general.at("  Number of modules"), "2");
+    PickIleKind(program->m_pageProgram, "Modules", "Module");
+    EXPECT_EQ(IleColumn(program->m_pageProgram.m_list, 0), std::vector<CString>({"MODB", "MODA"}));
+    program->DestroyWindow();
+}
+
 // A call-stack row's view-module command: the sheet of the row's module opens on its
 // Module Details page, filled with what the host says of the module.
 TEST_F(ObjectSheetUserPathTest, ACallStackRowsModuleCommandOpensTheModuleDetails)
