@@ -122,6 +122,9 @@ TEST_F(RestoreAspUserPathTest, TheAspButtonListsThePoolsAndTheRestoreGoesIntoThe
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true})) << Logged().right(2000).toStdString();
     EXPECT_EQ(Queued(), std::vector<CString>({"QSYS/RSTLIB SAVLIB(Rasplib) DEV(*SAVF) SAVF(USERLIB/RASPSAV)  "
                                               "RSTLIB(RASPNEW) RSTASPDEV(IASP1) "}));
+    EXPECT_TRUE(Logged().contains(
+        "CL command: QSYS/CRTLIB RASPNEW ASP(*ASPDEV) ASPDEV(IASP1)   AUT(*EXCLUDE) CRTAUT(*EXCLUDE) returned 0"))
+        << Logged().mid(Logged().indexOf("CRTLIB RASPNEW") - 200, 600).toStdString();
     EXPECT_EQ(LibraryPool("RASPNEW"), QStringList({"IASP1", "33"}));
     EXPECT_EQ(HostObjects({"RASPNEW"}, "AFILE"), QStringList({"RASPNEW/AFILE *FILE"}));
 }
