@@ -7,14 +7,18 @@
 #include "AppPropertySheet.h"
 #include "CTabCtrl.h"
 #include "ComboDropDown.h"
+#include "CompileIds.h"
 #include "ComponentTypes.h"
+#include "FolderBaseMember.h"
 #include "HostReceivers.h"
 #include "LibPropertiesIds.h"
 #include "ListCommandIds.h"
 #include "ListHostWindow.h"
+#include "ModalDialogRun.h"
 #include "NumberText.h"
 #include "OdbcTestHelpers.h"
 #include "ObjectPropertiesIds.h"
+#include "VantrelCRTCLPGMDlg.h"
 #include "VantrelLibPropertiesSheet.h"
 #include "VantrelObjectPropertiesSheet.h"
 #include "VirtualListCtrl.h"
@@ -870,6 +874,68 @@ TEST_F(ObjectSheetUserPathTest, TheBinderMakesProgramsOfExistingModulesAndRefuse
     PickIleKind(program->m_pageProgram, "Modules", "Module");
     EXPECT_EQ(IleColumn(program->m_pageProgram.m_list, 0), std::vector<CString>({"MODB", "MODA"}));
     program->DestroyWindow();
+}
+
+// Compile from the members' menu into a new library: the CL member becomes a program whose
+// Program Details list the one module the host recorded; the C member's compile fails in the
+// queue with the host's "not found" and leaves no object.
+TEST_F(ObjectSheetUserPathTest, AMemberCompiledFromItsMenuShowsItsModuleAndACMemberFailsInTheQueue)
+{
+    constexpr UINT kCompile = 37685;
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(CDETLIB)"), 0);
+    ASSERT_EQ(Run("QSYS/ADDPFM FILE(USERLIB/QCLSRC) MBR(CPROG) SRCTYPE(C)"), 0);
+    const struct
+    {
+        const char* member;
+        bool compiles;
+    } members[] = {{"STARTAPP", true}, {"CPROG", false}};
+    for (const auto& m : members)
+    {
+        CRemoteCommandQueue::Install().Clear();
+        OpenObject("Userlib", "Qclsrc");
+        ASSERT_FALSE(HasFatalFailure());
+        const int row = RowNamed<CFolderBaseMember>(m.member);
+        ASSERT_GE(row, 0) << m.member;
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        const auto ran = OnNextDialog<CVantrelCRTCLPGMDlg>(
+            [](CVantrelCRTCLPGMDlg& dialog)
+            {
+                Type(dialog, IDC_CRT_LIBRARIES, "CDETLIB");
+                ClickDialogControl(dialog, IDOK);
+            });
+        ChooseFromRowMenu(row, kCompile);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << m.member;
+        EXPECT_EQ(DrainedQueue(), std::vector<bool>({m.compiles})) << m.member;
+        ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1) << m.member;
+        const CommandInfo info = CRemoteCommand::GetCommandInfoAt(0);
+        if (!m.compiles)
+        {
+            EXPECT_EQ(info.m_strCommand.Left(18), "QSYS/CRTBNDC PGM(C") << info.m_strCommand.GetString();
+            EXPECT_TRUE((info.m_strStatus + " " + info.m_strErrorText).Find("not found") >= 0)
+                << info.m_strStatus.GetString() << " / " << info.m_strErrorText.GetString();
+        }
+        EXPECT_EQ(HostObjects({"CDETLIB"}, m.member),
+                  m.compiles ? QStringList({"CDETLIB/" + CString(m.member).Q() + " *PGM"}) : QStringList())
+            << m.member;
+    }
+    CRemoteCommandQueue::Install().Clear();
+    EXPECT_EQ(Run("QSYS/RMVM FILE(USERLIB/QCLSRC) MBR(CPROG)"), 0);
+
+    const int row = ClickObjectRow("CDETLIB", "STARTAPP");
+    ASSERT_GE(row, 0);
+    ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    CVantrelObjectPageProgram& page = sheet->m_pageProgram;
+    ASSERT_TRUE(ShowPage(*sheet, page)) << page.m_strLastMessage.GetString();
+    EXPECT_EQ(Rows(page.m_list).at("Type of program"), "ILE program");
+    EXPECT_EQ(Rows(page.m_list).at("  Number of modules"), "1");
+    PickIleKind(page, "Modules", "Module");
+    EXPECT_EQ(IleColumn(page.m_list, 0), std::vector<CString>({"STARTAPP"}));
+    EXPECT_EQ(IleColumn(page.m_list, 1), std::vector<CString>({"CDETLIB"}));
+    sheet->DestroyWindow();
 }
 
 // A call-stack row's view-module command: the sheet of the row's module opens on its
