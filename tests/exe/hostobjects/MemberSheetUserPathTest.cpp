@@ -368,6 +368,57 @@ TEST_F(MemberSheetUserPathTest, TypedSourceIsWrittenLineForLine)
     EXPECT_EQ(TextToInt(lines[3].sequence), 4);
 }
 
+// A member's CL lines of each kind come back from the host as the Edit page shows them after
+// a save: a loaded line with a tab (a user cannot type one: Tab moves the focus), which shows
+// and is written with a blank in its place, and typed
+// apostrophes, lines of 75 and 76 characters, a label, a comment, and lines continued by "+"
+// and by "-" (qualifying off).
+TEST_F(MemberSheetUserPathTest, ClLinesOfEveryKindAreWrittenAsShown)
+{
+    AddClMember("KINDS", {"\tCHGVAR     VAR(&A) VALUE(1)"});
+    ASSERT_FALSE(HasFatalFailure());
+    const QString call75 = "             CALL PGM(" + QString(75 - 23, 'A') + ")";
+    const QString call76 = "             CALL PGM(" + QString(76 - 23, 'B') + ")";
+    ASSERT_EQ(call75.size(), 75);
+    ASSERT_EQ(call76.size(), 76);
+    const QStringList typed = {
+        "             SNDPGMMSG  MSG('Bob''s job ended') TOPGMQ(*EXT)",
+        call75,
+        call76,
+        "LOOP:        RETURN",
+        "/* the end of 'it' */",
+        "             CHGVAR     VAR(&B) +",
+        "                          VALUE(2)",
+        "             SNDPGMMSG  MSG('a -",
+        "                          b')",
+    };
+    QStringList shown;
+    RunSheet("QCLSRC", "KINDS", "CLLE",
+             [&](CVantrelMbrPropertiesSheet& sheet)
+             {
+                 QPlainTextEdit* pane = SourcePane(sheet);
+                 QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, pane->viewport()->rect().center());
+                 // The loaded source ends with its last line's break.
+                 QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+                 for (const QString& line : typed)
+                 {
+                     QTest::keyClicks(pane, line);
+                     if (&line != &typed.back())
+                         QTest::keyClick(pane, Qt::Key_Return);
+                 }
+                 shown = pane->toPlainText().split('\n');
+                 ClickUntilClosed(sheet.m_pageEdit, IDOK, sheet);
+             });
+    ASSERT_EQ(shown.size(), typed.size() + 1) << shown.join('|').toStdString();
+    // The page shows a tab as a blank, and writes it so.
+    EXPECT_EQ(shown.front(), " CHGVAR     VAR(&A) VALUE(1)");
+    EXPECT_EQ(shown.mid(1), typed);
+    std::vector<CString> expected;
+    for (const QString& line : shown)
+        expected.push_back(CString(line));
+    EXPECT_EQ(Texts(MemberLines("QCLSRC", "KINDS")), expected);
+}
+
 // A long source scrolled to its end by keys: the line numbers follow, so each number stands
 // beside its line.
 TEST_F(MemberSheetUserPathTest, TheLineNumbersScrollWithTheSource)
