@@ -976,9 +976,168 @@ TEST_F(ObjectSheetUserPathTest, ACallStackRowsModuleCommandOpensTheModuleDetails
     host.DestroyWindow();
 }
 
-// The File page of the demo's keyed SQL table, its SQL view and its logical file: the
-// physical block and the keyed path for the table only, the logical block with the view
-// flag the host keeps, and no first-release row for files of the host's own release.
+namespace
+{
+// The File page of USERLIB's SQL table ORDERS (keyed by its primary key) and of its SQL view
+// ORDERSV, row by row as the host describes them: the physical block or the logical one, the
+// create commands' defaults, and the keyed section only for the keyed file.
+const std::vector<std::pair<QString, QString>> kPhysicalFileRows = {
+    {"Library:", "USERLIB"},
+    {"File:", "ORDERS"},
+    {"File Description Header:", ""},
+    {"  Type of file", "Physical"},
+    {"  File type", "*DATA"},
+    {"  Auxiliary storage pool ID", "1"},
+    {"", ""},
+    {"Data Base File Attributes:", ""},
+    {"  File level identifier", "2F61DE6BBF7B2"},
+    {"  File text description", "Customer orders"},
+    {"  Distributed file", "*NO"},
+    {"  DBCS or Graphic data", "*NO"},
+    {"  DBCS or Graphic literals", "*NO"},
+    {"  Number of record formats", "1"},
+    {"  Record format level check ", "*NO"},
+    {"  Public authority", "*CHANGE"},
+    {"  Maximum number of fields", "4"},
+    {"  Maximum record length ", "28"},
+    {"  Maximum members", "*NOMAX"},
+    {"  Number of members", "1"},
+    {"    Initial number of records ", "0"},
+    {"    Increment number of records ", "0"},
+    {"    Maximum number of increments ", "0"},
+    {"    Reuse deleted records ", "*NO"},
+    {"  Number of constraints ", "0"},
+    {"  Number of triggers", "0"},
+    {"  Allocate storage", "*NO"},
+    {"  Contiguous storage", "*NO"},
+    {"  SQL table indicator", "*YES"},
+    {"  File generic key length", "0"},
+    {"  File generic key field count", "0"},
+    {"  Maximum file wait time", "*IMMED"},
+    {"  Maximum record wait time", "60"},
+    {"  Records to force a write", "*NONE"},
+    {"  CCSID for text description", "37"},
+    {"  Program described file", "*NO"},
+    {"", ""},
+    {"  File capability/operation flags:", ""},
+    {"    Allow read operation", "*YES"},
+    {"    Allow write operation", "*YES"},
+    {"    Allow update operation", "*YES"},
+    {"    Allow delete operation ", "*YES"},
+    {"    Multiple CCSIDs", "*NO"},
+    {"    Allow null value key indicator ", "*NO"},
+    {"    Allow null value data ", "*NO"},
+    {"    Variable length data ", "*NO"},
+    {"    Date/time/timestamp data", "*NO"},
+    {"    Graphic data", "*NO"},
+    {"    Primary key", "*NO"},
+    {"    Unique constraint", "*NO"},
+    {"    Null values cause duplicates", "*YES"},
+    {"", ""},
+    {"  Complex object flags:", ""},
+    {"    User-defined type fields", "*NO"},
+    {"    Large object fields", "*NO"},
+    {"    Datalink fields", "*NO"},
+    {"    Uses user-defined functions", "*NO"},
+    {"    Datalink field with file link control", "*NO"},
+    {"", ""},
+    {"  File version, release, mod level", "V7R5M0"},
+    {"", ""},
+    {"Access Path Description:", ""},
+    {"  Access path", "Keyed sequence"},
+    {"  Sort sequence", "*HEX"},
+    {"  Access path size", "*MAX4GB"},
+    {"  Access path recovery", "*NO"},
+    {"  Access path journaled", "*NO"},
+    {"", ""},
+    {"  Keyed sequence access path description:", ""},
+    {"    Number of key fields", "1"},
+    {"    Maximum key length for the file", "4"},
+    {"    Alternate collating sequence", "*NO"},
+    {"    Force keyed access path", "*NO"},
+    {"    Contains floating point keys", "*NO"},
+    {"    Access path maintenance (MAINT)", "*IMMED"},
+};
+const std::vector<std::pair<QString, QString>> kSqlViewRows = {
+    {"Library:", "USERLIB"},
+    {"File:", "ORDERSV"},
+    {"File Description Header:", ""},
+    {"  Type of file", "Logical"},
+    {"  File type", "*DATA"},
+    {"  Auxiliary storage pool ID", "1"},
+    {"", ""},
+    {"Data Base File Attributes:", ""},
+    {"  File level identifier", "397D43E47767E"},
+    {"  File text description", "Large orders"},
+    {"  Distributed file", "*NO"},
+    {"  DBCS or Graphic data", "*NO"},
+    {"  DBCS or Graphic literals", "*NO"},
+    {"  Number of record formats", "1"},
+    {"  Record format level check ", "*NO"},
+    {"  Public authority", "*CHANGE"},
+    {"  Maximum number of fields", "3"},
+    {"  Maximum record length ", "18"},
+    {"  Maximum members", "1"},
+    {"  Number of members", "1"},
+    {"  Select/omit logical file", "*NO"},
+    {"  Total number of select/omit statements", "0"},
+    {"  Join logical file", "*NO"},
+    {"  Dynamic selection", "*NO"},
+    {"  SQL view", "*YES"},
+    {"  SQL index", "*NO"},
+    {"  CCSID for select/omit constants", "0"},
+    {"  With check option", "*NO"},
+    {"  File generic key length", "0"},
+    {"  File generic key field count", "0"},
+    {"  Maximum file wait time", "*IMMED"},
+    {"  Maximum record wait time", "60"},
+    {"  Records to force a write", "*NONE"},
+    {"  CCSID for text description", "37"},
+    {"  Program described file", "*NO"},
+    {"", ""},
+    {"  File capability/operation flags:", ""},
+    {"    Allow read operation", "*YES"},
+    {"    Allow write operation", "*YES"},
+    {"    Allow update operation", "*YES"},
+    {"    Allow delete operation ", "*YES"},
+    {"    Multiple CCSIDs", "*NO"},
+    {"    Allow null value key indicator ", "*NO"},
+    {"    Allow null value data ", "*NO"},
+    {"    Variable length data ", "*NO"},
+    {"    Date/time/timestamp data", "*NO"},
+    {"    Graphic data", "*NO"},
+    {"    Primary key", "*NO"},
+    {"    Unique constraint", "*NO"},
+    {"    Null values cause duplicates", "*YES"},
+    {"", ""},
+    {"  Complex object flags:", ""},
+    {"    User-defined type fields", "*NO"},
+    {"    Large object fields", "*NO"},
+    {"    Datalink fields", "*NO"},
+    {"    Uses user-defined functions", "*NO"},
+    {"    Datalink field with file link control", "*NO"},
+    {"    PF has large object field(s)", "*NO"},
+    {"    PF has a datalink field", "*NO"},
+    {"", ""},
+    {"  File version, release, mod level", "V7R5M0"},
+    {"", ""},
+    {"Access Path Description:", ""},
+    {"  Access path", "Arrival sequence"},
+    {"  Sort sequence", "*HEX"},
+    {"  Access path size", "*MAX4GB"},
+    {"  Access path recovery", "*NO"},
+    {"  Access path journaled", "*NO"},
+};
+
+std::vector<std::pair<QString, QString>> RowList(CListCtrl& list)
+{
+    std::vector<std::pair<QString, QString>> rows;
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        rows.emplace_back(list.GetItemText(i, 0).Q(), list.GetItemText(i, 1).Q());
+    return rows;
+}
+} // namespace
+
 TEST_F(ObjectSheetUserPathTest, TheFilePageDescribesEachKindOfFileAsTheHostHoldsIt)
 {
     LaunchComponentWindow();
@@ -987,39 +1146,8 @@ TEST_F(ObjectSheetUserPathTest, TheFilePageDescribesEachKindOfFileAsTheHostHolds
     {
         const char* file;
         const char* attribute;
-        std::map<QString, QString> shown;
-        std::vector<QString> absent;
-        const char* last;
-    } cases[] = {
-        {"ORDERS",
-         "PF",
-         {{"  Type of file", "Physical"},
-          {"  File type", "*DATA"},
-          {"  File text description", "Customer orders"},
-          {"    Initial number of records ", "0"},
-          {"  Allocate storage", "*NO"},
-          {"  Contiguous storage", "*NO"},
-          {"  SQL table indicator", "*YES"},
-          {"  Maximum record wait time", "0"},
-          {"  Records to force a write", "*NONE"},
-          {"  Access path", "Keyed sequence"},
-          {"    Number of key fields", "1"},
-          {"    Maximum key length for the file", "4"}},
-         {"  SQL view", "  Join logical file", "    PF has large object field(s)",
-          "  First supported version, release, mod level", "  Source file"},
-         "    Access path maintenance (MAINT)"},
-        {"ORDERSV",
-         "LF",
-         {{"  Type of file", "Logical"},
-          {"  File text description", "Large orders"},
-          {"  SQL view", "*YES"},
-          {"  SQL index", "*NO"},
-          {"    PF has large object field(s)", "*NO"},
-          {"  Access path", "Arrival sequence"}},
-         {"    Initial number of records ", "  SQL table indicator", "    Number of key fields"},
-         "  Access path journaled"},
-        {"ORDERSL", "LF", {{"  Type of file", "Logical"}, {"  SQL view", "*NO"}}, {"  Number of triggers"}, nullptr},
-    };
+        const std::vector<std::pair<QString, QString>>* golden;
+    } cases[] = {{"ORDERS", "PF", &kPhysicalFileRows}, {"ORDERSV", "LF", &kSqlViewRows}, {"ORDERSL", "LF", nullptr}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.file);
@@ -1027,19 +1155,18 @@ TEST_F(ObjectSheetUserPathTest, TheFilePageDescribesEachKindOfFileAsTheHostHolds
         ASSERT_NE(sheet, nullptr);
         CVantrelObjectPageFile& page = sheet->m_pageFile;
         ASSERT_TRUE(ShowPage(*sheet, page)) << page.m_strLastMessage.GetString();
-        const std::map<QString, QString> rows = Rows(page.m_list);
-        EXPECT_EQ(rows.at("Library:"), "USERLIB");
-        EXPECT_EQ(rows.at("File:"), c.file);
-        for (const auto& [label, value] : c.shown)
+        if (c.golden)
         {
-            ASSERT_TRUE(rows.count(label)) << label.toStdString();
-            EXPECT_EQ(rows.at(label), value) << label.toStdString();
+            EXPECT_EQ(RowList(page.m_list), *c.golden);
         }
-        for (const QString& label : c.absent)
-            EXPECT_FALSE(rows.count(label)) << label.toStdString();
-        if (c.last)
+        else
         {
-            EXPECT_EQ(page.m_list.GetItemText(page.m_list.GetItemCount() - 1, 0), c.last);
+            // A logical file that is no SQL view: the logical block without the view's rows.
+            const std::map<QString, QString> rows = Rows(page.m_list);
+            EXPECT_EQ(rows.at("  Type of file"), "Logical");
+            EXPECT_EQ(rows.at("  SQL view"), "*NO");
+            EXPECT_EQ(rows.count("  With check option"), 0u);
+            EXPECT_EQ(rows.count("  Number of triggers"), 0u);
         }
         sheet->DestroyWindow();
     }
