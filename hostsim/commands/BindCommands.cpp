@@ -144,7 +144,7 @@ CommandOutcome CommandInterpreter::CreateBoundProgram(const ClCommand& command)
     else if (text && text->First() == "*BLANK")
         description.text.clear();
     std::string error;
-    if (!HostIlePrograms::Forget(m_job.db, library, object.name, type, error) ||
+    if (!HostIlePrograms::Unbind(m_job.db, library, object.name, type, error) ||
         !HostIlePrograms::Describe(m_job.db, library, object.name, type, description, error) ||
         !HostIlePrograms::Bind(m_job.db, library, object.name, type, modules, error))
         return EscapeOutcome("CPF5D12", {object.name, library});

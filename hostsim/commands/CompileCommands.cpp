@@ -59,12 +59,20 @@ std::vector<std::string> SourceLines(sqlite3* db, const HostMember& member)
 
 // What the host keeps of an ILE program a bound compiler made: one module named after the
 // program, bound into it, with the procedures of its source. CRTCLPGM's programs are OPM
-// and bind no modules; a program made again forgets what it had.
+// and bind no modules; a program made again forgets what it had. A module CRTSQLRPGI makes
+// keeps its procedures for the binder.
 bool CommandInterpreter::RecordIleProgram(const std::string& command, const std::string& library,
                                           const std::string& name, const std::string& type,
                                           const HostMember& member, const std::string& sourceType)
 {
     std::string error;
+    // A module the SQL precompiler made: its procedures from the source, for the binder.
+    if (type == "*MODULE" && command == "CRTSQLRPGI")
+        return HostIlePrograms::ForgetProcedures(m_job.db, library, name, error) &&
+               HostIlePrograms::Describe(m_job.db, library, name, "*MODULE", {sourceType, member.text}, error) &&
+               HostIlePrograms::AddProcedures(
+                   m_job.db, library, name,
+                   HostIlePrograms::ProceduresInSource(name, sourceType, SourceLines(m_job.db, member)), error);
     if (type != "*PGM" || !HostIlePrograms::Forget(m_job.db, library, name, type, error))
         return type != "*PGM";
     if (command != "CRTBNDCL" && command != "CRTBNDRPG" && command != "CRTSQLRPGI")

@@ -125,6 +125,26 @@ std::vector<Procedure> ProceduresOf(sqlite3* libraries, const std::string& libra
     return procedures;
 }
 
+bool Unbind(sqlite3* libraries, const std::string& library, const std::string& program, const std::string& type,
+            std::string& error)
+{
+    return HostSql(libraries, "DELETE FROM hostsim_ile_modules WHERE library = ? AND program = ? AND type = ?")
+               .Bind(1, library)
+               .Bind(2, program)
+               .Bind(3, type)
+               .Run() ||
+           Failed(libraries, error);
+}
+
+bool ForgetProcedures(sqlite3* libraries, const std::string& library, const std::string& module, std::string& error)
+{
+    return HostSql(libraries, "DELETE FROM hostsim_ile_procedures WHERE library = ? AND module = ?")
+               .Bind(1, library)
+               .Bind(2, module)
+               .Run() ||
+           Failed(libraries, error);
+}
+
 bool Forget(sqlite3* libraries, const std::string& library, const std::string& program, const std::string& type,
             std::string& error)
 {

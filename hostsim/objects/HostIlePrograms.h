@@ -42,6 +42,11 @@ std::vector<BoundModule> ModulesOf(sqlite3* libraries, const std::string& librar
 bool AddProcedures(sqlite3* libraries, const std::string& library, const std::string& module,
                    const std::vector<Procedure>& procedures, std::string& error);
 std::vector<Procedure> ProceduresOf(sqlite3* libraries, const std::string& library, const std::string& module);
+// The program's bindings forgotten; the modules keep their procedures.
+bool Unbind(sqlite3* libraries, const std::string& library, const std::string& program, const std::string& type,
+            std::string& error);
+// A module made again: its procedures forgotten first.
+bool ForgetProcedures(sqlite3* libraries, const std::string& library, const std::string& module, std::string& error);
 // A program made again: its bound modules and their procedures forgotten first.
 bool Forget(sqlite3* libraries, const std::string& library, const std::string& program, const std::string& type,
             std::string& error);

@@ -874,6 +874,23 @@ TEST_F(ObjectSheetUserPathTest, TheBinderMakesProgramsOfExistingModulesAndRefuse
     PickIleKind(program->m_pageProgram, "Modules", "Module");
     EXPECT_EQ(IleColumn(program->m_pageProgram.m_list, 0), std::vector<CString>({"MODB", "MODA"}));
     program->DestroyWindow();
+
+    // The compile dialog's module and program steps: the SQL precompiler's module keeps the
+    // procedures of its source, so the program binds it, also when bound again.
+    ASSERT_EQ(Run("QSYS/ADDPFM FILE(USERLIB/QRPGLESRC) MBR(SQLMOD) SRCTYPE(SQLRPGLE)"), 0);
+    ASSERT_EQ(Run("QSYS/CRTSQLRPGI OBJ(QGPL/SQLMOD) SRCFILE(USERLIB/QRPGLESRC) SRCMBR(SQLMOD) COMMIT(*NONE) "
+                  "OUTPUT(*NONE) REPLACE(*YES) DBGVIEW(*NONE) OBJTYPE(*MODULE)"),
+              0);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(Run("QSYS/CRTPGM PGM(QGPL/SQLMOD) MODULE(*PGM) DETAIL(*NONE) ALWUPD(*NO) REPLACE(*YES) "), 0);
+    Run("QSYS/RMVM FILE(USERLIB/QRPGLESRC) MBR(SQLMOD)");
+    program = ShowSheetOnPage("QGPL", "SQLMOD", "*PGM", &CVantrelObjectPropertiesSheet::m_pageProgram);
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(Rows(program->m_pageProgram.m_list).at("  Program entry procedure module"), "SQLMOD");
+    PickIleKind(program->m_pageProgram, "Modules", "Module");
+    EXPECT_EQ(IleColumn(program->m_pageProgram.m_list, 0), std::vector<CString>({"SQLMOD"}));
+    EXPECT_EQ(IleColumn(program->m_pageProgram.m_list, 1), std::vector<CString>({"QGPL"}));
+    program->DestroyWindow();
 }
 
 // Compile from the members' menu into a new library: the CL member becomes a program whose
