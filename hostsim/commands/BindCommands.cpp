@@ -15,6 +15,7 @@
 #include "HostStore.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 CommandOutcome CommandInterpreter::CreateBoundProgram(const ClCommand& command)
@@ -33,6 +34,28 @@ CommandOutcome CommandInterpreter::CreateBoundProgram(const ClCommand& command)
     const std::string replace = command.Value("REPLACE");
     if (!replace.empty() && replace != "*YES" && replace != "*NO")
         return ParameterError("CPD0071", {replace, "REPLACE"});
+    // The activation group, storage model and update option the program is made with.
+    HostIlePrograms::Options options;
+    const std::string group = command.Value("ACTGRP");
+    if (group.empty() || group == (service ? "*CALLER" : "*ENTMOD"))
+        options.activationGroup = service ? "*CALLER" : "*ENTMOD";
+    else if ((group == "*NEW" && !service) || group == "*CALLER" || IsValidName(group))
+        options.activationGroup = group;
+    else
+        return ParameterError("CPD0071", {group, "ACTGRP"});
+    const std::string model = command.Value("STGMDL");
+    if (model.empty() || model == "*SNGLVL")
+        options.storageModel = "0";
+    else if (model == "*TERASPACE")
+        options.storageModel = "1";
+    else if (model == "*INHERIT" && (service || options.activationGroup == "*CALLER"))
+        options.storageModel = "2";
+    else
+        return ParameterError("CPD0071", {model, "STGMDL"});
+    const std::string update = command.Value("ALWUPD");
+    if (!update.empty() && update != "*YES" && update != "*NO")
+        return ParameterError("CPD0071", {update, "ALWUPD"});
+    options.allowUpdate = update == "*NO" ? "0" : "1";
     if (service)
     {
         const std::string exports = command.Value("EXPORT");
@@ -143,8 +166,18 @@ CommandOutcome CommandInterpreter::CreateBoundProgram(const ClCommand& command)
         description.text = text->First();
     else if (text && text->First() == "*BLANK")
         description.text.clear();
+    // *ENTMOD: the default group of the entry module's language, QILE for RPG, COBOL and CL.
+    if (options.activationGroup == "*ENTMOD")
+    {
+        static const char* const kQileLanguages[] = {"RPGLE", "SQLRPGLE", "CLLE", "CBLLE", "SQLCBLLE"};
+        options.activationGroup = std::find(std::begin(kQileLanguages), std::end(kQileLanguages),
+                                            description.attribute) != std::end(kQileLanguages)
+                                      ? "QILE"
+                                      : "*NEW";
+    }
     std::string error;
     if (!HostIlePrograms::Unbind(m_job.db, library, object.name, type, error) ||
+        !HostIlePrograms::SetOptions(m_job.db, library, object.name, type, options, error) ||
         !HostIlePrograms::Describe(m_job.db, library, object.name, type, description, error) ||
         !HostIlePrograms::Bind(m_job.db, library, object.name, type, modules, error))
         return EscapeOutcome("CPF5D12", {object.name, library});

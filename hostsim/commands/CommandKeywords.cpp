@@ -36,13 +36,13 @@ const std::map<std::string, KeywordRules>& Rules()
         // The compilers keep no retrievable source, no listing and no debug view, and their
         // programs run under the user.
         {"CRTBNDRPG", {{"PGM", "SRCFILE", "SRCMBR", "REPLACE"}, {{"USRPRF", "*USER"}}}},
-        // No listing, no later update, the commands' default activation groups and storage.
+        // No listing, and programs that run under their user's profile.
         {"CRTPGM",
-         {{"PGM", "MODULE", "ENTMOD", "TEXT", "REPLACE"},
-          {{"DETAIL", "*NONE"}, {"ALWUPD", "*NO"}, {"ACTGRP", "*ENTMOD"}, {"STGMDL", "*SNGLVL"}, {"USRPRF", "*USER"}}}},
+         {{"PGM", "MODULE", "ENTMOD", "TEXT", "REPLACE", "ACTGRP", "STGMDL", "ALWUPD"},
+          {{"DETAIL", "*NONE"}, {"USRPRF", "*USER"}}}},
         {"CRTSRVPGM",
-         {{"SRVPGM", "MODULE", "EXPORT", "SRCFILE", "SRCMBR", "TEXT", "REPLACE"},
-          {{"DETAIL", "*NONE"}, {"ALWUPD", "*NO"}, {"ACTGRP", "*CALLER"}, {"STGMDL", "*SNGLVL"}, {"USRPRF", "*USER"}}}},
+         {{"SRVPGM", "MODULE", "EXPORT", "SRCFILE", "SRCMBR", "TEXT", "REPLACE", "ACTGRP", "STGMDL", "ALWUPD"},
+          {{"DETAIL", "*NONE"}, {"USRPRF", "*USER"}}}},
         {"CRTBNDCL", {{"PGM", "SRCFILE", "SRCMBR", "REPLACE"}, {{"USRPRF", "*USER"}, {"ALWRTVSRC", "*NO"}}}},
         {"CRTCLPGM", {{"PGM", "SRCFILE", "SRCMBR", "REPLACE"}, {{"USRPRF", "*USER"}, {"ALWRTVSRC", "*NO"}}}},
         {"CRTSQLRPGI",

@@ -819,13 +819,14 @@ TEST_F(ObjectSheetUserPathTest, ABoundClProgramListsTheModuleItsCompilerRecorded
 
 // The binder over the demo's modules: a service program of SRVM2 and SRVM1 exports their
 // procedures in binding order under its own signature, a program of MODB and MODA binds both
-// in that order; what the binder cannot make is refused and leaves no object.
+// in that order with the activation group, storage model and update option given; what the
+// binder cannot make is refused and leaves no object.
 TEST_F(ObjectSheetUserPathTest, TheBinderMakesProgramsOfExistingModulesAndRefusesWhatItCannotBind)
 {
     const char* const refused[] = {
         "QSYS/CRTPGM PGM(QGPL/NOENTRY) MODULE(APPLIB/MODB) REPLACE(*YES)",
         "QSYS/CRTPGM PGM(QGPL/NOMOD) MODULE(APPLIB/MODA APPLIB/NOSUCH) REPLACE(*YES)",
-        "QSYS/CRTPGM PGM(QGPL/NEWGRP) MODULE(APPLIB/MODA) ACTGRP(*NEW)",
+        "QSYS/CRTPGM PGM(QGPL/NEWGRP) MODULE(APPLIB/MODA) ACTGRP(*NEW) STGMDL(*INHERIT)",
         "QSYS/CRTSRVPGM SRVPGM(QGPL/NOSRC) MODULE(APPLIB/SRVM1)",
     };
     for (const char* command : refused)
@@ -841,7 +842,7 @@ TEST_F(ObjectSheetUserPathTest, TheBinderMakesProgramsOfExistingModulesAndRefuse
                   "ALWUPD(*NO) REPLACE(*YES) "),
               0);
     ASSERT_EQ(Run("QSYS/CRTPGM PGM(QGPL/MYPGM) MODULE(APPLIB/MODB APPLIB/MODA) DETAIL(*NONE) ALWUPD(*NO) "
-                  "REPLACE(*YES) TEXT('Bound by hand')"),
+                  "REPLACE(*YES) TEXT('Bound by hand') ACTGRP(WORKGRP) STGMDL(*TERASPACE)"),
               0);
     LaunchComponentWindow();
     ASSERT_FALSE(HasFatalFailure());
@@ -850,6 +851,7 @@ TEST_F(ObjectSheetUserPathTest, TheBinderMakesProgramsOfExistingModulesAndRefuse
     ASSERT_NE(service, nullptr);
     CVantrelObjectPageServiceProgram& page = service->m_pageServiceProgram;
     EXPECT_EQ(Rows(page.m_list).at("Number of modules"), "2");
+    EXPECT_EQ(Rows(page.m_list).at("Activation group attribute"), "*CALLER");
     const CString signature = Rows(page.m_list).at("Current export signature").toStdString().c_str();
     EXPECT_EQ(signature.GetLength(), 16);
     PickIleKind(page, "Procedure exports", "Procedure");
@@ -871,6 +873,9 @@ TEST_F(ObjectSheetUserPathTest, TheBinderMakesProgramsOfExistingModulesAndRefuse
     const auto general = Rows(program->m_pageProgram.m_list);
     EXPECT_EQ(general.at("Type of program"), "ILE program");
     EXPECT_EQ(general.at("  Number of modules"), "2");
+    EXPECT_EQ(general.at("  Activation group attribute"), "WORKGRP");
+    EXPECT_EQ(general.at("  Storage model"), "*TERASPACE");
+    EXPECT_EQ(general.at("  Allow update"), "*NO");
     PickIleKind(program->m_pageProgram, "Modules", "Module");
     EXPECT_EQ(IleColumn(program->m_pageProgram.m_list, 0), std::vector<CString>({"MODB", "MODA"}));
     program->DestroyWindow();
@@ -887,6 +892,7 @@ TEST_F(ObjectSheetUserPathTest, TheBinderMakesProgramsOfExistingModulesAndRefuse
     program = ShowSheetOnPage("QGPL", "SQLMOD", "*PGM", &CVantrelObjectPropertiesSheet::m_pageProgram);
     ASSERT_NE(program, nullptr);
     EXPECT_EQ(Rows(program->m_pageProgram.m_list).at("  Program entry procedure module"), "SQLMOD");
+    EXPECT_EQ(Rows(program->m_pageProgram.m_list).at("  Activation group attribute"), "QILE");
     PickIleKind(program->m_pageProgram, "Modules", "Module");
     EXPECT_EQ(IleColumn(program->m_pageProgram.m_list, 0), std::vector<CString>({"SQLMOD"}));
     EXPECT_EQ(IleColumn(program->m_pageProgram.m_list, 1), std::vector<CString>({"QGPL"}));
