@@ -123,40 +123,10 @@ CommandOutcome CommandInterpreter::CreateBoundProgram(const ClCommand& command)
     if (replace == "*NO" && HostObjectDirectory::Find(m_job, library, object.name, type))
         return EscapeOutcome("CPF2112", {object.name, library, type.substr(1)});
 
-    // The object is a copy of a host program of its type, as every program of this host is.
-    const auto& entries = HostProgramTable::Host().Entries();
-    const auto from = std::find_if(entries.begin(), entries.end(),
-                                   [&](const HostProgramEntry& e) { return e.type == type; });
-    if (from == entries.end() || !m_job.store)
+    if (!MakeProgramObject(library, object.name, type, type, {}))
         return EscapeOutcome("CPF5D12", {object.name, library});
-    const int64_t now = HostClock::Now(*m_job.store).toSecsSinceEpoch();
     if (library == "QTEMP")
-    {
-        auto& copies = m_job.qtempPrograms;
-        copies.erase(std::remove_if(copies.begin(), copies.end(), [&](const HostProgramCopy& copy)
-                                    { return copy.name == object.name && copy.type == type; }),
-                     copies.end());
-        copies.push_back({library, object.name, type, from->library, from->name, now});
         return Completed(service ? "CPC5D0F" : "CPC5D0B", {object.name, library});
-    }
-    const bool made = m_job.store->WithState(true,
-                                             [&](sqlite3* db)
-                                             {
-                                                 return HostSql(db, "INSERT OR REPLACE INTO program_copies(library, "
-                                                                    "name, type, from_library, from_name, created) "
-                                                                    "VALUES(?, ?, ?, ?, ?, ?)")
-                                                     .Bind(1, library)
-                                                     .Bind(2, object.name)
-                                                     .Bind(3, type)
-                                                     .Bind(4, from->library)
-                                                     .Bind(5, from->name)
-                                                     .Bind(6, now)
-                                                     .Run();
-                                             });
-    if (!made)
-        return EscapeOutcome("CPF5D12", {object.name, library});
-    HostObjectDirectory::SetOwner(m_job, {library, object.name, type, "", "", ""},
-                                  HostBytes::TrimRight(m_job.ActingUser()));
     // Attribute and text follow the entry module (the first for a service program).
     const HostIlePrograms::BoundModule& first = entryModule ? *entryModule : modules.front();
     HostIlePrograms::Description description =

@@ -187,6 +187,17 @@ private:
     CommandOutcome Dltpgm(const ClCommand& command);
     // The compilers: CRTBNDRPG, CRTBNDCL, CRTCLPGM, CRTSQLRPGI, CRTPNLGRP and CRTCMD.
     CommandOutcome Compile(const ClCommand& command);
+    // The member a program object was made from; empty for a bound program.
+    struct ProgramSource
+    {
+        std::string library;
+        std::string file;
+        std::string member;
+    };
+    // The program object of that type, a copy of the host's first program of type copyOf: in
+    // QTEMP among the job's own, elsewhere in the state with the job's user as its owner.
+    bool MakeProgramObject(const std::string& library, const std::string& name, const std::string& type,
+                           const std::string& copyOf, const ProgramSource& source);
     // CRTPGM and CRTSRVPGM over existing modules (BindCommands.cpp).
     CommandOutcome CreateBoundProgram(const ClCommand& command);
     bool RecordIleProgram(const std::string& command, const std::string& library, const std::string& name,

@@ -13,6 +13,32 @@
 
 namespace
 {
+// A command session on the host, signed on as its user.
+FKLHANDLE StartCommands(HostSimFixture& host)
+{
+    FKLHANDLE system = 0;
+    FKLHANDLE request = 0;
+    fklCO_CreateSystem(host.Settings().systemName.toStdString().c_str(), &system);
+    fklCO_SetUserIDEx(system, host.User().c_str());
+    fklCO_SetPassword(system, host.Password().c_str());
+    const bool started = fklRC_StartSysEx(system, &request) == FKL_RC_OK;
+    fklCO_DeleteSystem(system);
+    return started ? request : 0;
+}
+
+// A database server job signed on under the commitment mode, system naming, QGPL.
+bool SignOnSql(HostSimFixture& host, WireSocket& socket, uint8_t commitMode)
+{
+    std::string error;
+    if (!socket.Connect("127.0.0.1", host.Port(), error))
+        return false;
+    WireWriter signOn;
+    signOn.PutU8(wire::kSignOn);
+    wire::PutSignOn(signOn, {host.User(), host.Password(), 1, "QGPL", commitMode});
+    const std::vector<uint8_t> reply = Request(socket, signOn.Take());
+    return !reply.empty() && reply[0] == wire::kSignedOn;
+}
+
 TEST(HostLoadCommandLockTest, CommandsBehindAHeldLockEndInAllocationMessages)
 {
     HostSimFixture host;
@@ -22,14 +48,8 @@ TEST(HostLoadCommandLockTest, CommandsBehindAHeldLockEndInAllocationMessages)
 
     // A job under commitment control writes and keeps its unit open.
     WireSocket sleeper;
-    std::string error;
-    ASSERT_TRUE(sleeper.Connect("127.0.0.1", host.Port(), error)) << error;
-    WireWriter signOn;
-    signOn.PutU8(wire::kSignOn);
-    wire::PutSignOn(signOn, {host.User(), host.Password(), 1, "QGPL", 2});
-    std::vector<uint8_t> reply = Request(sleeper, signOn.Take());
-    ASSERT_FALSE(reply.empty());
-    ASSERT_EQ(reply[0], wire::kSignedOn);
+    ASSERT_TRUE(SignOnSql(host, sleeper, 2));
+    std::vector<uint8_t> reply;
     for (const char* sql : {"CREATE TABLE QGPL/HELD (N INTEGER)", "INSERT INTO QGPL/HELD VALUES (1)"})
     {
         reply = Request(sleeper, ExecPayload(1, sql));
@@ -37,14 +57,9 @@ TEST(HostLoadCommandLockTest, CommandsBehindAHeldLockEndInAllocationMessages)
         ASSERT_EQ(reply[0], wire::kResult) << sql << ": " << AnswerText(reply);
     }
 
-    FKLHANDLE system = 0;
-    FKLHANDLE request = 0;
+    const FKLHANDLE request = StartCommands(host);
+    ASSERT_NE(request, 0u);
     FKLHANDLE messages = 0;
-    fklCO_CreateSystem(host.Settings().systemName.toStdString().c_str(), &system);
-    fklCO_SetUserIDEx(system, host.User().c_str());
-    fklCO_SetPassword(system, host.Password().c_str());
-    ASSERT_EQ(fklRC_StartSysEx(system, &request), FKL_RC_OK);
-    fklCO_DeleteSystem(system);
     ASSERT_EQ(fklSV_CreateErrHandle(&messages), FKL_SV_OK);
     const std::pair<const char*, const char*> commands[] = {
         {"CRTLIB LIB(NEVERLIB)", "CPF1002 - Cannot allocate object NEVERLIB."},
@@ -85,14 +100,9 @@ TEST(HostLoadCommandLockTest, AnAllocatedMemberRefusesChangesUntilItIsDeallocate
     HostSimFixture host;
     QString startError;
     ASSERT_TRUE(host.Start(&startError)) << startError.toStdString();
-    FKLHANDLE system = 0;
-    FKLHANDLE request = 0;
+    const FKLHANDLE request = StartCommands(host);
+    ASSERT_NE(request, 0u);
     FKLHANDLE messages = 0;
-    fklCO_CreateSystem(host.Settings().systemName.toStdString().c_str(), &system);
-    fklCO_SetUserIDEx(system, host.User().c_str());
-    fklCO_SetPassword(system, host.Password().c_str());
-    ASSERT_EQ(fklRC_StartSysEx(system, &request), FKL_RC_OK);
-    fklCO_DeleteSystem(system);
     ASSERT_EQ(fklSV_CreateErrHandle(&messages), FKL_SV_OK);
     const auto run = [&](const std::string& command)
     {
@@ -113,14 +123,7 @@ TEST(HostLoadCommandLockTest, AnAllocatedMemberRefusesChangesUntilItIsDeallocate
     ASSERT_EQ(run("ADDPFM FILE(QGPL/LCKF) MBR(OTHER)"), "ok");
 
     WireSocket sql;
-    std::string error;
-    ASSERT_TRUE(sql.Connect("127.0.0.1", host.Port(), error)) << error;
-    WireWriter signOn;
-    signOn.PutU8(wire::kSignOn);
-    wire::PutSignOn(signOn, {host.User(), host.Password(), 1, "QGPL", 0});
-    std::vector<uint8_t> reply = Request(sql, signOn.Take());
-    ASSERT_FALSE(reply.empty());
-    ASSERT_EQ(reply[0], wire::kSignedOn);
+    ASSERT_TRUE(SignOnSql(host, sql, 0));
     uint32_t statement = 1;
     const auto exec = [&](const std::string& text)
     {
