@@ -27,6 +27,7 @@
 #include "VantrelSaveLibDlg.h"
 #include "VantrelSaveMemberDlg.h"
 #include "VantrelSaveObjectDlg.h"
+#include "VantrelSelectASPDlg.h"
 #include "VantrelSpoolPropertiesSheet.h"
 #include "WizSBMJOBOptionsDlg.h"
 
@@ -75,4 +76,5 @@ void InstallHostActions()
     CVantrelLibPropertiesSheet::Install();
     CVantrelSpoolPropertiesSheet::Install();
     CVantrelCopySpoolFileDlg::Install();
+    CVantrelSelectASPDlg::Install();
 }

@@ -43,6 +43,12 @@ platform::Hook<CollectorConfigDialog>& CollectorSysMonDialogLink()
     return link;
 }
 
+platform::Hook<SelectASPDialog>& SelectASPDialogLink()
+{
+    static platform::Hook<SelectASPDialog> link;
+    return link;
+}
+
 platform::Hook<LibraryFilterDialog>& LibraryFilterDialogLink()
 {
     static platform::Hook<LibraryFilterDialog> link;

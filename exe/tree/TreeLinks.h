@@ -57,6 +57,12 @@ using CollectorConfigDialog = void(CWnd* parent, const CString& system);
 platform::Hook<CollectorConfigDialog>& CollectorConfigDialogLink();
 platform::Hook<CollectorConfigDialog>& CollectorSysMonDialogLink();
 
+// The host's list of storage pools over the parent: true on OK with the chosen pool, its
+// number or an independent pool's device name. Unset, the transfer dialog's Select ASP
+// opens nothing.
+using SelectASPDialog = bool(CWnd* parent, const CString& system, CString& asp);
+platform::Hook<SelectASPDialog>& SelectASPDialogLink();
+
 // The library filter dialog of a component's lists: a modeless dialog over the owner, made
 // and shown, or null when it could not be made. Unset, the plan-cache import's filter button
 // says the filter cannot be edited.

@@ -23,6 +23,7 @@
 #include "MainFrm.h"
 #include "SendToKVDPassword.h"
 #include "SystemComboBox.h"
+#include "TreeLinks.h"
 #include "VantrelComponentDoc.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
@@ -144,6 +145,7 @@ ON_CBN_SELCHANGE(IDC_TC_ACTION, OnActionChanged)
 ON_BN_CLICKED(IDC_TC_QZGTOOLS, OnActionChanged)
 ON_BN_CLICKED(IDC_TC_INCLUDE_ALL, OnIncludeAllChanged)
 ON_BN_CLICKED(IDC_TC_BROWSE, OnBrowsePath)
+ON_BN_CLICKED(IDC_TC_SELECT_ASP, OnBrowseRemoteASP)
 ON_BN_CLICKED(IDC_TC_SUPPORT, OnSupportPreferences)
 END_MESSAGE_MAP()
 
@@ -450,6 +452,18 @@ void CVantrelTransferCollectionDlg::OnBrowsePath()
         m_strPath = folder;
         UpdateData(FALSE);
     }
+}
+
+void CVantrelTransferCollectionDlg::OnBrowseRemoteASP()
+{
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelTransferCollectionDlg::OnBrowseRemoteASP");
+    UpdateData(TRUE);
+    const auto select = SelectASPDialogLink().Get();
+    CString asp;
+    if (!select || !select(this, GetTargetSystemName(), asp))
+        return;
+    m_strTargetASP = asp;
+    UpdateData(FALSE);
 }
 
 void CVantrelTransferCollectionDlg::OnSupportPreferences()

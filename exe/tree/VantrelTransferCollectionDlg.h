@@ -121,6 +121,7 @@ protected:
     void OnActionChanged();
     void OnIncludeAllChanged();
     void OnBrowsePath();
+    void OnBrowseRemoteASP();
     // The preferences sheet on its support-upload page; its values come back here.
     void OnSupportPreferences();
     DECLARE_MESSAGE_MAP()

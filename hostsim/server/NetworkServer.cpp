@@ -493,6 +493,33 @@ std::string NetworkServer::Control(const std::string& command)
             return "aspthreshold takes a pool number and a percentage";
         return HostConfiguration::SetAspThreshold(m_store, number, percent) ? "ok" : "threshold not set";
     }
+    if (verb == "mgtcolsize")
+    {
+        // "mgtcolsize QPFRDATA/Q025365000 2400000": the management collection's size in
+        // kilobytes, as a long collection grows.
+        int64_t kilobytes = -1;
+        words >> kilobytes;
+        const size_t slash = argument.find('/');
+        if (slash == std::string::npos || kilobytes < 0)
+            return "mgtcolsize takes LIB/NAME and a size in kilobytes";
+        const std::string library = AsciiUpper(argument.substr(0, slash));
+        const std::string name = AsciiUpper(argument.substr(slash + 1));
+        int changed = 0;
+        m_store.WithState(true,
+                          [&](sqlite3* db)
+                          {
+                              if (!HostSql(db, "UPDATE management_collections SET size_kb = ?1 WHERE library = ?2 "
+                                               "AND name = ?3")
+                                       .Bind(1, kilobytes)
+                                       .Bind(2, library)
+                                       .Bind(3, name)
+                                       .Run())
+                                  return false;
+                              changed = sqlite3_changes(db);
+                              return true;
+                          });
+        return changed > 0 ? "ok" : "no such management collection";
+    }
     if (verb == "firmware")
     {
         // "firmware AL730_077": the firmware level RTVFMWLVL reports.

@@ -3,6 +3,8 @@
 #include "HostSql.h"
 #include "HostStore.h"
 
+#include <sqlite3.h>
+
 namespace
 {
 const char* const kLockSchema = R"SQL(
@@ -19,6 +21,12 @@ INSERT INTO object_locks(library, name, type, member, state, status, job_name, j
     ('QUSRSYS', 'QAZKMCOLS', '*FILE', 'QAZKMCOLS', '*SHRUPD', 1, 'QPADEV0001', 'QSECOFR', '000007'),
     ('QUSRSYS', 'QAZKMCOLS', '*FILE', 'QAZKMCOLS', '*EXCL', 2, 'QPFRADJ', 'QSYS', '000005');
 )SQL";
+std::string LockWord(std::string text)
+{
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
 // Whether a lock of the held state keeps a request of the wanted state out.
 bool Conflicts(const std::string& held, const std::string& wanted)
 {
@@ -116,6 +124,46 @@ bool TryHold(HostStore& store, const HostLock& lock)
                         return insert.Run();
                     });
     return taken;
+}
+
+bool Release(HostStore& store, const HostLock& lock)
+{
+    bool released = false;
+    store.WithState(true,
+                    [&](sqlite3* db)
+                    {
+                        HostSql remove(db, "DELETE FROM object_locks WHERE rowid = (SELECT rowid FROM object_locks "
+                                           "WHERE library = ?1 AND name = ?2 AND type = ?3 AND member = ?4 AND "
+                                           "state = ?5 AND status = 1 AND job_name = ?6 AND job_user = ?7 AND "
+                                           "job_number = ?8 LIMIT 1)");
+                        remove.Bind(1, lock.library).Bind(2, lock.name).Bind(3, lock.type).Bind(4, lock.member);
+                        remove.Bind(5, lock.state).Bind(6, lock.jobName).Bind(7, lock.jobUser).Bind(8, lock.jobNumber);
+                        if (!remove.Run())
+                            return false;
+                        released = sqlite3_changes(db) > 0;
+                        return true;
+                    });
+    return released;
+}
+
+bool HeldAgainst(HostStore& store, const HostLock& lock)
+{
+    bool kept = false;
+    store.WithState(false,
+                    [&](sqlite3* db)
+                    {
+                        HostSql held(db, "SELECT state, job_name, job_user, job_number FROM object_locks "
+                                         "WHERE library = ?1 AND name = ?2 AND type = ?3 AND (member = '' OR "
+                                         "member = ?4) AND status = 1");
+                        held.Bind(1, lock.library).Bind(2, lock.name).Bind(3, lock.type).Bind(4, lock.member);
+                        while (!kept && held.Step())
+                            kept = (LockWord(held.Text(1)) != LockWord(lock.jobName) ||
+                                    LockWord(held.Text(2)) != LockWord(lock.jobUser) ||
+                                    LockWord(held.Text(3)) != LockWord(lock.jobNumber)) &&
+                                   Conflicts(held.Text(0), lock.state);
+                        return true;
+                    });
+    return kept;
 }
 
 void ReleaseJob(HostStore& store, const std::string& name, const std::string& user, const std::string& number)

@@ -36,6 +36,11 @@ std::vector<HostLock> LocksOfJob(HostStore& store, const std::string& name, cons
 // Takes the lock for the job unless another job holds a lock on the object that the
 // state conflicts with; false then, nothing taken. A lock the job holds already is kept.
 bool TryHold(HostStore& store, const HostLock& lock);
+// Gives up the job's held lock of that state; false when the job holds none.
+bool Release(HostStore& store, const HostLock& lock);
+// Whether a job other than the lock's holds a lock on the object, or on the lock's member,
+// that keeps a request of the lock's state out.
+bool HeldAgainst(HostStore& store, const HostLock& lock);
 // The job's own locks end with the job.
 void ReleaseJob(HostStore& store, const std::string& name, const std::string& user, const std::string& number);
 // The locks on an object that is gone.

@@ -22,9 +22,11 @@
 #include "VantrelPreferences.h"
 #include "VantrelPreferencesSheet.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelSelectASPDlg.h"
 #include "VantrelTransferCollectionDlg.h"
 #include "VantrelTransferValidationDlg.h"
 #include "ZYVListView.h"
+#include "VirtualListCtrl.h"
 #include "ZYVTreeView.h"
 
 #include <QtCore/QRegularExpression>
@@ -45,6 +47,7 @@ constexpr int kAspEdit = 4287;
 constexpr int kCaseEdit = 4264;
 constexpr int kSupportToolsBox = 2958;
 constexpr int kSupportButton = 3034;
+constexpr int kSelectAspButton = 2952;
 
 class TransferCollectionUserPathTest : public WithOldHost<TransferDialogUserPath>
 {
@@ -279,6 +282,45 @@ TEST_F(TransferCollectionUserPathTest, AnIndependentPoolByNameSetsTheGroupRestor
         << queued[4].m_strCommand.GetString();
     ASSERT_TRUE(PumpUntil(&AllRan, 120000));
     EXPECT_TRUE(Records()[0].m_bSucceeded) << Records()[0].m_strStatus.GetString();
+}
+
+// Select ASP lists the target host's pools, not the source's, and the independent pool
+// chosen by its name goes into the ASP field.
+TEST_F(TransferCollectionUserPathTest, SelectAspListsTheTargetHostsPoolsAndPutsTheChosenOneInTheField)
+{
+    CVantrelSelectASPDlg::Install();
+    ASSERT_EQ(s_old->Control("asp 33 IASP1"), "ok");
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    CString title;
+    std::vector<CString> pools;
+    CString chosen;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseAction(dialog, 1);
+                                     Type(dialog, kSystemCombo, kOldSystem);
+                                     EXPECT_TRUE(AnswerModalDuring<CVantrelSelectASPDlg>(
+                                         [&](CVantrelSelectASPDlg& list)
+                                         {
+                                             list.GetWindowText(title);
+                                             for (int i = 0; i < list.m_list.GetItemCount(); ++i)
+                                                 pools.push_back(GetListCellText(&list.m_list, i, 0));
+                                             for (int i = 0; i < list.m_list.GetItemCount(); ++i)
+                                                 if (pools[static_cast<size_t>(i)] == "IASP1")
+                                                     ListRowMouse::ClickRow(list.m_list, i);
+                                             ClickDialogControl(list, IDOK);
+                                         },
+                                         [&] { ClickDialogControl(dialog, kSelectAspButton); }));
+                                     dialog.GetDlgItem(kAspEdit)->GetWindowText(chosen);
+                                     ClickDialogControl(dialog, IDCANCEL);
+                                 }));
+    EXPECT_EQ(title.CompareNoCase("Select desired ASP on " + CString(kOldSystem)), 0) << title.GetString();
+    ASSERT_FALSE(pools.empty());
+    EXPECT_EQ(pools.front(), "1");
+    EXPECT_NE(std::find(pools.begin(), pools.end(), CString("IASP1")), pools.end());
+    EXPECT_EQ(chosen, "IASP1");
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 }
 
 // The support tools' upload: the collection saved first, then one upload command whose type
