@@ -12,6 +12,7 @@
 #include "TmpStgTreeView.h"
 #include "VantrelDataView.h"
 #include "VantrelListView.h"
+#include "VantrelPreferences.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelTreeView.h"
 
@@ -201,18 +202,45 @@ TEST_F(JvmAnalysisCollectionUserPathTest, AnAnalysedJvmIsTheLibrarysNewestCollec
     Open({"JVM Analysis", "Libraries"});
     Open({"JVM Analysis", "Libraries", "Jvmdata"});
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 2 && !m_list->IsListBusy(); }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 3 && !m_list->IsListBusy(); }, 30000))
         << ListedNames().join(" | ").toStdString();
     ASSERT_TRUE(RunStatementOnDataManager(
         kSystem, "CALL QZKMGUI/QZKMJVMDMP('QJVACMDSRV', 'QSECOFR', '000008', '', 'JVMDATA')", nullptr))
         << Logged().right(2000).toStdString();
     QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
-    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 3 && !m_list->IsListBusy(); }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 4 && !m_list->IsListBusy(); }, 30000))
         << ListedNames().join(" | ").toStdString();
     EXPECT_EQ(ListedNames().front(), "QJVACMDSRV_QSECOFR_000008");
     CFolder* newest = m_list->GetFolderArray().front();
     EXPECT_EQ(newest->GetValueByName("JOBNAME"), "QJVACMDSRV");
     EXPECT_EQ(newest->GetValueByName("JOBUSER"), "QSECOFR");
     EXPECT_EQ(newest->GetValueByName("JOBNBR"), "000008");
+}
+
+// With LimitCollections2 below the library's collections the newest are listed and the
+// library's name says the limit.
+TEST_F(JvmAnalysisCollectionUserPathTest, ALimitBelowTheLibrarysCollectionsListsTheNewestAndShowsIt)
+{
+    struct RestoreLimit
+    {
+        ~RestoreLimit() { CVantrelPreferences::SetString("LimitCollections2", "5000", TRUE); }
+    } restore;
+    CVantrelPreferences::SetString("LimitCollections2", "2", TRUE);
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"JVM Analysis"});
+    Open({"JVM Analysis", "Libraries"});
+    Open({"JVM Analysis", "Libraries", "Jvmdata"});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 2 && !m_list->IsListBusy(); }, 30000))
+        << ListedNames().join(" | ").toStdString();
+    EXPECT_FALSE(ListedNames().contains("NIGHTLYGC_QSYS")) << "the oldest is left out";
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* item = Find({"JVM Analysis", "Libraries", "Jvmdata"});
+            return item && item->text(0).endsWith("(2 only)");
+        },
+        10000));
 }
 } // namespace

@@ -115,6 +115,43 @@ TEST(MinorFoldersTest, AJvmCollectionsReportsNameTheTimeRangeGroupingAndOfferQui
     EXPECT_EQ(dynamic_cast<CFolderJVMVantrelReport*>(report.get())->GetEntry().m_strTitle, "Cycles by " + grouping);
 }
 
+// A user report of a JVM collection runs its own text over the collection's names, with the
+// collection's release where the report names none.
+TEST(MinorFoldersTest, AJvmUserReportRunsItsOwnTextOverTheCollectionWithItsRelease)
+{
+    InstallMinor();
+    FolderMakeArgs args;
+    std::unique_ptr<CFolder> jvm = MadeJvmCollection(args);
+    auto* collection = dynamic_cast<CFolderJVMCol*>(jvm.get());
+    ASSERT_NE(collection, nullptr);
+    collection->SetReleaseLevels("720", "720");
+    CFolderJVMColSection users(collection, CFolderSection::kUserReports, CFolderSection::kUserReportsKind, CString());
+    const struct
+    {
+        const char* release;
+        const char* expected;
+    } cases[] = {{"", "720"}, {"750", "750"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.release);
+        CReportCatalogEntry entry;
+        entry.m_strTitle = "Longest cycles";
+        entry.m_strSQL = "SELECT GCCYCLE, GCDURMS FROM <<LIBNAME>>/QAZKMJVMGC_<<MBRNAME>> ORDER BY 2 DESC";
+        entry.m_strReportOSVRM = c.release;
+        std::unique_ptr<CFolder> report(users.CreateReportFolder(&entry));
+        auto* own = dynamic_cast<CFolderJVMUserReport*>(report.get());
+        ASSERT_NE(own, nullptr);
+        std::unique_ptr<CVantrelQueryDefinition> definition(own->CreateDefinition());
+        ASSERT_NE(definition, nullptr);
+        EXPECT_EQ(definition->GetMemberName(), "ABC_USER1_123456");
+        EXPECT_EQ(definition->GetLibraryName(), "JVMDATA");
+        EXPECT_EQ(definition->m_ReportRecord.m_strReportOSVRM, c.expected);
+        EXPECT_EQ(definition->m_ReportRecord.m_strReportCreatedOnVRM, "720");
+        EXPECT_GE(definition->m_strSQL.Find("GCDURMS FROM"), 0) << definition->m_strSQL.GetString();
+        EXPECT_FALSE(definition->m_bGraphMode);
+    }
+}
+
 // A memory collection's run row: the status letters (a running one by whether its job is
 // active), the release and the creating job as the library lists them.
 TEST(MinorFoldersTest, AMemoryCollectionsRunRowGivesItsStatusReleaseAndJob)
