@@ -91,7 +91,7 @@ bool CommandInterpreter::IsServerLibraryCommand(const std::string& library, cons
          {"ENDCSMON", "ADDFTPDFN", "RMVFTPDFN", "CPYCSCOL", "MOVCSCOL", "DLTCSCOL", "CPYQXCOL", "MOVQXCOL", "DLTQXCOL", "CPYVKCOL", "MOVVKCOL",
           "DLTVKCOL"}},
         {"QZKMGV", {"CPYGVCOL", "DLTGVCOL", "STRGVCOL", "ENDGVCOL", "RSMGVCOL"}},
-        {"QZKMGUI", {"RTVSTKDTA", "ADDZKMUSR", "WCHMEM", "QRUNSQL", "ADDDIRMON", "RMVDIRMON", "STRDIRMON", "ENDDIRMON"}},
+        {"QZKMGUI", {"RTVSTKDTA", "ADDZKMUSR", "WCHMEM", "STRZKMSUM", "QRUNSQL", "ADDDIRMON", "RMVDIRMON", "STRDIRMON", "ENDDIRMON"}},
     };
     const auto commands = kCommands.find(library);
     return commands != kCommands.end() && commands->second.count(name) > 0 &&
@@ -394,6 +394,8 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         return Qrunsql(command);
     if (command.library == "QZKMGUI" && command.name == "WCHMEM" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
         return Wchmem(command);
+    if (command.library == "QZKMGUI" && command.name == "STRZKMSUM" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
+        return Strzkmsum(command);
     if (command.library == "QZKMGUI" && (command.name == "ADDDIRMON" || command.name == "RMVDIRMON") &&
         HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
         return DirectoryMonitorCommand(command);
