@@ -88,10 +88,12 @@ bool CommandInterpreter::IsServerLibraryCommand(const std::string& library, cons
     // The server libraries' commands that Run answers.
     static const std::map<std::string, std::set<std::string>> kCommands = {
         {"ROVADEZ",
-         {"ENDCSMON", "ADDFTPDFN", "RMVFTPDFN", "CPYCSCOL", "MOVCSCOL", "DLTCSCOL", "CPYQXCOL", "MOVQXCOL", "DLTQXCOL", "CPYVKCOL", "MOVVKCOL",
-          "DLTVKCOL"}},
+         {"ENDCSMON", "ADDFTPDFN", "RMVFTPDFN", "CPYCSCOL", "MOVCSCOL", "DLTCSCOL", "CPYQXCOL", "MOVQXCOL", "DLTQXCOL",
+          "CPYVKCOL", "MOVVKCOL", "DLTVKCOL"}},
         {"QZKMGV", {"CPYGVCOL", "DLTGVCOL", "STRGVCOL", "ENDGVCOL", "RSMGVCOL"}},
-        {"QZKMGUI", {"RTVSTKDTA", "ADDZKMUSR", "WCHMEM", "STRZKMSUM", "QRUNSQL", "ADDDIRMON", "RMVDIRMON", "STRDIRMON", "ENDDIRMON"}},
+        {"QZKMGUI",
+         {"RTVSTKDTA", "ADDZKMUSR", "WCHMEM", "STRZKMSUM", "QRUNSQL", "ADDDIRMON", "RMVDIRMON", "STRDIRMON",
+          "ENDDIRMON"}},
     };
     const auto commands = kCommands.find(library);
     return commands != kCommands.end() && commands->second.count(name) > 0 &&

@@ -9,6 +9,7 @@
 #include "HostMembers.h"
 #include "HostStore.h"
 #include "JobDatabase.h"
+#include "JobDatabaseParts.h"
 #include "WireProtocol.h"
 
 #include <algorithm>
@@ -31,20 +32,6 @@ const DefaultAnalyses kDefaultAnalyses[] = {
     {"*QX", "QAPYQXSTAT", {"CALL QZKMGUI/QZKMQXSUM1('{L}', '{C}')", "CALL QZKMGUI/QZKMQXSUM2('{L}', '{C}')"}},
     {"*GV", "QAYPEIAD", {}},
 };
-
-void ReplaceAll(std::string& text, const std::string& marker, const std::string& value)
-{
-    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
-        text.replace(at, marker.size(), value);
-}
-
-// "750" of the host's "V7R5M0".
-std::string ReleaseDigits(const std::string& release)
-{
-    if (release.size() == 6 && release[0] == 'V' && release[2] == 'R' && release[4] == 'M')
-        return {release[1], release[3], release[5]};
-    return release;
-}
 } // namespace
 
 CommandOutcome CommandInterpreter::Strzkmsum(const ClCommand& command)
@@ -62,9 +49,10 @@ CommandOutcome CommandInterpreter::Strzkmsum(const ClCommand& command)
     for (const DefaultAnalyses& candidate : kDefaultAnalyses)
         if (type == candidate.type)
             analyses = &candidate;
+    if (type.empty())
+        return ParameterError("CPD0074", {"COLTYPE"});
     if (!analyses)
-        return ParameterError(type.empty() ? "CPD0074" : "CPD0071",
-                              type.empty() ? std::vector<std::string>{"COLTYPE"} : std::vector<std::string>{type, "COLTYPE"});
+        return ParameterError("CPD0071", {type, "COLTYPE"});
     std::string collection = command.Value("COL");
     if (collection.empty())
         collection = "*LATEST";
@@ -78,12 +66,12 @@ CommandOutcome CommandInterpreter::Strzkmsum(const ClCommand& command)
     if (collection == "*LATEST")
     {
         const std::vector<HostMember> members = HostMembers::List(m_job.db, library, analyses->file);
-        const auto newest = std::max_element(members.begin(), members.end(),
-                                             [](const HostMember& a, const HostMember& b)
-                                             { return a.created < b.created || (a.created == b.created && a.name < b.name); });
+        const auto newest =
+            std::max_element(members.begin(), members.end(),
+                             [](const HostMember& a, const HostMember& b)
+                             { return a.created < b.created || (a.created == b.created && a.name < b.name); });
         if (newest == members.end())
-            return EscapeOutcome("CPF9898",
-                                 {"Library " + library + " holds no collection of type " + type});
+            return EscapeOutcome("CPF9898", {"Library " + library + " holds no collection of type " + type});
         collection = newest->name;
     }
     else if (!HostMembers::Find(m_job.db, library, analyses->file, collection))
@@ -101,9 +89,9 @@ CommandOutcome CommandInterpreter::Strzkmsum(const ClCommand& command)
     for (const char* call : analyses->calls)
     {
         std::string statement = call;
-        ReplaceAll(statement, "{L}", library);
-        ReplaceAll(statement, "{C}", collection);
-        ReplaceAll(statement, "{R}", ReleaseDigits(m_job.store->Release()));
+        jobdb::ReplaceEvery(statement, "{L}", library);
+        jobdb::ReplaceEvery(statement, "{C}", collection);
+        jobdb::ReplaceEvery(statement, "{R}", m_job.store->ReleaseDigits());
         const std::vector<uint8_t> reply = database.ExecDirect(++number, statement, {});
         database.CloseCursor(number);
         if (!reply.empty() && reply[0] == wire::kError)
@@ -112,7 +100,8 @@ CommandOutcome CommandInterpreter::Strzkmsum(const ClCommand& command)
             reader.GetU8();
             const wire::ErrorReply error = wire::GetError(reader);
             m_job.log.push_back(statement + ": " + error.text);
-            return EscapeOutcome("CPF9898", {"Default analyses of " + library + "/" + collection + " ended: " + error.text});
+            return EscapeOutcome("CPF9898",
+                                 {"Default analyses of " + library + "/" + collection + " ended: " + error.text});
         }
         m_job.log.push_back(statement);
     }

@@ -190,20 +190,27 @@ protected:
         ComponentWindowUserPath::SetUp();
         InstallMinor();
     }
+    // The window launched and JVMDATA opened by clicks, once it lists that many collections.
+    void OpenJvmData(int collections)
+    {
+        LaunchComponentWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        Open({"JVM Analysis"});
+        Open({"JVM Analysis", "Libraries"});
+        Open({"JVM Analysis", "Libraries", "Jvmdata"});
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == collections && !m_list->IsListBusy(); }, 30000))
+            << ListedNames().join(" | ").toStdString();
+    }
 };
 
 // A job's JVM analysed on the host (the server program Analyze JVM runs) into a library the
 // window shows: a refresh of the library lists the job's new collection first.
 TEST_F(JvmAnalysisCollectionUserPathTest, AnAnalysedJvmIsTheLibrarysNewestCollectionAfterARefresh)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"JVM Analysis"});
-    Open({"JVM Analysis", "Libraries"});
-    Open({"JVM Analysis", "Libraries", "Jvmdata"});
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 3 && !m_list->IsListBusy(); }, 30000))
-        << ListedNames().join(" | ").toStdString();
+    OpenJvmData(3);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(RunStatementOnDataManager(
         kSystem, "CALL QZKMGUI/QZKMJVMDMP('QJVACMDSRV', 'QSECOFR', '000008', '', 'JVMDATA')", nullptr))
         << Logged().right(2000).toStdString();
@@ -226,14 +233,9 @@ TEST_F(JvmAnalysisCollectionUserPathTest, ALimitBelowTheLibrarysCollectionsLists
         ~RestoreLimit() { CVantrelPreferences::SetString("LimitCollections2", "5000", TRUE); }
     } restore;
     CVantrelPreferences::SetString("LimitCollections2", "2", TRUE);
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"JVM Analysis"});
-    Open({"JVM Analysis", "Libraries"});
-    Open({"JVM Analysis", "Libraries", "Jvmdata"});
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 2 && !m_list->IsListBusy(); }, 30000))
-        << ListedNames().join(" | ").toStdString();
+    OpenJvmData(2);
+    if (HasFatalFailure())
+        return;
     EXPECT_FALSE(ListedNames().contains("NIGHTLYGC_QSYS")) << "the oldest is left out";
     EXPECT_TRUE(PumpUntil(
         [&]

@@ -842,9 +842,8 @@ TEST_F(SysCollUserPathTest, ScheduleDefaultAnalysesFromALibrarysTreeMenuAddsOneE
         {
             int rows = 0;
             for (size_t i = 0; i < tables.rows.size(); ++i)
-                rows += TextToInt(HostValue("SELECT COUNT(*) AS N FROM QPFRDATA/" +
-                                                CString(tables.Value(i, "TABLE_NAME")).Trim(),
-                                            "N"));
+                rows += TextToInt(HostValue(
+                    "SELECT COUNT(*) AS N FROM QPFRDATA/" + CString(tables.Value(i, "TABLE_NAME")).Trim(), "N"));
             return rows;
         };
         for (size_t i = 0; i < tables.rows.size(); ++i)
