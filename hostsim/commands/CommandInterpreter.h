@@ -325,6 +325,7 @@ private:
     CommandOutcome Qrunsql(const ClCommand& command);
     // The server library's memory collection, sampled while the job runs (FenzorMemoryCommand.cpp).
     CommandOutcome Wchmem(const ClCommand& command);
+    CommandOutcome Strzkmsum(const ClCommand& command);
     // QZKMGUI/STRDIRMON (submits the monitor's batch job, which runs it) and ENDDIRMON
     // (DirectoryMonitorJob.cpp).
     CommandOutcome DirectoryMonitorStart(const ClCommand& command);

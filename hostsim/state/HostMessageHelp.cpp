@@ -73,6 +73,8 @@ const OwnHelp kOwnHelpTexts[] = {
      "Check the file name, or override the file with the Override with Database File (OVRDBF) command first."},
     {"ZKM0101", "The collection monitor &1 was ended; an immediate end also ended its collection job.",
      "No recovery is needed."},
+    {"ZKM0102", "The server's default analyses of collection &1 in library &2 ran; their tables are in the library.",
+     "No recovery is needed."},
     {"CPF1628", "No job schedule entry named &1 has the entry number &2.",
      "Correct the job name or the entry number, and then try the request again."},
     {"CPF1637",

@@ -42,6 +42,7 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPF1070", 40, "Job &1 not found.", {{"*CHAR", 26}}},
         {"CPF9897", 40, "&1", {{"*CHAR", 512}}},
         {"ZKM0101", 0, "Monitor &1 ended.", {{"*CHAR", 10}}},
+        {"ZKM0102", 0, "Default analyses of collection &1 in library &2 completed.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF2407", 40, "Message file &1 in &2 not found.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF2189", 40, "Not authorized to object &1 in &2 type *&3.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 7}}},
         // The entry's job name, the user who added it and its job description's name come
