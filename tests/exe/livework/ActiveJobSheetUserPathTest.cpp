@@ -136,6 +136,28 @@ protected:
         ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
         ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheetHandle); }, 30000));
     }
+    // The button clicked: the properties sheet whose caption starts with the text, once its pages
+    // have read the object (a busy sheet refuses to close), closed again; FALSE when none opened.
+    bool SheetOpensFrom(CWnd& button, const CString& caption)
+    {
+        QTest::mouseClick(button.GetWidget(), Qt::LeftButton);
+        CAppPropertySheet* opened = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                    if (open->GetSafeHwnd() && open->GetCaptionText().Find(caption) == 0)
+                        opened = open;
+                return opened != nullptr;
+            },
+            30000))
+            << caption.GetString() << " " << Logged().right(1500).toStdString();
+        if (!opened)
+            return false;
+        EXPECT_TRUE(PumpUntil([&] { return !opened->IsBusy(); }, 30000));
+        CloseSheet(*opened);
+        return !HasFatalFailure();
+    }
     // The call stack's rows as the page shows them: level, then the eight texts.
     static std::vector<QStringList> StackRows(CActiveJobPageCallStack& page)
     {
@@ -433,6 +455,14 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     CVantrelWRKOBJ2Pane* objects = ObjectsPaneFrom(*workWith);
     ASSERT_NE(objects, nullptr) << Logged().right(1500).toStdString();
     EXPECT_EQ(Shown(*objects, IDC_OBJPANE_LIBRARY) + "/" + Shown(*objects, IDC_OBJPANE_NAME), "QSYS/QWCRDTAA");
+    // Its properties: the program's object sheet, the program found in QSYS.
+    CWnd* properties = serviced.GetDlgItem(CActiveJobPageCallStack::kProgramProperties);
+    ASSERT_NE(properties, nullptr);
+    EXPECT_TRUE(properties->IsWindowEnabled());
+    ASSERT_TRUE(SheetOpensFrom(*properties, "QWCRDTAA *PGM Properties"));
+    ListRowMouse::ClickRow(serviced.m_list, 3);
+    ASSERT_TRUE(PumpUntil([&] { return !properties->IsWindowEnabled(); }, 10000)) << "a PASE level";
+    EXPECT_FALSE(workWith->IsWindowEnabled());
 
     // A call the host refuses: the list is emptied.
     ASSERT_EQ(Control("refuse QWVRCSTK CSTK0300"), "ok");
@@ -500,6 +530,11 @@ TEST_F(ActiveJobSheetUserPathTest, TheLibraryListIsTheJobsInItsParts)
     CVantrelWRKOBJ2Pane* objects = ObjectsPaneFrom(*workWith);
     ASSERT_NE(objects, nullptr) << Logged().right(1500).toStdString();
     EXPECT_EQ(Shown(*objects, IDC_OBJPANE_LIBRARY), "QGPL");
+    // Library properties, by the same rule: the library's sheet.
+    CWnd* properties = page.GetDlgItem(CActiveJobPageLibList::kLibraryProperties);
+    ASSERT_NE(properties, nullptr);
+    EXPECT_TRUE(properties->IsWindowEnabled());
+    ASSERT_TRUE(SheetOpensFrom(*properties, "Library QGPL Properties"));
 
     // A refused format: the list is emptied.
     ASSERT_EQ(Control("refuse QUSRJOBI JOBI0750"), "ok");
@@ -553,25 +588,7 @@ TEST_F(ActiveJobSheetUserPathTest, TheOpenFilesAreTheJobsWithTheirScopesAndCount
     // The properties of a file the host has: its object sheet.
     ListRowMouse::ClickRow(page.m_list, 0);
     ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetSelectedCount() == 1 && properties->IsWindowEnabled(); }, 10000));
-    QTest::mouseClick(properties->GetWidget(), Qt::LeftButton);
-    CAppPropertySheet* file = nullptr;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (open->GetSafeHwnd() && open->GetCaptionText().Find("QUSRSYS/QAZKMCOLS *FILE Properties") == 0)
-                    file = open;
-            return file != nullptr;
-        },
-        30000))
-        << Logged().right(1500).toStdString();
-    if (file)
-    {
-        // Its pages read the object first: a busy sheet refuses to close.
-        EXPECT_TRUE(PumpUntil([&] { return !file->IsBusy(); }, 30000));
-        CloseSheet(*file);
-    }
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(SheetOpensFrom(*properties, "QUSRSYS/QAZKMCOLS *FILE Properties"));
 
     // A list the host refuses: the page is emptied.
     ASSERT_EQ(Control("refuse QDMLOPNF OPNF0100"), "ok");
