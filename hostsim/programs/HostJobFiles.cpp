@@ -1,7 +1,7 @@
 #include "HostJobFiles.h"
 
-#include <map>
-#include <mutex>
+#include "HostSql.h"
+#include "HostStore.h"
 
 namespace
 {
@@ -10,9 +10,6 @@ struct JobFiles
     std::vector<HostOpenFile> files;
     std::vector<HostIfsReference> references;
 };
-
-std::mutex g_filesLock;
-std::map<std::string, JobFiles> g_jobFiles;
 
 HostOpenFile File(const char* file, const char* library, const char* member, const char* type, const char* format)
 {
@@ -69,33 +66,48 @@ JobFiles Mixed()
     mixed.references.push_back(Reference("/tmp/plain.log", 1, -1));
     return mixed;
 }
+
+// The set the host keeps for the job: "mixed" or none.
+JobFiles FilesOf(HostStore& store, const std::string& number)
+{
+    bool mixed = false;
+    store.WithState(false,
+                    [&](sqlite3* db)
+                    {
+                        HostSql row(db, "SELECT kind FROM job_open_files WHERE job_number = ?");
+                        mixed = row.Bind(1, number).Step() && row.Text(0) == "mixed";
+                        return true;
+                    });
+    return mixed ? Mixed() : JobFiles();
+}
 } // namespace
 
 namespace HostJobFiles
 {
-bool Set(const std::string& number, const std::string& kind)
+bool Set(HostStore& store, const std::string& number, const std::string& kind)
 {
     if (kind != "mixed" && kind != "none")
         return false;
-    std::lock_guard<std::mutex> guard(g_filesLock);
-    if (kind == "none")
-        g_jobFiles.erase(number);
-    else
-        g_jobFiles[number] = Mixed();
-    return true;
+    return store.WithState(true,
+                           [&](sqlite3* db)
+                           {
+                               HostSql change(db, kind == "none" ? "DELETE FROM job_open_files WHERE job_number = ?1"
+                                                                 : "INSERT OR REPLACE INTO job_open_files(job_number, "
+                                                                   "kind) VALUES(?1, ?2)");
+                               change.Bind(1, number);
+                               if (kind != "none")
+                                   change.Bind(2, kind);
+                               return change.Run();
+                           });
 }
 
-std::vector<HostOpenFile> OpenFilesOf(const std::string& number)
+std::vector<HostOpenFile> OpenFilesOf(HostStore& store, const std::string& number)
 {
-    std::lock_guard<std::mutex> guard(g_filesLock);
-    const auto found = g_jobFiles.find(number);
-    return found == g_jobFiles.end() ? std::vector<HostOpenFile>() : found->second.files;
+    return FilesOf(store, number).files;
 }
 
-std::vector<HostIfsReference> ReferencesOf(const std::string& number)
+std::vector<HostIfsReference> ReferencesOf(HostStore& store, const std::string& number)
 {
-    std::lock_guard<std::mutex> guard(g_filesLock);
-    const auto found = g_jobFiles.find(number);
-    return found == g_jobFiles.end() ? std::vector<HostIfsReference>() : found->second.references;
+    return FilesOf(store, number).references;
 }
 } // namespace HostJobFiles

@@ -724,7 +724,7 @@ TEST_F(ActiveJobSheetUserPathTest, TheSqlPagesShowTheStatementAndCursorsOfTheSer
 
 // A job that waits for a member another job holds: the header shows the object it waits for
 // as library/object and the holding job's 26 characters, both as links; a job that waits for
-// nothing shows neither.
+// nothing shows neither; a job waiting for a lock space's lock shows the lock space.
 TEST_F(ActiveJobSheetUserPathTest, AWaitingJobShowsItsWaitObjectAndTheHoldingJob)
 {
     CActiveJobSheet* sheet = OpenJob("QPFRADJ   QSYS      000005");
@@ -748,6 +748,22 @@ TEST_F(ActiveJobSheetUserPathTest, AWaitingJobShowsItsWaitObjectAndTheHoldingJob
     EXPECT_TRUE(holder->IsGeneralInfoLoaded()) << holder->m_strLastError.GetString();
     EXPECT_EQ(holder->m_info.m_strWaitObject, "");
     EXPECT_EQ(holder->m_info.m_strHolder, "");
+    // The holder has the file open that it locks, as a new host has it, and its IFS objects.
+    ShowPage(*holder, holder->m_pageOpenFiles);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return holder->m_pageOpenFiles.m_list.GetItemCount() == 3; }, 30000));
+    EXPECT_EQ(holder->m_pageOpenFiles.m_list.GetItemText(0, 0) + "/" + holder->m_pageOpenFiles.m_list.GetItemText(0, 1),
+              "QAZKMCOLS/QUSRSYS");
+    ShowPage(*holder, holder->m_pageOpenIFSFiles);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return holder->m_pageOpenIFSFiles.m_list.GetItemCount() == 5; }, 30000));
+    // A lock that a lock space holds: its 20-character identifier is the holder.
+    CActiveJobSheet* collector = OpenJob("QYPSPFRCOL QSYS      000006");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(collector, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(collector->IsGeneralInfoLoaded()) << collector->m_strLastError.GetString();
+    EXPECT_EQ(collector->m_info.m_strWaitObject, "QGPL/ORDENTRY");
+    EXPECT_EQ(collector->m_info.m_strHolder, "UDB_0100000000000A1F");
 }
 
 // A job that runs no SQL: the SQL page shows its three groups alone, with no prestart rows; when
