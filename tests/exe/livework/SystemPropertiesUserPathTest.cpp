@@ -362,7 +362,11 @@ TEST_F(SystemPropertiesUserPathTest, ABookmarkReopensTheSheetAtItsPageWithTheSer
     ClearObjectCheckCache(FALSE);
     EXPECT_FALSE(sheet->IsServerConfigProgramFound());
     EXPECT_GE(server.Find("\r\n\r\nVorsker engine PTF levels:\r\n"
-                          "  QPYVORSKR QSYS      -*SRVPGM: UNKNOWN\r\n"),
+                          "  QPYVORSKR QSYS      -*SRVPGM: SI81234\r\n"
+                          "  QPYVKCOLL QSYS      -*SRVPGM: SI81234\r\n"
+                          "  QPYVKSQL  QSYS      -*SRVPGM: UNKNOWN\r\n"
+                          "  QPYVKSYS  QSYS      -*SRVPGM: UNKNOWN\r\n"
+                          "  QPYSTRVK  QSYS      -*PGM: UNKNOWN\r\n"),
               0)
         << server.GetString();
 }
