@@ -158,6 +158,14 @@ protected:
         CloseSheet(*opened);
         return !HasFatalFailure();
     }
+    // The sheet's tabs, in order.
+    static QStringList PageCaptions(CActiveJobSheet& sheet)
+    {
+        QStringList captions;
+        for (int i = 0; i < sheet.GetPageCount(); ++i)
+            captions << sheet.GetPage(i)->GetCaption().Q();
+        return captions;
+    }
     // The call stack's rows as the page shows them: level, then the eight texts.
     static std::vector<QStringList> StackRows(CActiveJobPageCallStack& page)
     {
@@ -942,6 +950,12 @@ TEST_F(ActiveJobSheetUserPathTest, AJvmJobsSheetShowsItsJvmsOptionsVariablesAndR
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     ASSERT_TRUE(sheet->m_bJvm);
     ASSERT_GE(sheet->GetPageIndex(&sheet->m_pageJvmArgs), 0);
+    // From release 7.3 the JVM's six pages stand between the job's variables and its SQL.
+    EXPECT_EQ(PageCaptions(*sheet), (QStringList{"Call stack", "Details", "Library list", "Job locks", "Thread locks",
+                                                 "Open files", "Open IFS objects", "Env vars", "PASE env vars",
+                                                 "JVM arguments", "JVM properties", "JVM locks",
+                                                 "JVM garbage collection", "JVM threads", "SQL info",
+                                                 "SQL open cursors"}));
 
     CActiveJobPageJVMArgsList& options = sheet->m_pageJvmArgs;
     ShowPage(*sheet, options);
@@ -1033,3 +1047,25 @@ TEST_F(ActiveJobSheetUserPathTest, TheJvmPropertiesPageComparesAndKeepsItsView)
     EXPECT_EQ(again->m_pageJvmProps.m_iViewMode, 2);
     CVantrelPreferences::SetInt(CActiveJobPageJVMProps::kModePreference, 1, TRUE);
 }
+
+namespace
+{
+// The same sheets on a host of release 7.2, which prints no JVM job reports.
+class ActiveJobSheetOlderHostTest : public ActiveJobSheetUserPathTest
+{
+protected:
+    static void SetUpTestSuite() { StartDemoHostOfRelease("V7R2M0"); }
+};
+
+// A JVM job's sheet there: the JVM flag is set, but the sheet offers none of the JVM's pages.
+TEST_F(ActiveJobSheetOlderHostTest, AJvmJobsSheetHasNoJvmPagesBeforeReleaseSevenThree)
+{
+    CActiveJobSheet* sheet = OpenJvmJob();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(sheet->m_bJvm);
+    EXPECT_EQ(PageCaptions(*sheet), (QStringList{"Call stack", "Details", "Library list", "Job locks", "Thread locks",
+                                                 "Open files", "Open IFS objects", "Env vars", "SQL info",
+                                                 "SQL open cursors"}));
+}
+} // namespace
