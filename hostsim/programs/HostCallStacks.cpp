@@ -1,13 +1,10 @@
 #include "HostCallStacks.h"
 
-#include <map>
-#include <mutex>
+#include "HostSql.h"
+#include "HostStore.h"
 
 namespace
 {
-std::mutex g_lock;
-std::map<std::string, std::vector<HostCallLevel>> g_stacks;
-
 HostCallLevel Program(const std::string& program, const std::string& library, int model, const std::string& statement)
 {
     HostCallLevel level;
@@ -70,31 +67,46 @@ std::vector<HostCallLevel> Mixed()
 
 namespace HostCallStacks
 {
-bool Set(const std::string& number, const std::string& kind, int count)
+bool Set(HostStore& store, const std::string& number, const std::string& kind, int count)
 {
-    std::vector<HostCallLevel> levels;
-    if (kind == "deep" && count > 0)
-        for (int i = 0; i < count; ++i)
-            levels.push_back(Program("PGM" + std::to_string(i % 10000), "APPLIB", 0, std::to_string(i + 1)));
-    else if (kind == "mixed")
-        levels = Mixed();
-    else if (kind != "none")
+    if (kind != "none" && kind != "mixed" && !(kind == "deep" && count > 0))
         return false;
-    std::lock_guard<std::mutex> guard(g_lock);
-    if (levels.empty())
-        g_stacks.erase(number);
-    else
-        g_stacks[number] = std::move(levels);
-    return true;
+    return store.WithState(true,
+                           [&](sqlite3* db)
+                           {
+                               HostSql change(db, kind == "none" ? "DELETE FROM job_call_stacks WHERE job_number = ?1"
+                                                                 : "INSERT OR REPLACE INTO job_call_stacks(job_number, "
+                                                                   "kind, levels) VALUES(?1, ?2, ?3)");
+                               change.Bind(1, number);
+                               if (kind != "none")
+                                   change.Bind(2, kind).Bind(3, static_cast<int64_t>(kind == "deep" ? count : 0));
+                               return change.Run();
+                           });
 }
 
-std::vector<HostCallLevel> Of(const std::string& number, const std::string& program)
+std::vector<HostCallLevel> Of(HostStore& store, const std::string& number, const std::string& program)
 {
-    {
-        std::lock_guard<std::mutex> guard(g_lock);
-        if (const auto found = g_stacks.find(number); found != g_stacks.end())
-            return found->second;
-    }
-    return {Program(program, "QSYS", 0, "1")};
+    std::string kind;
+    int64_t count = 0;
+    store.WithState(false,
+                    [&](sqlite3* db)
+                    {
+                        HostSql row(db, "SELECT kind, levels FROM job_call_stacks WHERE job_number = ?");
+                        if (row.Bind(1, number).Step())
+                        {
+                            kind = row.Text(0);
+                            count = row.Int(1);
+                        }
+                        return true;
+                    });
+    if (kind == "mixed")
+        return Mixed();
+    std::vector<HostCallLevel> levels;
+    if (kind == "deep")
+        for (int64_t i = 0; i < count; ++i)
+            levels.push_back(Program("PGM" + std::to_string(i % 10000), "APPLIB", 0, std::to_string(i + 1)));
+    else
+        levels.push_back(Program(program, "QSYS", 0, "1"));
+    return levels;
 }
 } // namespace HostCallStacks

@@ -352,7 +352,7 @@ std::string NetworkServer::Control(const std::string& command)
         std::string kind;
         int count = 0;
         words >> kind >> count;
-        if (!HostCallStacks::Set(argument, kind, count))
+        if (!HostCallStacks::Set(m_store, argument, kind, count))
             return "callstack takes a job number and deep N, mixed or none";
         return "ok";
     }

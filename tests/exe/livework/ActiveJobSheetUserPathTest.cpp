@@ -956,6 +956,15 @@ TEST_F(ActiveJobSheetUserPathTest, AJvmJobsSheetShowsItsJvmsOptionsVariablesAndR
                                                  "JVM arguments", "JVM properties", "JVM locks",
                                                  "JVM garbage collection", "JVM threads", "SQL info",
                                                  "SQL open cursors"}));
+    // As a new host has it, the Java job's stack runs through programs, PASE and Java.
+    CActiveJobPageCallStack& stack = sheet->m_pageCallStack;
+    EXPECT_TRUE(PumpUntil([&] { return stack.m_bInitDone && !stack.IsWorkerRunning() && stack.m_list.GetItemCount() > 1; },
+                          30000));
+    QStringList models;
+    for (const QStringList& level : StackRows(stack))
+        models << level[1];
+    EXPECT_TRUE(models.contains("ILE") && models.contains("PASE 64") && models.contains("JVA"))
+        << models.join(", ").toStdString();
 
     CActiveJobPageJVMArgsList& options = sheet->m_pageJvmArgs;
     ShowPage(*sheet, options);
