@@ -1,7 +1,6 @@
 #include "HostCallStacks.h"
 
-#include "HostSql.h"
-#include "HostStore.h"
+#include "HostJobFiles.h"
 
 namespace
 {
@@ -71,34 +70,13 @@ bool Set(HostStore& store, const std::string& number, const std::string& kind, i
 {
     if (kind != "none" && kind != "mixed" && !(kind == "deep" && count > 0))
         return false;
-    return store.WithState(true,
-                           [&](sqlite3* db)
-                           {
-                               HostSql change(db, kind == "none" ? "DELETE FROM job_call_stacks WHERE job_number = ?1"
-                                                                 : "INSERT OR REPLACE INTO job_call_stacks(job_number, "
-                                                                   "kind, levels) VALUES(?1, ?2, ?3)");
-                               change.Bind(1, number);
-                               if (kind != "none")
-                                   change.Bind(2, kind).Bind(3, static_cast<int64_t>(kind == "deep" ? count : 0));
-                               return change.Run();
-                           });
+    return HostJobActivity::Set(store, number, "stack", kind, kind == "deep" ? count : 0);
 }
 
 std::vector<HostCallLevel> Of(HostStore& store, const std::string& number, const std::string& program)
 {
-    std::string kind;
     int64_t count = 0;
-    store.WithState(false,
-                    [&](sqlite3* db)
-                    {
-                        HostSql row(db, "SELECT kind, levels FROM job_call_stacks WHERE job_number = ?");
-                        if (row.Bind(1, number).Step())
-                        {
-                            kind = row.Text(0);
-                            count = row.Int(1);
-                        }
-                        return true;
-                    });
+    const std::string kind = HostJobActivity::KindOf(store, number, "stack", &count);
     if (kind == "mixed")
         return Mixed();
     std::vector<HostCallLevel> levels;

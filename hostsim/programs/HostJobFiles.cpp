@@ -67,47 +67,62 @@ JobFiles Mixed()
     return mixed;
 }
 
-// The set the host keeps for the job: "mixed" or none.
-JobFiles FilesOf(HostStore& store, const std::string& number)
+} // namespace
+
+namespace HostJobActivity
 {
-    bool mixed = false;
+bool Set(HostStore& store, const std::string& number, const std::string& activity, const std::string& kind,
+         int64_t levels)
+{
+    return store.WithState(true,
+                           [&](sqlite3* db)
+                           {
+                               HostSql change(db, kind == "none" ? "DELETE FROM job_activity WHERE job_number = ?1 AND "
+                                                                   "activity = ?2"
+                                                                 : "INSERT OR REPLACE INTO job_activity(job_number, "
+                                                                   "activity, kind, levels) VALUES(?1, ?2, ?3, ?4)");
+                               change.Bind(1, number).Bind(2, activity);
+                               if (kind != "none")
+                                   change.Bind(3, kind).Bind(4, levels);
+                               return change.Run();
+                           });
+}
+
+std::string KindOf(HostStore& store, const std::string& number, const std::string& activity, int64_t* levels)
+{
+    std::string kind;
     store.WithState(false,
                     [&](sqlite3* db)
                     {
-                        HostSql row(db, "SELECT kind FROM job_open_files WHERE job_number = ?");
-                        mixed = row.Bind(1, number).Step() && row.Text(0) == "mixed";
+                        HostSql row(db, "SELECT kind, levels FROM job_activity WHERE job_number = ? AND activity = ?");
+                        if (row.Bind(1, number).Bind(2, activity).Step())
+                        {
+                            kind = row.Text(0);
+                            if (levels)
+                                *levels = row.Int(1);
+                        }
                         return true;
                     });
-    return mixed ? Mixed() : JobFiles();
+    return kind;
 }
-} // namespace
+} // namespace HostJobActivity
 
 namespace HostJobFiles
 {
 bool Set(HostStore& store, const std::string& number, const std::string& kind)
 {
-    if (kind != "mixed" && kind != "none")
-        return false;
-    return store.WithState(true,
-                           [&](sqlite3* db)
-                           {
-                               HostSql change(db, kind == "none" ? "DELETE FROM job_open_files WHERE job_number = ?1"
-                                                                 : "INSERT OR REPLACE INTO job_open_files(job_number, "
-                                                                   "kind) VALUES(?1, ?2)");
-                               change.Bind(1, number);
-                               if (kind != "none")
-                                   change.Bind(2, kind);
-                               return change.Run();
-                           });
+    return (kind == "mixed" || kind == "none") && HostJobActivity::Set(store, number, "files", kind, 0);
 }
 
 std::vector<HostOpenFile> OpenFilesOf(HostStore& store, const std::string& number)
 {
-    return FilesOf(store, number).files;
+    return HostJobActivity::KindOf(store, number, "files", nullptr) == "mixed" ? Mixed().files
+                                                                                : std::vector<HostOpenFile>();
 }
 
 std::vector<HostIfsReference> ReferencesOf(HostStore& store, const std::string& number)
 {
-    return FilesOf(store, number).references;
+    return HostJobActivity::KindOf(store, number, "files", nullptr) == "mixed" ? Mixed().references
+                                                                                : std::vector<HostIfsReference>();
 }
 } // namespace HostJobFiles

@@ -37,6 +37,15 @@ struct HostIfsReference
     std::string checkedOutBy; // empty: not checked out
 };
 
+// What the host keeps of a job's activity ("files", "stack") by job number: a kind and a
+// count of levels. Kind "none" forgets it; an activity not kept reads as "".
+namespace HostJobActivity
+{
+bool Set(HostStore& store, const std::string& number, const std::string& activity, const std::string& kind,
+         int64_t levels);
+std::string KindOf(HostStore& store, const std::string& number, const std::string& activity, int64_t* levels);
+} // namespace HostJobActivity
+
 namespace HostJobFiles
 {
 // "mixed": open files of every kind and references of every kind; "none": none again. False

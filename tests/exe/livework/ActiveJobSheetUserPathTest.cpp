@@ -33,6 +33,9 @@
 
 namespace
 {
+// A job the tests may give call stacks and open files: a new host gives it none of its own.
+constexpr const char* kJobWithoutActivity = "QSYSWRK   QSYS      000003";
+
 class ActiveJobSheetUserPathTest : public SystemPaneUserPath
 {
 protected:
@@ -403,7 +406,7 @@ TEST_F(ActiveJobSheetUserPathTest, ClosingTheSheetWhileItsWorkerReadsEndsTheWork
 // levels numbered as rows; a failed call empties the list.
 TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOnlyWithService)
 {
-    CActiveJobSheet* sheet = OpenFirstJob();
+    CActiveJobSheet* sheet = OpenJob(kJobWithoutActivity);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     ASSERT_EQ(Control("callstack " + sheet->m_strJobNumber.ToStdString() + " mixed"), "ok");
@@ -557,7 +560,7 @@ TEST_F(ActiveJobSheetUserPathTest, TheLibraryListIsTheJobsInItsParts)
 // selection and open the object-locks and tables panes on the file; a refused list is empty.
 TEST_F(ActiveJobSheetUserPathTest, TheOpenFilesAreTheJobsWithTheirScopesAndCounters)
 {
-    CActiveJobSheet* sheet = OpenFirstJob();
+    CActiveJobSheet* sheet = OpenJob(kJobWithoutActivity);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     ASSERT_EQ(Control("jobfiles " + sheet->m_strJobNumber.ToStdString() + " mixed"), "ok");
@@ -612,7 +615,7 @@ TEST_F(ActiveJobSheetUserPathTest, TheOpenFilesAreTheJobsWithTheirScopesAndCount
 // pane at it.
 TEST_F(ActiveJobSheetUserPathTest, TheIfsObjectsShowTheirUsageAndKeepTheirPathsWhole)
 {
-    CActiveJobSheet* sheet = OpenFirstJob();
+    CActiveJobSheet* sheet = OpenJob(kJobWithoutActivity);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     ASSERT_EQ(Control("jobfiles " + sheet->m_strJobNumber.ToStdString() + " mixed"), "ok");
@@ -964,7 +967,7 @@ TEST_F(ActiveJobSheetUserPathTest, AJvmJobsSheetShowsItsJvmsOptionsVariablesAndR
     for (const QStringList& level : StackRows(stack))
         models << level[1];
     EXPECT_TRUE(models.contains("ILE") && models.contains("PASE 64") && models.contains("JVA"))
-        << models.join(", ").toStdString();
+        << sheet->m_strJobNumber.GetString() << ": " << models.join(", ").toStdString();
 
     CActiveJobPageJVMArgsList& options = sheet->m_pageJvmArgs;
     ShowPage(*sheet, options);
