@@ -19,6 +19,7 @@
 #include "VantrelRPC.h"
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CActiveJobPageCallStack, CActiveJobPage)
@@ -367,35 +368,43 @@ BOOL CActiveJobPageCallStack::LocateProgram(int row, CString& library, CString& 
     return FALSE;
 }
 
-void CActiveJobPageCallStack::OnWorkWithProgram()
+void CActiveJobPageCallStack::UseSelectedProgram(
+    const std::function<void(const CString& library, const CString& program, const CString& type)>& use)
 {
     const int row = IsBusy_GetSelection();
     if (row < 0)
         return;
     CBusyGuard<CAppPropertyPage> busy(this, FALSE);
     CString library, program, type;
-    if (!LocateProgram(row, library, program, type))
-        return;
-    SystemPaneRequest request;
-    request.m_kind = SystemPaneKind::Object;
-    request.m_strSystem = m_strSystemName;
-    request.m_strLibrary = library;
-    request.m_strObject = program;
-    request.m_strType = type;
-    GetConnectionListHost().OpenSystemPane(request);
+    if (LocateProgram(row, library, program, type))
+        use(library, program, type);
+}
+
+void CActiveJobPageCallStack::OnWorkWithProgram()
+{
+    UseSelectedProgram(
+        [&](const CString& library, const CString& program, const CString& type)
+        {
+            SystemPaneRequest request;
+            request.m_kind = SystemPaneKind::Object;
+            request.m_strSystem = m_strSystemName;
+            request.m_strLibrary = library;
+            request.m_strObject = program;
+            request.m_strType = type;
+            GetConnectionListHost().OpenSystemPane(request);
+        });
 }
 
 void CActiveJobPageCallStack::OnPgmProperties()
 {
-    const int row = IsBusy_GetSelection();
-    if (row < 0)
-        return;
-    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
-    CString library, program, type;
-    if (!LocateProgram(row, library, program, type) || !GetPropertySheet())
-        return;
-    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CActiveJobPageCallStack::OnPgmProperties");
-    OpenObjectPropertiesSheet(this, GetMainFrame(), &m_mapSheets, m_strSystemName, library, program, type);
+    UseSelectedProgram(
+        [&](const CString& library, const CString& program, const CString& type)
+        {
+            if (!GetPropertySheet())
+                return;
+            VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CActiveJobPageCallStack::OnPgmProperties");
+            OpenObjectPropertiesSheet(this, GetMainFrame(), &m_mapSheets, m_strSystemName, library, program, type);
+        });
 }
 
 void CActiveJobPageCallStack::InitResizeLayout(BOOL bFirstPass)

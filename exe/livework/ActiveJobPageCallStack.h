@@ -5,6 +5,7 @@
 #include "VirtualListCtrl.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 // One call level: program model, program, module, procedure, statements or line number,
@@ -60,6 +61,9 @@ protected:
     void OnIncludeLic();
     void OnWorkWithProgram();
     void OnPgmProperties();
+    // The selected level's program handed to use, once located, under the page's busy guard.
+    void UseSelectedProgram(
+        const std::function<void(const CString& library, const CString& program, const CString& type)>& use);
     void OnListChanged(NMHDR*, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
