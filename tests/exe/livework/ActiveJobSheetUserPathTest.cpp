@@ -485,6 +485,56 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     Control("callstack " + sheet->m_strJobNumber.ToStdString() + " none");
 }
 
+// A sheet opened on a thread the host no longer lists, as a thread row's Properties after the
+// thread ended: the selector shows the job's first thread, the sheet keeps the old text, and
+// the call stack is the one of the job's initial thread.
+TEST_F(ActiveJobSheetUserPathTest, AThreadTheHostNoLongerListsShowsTheInitialThreadsStack)
+{
+    const CString qualified = kJobWithoutActivity;
+    const CString number = CString(qualified.Mid(20)).Trim();
+    ASSERT_EQ(Control("callstack " + number.ToStdString() + " mixed"), "ok");
+    CVantrelPreferences::SetString("ActiveJobsJobName", CString(qualified.Left(10)).Trim(), TRUE);
+    OpenWorkList("Active jobs");
+    ASSERT_FALSE(HasFatalFailure());
+    CFolderJob* job = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            job = RowsSettled() && !m_list->GetFolderArray().empty()
+                      ? dynamic_cast<CFolderJob*>(m_list->GetFolderArray().front())
+                      : nullptr;
+            return job && job->GetJobNumber().Trim() == number;
+        },
+        60000));
+    CActiveJobRecord record = CActiveJobSheet::RecordOf(job->GetJobName(), job->GetJobUser(), job->GetJobNumber(), FALSE);
+    record.m_strThread = "0000002A";
+    job->OpenJobSheet(record);
+    CActiveJobSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* live = dynamic_cast<CActiveJobSheet*>(open); live && live->GetSafeHwnd() &&
+                                                                       live->m_strThread == "0000002A")
+                    sheet = live;
+            return sheet != nullptr;
+        },
+        30000));
+    CActiveJobPageCallStack& stack = sheet->m_pageCallStack;
+    EXPECT_TRUE(PumpUntil([&] { return stack.m_bInitDone && !stack.IsWorkerRunning() && stack.m_list.GetItemCount() == 7; },
+                          30000))
+        << stack.m_list.GetItemCount();
+    EXPECT_EQ(sheet->m_strThread, "0000002A");
+    EXPECT_EQ(sheet->FindThreadEntry(), nullptr);
+    auto* threads = dynamic_cast<CComboBox*>(stack.GetDlgItem(ActiveJobIds::kThread));
+    ASSERT_NE(threads, nullptr);
+    ASSERT_EQ(threads->GetCount(), 1);
+    CString shown;
+    threads->GetLBText(threads->GetCurSel(), shown);
+    EXPECT_EQ(shown, "00000001");
+    Control("callstack " + number.ToStdString() + " none");
+}
+
 // A merged window's copy of the sheet: the same job, loaded, on the page the sheet showed; the
 // sheet's view information names the system, the job and the page.
 TEST_F(ActiveJobSheetUserPathTest, AMergedWindowsCopyShowsTheSameJobOnTheSamePage)
