@@ -352,7 +352,7 @@ std::string NetworkServer::Control(const std::string& command)
         std::string kind;
         int count = 0;
         words >> kind >> count;
-        if (!HostCallStacks::Set(argument, kind, count))
+        if (!HostCallStacks::Set(m_store, argument, kind, count))
             return "callstack takes a job number and deep N, mixed or none";
         return "ok";
     }
@@ -361,7 +361,7 @@ std::string NetworkServer::Control(const std::string& command)
         // "jobfiles NUMBER mixed|none": the open files and IFS objects of the job with that number.
         std::string kind;
         words >> kind;
-        if (!HostJobFiles::Set(argument, kind))
+        if (!HostJobFiles::Set(m_store, argument, kind))
             return "jobfiles takes a job number and mixed or none";
         return "ok";
     }

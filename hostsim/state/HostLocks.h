@@ -1,7 +1,8 @@
 #pragma once
 // The object locks that the host's jobs hold or wait for. A new host gets the locks of
 // its system jobs: the collector on its current management collection, the interactive
-// job on its library and on a file member, and a job waiting for that member.
+// job on its library and on a file member, and a job waiting for that member; the Java
+// job's lock space on a job description, and the collector waiting for it.
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct HostLock
     std::string jobName;
     std::string jobUser;
     std::string jobNumber;
+    // The lock space holding a lock of scope "2" (20 characters); empty: the job holds it.
+    std::string lockSpace;
 };
 
 namespace HostLocks
