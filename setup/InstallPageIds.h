@@ -3,6 +3,8 @@
 #include "Win32Types.h"
 
 constexpr UINT IDD_INSTALL_WELCOME = 134;
+// The Welcome page's picture.
+constexpr UINT IDB_INSTALL_WELCOME = 133;
 constexpr UINT IDD_INSTALL_LICENSE = 139;
 constexpr UINT IDD_INSTALL_OPTIONS = 130;
 constexpr UINT IDD_INSTALL_CLIENT_PATH = 320;

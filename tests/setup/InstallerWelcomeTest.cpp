@@ -14,6 +14,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 #include <sys/stat.h>
@@ -270,6 +271,15 @@ TEST_F(InstallerWelcomeTest, TheBuildTextNamesTheInstalledAndTheImagesBuild)
                       EXPECT_EQ(text, CString(c.text)) << c.third;
                       EXPECT_EQ(Welcome(host).m_strSetupText, CString("Vantrel 9.1 image"));
                       EXPECT_EQ(host.GetMessageText(), CString("Press the 'Next' button to continue."));
+                      // The page's picture beside its texts, painted from the installer's own resources.
+                      auto* picture = qobject_cast<QLabel*>(Control(Welcome(host), IDC_WELCOME_PICTURE));
+                      ASSERT_NE(picture, nullptr);
+                      const QImage image = picture->pixmap().toImage();
+                      EXPECT_EQ(image.size(), QSize(72, 60));
+                      EXPECT_GT(image.pixelColor(1, 1).blue(), 150);
+                      EXPECT_TRUE(picture->isVisible());
+                      for (UINT id : {IDC_INSTALL_PAGE_LABEL, IDC_WELCOME_TEXT2})
+                          EXPECT_LE(Control(Welcome(host), id)->geometry().right(), picture->geometry().left()) << id;
                   });
     }
 }
