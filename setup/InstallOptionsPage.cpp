@@ -55,3 +55,8 @@ BOOL CInstallOptionsPage::SaveToWizData()
         data->m_nInstallType = m_nChoice;
     return TRUE;
 }
+
+void CInstallOptionsPage::InitResizeLayout()
+{
+    AnchorControl(IDC_INSTALL_PAGE_LABEL, 0, 0, 1, 0);
+}

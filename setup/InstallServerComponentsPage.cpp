@@ -229,3 +229,20 @@ BOOL CInstallServerParmsPage::OnSetActive()
     UpdateData(FALSE);
     return CVantrelWizPage::OnSetActive();
 }
+
+void CInstallServerComponentsPage::InitResizeLayout()
+{
+    AnchorControl(IDC_INSTALL_PAGE_LABEL, 0, 0, 1, 0);
+    AnchorControl(IDC_COMPONENTS_CHECK_ALL, 1, 0, 1, 0);
+    AnchorControl(IDC_COMPONENTS_UNCHECK_ALL, 1, 0, 1, 0);
+    AnchorControl(IDC_COMPONENTS_LIST, 0, 0, 1, 1);
+    for (UINT id : {IDC_COMPONENTS_DEFAULT_SETTINGS, IDC_COMPONENTS_CREATE_PROFILE, IDC_COMPONENTS_REMOVE_LIBS,
+                    IDC_COMPONENTS_ASP_LABEL, IDC_COMPONENTS_ASP_LIMIT, IDC_COMPONENTS_ASP_RANGE,
+                    IDC_COMPONENTS_IASP_LABEL, IDC_COMPONENTS_IASP_DEVICE})
+        AnchorControl(id, 0, 1, 0, 1);
+}
+
+void CInstallServerParmsPage::InitResizeLayout()
+{
+    AnchorControl(IDC_PARMS_NOTE, 0, 0, 1, 0);
+}

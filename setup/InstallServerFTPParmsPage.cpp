@@ -315,3 +315,11 @@ const CRuntimeClass* CInstallServerFTPParmsPage::GetNextPage()
         return nullptr;
     return RoutePageClass(this, data->m_nInstallType == 1 ? "CInstallSummaryPage" : "CInstallClientPathPage");
 }
+
+void CInstallServerFTPParmsPage::InitResizeLayout()
+{
+    AnchorControl(IDC_INSTALL_PAGE_LABEL, 0, 0, 1, 0);
+    AnchorControl(IDC_FTP_HELP, 0, 0, 1, 0);
+    AnchorControl(IDC_FTP_SSH_KEY, 0, 0, 1, 0);
+    AnchorControl(IDC_FTP_PUTTY_DIR, 0, 0, 1, 0);
+}

@@ -188,3 +188,19 @@ BOOL CInstallSummaryPage::OnWizardFinish()
     }
     return CVantrelWizPage::OnWizardFinish();
 }
+
+void CInstallSummaryPage::InitResizeLayout()
+{
+    // The two lists share the growth in height, six parts to four, as their rows do.
+    AnchorControl(IDC_INSTALL_PAGE_LABEL, 0, 0, 1, 0);
+    AnchorControl(IDC_SUMMARY_TEXT1, 0, 0, 1, 0);
+    AnchorControl(IDC_SUMMARY_COMPONENTS, 0, 0, 1, 0.6);
+    AnchorControl(IDC_SUMMARY_TEXT2, 0, 0.6, 1, 0.6);
+    AnchorControl(IDC_SUMMARY_THREADS_LABEL, 1, 0.6, 1, 0.6);
+    AnchorControl(IDC_SUMMARY_THREADS, 1, 0.6, 1, 0.6);
+    AnchorControl(IDC_SUMMARY_SYSTEMS, 0, 0.6, 1, 1);
+    AnchorControl(IDC_SUMMARY_IGNORE_RESTORE_ERRORS, 0, 1, 0, 1);
+    AnchorControl(IDC_SUMMARY_CLIENT, 0, 1, 1, 1);
+    AnchorControl(IDC_SUMMARY_LOG_DIR_LABEL, 0, 1, 0, 1);
+    AnchorControl(IDC_SUMMARY_LOG_DIR, 0, 1, 1, 1);
+}

@@ -532,3 +532,14 @@ void CInstallWelcomePage::Notice(const CString& text, const CString& caption)
     MsgBox(this, text, MB_ICONINFORMATION, caption);
     SetError(text, 0);
 }
+
+void CInstallWelcomePage::InitResizeLayout()
+{
+    AnchorControl(IDC_INSTALL_PAGE_LABEL, 0, 0, 1, 0);
+    AnchorControl(IDC_WELCOME_TEXT2, 0, 0, 1, 0);
+    AnchorControl(IDC_WELCOME_PICTURE, 1, 0, 1, 0);
+    AnchorControl(IDC_WELCOME_SOURCE, 0, 0, 1, 0);
+    AnchorControl(IDC_WELCOME_PATH, 0, 0, 1, 0);
+    AnchorControl(IDC_WELCOME_RELOAD, 1, 0, 1, 0);
+    AnchorControl(IDC_WELCOME_IMAGES, 0, 0, 1, 1);
+}

@@ -34,6 +34,7 @@ public:
     static const std::array<const char*, 5>& SourceNames();
 
     BOOL OnInitDialog() override;
+    void InitResizeLayout() override;
     BOOL DoInit() override;
     BOOL Refresh() override;
     LRESULT OnWizardNext() override;

@@ -19,6 +19,8 @@
 
 #include <sys/stat.h>
 
+#include <tuple>
+
 namespace
 {
 constexpr const char* kInstalledBuildKey = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX";
@@ -282,6 +284,42 @@ TEST_F(InstallerWelcomeTest, TheBuildTextNamesTheInstalledAndTheImagesBuild)
                           EXPECT_LE(Control(Welcome(host), id)->geometry().right(), picture->geometry().left()) << id;
                   });
     }
+}
+
+TEST_F(InstallerWelcomeTest, ResizingTheWizardGrowsTheListAndKeepsReloadAndThePictureAtTheRight)
+{
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    RunWizard(dialog,
+              [&](CInstallWizardSheetDlg& host)
+              {
+                  CInstallWelcomePage& page = Welcome(host);
+                  // Each control's distances to the page's right and bottom edges.
+                  const auto margins = [&](UINT id)
+                  {
+                      const QRect area = page.GetWidget()->rect();
+                      const QRect place = Control(page, id)->geometry();
+                      return std::make_tuple(place.left(), area.right() - place.right(), place.top(),
+                                             area.bottom() - place.bottom());
+                  };
+                  const auto list = margins(IDC_WELCOME_IMAGES);
+                  const auto reload = margins(IDC_WELCOME_RELOAD);
+                  const auto picture = margins(IDC_WELCOME_PICTURE);
+                  const auto source = margins(IDC_WELCOME_SOURCE_LABEL);
+                  const QSize before = page.GetWidget()->size();
+                  QWidget* window = host.GetWidget()->window();
+                  window->resize(window->width() + 150, window->height() + 90);
+                  ASSERT_TRUE(PumpUntil([&] { return page.GetWidget()->width() > before.width() + 100; }));
+                  // The list keeps its left, top, right and bottom margins.
+                  EXPECT_EQ(margins(IDC_WELCOME_IMAGES), list);
+                  // Reload and the picture keep their distance to the right edge and their row.
+                  EXPECT_EQ(std::get<1>(margins(IDC_WELCOME_RELOAD)), std::get<1>(reload));
+                  EXPECT_EQ(std::get<2>(margins(IDC_WELCOME_RELOAD)), std::get<2>(reload));
+                  EXPECT_EQ(std::get<1>(margins(IDC_WELCOME_PICTURE)), std::get<1>(picture));
+                  EXPECT_EQ(std::get<2>(margins(IDC_WELCOME_PICTURE)), std::get<2>(picture));
+                  // A label anchored at the top left stays where it was.
+                  EXPECT_EQ(std::get<0>(margins(IDC_WELCOME_SOURCE_LABEL)), std::get<0>(source));
+                  EXPECT_EQ(std::get<2>(margins(IDC_WELCOME_SOURCE_LABEL)), std::get<2>(source));
+              });
 }
 
 TEST_F(InstallerWelcomeTest, WithoutTheNewClientAccessOnlyTheClientIsInstalled)

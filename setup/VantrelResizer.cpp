@@ -1,0 +1,56 @@
+#include "VantrelResizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+void CVantrelResizer::AnchorControl(UINT id, double left, double top, double right, double bottom)
+{
+    CWnd* control = m_pResizeWindow ? m_pResizeWindow->GetDlgItem(static_cast<int>(id)) : nullptr;
+    if (!control)
+        return;
+    Anchor anchor;
+    anchor.id = id;
+    control->GetWindowRect(anchor.place);
+    m_pResizeWindow->ScreenToClient(anchor.place);
+    anchor.left = left;
+    anchor.top = top;
+    anchor.right = right;
+    anchor.bottom = bottom;
+    const auto same = std::find_if(m_anchors.begin(), m_anchors.end(), [id](const Anchor& a) { return a.id == id; });
+    if (same != m_anchors.end())
+        *same = anchor;
+    else
+        m_anchors.push_back(anchor);
+}
+
+void CVantrelResizer::InitResizer()
+{
+    if (!m_pResizeWindow || !::IsWindow(m_pResizeWindow->GetSafeHwnd()))
+        return;
+    m_anchors.clear();
+    CRect client;
+    m_pResizeWindow->GetClientRect(client);
+    m_baseSize = CSize(client.Width(), client.Height());
+    InitResizeLayout();
+    m_bResizerInitialized = TRUE;
+}
+
+void CVantrelResizer::MoveControls(int cx, int cy)
+{
+    if (!m_bResizerInitialized || !::IsWindow(m_pResizeWindow->GetSafeHwnd()))
+        return;
+    const int dx = std::max(0, cx - static_cast<int>(m_baseSize.cx));
+    const int dy = std::max(0, cy - static_cast<int>(m_baseSize.cy));
+    const auto shifted = [](LONG edge, double factor, int by)
+    { return edge + static_cast<LONG>(std::lround(factor * by)); };
+    for (const Anchor& anchor : m_anchors)
+    {
+        CWnd* control = m_pResizeWindow->GetDlgItem(static_cast<int>(anchor.id));
+        if (!control)
+            continue;
+        const CRect place(shifted(anchor.place.left, anchor.left, dx), shifted(anchor.place.top, anchor.top, dy),
+                          shifted(anchor.place.right, anchor.right, dx),
+                          shifted(anchor.place.bottom, anchor.bottom, dy));
+        control->MoveWindow(place, FALSE);
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The control-resizer part of the installer's pages: each control is anchored by four
+// factors, the share of the window's growth in width (left and right edge) or height (top
+// and bottom edge) by which that edge moves. 0 0 0 0 keeps a control in place, 1 0 1 0 moves
+// it with the right edge, 0 0 1 1 grows it with the window. A window smaller than its
+// template keeps its controls where the template put them.
+#include "CWnd.h"
+
+#include <vector>
+
+class CVantrelResizer
+{
+public:
+    explicit CVantrelResizer(CWnd* window) : m_pResizeWindow(window) {}
+    virtual ~CVantrelResizer() = default;
+    CVantrelResizer(const CVantrelResizer&) = delete;
+    CVantrelResizer& operator=(const CVantrelResizer&) = delete;
+
+    // Registers the anchoring of the window's controls; each window overrides it.
+    virtual void InitResizeLayout() {}
+    // A control missing from the window is left out.
+    void AnchorControl(UINT id, double left, double top, double right, double bottom);
+    // Runs the window's layout and takes its client area and its controls' places as the base.
+    void InitResizer();
+    // Moves the anchored controls for a client area of that size.
+    void MoveControls(int cx, int cy);
+    BOOL IsResizerInitialized() const { return m_bResizerInitialized; }
+
+private:
+    struct Anchor
+    {
+        UINT id = 0;
+        CRect place;
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+    };
+    CWnd* m_pResizeWindow;
+    std::vector<Anchor> m_anchors;
+    CSize m_baseSize;
+    BOOL m_bResizerInitialized = FALSE;
+};
