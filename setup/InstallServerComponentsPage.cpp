@@ -70,7 +70,7 @@ BOOL CInstallServerComponentsPage::OnInitDialog()
                                     "installing Vantrel or leave blank for *SYSBAS."},
     };
     for (const auto& [id, text] : tips)
-        SetControlToolTip(this, id, text);
+        AddToolTip(id, text);
     AddImageColumns(dynamic_cast<CListCtrl*>(GetDlgItem(IDC_COMPONENTS_LIST)), LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES);
     UpdateData(FALSE);
     return TRUE;
@@ -203,7 +203,7 @@ BOOL CInstallServerParmsPage::OnInitDialog()
                                           {IDC_PARMS_SUBSYSTEM, IDS_INSTALL_SUBSYSTEM_TIP},
                                           {IDC_PARMS_SUBSYSTEM_LIB, IDS_INSTALL_SUBSYSTEM_LIB_TIP}};
     for (const auto& [id, text] : tips)
-        SetControlToolTip(this, id, LoadInstallerString(text));
+        AddToolTip(id, LoadInstallerString(text));
     UpdateData(FALSE);
     return TRUE;
 }

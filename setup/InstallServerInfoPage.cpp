@@ -79,7 +79,7 @@ BOOL CInstallServerInfoPage::OnInitDialog()
                               "components are installed."},
     };
     for (const auto& [id, text] : tips)
-        SetControlToolTip(this, id, text);
+        AddToolTip(id, text);
     if (auto* list = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_SERVER_SYSTEMS)))
     {
         list->SetExtendedStyle(LVS_EX_FULLROWSELECT);

@@ -39,9 +39,9 @@ BOOL CInstallSummaryPage::OnInitDialog()
     CVantrelWizPage::OnInitDialog();
     const CString threads =
         "This is the maximum number of threads the installer will use when installing the Vantrel server builds.";
-    SetControlToolTip(this, IDC_SUMMARY_THREADS_LABEL, threads);
-    SetControlToolTip(this, IDC_SUMMARY_THREADS, threads);
-    SetControlToolTip(this, IDC_SUMMARY_LOG_DIR, "This is the directory where setup log files will be stored by this installer.");
+    AddToolTip(IDC_SUMMARY_THREADS_LABEL, threads);
+    AddToolTip(IDC_SUMMARY_THREADS, threads);
+    AddToolTip(IDC_SUMMARY_LOG_DIR, "This is the directory where setup log files will be stored by this installer.");
     AddImageColumns(dynamic_cast<CListCtrl*>(GetDlgItem(IDC_SUMMARY_COMPONENTS)), LVS_EX_FULLROWSELECT);
     AddListColumns(dynamic_cast<CListCtrl*>(GetDlgItem(IDC_SUMMARY_SYSTEMS)), {"System name"}, LVS_EX_FULLROWSELECT);
     UpdateData(FALSE);

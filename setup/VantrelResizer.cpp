@@ -1,7 +1,49 @@
 #include "VantrelResizer.h"
 
+#include "VantrelSetupApp.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
 #include <algorithm>
 #include <cmath>
+
+namespace
+{
+// Holds a control's tip back while a popup menu is up, or, for a user-interface tip, while
+// the program hides those.
+class TipGate : public QObject
+{
+public:
+    TipGate(QObject* parent, bool guiTip) : QObject(parent), m_guiTip(guiTip) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        return QApplication::activePopupWidget() != nullptr || (m_guiTip && g_bHideGUITips == 1);
+    }
+    bool m_guiTip;
+};
+} // namespace
+
+void CVantrelResizer::AddToolTip(UINT id, const CString& text, int option)
+{
+    CWnd* control = m_pResizeWindow ? m_pResizeWindow->GetDlgItem(static_cast<int>(id)) : nullptr;
+    QWidget* widget = control ? control->GetWidget() : nullptr;
+    if (!widget)
+        return;
+    QString tip = text.Q();
+    widget->setToolTip(tip.replace(QStringLiteral("  "), QStringLiteral("\n")));
+    // The gate has no meta-object of its own: it is found by its C++ type.
+    for (QObject* child : widget->children())
+        if (auto* gate = dynamic_cast<TipGate*>(child))
+        {
+            gate->m_guiTip = option == 1;
+            return;
+        }
+    widget->installEventFilter(new TipGate(widget, option == 1));
+}
 
 void CVantrelResizer::AnchorControl(UINT id, double left, double top, double right, double bottom)
 {

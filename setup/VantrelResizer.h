@@ -4,6 +4,7 @@
 // and bottom edge) by which that edge moves. 0 0 0 0 keeps a control in place, 1 0 1 0 moves
 // it with the right edge, 0 0 1 1 grows it with the window. A window smaller than its
 // template keeps its controls where the template put them.
+#include "CString.h"
 #include "CWnd.h"
 
 #include <vector>
@@ -25,6 +26,9 @@ public:
     // Moves the anchored controls for a client area of that size.
     void MoveControls(int cx, int cy);
     BOOL IsResizerInitialized() const { return m_bResizerInitialized; }
+    // A control's tip; two blanks in the text break its line. A user-interface tip (option
+    // 1) is not shown while the program-wide HideGUITips is 1; no tip shows over a popup menu.
+    void AddToolTip(UINT id, const CString& text, int option = 1);
 
 private:
     struct Anchor

@@ -4,11 +4,16 @@
 
 #include "CListCtrl.h"
 #include "InstallSummaryPage.h"
+#include "PumpUntil.h"
+#include "VantrelSetupApp.h"
 #include "globals.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolTip>
 
 namespace
 {
@@ -134,6 +139,67 @@ TEST_F(InstallerSummaryTest, TheThreadLimitMustBeFromOneToFifty)
                   Finish(host);
                   EXPECT_TRUE(QFileInfo(m_dir.filePath("logs/deeper")).isDir());
               });
+}
+
+// Counts the tip requests a control gets; installed after the page's own filter, it sees
+// them first.
+class TipRequests : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_count += event->type() == QEvent::ToolTip ? 1 : 0;
+        return false;
+    }
+    int m_count = 0;
+};
+
+TEST_F(InstallerSummaryTest, ATipShowsOnHoverWithItsLineBreaksUnlessTheProgramHidesTips)
+{
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    RunWizard(dialog,
+              [&](CInstallWizardSheetDlg& host)
+              {
+                  CVantrelWizData& data = *host.GetSheet()->GetWizData();
+                  data.m_vecComponents = {"740VK250612"};
+                  data.m_nInstallType = 0;
+                  ToSummary(host);
+                  auto& page = dynamic_cast<CInstallSummaryPage&>(*Active(host));
+                  // Tips show over the active window only.
+                  QWidget* window = page.GetWidget()->window();
+                  window->activateWindow();
+                  ASSERT_TRUE(PumpUntil([&] { return window->isActiveWindow(); }));
+                  const auto hover = [&](UINT id)
+                  {
+                      QToolTip::hideText();
+                      PumpUntil([] { return !QToolTip::isVisible(); });
+                      QWidget* control = Control(page, id);
+                      const QPoint at = control->mapTo(window, control->rect().center());
+                      QTest::mouseMove(window->windowHandle(), at + QPoint(1, 0));
+                      QTest::mouseMove(window->windowHandle(), at);
+                      return control;
+                  };
+                  hover(IDC_SUMMARY_THREADS);
+                  ASSERT_TRUE(PumpUntil([] { return QToolTip::isVisible(); }));
+                  EXPECT_EQ(QToolTip::text(), QStringLiteral("This is the maximum number of threads the installer will "
+                                                             "use when installing the Vantrel server builds."));
+                  // Two blanks break the tip's line.
+                  page.AddToolTip(IDC_SUMMARY_LOG_DIR, "Where the logs go.  One file per system and component.");
+                  hover(IDC_SUMMARY_LOG_DIR);
+                  ASSERT_TRUE(PumpUntil([] { return QToolTip::isVisible(); }));
+                  EXPECT_EQ(QToolTip::text(), QStringLiteral("Where the logs go.\nOne file per system and component."));
+                  // Hidden tips: the request comes and no tip shows.
+                  g_bHideGUITips = 1;
+                  TipRequests requests;
+                  Control(page, IDC_SUMMARY_THREADS)->installEventFilter(&requests);
+                  hover(IDC_SUMMARY_THREADS);
+                  EXPECT_TRUE(PumpUntil([&] { return requests.m_count > 0; }));
+                  QCoreApplication::processEvents();
+                  EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+                  Control(page, IDC_SUMMARY_THREADS)->removeEventFilter(&requests);
+                  g_bHideGUITips = 0;
+              });
+    g_bHideGUITips = 0;
 }
 
 TEST_F(InstallerSummaryTest, HostsThatCannotTakeTheImagesAreNamedOnceAndNoKeepsThePage)
