@@ -46,12 +46,12 @@ void CVantrelErrorDlg::OnDisplayJobLog()
         SetError(error.IsEmpty() ? CString("No connection to " + m_strSystemName) : error, 0);
         return;
     }
-    CString name = m_strJob.Left(10);
-    CString user = m_strJob.Mid(10, 10);
-    name.Trim();
-    user.Trim();
+    CString name;
+    CString user;
+    CString number;
+    SplitQualifiedJob(m_strJob, name, user, number);
     CString message;
-    if (!DisplayJobLogOfJob(session, message, name, user, m_strJob.Right(6), CString(), TRUE))
+    if (!DisplayJobLogOfJob(session, message, name, user, number, CString(), TRUE))
         SetError(message, 0);
 }
 

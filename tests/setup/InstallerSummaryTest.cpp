@@ -39,6 +39,14 @@ protected:
         Next(host);
         ASSERT_EQ(ActiveTitle(host), "Summary");
     }
+    // To the summary of a server and client install of one image.
+    void ToServerSummary(CInstallWizardSheetDlg& host)
+    {
+        CVantrelWizData& data = *host.GetSheet()->GetWizData();
+        data.m_vecComponents = {"740VK250612"};
+        data.m_nInstallType = 0;
+        ToSummary(host);
+    }
     static CString TextOf(CWnd& page, UINT id)
     {
         CString text;
@@ -111,10 +119,7 @@ TEST_F(InstallerSummaryTest, TheThreadLimitMustBeFromOneToFifty)
     RunWizard(dialog,
               [&](CInstallWizardSheetDlg& host)
               {
-                  CVantrelWizData& data = *host.GetSheet()->GetWizData();
-                  data.m_vecComponents = {"740VK250612"};
-                  data.m_nInstallType = 0;
-                  ToSummary(host);
+                  ToServerSummary(host);
                   struct Case
                   {
                       const char* typed;
@@ -160,10 +165,7 @@ TEST_F(InstallerSummaryTest, ATipShowsOnHoverWithItsLineBreaksUnlessTheProgramHi
     RunWizard(dialog,
               [&](CInstallWizardSheetDlg& host)
               {
-                  CVantrelWizData& data = *host.GetSheet()->GetWizData();
-                  data.m_vecComponents = {"740VK250612"};
-                  data.m_nInstallType = 0;
-                  ToSummary(host);
+                  ToServerSummary(host);
                   auto& page = dynamic_cast<CInstallSummaryPage&>(*Active(host));
                   // Tips show over the active window only.
                   QWidget* window = page.GetWidget()->window();
