@@ -191,16 +191,17 @@ BOOL CInstallSummaryPage::OnWizardFinish()
 
 void CInstallSummaryPage::InitResizeLayout()
 {
-    // The two lists share the growth in height, six parts to four, as their rows do.
-    AnchorControl(IDC_INSTALL_PAGE_LABEL, 0, 0, 1, 0);
-    AnchorControl(IDC_SUMMARY_TEXT1, 0, 0, 1, 0);
-    AnchorControl(IDC_SUMMARY_COMPONENTS, 0, 0, 1, 0.6);
-    AnchorControl(IDC_SUMMARY_TEXT2, 0, 0.6, 1, 0.6);
-    AnchorControl(IDC_SUMMARY_THREADS_LABEL, 1, 0.6, 1, 0.6);
-    AnchorControl(IDC_SUMMARY_THREADS, 1, 0.6, 1, 0.6);
-    AnchorControl(IDC_SUMMARY_SYSTEMS, 0, 0.6, 1, 1);
-    AnchorControl(IDC_SUMMARY_IGNORE_RESTORE_ERRORS, 0, 1, 0, 1);
-    AnchorControl(IDC_SUMMARY_CLIENT, 0, 1, 1, 1);
-    AnchorControl(IDC_SUMMARY_LOG_DIR_LABEL, 0, 1, 0, 1);
-    AnchorControl(IDC_SUMMARY_LOG_DIR, 0, 1, 1, 1);
+    // Seventeen rows from the top down; a control alone on its row spans the page.
+    constexpr double kRows = 17;
+    PlaceInRows(IDC_INSTALL_PAGE_LABEL, 0, 1, 0, 2, kRows);
+    PlaceInRows(IDC_SUMMARY_TEXT1, 0, 1, 2, 3, kRows);
+    PlaceInRows(IDC_SUMMARY_COMPONENTS, 0, 1, 3, 9, kRows);
+    PlaceInRows(IDC_SUMMARY_TEXT2, 0, 0.5, 9, 10, kRows);
+    PlaceInRows(IDC_SUMMARY_THREADS_LABEL, 0.5, 0.85, 9, 10, kRows);
+    PlaceInRows(IDC_SUMMARY_THREADS, 0.85, 1, 9, 10, kRows);
+    PlaceInRows(IDC_SUMMARY_SYSTEMS, 0, 1, 10, 14, kRows);
+    PlaceInRows(IDC_SUMMARY_IGNORE_RESTORE_ERRORS, 0, 1, 14, 15, kRows);
+    PlaceInRows(IDC_SUMMARY_CLIENT, 0, 1, 15, 16, kRows);
+    PlaceInRows(IDC_SUMMARY_LOG_DIR_LABEL, 0, 0.25, 16, 17, kRows);
+    PlaceInRows(IDC_SUMMARY_LOG_DIR, 0.25, 1, 16, 17, kRows);
 }

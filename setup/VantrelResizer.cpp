@@ -65,6 +65,16 @@ void CVantrelResizer::AnchorControl(UINT id, double left, double top, double rig
         m_anchors.push_back(anchor);
 }
 
+void CVantrelResizer::PlaceInRows(UINT id, double left, double right, double topRow, double bottomRow, double rows)
+{
+    if (rows <= 0)
+        return;
+    AnchorControl(id, left, topRow / rows, right, bottomRow / rows);
+    const auto placed = std::find_if(m_anchors.begin(), m_anchors.end(), [id](const Anchor& a) { return a.id == id; });
+    if (placed != m_anchors.end())
+        placed->grid = true;
+}
+
 void CVantrelResizer::InitResizer()
 {
     if (!m_pResizeWindow || !::IsWindow(m_pResizeWindow->GetSafeHwnd()))
@@ -85,11 +95,25 @@ void CVantrelResizer::MoveControls(int cx, int cy)
     const int dy = std::max(0, cy - static_cast<int>(m_baseSize.cy));
     const auto shifted = [](LONG edge, double factor, int by)
     { return edge + static_cast<LONG>(std::lround(factor * by)); };
+    // The grid fills the larger of the window and its template, inside a margin.
+    constexpr int kMargin = 8;
+    constexpr int kGap = 2;
+    const int width = std::max(cx, static_cast<int>(m_baseSize.cx)) - 2 * kMargin;
+    const int height = std::max(cy, static_cast<int>(m_baseSize.cy)) - 2 * kMargin;
+    const auto at = [](double share, int length) { return static_cast<LONG>(std::lround(share * length)); };
     for (const Anchor& anchor : m_anchors)
     {
         CWnd* control = m_pResizeWindow->GetDlgItem(static_cast<int>(anchor.id));
         if (!control)
             continue;
+        if (anchor.grid)
+        {
+            control->MoveWindow(CRect(kMargin + at(anchor.left, width), kMargin + at(anchor.top, height),
+                                      kMargin + at(anchor.right, width) - (anchor.right < 1 ? kGap : 0),
+                                      kMargin + at(anchor.bottom, height) - kGap),
+                                FALSE);
+            continue;
+        }
         const CRect place(shifted(anchor.place.left, anchor.left, dx), shifted(anchor.place.top, anchor.top, dy),
                           shifted(anchor.place.right, anchor.right, dx),
                           shifted(anchor.place.bottom, anchor.bottom, dy));

@@ -21,6 +21,9 @@ public:
     virtual void InitResizeLayout() {}
     // A control missing from the window is left out.
     void AnchorControl(UINT id, double left, double top, double right, double bottom);
+    // A control on the window's row grid: from row top to row bottom of rows that share the
+    // client area's height, between the shares left and right of its width (inside a margin).
+    void PlaceInRows(UINT id, double left, double right, double topRow, double bottomRow, double rows);
     // Runs the window's layout and takes its client area and its controls' places as the base.
     void InitResizer();
     // Moves the anchored controls for a client area of that size.
@@ -39,6 +42,8 @@ private:
         double top = 0;
         double right = 0;
         double bottom = 0;
+        // On the row grid: the factors are shares of the client area, not of its growth.
+        bool grid = false;
     };
     CWnd* m_pResizeWindow;
     std::vector<Anchor> m_anchors;

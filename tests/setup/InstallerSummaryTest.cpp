@@ -146,6 +146,40 @@ TEST_F(InstallerSummaryTest, TheThreadLimitMustBeFromOneToFifty)
               });
 }
 
+TEST_F(InstallerSummaryTest, ThePageLaysItsControlsOutInSeventeenRowsAtEverySize)
+{
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    RunWizard(dialog,
+              [&](CInstallWizardSheetDlg& host)
+              {
+                  ToServerSummary(host);
+                  CWnd& page = *Active(host);
+                  QWidget* window = page.GetWidget()->window();
+                  for (const QSize grow : {QSize(0, 0), QSize(200, 170)})
+                  {
+                      const QSize before = page.GetWidget()->size();
+                      window->resize(window->size() + grow);
+                      ASSERT_TRUE(PumpUntil([&] { return page.GetWidget()->size() == before + grow; }));
+                      QCoreApplication::processEvents();
+                      const QRect area = page.GetWidget()->rect();
+                      const auto place = [&](UINT id) { return Control(page, id)->geometry(); };
+                      // The lists take six rows and four of the seventeen.
+                      const double unit = (area.height() - 16) / 17.0;
+                      EXPECT_NEAR(place(IDC_SUMMARY_COMPONENTS).height(), 6 * unit - 2, 2.0);
+                      EXPECT_NEAR(place(IDC_SUMMARY_SYSTEMS).height(), 4 * unit - 2, 2.0);
+                      EXPECT_NEAR(place(IDC_SUMMARY_SYSTEMS).top(), 8 + 10 * unit, 2.0);
+                      // Alone on its row a control spans the page; the shared rows split it.
+                      for (UINT id : {IDC_INSTALL_PAGE_LABEL, IDC_SUMMARY_COMPONENTS, IDC_SUMMARY_SYSTEMS,
+                                      IDC_SUMMARY_CLIENT, IDC_SUMMARY_LOG_DIR})
+                          EXPECT_NEAR(place(id).right(), area.width() - 9, 1.0) << id;
+                      EXPECT_EQ(place(IDC_SUMMARY_THREADS).top(), place(IDC_SUMMARY_THREADS_LABEL).top());
+                      EXPECT_LT(place(IDC_SUMMARY_THREADS_LABEL).right(), place(IDC_SUMMARY_THREADS).left());
+                      EXPECT_LT(place(IDC_SUMMARY_TEXT2).right(), place(IDC_SUMMARY_THREADS_LABEL).left());
+                      EXPECT_EQ(place(IDC_SUMMARY_LOG_DIR).top(), place(IDC_SUMMARY_LOG_DIR_LABEL).top());
+                  }
+              });
+}
+
 // Counts the tip requests a control gets; installed after the page's own filter, it sees
 // them first.
 class TipRequests : public QObject
