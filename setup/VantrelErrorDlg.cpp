@@ -8,6 +8,9 @@
 #include "VantrelRPCMgr.h"
 #include "VantrelSetupApp.h"
 
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
 IMPLEMENT_DYNAMIC(CVantrelErrorDlg, CVantrelDlg)
 
 BEGIN_MESSAGE_MAP(CVantrelErrorDlg, CVantrelDlg)
@@ -70,7 +73,13 @@ void CVantrelErrorDlg::Register()
             }
             // Its template is the installer's own.
             LoadInstallerResources();
-            CVantrelErrorDlg dialog(message, details, kind, CWnd::FromHandle(owner), system, job);
+            // Over the window that takes input: the modal one (the status dialog during a run)
+            // when there is one, else the main window.
+            CWnd* over = CWnd::FromHandle(owner);
+            if (QWidget* modal = QApplication::activeModalWidget())
+                if (CWnd* window = CWnd::FromWidget(modal))
+                    over = window;
+            CVantrelErrorDlg dialog(message, details, kind, over, system, job);
             dialog.DoModal();
         });
 }

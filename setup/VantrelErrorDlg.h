@@ -13,8 +13,8 @@ public:
                      const CString& system = CString(), const CString& job = CString());
 
     BOOL OnInitDialog() override;
-    // Shows the program's errors from now on: modal to a visible main window; without one
-    // (an unattended run) the text is only logged.
+    // Shows the program's errors from now on: over the modal window that takes input, else
+    // the visible main window; without one (an unattended run) the text is only logged.
     static void Register();
 
     static constexpr UINT kTemplateId = IDD_INSTALLER_ERROR;

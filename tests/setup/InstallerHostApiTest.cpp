@@ -434,6 +434,7 @@ TEST_F(InstallerHostApiTest, TheErrorDialogShowsTheHostsTextAndOpensTheJobsLog)
     CString details;
     bool jobLogShown = false;
     bool logged = false;
+    bool overModal = false;
     const bool answered = AnswerModalDuring<CVantrelErrorDlg>(
         [&](CVantrelErrorDlg& dialog)
         {
@@ -444,6 +445,15 @@ TEST_F(InstallerHostApiTest, TheErrorDialogShowsTheHostsTextAndOpensTheJobsLog)
             logged = PumpUntil(
                 [&] { return s_host->Control("statements").find("JOBLOG_INFO('" + qualified) != std::string::npos; },
                 60000);
+            // A second error while this one is up opens over it, the window that takes input.
+            AnswerModalDuring<CVantrelErrorDlg>(
+                [&](CVantrelErrorDlg& second)
+                {
+                    overModal = second.GetParent() == &dialog;
+                    ClickDialogControl(second, IDOK);
+                },
+                [&] { ShowErrorDialog("Second", "details", 0); },
+                [&](CVantrelErrorDlg& candidate) { return &candidate != &dialog; });
             ClickDialogControl(dialog, IDOK);
         },
         [&]
@@ -461,6 +471,7 @@ TEST_F(InstallerHostApiTest, TheErrorDialogShowsTheHostsTextAndOpensTheJobsLog)
         << details.ToStdString();
     EXPECT_TRUE(jobLogShown);
     EXPECT_TRUE(logged) << "the viewer read the job's log";
+    EXPECT_TRUE(overModal);
     EXPECT_TRUE(ShownDialogs().empty());
 
     // Without a visible main window (an unattended run) nothing opens: the text is logged.
