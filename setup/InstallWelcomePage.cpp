@@ -16,6 +16,7 @@
 #include "LogLevels.h"
 #include "VantrelDlg.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPC.h"
 #include "VantrelSetupApp.h"
 #include "VantrelWizData.h"
 #include "WindowStyles.h"
