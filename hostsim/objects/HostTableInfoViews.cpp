@@ -77,6 +77,11 @@ const std::string& Helpers()
 #define INDEX_SIZE                                                                                                    \
     "((coalesce((SELECT sum(m.row_count) FROM hostsim_members m WHERE m.library = t.library AND m.file = t.name), "   \
     "0) * 32 + 4095) / 4096 + 1) * 4096"
+// The host's indexes (i) with the table (t) each is over and its SQLite index (sm).
+#define INDEX_FROM                                                                                                    \
+    "hostsim_objects i JOIN sqlite_master sm ON sm.type = 'index' AND sm.name = i.sqlite_table JOIN "                 \
+    "hostsim_objects t ON t.sqlite_table = sm.tbl_name AND t.kind = 'TABLE' AND t.member = '' WHERE i.kind = "        \
+    "'INDEX'"
 } // namespace
 
 namespace HostTableInfoViews
@@ -88,7 +93,8 @@ const char* HelperSchema()
 
 const std::vector<CatalogueView>& Views()
 {
-    // The simulated host keeps no query statistics of its indexes: their use counts are 0.
+    // An index's query use counts the server jobs' queries whose plan read it; the host keeps no
+    // statistics collections of its own, so their count is 0.
     static const std::vector<CatalogueView> views = {
         {"QSYS2/SYSPARTITIONINDEXES",
          {
@@ -105,18 +111,47 @@ const std::vector<CatalogueView>& Views()
               "x.seqno) k)"},
              {"INDEX_VALID", "VARCHAR(3)", "'YES'"},
              {"INDEX_SIZE", "BIGINT", INDEX_SIZE},
-             {"QUERY_USE_COUNT", "BIGINT", "0"},
+             {"QUERY_USE_COUNT", "BIGINT", "host_index_use_count(sm.name)"},
              {"QUERY_STATISTICS_COUNT", "BIGINT", "0"},
-             {"LAST_QUERY_USE", "TIMESTAMP", "NULL"},
+             {"LAST_QUERY_USE", "TIMESTAMP", "host_index_last_use(sm.name)"},
              {"INDEX_TEXT", "VARCHAR(50)", "i.text"},
              {"SYSTEM_INDEX_SCHEMA", "CHAR(10)", "i.library"},
              {"SYSTEM_INDEX_NAME", "CHAR(10)", SYSTEM_NAME("i")},
              {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "t.library"},
              {"SYSTEM_TABLE_NAME", "CHAR(10)", SYSTEM_NAME("t")},
          },
-         "hostsim_objects i JOIN sqlite_master sm ON sm.type = 'index' AND sm.name = i.sqlite_table JOIN "
-         "hostsim_objects t ON t.sqlite_table = sm.tbl_name AND t.kind = 'TABLE' AND t.member = '' WHERE i.kind = "
-         "'INDEX'"},
+         INDEX_FROM},
+        // The same indexes with their kind, owner and creation, over every partition of the table.
+        {"QSYS2/SYSINDEXSTAT",
+         {
+             {"TABLE_SCHEMA", "VARCHAR(128)", "t.library"},
+             {"TABLE_NAME", "VARCHAR(128)", "t.name"},
+             {"INDEX_SCHEMA", "VARCHAR(128)", "i.library"},
+             {"INDEX_NAME", "VARCHAR(128)", "(i.name || '') COLLATE HOSTTEXT"},
+             {"INDEX_OWNER", "VARCHAR(128)", "i.owner"},
+             {"INDEX_TYPE", "VARCHAR(11)", "'INDEX'"},
+             {"UNIQUE", "VARCHAR(18)",
+              "CASE (SELECT l.\"unique\" FROM pragma_index_list(sm.tbl_name) l WHERE l.name = sm.name) WHEN 1 THEN "
+              "'UNIQUE' ELSE 'DUPLICATE' END"},
+             {"ACCPTH_TYPE", "VARCHAR(11)", "'MAXIMUM'"},
+             {"NUMBER_KEY_COLUMNS", "INTEGER", "(SELECT count(*) FROM pragma_index_info(sm.name))"},
+             {"COLUMN_NAMES", "VARCHAR(1024)",
+              "(SELECT group_concat(k.name, ', ') FROM (SELECT x.name FROM pragma_index_info(sm.name) x ORDER BY "
+              "x.seqno) k)"},
+             {"INDEX_VALID", "VARCHAR(3)", "'YES'"},
+             {"INDEX_SIZE", "BIGINT", INDEX_SIZE},
+             {"CREATE_TIMESTAMP", "TIMESTAMP",
+              "(SELECT CASE WHEN min(m.created) > 0 THEN host_zone_time(min(m.created)) END FROM hostsim_members m "
+              "WHERE m.library = t.library AND m.file = t.name AND m.created > 0)"},
+             {"QUERY_USE_COUNT", "BIGINT", "host_index_use_count(sm.name)"},
+             {"LAST_QUERY_USE", "TIMESTAMP", "host_index_last_use(sm.name)"},
+             {"INDEX_TEXT", "VARCHAR(50)", "i.text"},
+             {"SYSTEM_INDEX_SCHEMA", "CHAR(10)", "i.library"},
+             {"SYSTEM_INDEX_NAME", "CHAR(10)", SYSTEM_NAME("i")},
+             {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "t.library"},
+             {"SYSTEM_TABLE_NAME", "CHAR(10)", SYSTEM_NAME("t")},
+         },
+         INDEX_FROM},
         {"QSYS2/SYSCST",
          {
              {"CONSTRAINT_SCHEMA", "VARCHAR(128)", "c.library"},

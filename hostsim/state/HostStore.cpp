@@ -1,4 +1,5 @@
 #include "HostStore.h"
+#include "HostIndexUse.h"
 #include "CollectorCatalog.h"
 #include "DemoManagementCollections.h"
 #include "DemoSpooledFiles.h"
@@ -189,6 +190,8 @@ void HostStore::RegisterHostClock(sqlite3* db) const
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
         zone = GetSystemValue(state.db, "TIMEZONE");
     RegisterZoneTime(db, zone);
+    // The index catalogue's use counts, beside its times.
+    HostIndexUse::RegisterFunctions(db);
 }
 
 namespace
