@@ -1,4 +1,5 @@
 #include "HostStore.h"
+#include "DemoAnalysisTables.h"
 #include "HostIndexUse.h"
 #include "CollectorCatalog.h"
 #include "DemoManagementCollections.h"
@@ -379,6 +380,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoSeed &&
         !DemoTableStats::Generate(libraries.db, *options.demoSeed, options.demoMetricTables, options.demoSnapshotTables,
                                   options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
+        return false;
+    if (options.demoSeed &&
+        !DemoAnalysisTables::Generate(libraries.db, options.demoAnalysisTables,
+                                      options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     if (options.demoSeed && !DemoManyObjects::Generate(state.db, libraries.db, options.demoObjects, error))
         return false;

@@ -7,6 +7,7 @@
 #include "CodeLookups.h"
 #include "FolderAnalysisOutput.h"
 #include "FolderLinks.h"
+#include "FolderMakers.h"
 #include "FolderSection.h"
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
@@ -318,6 +319,41 @@ TEST_F(SectionHostTest, AnalysisOutputCountsEachAnalysisAndDropsEmptyOnes)
     EXPECT_EQ(none.GetChildCount(), 0);
     EXPECT_TRUE(Logged().contains(" - No data found")) << Logged().right(1500).toStdString();
     EXPECT_FALSE(none.BuildAnalysisOutput()) << "all analyses counting 0 give no list";
+}
+
+// An analysis that makes indexes lists them through the host's index statistics: each row a
+// collection folder of the component flagged as an SQL index, over the index it names.
+TEST_F(SectionHostTest, AnIndexAnalysisListsItsIndexesThroughTheIndexStatistics)
+{
+    const LookupRows planted = Query("SELECT SYSTEM_TABLE_SCHEMA, TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_NAME "
+                                     "LIKE 'QAZKMCSANL%' ORDER BY 1, 2");
+    ASSERT_FALSE(planted.rows.empty());
+    const CString library = planted.Value(0, "SYSTEM_TABLE_SCHEMA").Trim();
+    const CString table = planted.Value(0, "TABLE_NAME").Trim();
+    const CString member = table.Mid(11);
+    const CString index = "QAZKMCSIX_" + member;
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE " + library + "/QAZKMCSIXT (N INTEGER)", nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CREATE INDEX " + library + "/" + index + " ON " + library + "/QAZKMCSIXT (N)", nullptr))
+        << Logged().right(1500).toStdString();
+    const bool registered = CFolderMakers::IsRegistered(FolderRole::CollectionFolder, "CS");
+    if (!registered)
+        CFolderMakers::Register(FolderRole::CollectionFolder, "CS",
+                                [](const FolderMakeArgs& args) -> CFolder*
+                                { return new SectionCSCollection(args.parent, args.library, args.collection); });
+    SectionCSCollection& collection = Collection(library, member);
+    CFolderAnalysisOutput indexes(&collection, "Indexes", "", "INDEX_NAME LIKE 'QAZKMCSIX%'", false, true);
+    indexes.m_strLibrary = library;
+    indexes.Populate();
+    ASSERT_EQ(indexes.GetChildCount(), 1) << Logged().right(3000).toStdString();
+    auto* row = dynamic_cast<CFolderCollection*>(indexes.GetChild(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->m_bSQLIndex);
+    EXPECT_FALSE(row->m_bSQLTable);
+    EXPECT_EQ(row->m_strSQLObjectName, index);
+    ASSERT_NE(row->m_pCatalogEntry, nullptr);
+    EXPECT_EQ(row->m_pCatalogEntry->m_strFile, index);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DROP TABLE " + library + "/QAZKMCSIXT", nullptr));
 }
 
 TEST_F(SectionHostTest, RepositoriesListTheUserLibrariesAndADeleteDropsTheirTables)

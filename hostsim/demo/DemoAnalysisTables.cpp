@@ -1,0 +1,58 @@
+#include "DemoAnalysisTables.h"
+
+#include "DemoSituations.h"
+#include "HostCatalog.h"
+#include "HostMembers.h"
+
+#include <cstdio>
+
+namespace
+{
+constexpr const char* kLibrary = "ANLMANY";
+
+bool AddAnalysisTable(sqlite3* db, const std::string& name, const std::string& collection, int64_t changed,
+                      std::string& error)
+{
+    const std::string sqliteTable = HostCatalog::TableNameFor(kLibrary, name);
+    const std::string reference = "main." + HostCatalog::QuoteIdentifier(sqliteTable);
+    if (!RunDemoStatement(db, "CREATE TABLE " + reference + "(JOBNAME CHAR(28), WAITTIME BIGINT)", {}, error) ||
+        !HostCatalog::AddObject(db, {kLibrary, name, "", "TABLE", reference, sqliteTable}, error))
+        return false;
+    HostCatalog::MarkSqlTable(db, kLibrary, name);
+    HostCatalog::SetComment(db, kLibrary, name, "", "COMMENT",
+                            std::string("Collections: ") + kLibrary + "/" + collection +
+                                "(CS ): Situation analysis of the collection's waits");
+    const std::string when = std::to_string(changed);
+    return RunDemoStatement(db, "UPDATE hostsim_objects SET text = ? WHERE library = ? AND name = ? AND member = ''",
+                            {"Situation analysis " + collection, kLibrary, name}, error) &&
+           RunDemoStatement(db, "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND file = ?",
+                            {when, when, kLibrary, name}, error);
+}
+} // namespace
+
+namespace DemoAnalysisTables
+{
+bool Generate(sqlite3* db, int tables, int64_t now, std::string& error)
+{
+    if (tables <= 0)
+        return true;
+    // Each new table makes the database read its schema again: it stays in the page cache.
+    if (!RunDemoStatement(db, "PRAGMA cache_size = -65536", {}, error) || !RunDemoStatement(db, "BEGIN", {}, error))
+        return false;
+    bool ok = HostCatalog::AddLibrary(db, kLibrary, "*PROD", "Many analysis tables", error);
+    HostMembers::DeferTriggers(db);
+    char collection[16];
+    for (int i = 1; ok && i <= tables; ++i)
+    {
+        std::snprintf(collection, sizeof collection, "C%05d", i);
+        ok = AddAnalysisTable(db, std::string("QAZKMCSANL_") + collection, collection,
+                              now - static_cast<int64_t>(tables - i + 1), error);
+    }
+    ok = HostMembers::WriteDeferredTriggers(db, error) && ok;
+    if (ok)
+        return RunDemoStatement(db, "COMMIT", {}, error);
+    std::string ignored;
+    RunDemoStatement(db, "ROLLBACK", {}, ignored);
+    return false;
+}
+} // namespace DemoAnalysisTables
