@@ -77,21 +77,9 @@ const std::string& Helpers()
 #define INDEX_SIZE                                                                                                    \
     "((coalesce((SELECT sum(m.row_count) FROM hostsim_members m WHERE m.library = t.library AND m.file = t.name), "   \
     "0) * 32 + 4095) / 4096 + 1) * 4096"
-// The host's indexes (i) with the table (t) each is over and its SQLite index (sm).
-#define INDEX_FROM                                                                                                    \
-    "hostsim_objects i JOIN sqlite_master sm ON sm.type = 'index' AND sm.name = i.sqlite_table JOIN "                 \
-    "hostsim_objects t ON t.sqlite_table = sm.tbl_name AND t.kind = 'TABLE' AND t.member = '' WHERE i.kind = "        \
-    "'INDEX'"
-} // namespace
 
-namespace HostTableInfoViews
-{
-const char* HelperSchema()
-{
-    return Helpers().c_str();
-}
-
-const std::vector<CatalogueView>& Views()
+// The catalogue views over the tables' metadata but the index statistics.
+const std::vector<CatalogueView>& ViewList()
 {
     // An index's query use counts the server jobs' queries whose plan read it; the host keeps no
     // statistics collections of its own, so their count is 0.
@@ -120,38 +108,9 @@ const std::vector<CatalogueView>& Views()
              {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "t.library"},
              {"SYSTEM_TABLE_NAME", "CHAR(10)", SYSTEM_NAME("t")},
          },
-         INDEX_FROM},
-        // The same indexes with their kind, owner and creation, over every partition of the table.
-        {"QSYS2/SYSINDEXSTAT",
-         {
-             {"TABLE_SCHEMA", "VARCHAR(128)", "t.library"},
-             {"TABLE_NAME", "VARCHAR(128)", "t.name"},
-             {"INDEX_SCHEMA", "VARCHAR(128)", "i.library"},
-             {"INDEX_NAME", "VARCHAR(128)", "(i.name || '') COLLATE HOSTTEXT"},
-             {"INDEX_OWNER", "VARCHAR(128)", "i.owner"},
-             {"INDEX_TYPE", "VARCHAR(11)", "'INDEX'"},
-             {"UNIQUE", "VARCHAR(18)",
-              "CASE (SELECT l.\"unique\" FROM pragma_index_list(sm.tbl_name) l WHERE l.name = sm.name) WHEN 1 THEN "
-              "'UNIQUE' ELSE 'DUPLICATE' END"},
-             {"ACCPTH_TYPE", "VARCHAR(11)", "'MAXIMUM'"},
-             {"NUMBER_KEY_COLUMNS", "INTEGER", "(SELECT count(*) FROM pragma_index_info(sm.name))"},
-             {"COLUMN_NAMES", "VARCHAR(1024)",
-              "(SELECT group_concat(k.name, ', ') FROM (SELECT x.name FROM pragma_index_info(sm.name) x ORDER BY "
-              "x.seqno) k)"},
-             {"INDEX_VALID", "VARCHAR(3)", "'YES'"},
-             {"INDEX_SIZE", "BIGINT", INDEX_SIZE},
-             {"CREATE_TIMESTAMP", "TIMESTAMP",
-              "(SELECT CASE WHEN min(m.created) > 0 THEN host_zone_time(min(m.created)) END FROM hostsim_members m "
-              "WHERE m.library = t.library AND m.file = t.name AND m.created > 0)"},
-             {"QUERY_USE_COUNT", "BIGINT", "host_index_use_count(sm.name)"},
-             {"LAST_QUERY_USE", "TIMESTAMP", "host_index_last_use(sm.name)"},
-             {"INDEX_TEXT", "VARCHAR(50)", "i.text"},
-             {"SYSTEM_INDEX_SCHEMA", "CHAR(10)", "i.library"},
-             {"SYSTEM_INDEX_NAME", "CHAR(10)", SYSTEM_NAME("i")},
-             {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "t.library"},
-             {"SYSTEM_TABLE_NAME", "CHAR(10)", SYSTEM_NAME("t")},
-         },
-         INDEX_FROM},
+         "hostsim_objects i JOIN sqlite_master sm ON sm.type = 'index' AND sm.name = i.sqlite_table JOIN "
+         "hostsim_objects t ON t.sqlite_table = sm.tbl_name AND t.kind = 'TABLE' AND t.member = '' WHERE i.kind = "
+         "'INDEX'"},
         {"QSYS2/SYSCST",
          {
              {"CONSTRAINT_SCHEMA", "VARCHAR(128)", "c.library"},
@@ -251,4 +210,41 @@ const std::vector<CatalogueView>& Views()
     };
     return views;
 }
+
+// The index statistics: the partition view's columns with each index's kind, owner and creation.
+CatalogueView IndexStatisticsView(const CatalogueView& partitionIndexes)
+{
+    CatalogueView view = partitionIndexes;
+    view.table = "QSYS2/SYSINDEXSTAT";
+    view.columns.push_back({"INDEX_OWNER", "VARCHAR(128)", "i.owner"});
+    view.columns.push_back({"UNIQUE", "VARCHAR(18)",
+                            "CASE (SELECT l.\"unique\" FROM pragma_index_list(sm.tbl_name) l WHERE l.name = sm.name) "
+                            "WHEN 1 THEN 'UNIQUE' ELSE 'DUPLICATE' END"});
+    view.columns.push_back({"ACCPTH_TYPE", "VARCHAR(11)", "'MAXIMUM'"});
+    view.columns.push_back({"CREATE_TIMESTAMP", "TIMESTAMP",
+                            "(SELECT CASE WHEN min(m.created) > 0 THEN host_zone_time(min(m.created)) END FROM "
+                            "hostsim_members m WHERE m.library = t.library AND m.file = t.name AND m.created > 0)"});
+    return view;
+}
+
+} // namespace
+
+namespace HostTableInfoViews
+{
+const char* HelperSchema()
+{
+    return Helpers().c_str();
+}
+
+const std::vector<CatalogueView>& Views()
+{
+    static const std::vector<CatalogueView> views = []
+    {
+        std::vector<CatalogueView> list = ViewList();
+        list.push_back(IndexStatisticsView(list.front()));
+        return list;
+    }();
+    return views;
+}
+
 } // namespace HostTableInfoViews
