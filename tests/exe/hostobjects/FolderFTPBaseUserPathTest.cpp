@@ -40,21 +40,11 @@ struct ImportAsked
 class FolderFTPBaseUserPathTest : public HostObjectsUserPath
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 1;
-        options.allServerLibraries = true;
-        options.ftpServer = true;
-        StartHost(options);
-        CSqlDataManagerFactory::Install();
-    }
+    static void SetUpTestSuite() { StartDemoHost(false, true); }
     void SetUp() override
     {
         HostObjectsUserPath::SetUp();
-        SetMethod(TRANSFER_WININET);
-        CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()),
-                                                 FALSE);
+        UseHostFtp();
         m_kept = GetTypedDialogFactory(kImportDialog);
         RegisterTypedDialogFactory(kImportDialog,
                                    [this](CWnd* owner, const DialogRequest& request)
