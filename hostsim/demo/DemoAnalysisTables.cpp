@@ -13,19 +13,14 @@ constexpr const char* kLibrary = "ANLMANY";
 bool AddAnalysisTable(sqlite3* db, const std::string& name, const std::string& collection, int64_t changed,
                       std::string& error)
 {
-    const std::string sqliteTable = HostCatalog::TableNameFor(kLibrary, name);
-    const std::string reference = "main." + HostCatalog::QuoteIdentifier(sqliteTable);
-    if (!RunDemoStatement(db, "CREATE TABLE " + reference + "(JOBNAME CHAR(28), WAITTIME BIGINT)", {}, error) ||
-        !HostCatalog::AddObject(db, {kLibrary, name, "", "TABLE", reference, sqliteTable}, error))
+    if (!AddDemoSqlTable(db, kLibrary, name, "JOBNAME CHAR(28), WAITTIME BIGINT", "Situation analysis " + collection,
+                         error))
         return false;
-    HostCatalog::MarkSqlTable(db, kLibrary, name);
     HostCatalog::SetComment(db, kLibrary, name, "", "COMMENT",
                             std::string("Collections: ") + kLibrary + "/" + collection +
                                 "(CS ): Situation analysis of the collection's waits");
     const std::string when = std::to_string(changed);
-    return RunDemoStatement(db, "UPDATE hostsim_objects SET text = ? WHERE library = ? AND name = ? AND member = ''",
-                            {"Situation analysis " + collection, kLibrary, name}, error) &&
-           RunDemoStatement(db, "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND file = ?",
+    return RunDemoStatement(db, "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND file = ?",
                             {when, when, kLibrary, name}, error);
 }
 } // namespace
@@ -49,10 +44,6 @@ bool Generate(sqlite3* db, int tables, int64_t now, std::string& error)
                               now - static_cast<int64_t>(tables - i + 1), error);
     }
     ok = HostMembers::WriteDeferredTriggers(db, error) && ok;
-    if (ok)
-        return RunDemoStatement(db, "COMMIT", {}, error);
-    std::string ignored;
-    RunDemoStatement(db, "ROLLBACK", {}, ignored);
-    return false;
+    return EndDemoUnit(db, ok, error);
 }
 } // namespace DemoAnalysisTables
