@@ -351,6 +351,17 @@ TEST_F(SectionHostTest, AnIndexAnalysisListsItsIndexesThroughTheIndexStatistics)
     EXPECT_TRUE(row->m_bSQLIndex);
     EXPECT_FALSE(row->m_bSQLTable);
     EXPECT_EQ(row->m_strSQLObjectName, index);
+    // The row's index columns are the host's.
+    EXPECT_EQ(row->GetValueByName("SQLTBL"), index);
+    EXPECT_EQ(row->GetValueByName("SQLTBLLIB"), library);
+    EXPECT_EQ(row->GetValueByName("UNIQUE"), "DUPLICATE");
+    EXPECT_EQ(row->GetValueByName("TABLE"), "QAZKMCSIXT");
+    EXPECT_EQ(row->GetValueByName("TABLELIB"), library);
+    EXPECT_EQ(row->GetValueByName("ISVALID"), "YES");
+    EXPECT_EQ(row->GetValueByName("IDXKEY"), "N");
+    EXPECT_EQ(row->GetValueByName("COL"), "QAZKMCSIXT") << "the statement reads COL from the index's table's name";
+    EXPECT_FALSE(row->GetValueByName("PHYSFILE").IsEmpty());
+    EXPECT_EQ(row->GetColumnIndex("JOB"), -1) << "no parameter columns in index mode";
     ASSERT_NE(row->m_pCatalogEntry, nullptr);
     EXPECT_EQ(row->m_pCatalogEntry->m_strFile, index);
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DROP TABLE " + library + "/QAZKMCSIXT", nullptr));
