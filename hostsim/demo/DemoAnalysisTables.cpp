@@ -17,8 +17,8 @@ bool AddAnalysisTable(sqlite3* db, const std::string& name, const std::string& c
                          error))
         return false;
     HostCatalog::SetComment(db, kLibrary, name, "", "COMMENT",
-                            std::string("Collections: ") + kLibrary + "/" + collection +
-                                "(CS ): Situation analysis of the collection's waits");
+                            std::string("Collections:  ") + kLibrary + "/" + collection +
+                                "(750): Situation analysis of the collection's waits");
     const std::string when = std::to_string(changed);
     return RunDemoStatement(db, "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND file = ?",
                             {when, when, kLibrary, name}, error);

@@ -1,7 +1,7 @@
 #pragma once
 // Analysis output at scale: library ANLMANY of that many situation-analysis tables of system
 // collections (QAZKMCSANL_C00001 on), each with the long comment the analysis writes, listing
-// its collection ("Collections: ANLMANY/C00001(CS ): ..."), changed a second apart.
+// its collection ("Collections:  ANLMANY/C00001(750): ..."), changed a second apart.
 #include <cstdint>
 #include <string>
 

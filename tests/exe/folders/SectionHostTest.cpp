@@ -367,6 +367,37 @@ TEST_F(SectionHostTest, AnIndexAnalysisListsItsIndexesThroughTheIndexStatistics)
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DROP TABLE " + library + "/QAZKMCSIXT", nullptr));
 }
 
+// The demo's job analysis carries its run's job selection in its long comment: the analysis
+// listed with its parameters shows it on the collection's row.
+TEST_F(SectionHostTest, AJobAnalysisShowsTheJobSelectionOfItsRun)
+{
+    const LookupRows planted = Query("SELECT SYSTEM_TABLE_SCHEMA, TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_NAME "
+                                     "LIKE 'QAZKMCSAJ%' ORDER BY 1, 2");
+    ASSERT_EQ(planted.rows.size(), 1u);
+    const CString library = planted.Value(0, "SYSTEM_TABLE_SCHEMA").Trim();
+    const CString table = planted.Value(0, "TABLE_NAME").Trim();
+    const CString member = table.Mid(10);
+    if (!CFolderMakers::IsRegistered(FolderRole::CollectionFolder, "CS"))
+        CFolderMakers::Register(FolderRole::CollectionFolder, "CS",
+                                [](const FolderMakeArgs& args) -> CFolder*
+                                { return new SectionCSCollection(args.parent, args.library, args.collection); });
+    SectionCSCollection& collection = Collection(library, member);
+    CFolderAnalysisOutput runs(&collection, "Job analysis", "", "TABLE_NAME LIKE 'QAZKMCSAJ%'", true, false);
+    runs.m_strLibrary = library;
+    runs.Populate();
+    ASSERT_EQ(runs.GetChildCount(), 1) << Logged().right(3000).toStdString();
+    CFolder* row = runs.GetChild(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetValue(0), "Job analysis of the payroll jobs");
+    EXPECT_EQ(row->GetValueByName("JOB"), "PAY%") << "a generic job stands as it is";
+    EXPECT_EQ(row->GetValueByName("CURUSER"), "") << "*ALL shows nothing";
+    // The list reads 1000 bytes of a comment: of the parameter text after the 900-character
+    // field, the job fits.
+    EXPECT_EQ(row->GetValueByName("COLLIB"), library);
+    EXPECT_EQ(row->GetValueByName("COL"), member);
+    EXPECT_EQ(row->GetValueByName("SQLTBL"), table);
+}
+
 TEST_F(SectionHostTest, RepositoriesListTheUserLibrariesAndADeleteDropsTheirTables)
 {
     SectionCSCollection& collection = Collection("QPFRDATA", NewestMember());
