@@ -702,6 +702,9 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                     collection.diskType = "*STATS";
                 if (!AddCollection(db, library, *kind, collection, options, error))
                     return false;
+                if (library.situations && i == 0 && kind == &kSystem &&
+                    !DemoRunTables::AddJobAnalysis(db, library.name, collection, error))
+                    return false;
                 if (library.situations && i == 0 && kind->plant &&
                     !kind->plant(db, library.name, collection, error))
                     return false;
