@@ -42,6 +42,12 @@ BOOL CTovkConnectionsTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDH
         {ID_FRESTEL_TEST_TRANSFERS, &CTovkConnectionsTreeView::OnTestTransfers},
         {ID_FRESTEL_TEST_TRANSFERS_ALT, &CTovkConnectionsTreeView::OnTestTransfersAlt},
     };
+    if (code == CN_COMMAND && FrestelConnections::IsConsoleRowCommand(id))
+    {
+        if (!handlerInfo)
+            OnConsoleRowCommand(id);
+        return TRUE;
+    }
     if (code == CN_COMMAND)
         for (const FrestelTreeCommand& command : kCommands)
             if (command.id == id)
@@ -187,4 +193,19 @@ void CTovkConnectionsTreeView::TestFTPConnection(int option)
 void CTovkConnectionsTreeView::OnEndPutty()
 {
     FrestelConnections::EndPuttySessions();
+}
+
+void CTovkConnectionsTreeView::OnConsoleRowCommand(UINT id)
+{
+    CFolder* selected = GetSelectedFolder();
+    if (!selected)
+        return;
+    // The selected folder again: a refresh during the console's wait rebuilds the items.
+    const auto find = [this](const CString& identity) -> CFolder*
+    {
+        CFolder* folder = GetSelectedFolder();
+        return folder && FrestelConnections::RowIdentity(*folder) == identity ? folder : nullptr;
+    };
+    if (FrestelConnections::RunConsoleRowCommand(id, {selected}, GetSafeHwnd(), find))
+        RefreshSelected();
 }
