@@ -8,6 +8,7 @@
 #include "FolderDQIFSRoot.h"
 #include "FolderLib.h"
 #include "FrestelWizSheet.h"
+#include "MappingsBuilder.h"
 #include "PartitionHelper.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
@@ -270,5 +271,30 @@ void UploadFromPC(CWnd& owner, const CString& system, CFolder* folder)
                                    COMMAND_KIND_LOCAL, &parms);
     }
     CRemoteCommand::StartThread();
+}
+namespace
+{
+CString DiskMappingHost(CPartitionHelper& helper, const CString& host)
+{
+    return host.IsEmpty() ? helper.GetDefaultAnalysisSystem(CString(), "Halvos") : host;
+}
+} // namespace
+
+bool CreateDiskMapping(CWnd& owner, CPartitionHelper& helper, const CString& host)
+{
+    const CString system = DiskMappingHost(helper, host);
+    if (system.IsEmpty())
+        return false;
+    CMappingsBuilder builder(&owner, system);
+    return builder.AddCorrelation() != 0;
+}
+
+void ResetDiskMappingFiles(CWnd& owner, CPartitionHelper& helper, const CString& host)
+{
+    const CString system = DiskMappingHost(helper, host);
+    if (system.IsEmpty())
+        return;
+    CMappingsBuilder builder(&owner, system);
+    builder.ResetSystemManagers();
 }
 } // namespace DQFolderCommands

@@ -74,4 +74,9 @@ void StartCollectionWizard(CWnd& view, const CString& system, CVantrelComponentD
 // The upload dialog for the folder's directory, library or root, then one queued transfer per
 // file and the worker started.
 void UploadFromPC(CWnd& owner, const CString& system, CFolder* folder);
+// The disk mapping of the host, the analysis system when none is given (asked for when none
+// is set): its creation, true when the view is to refresh, and the reset of its
+// system-manager files.
+bool CreateDiskMapping(CWnd& owner, CPartitionHelper& helper, const CString& host);
+void ResetDiskMappingFiles(CWnd& owner, CPartitionHelper& helper, const CString& host);
 } // namespace DQFolderCommands

@@ -9,6 +9,7 @@
 #include "FolderDQMonitoredLib.h"
 #include "FolderLib.h"
 #include "FrestelWizIds.h"
+#include "PartitionDataIds.h"
 #include "PartitionImportIds.h"
 #include "RemoteCommand.h"
 #include "VantrelAddMonitorDirDlg.h"
@@ -51,6 +52,8 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {PartitionImportIds::kEditMonitoredDirCommand, &CVantrelDQListView::OnEditMonitoredDir},
         {FrestelWizIds::kStartWizardView, &CVantrelDQListView::OnStartNMON},
         {FrestelWizIds::kStartWizardModal, &CVantrelDQListView::OnStartNMONModal},
+        {PartitionDataIds::kCreateDiskMappingCommand, &CVantrelDQListView::OnCreateDiskMapping},
+        {PartitionDataIds::kResetDiskMappingCommand, &CVantrelDQListView::OnResetDiskMapping},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
@@ -254,4 +257,15 @@ void CVantrelDQListView::StartWizard(bool modal)
     SyncSystemFromSelection();
     DQFolderCommands::StartCollectionWizard(*this, m_strSystemName, dynamic_cast<CVantrelComponentDoc*>(GetDocument()),
                                             modal, [this] { ViewRefresh(); });
+}
+
+void CVantrelDQListView::OnCreateDiskMapping()
+{
+    if (DQFolderCommands::CreateDiskMapping(*this, m_helper, CString()))
+        ViewRefresh();
+}
+
+void CVantrelDQListView::OnResetDiskMapping()
+{
+    DQFolderCommands::ResetDiskMappingFiles(*this, m_helper, CString());
 }

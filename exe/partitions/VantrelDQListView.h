@@ -55,6 +55,9 @@ protected:
     // The collection wizard: nmon in a window of its own, the advisor modal.
     void OnStartNMON() { StartWizard(false); }
     void OnStartNMONModal() { StartWizard(true); }
+    // The analysis system's disk mapping created (then a refresh), or its files reset.
+    void OnCreateDiskMapping();
+    void OnResetDiskMapping();
     void StartWizard(bool modal);
 
 private:

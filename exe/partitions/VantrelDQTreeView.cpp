@@ -5,6 +5,7 @@
 #include "Folder.h"
 #include "FolderDQCore.h"
 #include "FrestelWizIds.h"
+#include "PartitionDataIds.h"
 #include "VantrelComponentDoc.h"
 
 IMPLEMENT_DYNCREATE(CVantrelDQTreeView, CVantrelTreeView)
@@ -21,6 +22,8 @@ BOOL CVantrelDQTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {33312, &CVantrelDQTreeView::OnUploadFromPC},
         {FrestelWizIds::kStartWizardView, &CVantrelDQTreeView::OnStartNMON},
         {FrestelWizIds::kStartWizardModal, &CVantrelDQTreeView::OnStartNMONModal},
+        {PartitionDataIds::kCreateDiskMappingCommand, &CVantrelDQTreeView::OnCreateDiskMapping},
+        {PartitionDataIds::kResetDiskMappingCommand, &CVantrelDQTreeView::OnResetDiskMapping},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
@@ -177,4 +180,22 @@ void CVantrelDQTreeView::StartWizard(bool modal)
     SyncSystemFromSelection();
     DQFolderCommands::StartCollectionWizard(*this, m_strSystemName, dynamic_cast<CVantrelComponentDoc*>(GetDocument()),
                                             modal, [this] { RefreshSelected(); });
+}
+
+CString CVantrelDQTreeView::DiskMappingHost()
+{
+    // A host's own tree maps its own disks; a partition's the analysis system's.
+    auto* root = dynamic_cast<CFolderDQCore*>(GetRootFolder());
+    return root && root->IsHost() ? m_strSystemName : CString();
+}
+
+void CVantrelDQTreeView::OnCreateDiskMapping()
+{
+    if (DQFolderCommands::CreateDiskMapping(*this, m_helper, DiskMappingHost()))
+        RefreshSelected();
+}
+
+void CVantrelDQTreeView::OnResetDiskMapping()
+{
+    DQFolderCommands::ResetDiskMappingFiles(*this, m_helper, DiskMappingHost());
 }

@@ -19,6 +19,7 @@
 #include "CFileDialogEx.h"
 #include "ESStrWizSelectSysMgrDlg.h"
 #include "ListCtrlView.h"
+#include "MappingsBuilder.h"
 #include "ModalDialogRun.h"
 #include "NumberText.h"
 #include "PartitionImportIds.h"
@@ -27,6 +28,7 @@
 #include "VantrelCStatic.h"
 #include "VantrelImportFrestelDataDlg.h"
 #include "VantrelPreferences.h"
+#include "Workstation.h"
 #include "ViewerDialogSteps.h"
 
 #include <QtCore/QDir>
@@ -722,4 +724,144 @@ TEST_F(NmonRootUserPathTest, TheSystemManagerPickerTakesOnlyAConnectedManager)
               IDOK);
     EXPECT_TRUE(hiddenWithout);
     EXPECT_EQ(plain.m_strSelectedHost, "");
+}
+
+namespace
+{
+// The disk mapping's runs on the host: its home directory and the user's files there.
+class DiskMappingUserPathTest : public NmonRootUserPathTest
+{
+protected:
+    void SetUp() override
+    {
+        NmonRootUserPathTest::SetUp();
+        CVantrelPreferences::SetString("CESStrWizSelectSysMgrDlgTableName", "", TRUE);
+        CVantrelPreferences::SetString("CESStrWizSelectSysMgrDlgLibName", "", TRUE);
+        QFile::remove(RunLogPath());
+        // The mapping is built on the analysis system.
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, TRUE);
+    }
+    void TearDown() override
+    {
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", "", TRUE);
+        NmonRootUserPathTest::TearDown();
+    }
+    static QString RunLogPath() { return GetTempDir().Q() + "GUI_AddCorrelation.txt"; }
+    static QString RunLog()
+    {
+        QFile file(RunLogPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // The mappings folder's create command chosen from its row's menu, the picker given the table.
+    bool CreateFromMappingsRow(const char* table)
+    {
+        const QString root = OpenRoot();
+        if (HasFatalFailure())
+            return false;
+        const int row = RowNamed("Pellor disk mappings ");
+        EXPECT_GE(row, 0);
+        return RunRowCommandDialog<CESStrWizSelectSysMgrDlg>(
+            row, 33302,
+            [&](CESStrWizSelectSysMgrDlg& dialog)
+            {
+                RetypeInto(dialog, static_cast<int>(CESStrWizSelectSysMgrDlg::kTableEdit), table);
+                ClickDialogControl(dialog, IDOK);
+            });
+    }
+    int HostFiles(const CString& path)
+    {
+        return HostValue("SELECT COUNT(*) AS N FROM TABLE(QSYS2.IFS_OBJECT_STATISTICS('" + path + "', 'NO')) X", "N")
+            .Q()
+            .toInt();
+    }
+};
+} // namespace
+
+TEST_F(DiskMappingUserPathTest, TheCorrelationsPreparationRunsAnswerFromTheUsersHomeAndTheHostsManagers)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Run("RMVDIR DIR('/home/TESTUSER') SUBTREE(*ALL)");
+    CMappingsBuilder builder(m_window.get(), kSystem);
+    EXPECT_EQ(builder.m_strUserID, "TESTUSER");
+    EXPECT_EQ(builder.m_strJobQueueLib + "/" + builder.m_strJobQueue, "QGPL/QZKMVK");
+    EXPECT_EQ(builder.GetHomeDirectory("TESTUSER"), "/home/TESTUSER");
+    EXPECT_EQ(builder.GetHomeDirectory("NOSUCHUSR"), "");
+    EXPECT_EQ(builder.GetProductLoadState("*CUR"), "90");
+    EXPECT_EQ(builder.GetProductLoadState("*PRV"), "") << "one release is installed";
+    builder.m_strLibrary = "NMON";
+    builder.m_strTableName = "MAP1";
+    struct Call
+    {
+        const char* parms;
+        int rc;
+    };
+    // No home yet, then made; no system manager is known to the demo host.
+    for (const Call& call : {Call{"'prep' 'NMON/QAZKMCORR_MAP1'", 101}, Call{"'prep' NMON/QAZKMCORR_MAP1", 1001},
+                             Call{"'verbose' 'prep' 'mkdir' 'NMON/QAZKMCORR_MAP1'", 1009},
+                             Call{"'prep' 'NMON/QAZKMCORR_MAP1'", 1009},
+                             Call{"'prep' 'login' 'hscroot' 'tovk1' 'NMON/QAZKMCORR_MAP1'", 1009}})
+        EXPECT_EQ(builder.CallCorrPgm(call.parms, FALSE), call.rc) << call.parms;
+    EXPECT_EQ(HostFiles("/home/TESTUSER/vantrel-diskmapping.txt"), 1);
+    std::vector<CString> managers;
+    EXPECT_TRUE(builder.ReadSystemManagers(&managers, FALSE));
+    EXPECT_TRUE(managers.empty()) << "the list's heading is never taken";
+    builder.m_strRunLog.Empty();
+    EXPECT_EQ(builder.LogRemoteFile("/home/TESTUSER/vantrel-diskmapping.txt", 7), 7);
+    EXPECT_GE(builder.m_strRunLog.Find("System manager tovk1 is not known to this host."), 0)
+        << builder.m_strRunLog.Q().toStdString();
+    // Too long for the call's buffer: refused before the host.
+    const int calls = ProgramCalls("QZKMESCORR");
+    EXPECT_EQ(builder.CallCorrPgm("'prep' '" + CString(QString(260, 'A')) + "'", FALSE), -1);
+    EXPECT_EQ(ProgramCalls("QZKMESCORR"), calls);
+    // The last direct call is kept on the host.
+    EXPECT_EQ(HostValue("SELECT DATA_AREA_VALUE AS V FROM QSYS2/DATA_AREA_INFO WHERE DATA_AREA_LIBRARY = 'QZKMGUI' "
+                        "AND DATA_AREA_NAME = 'DISKMAPCMD'",
+                        "V")
+                  .Trim(),
+              CString("CALL PGM(QZKMGUI/QZKMESCORR) PARM('prep' 'login' 'hscroot' 'tovk1' 'NMON/QAZKMCORR_MAP1')"));
+
+    // The reset removes both of the user's files.
+    CRemoteCommandQueue::Install().Clear();
+    EXPECT_EQ(builder.ResetSystemManagers(), 1);
+    EXPECT_EQ(DrainedQueue(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(QueuedCommands(), (std::vector<CString>{"RMVLNK OBJLNK('/home/TESTUSER/QKVD/Vantrel/SysMgrs')",
+                                                      "RMVLNK OBJLNK('/home/TESTUSER/vantrel-diskmapping.txt')"}));
+    EXPECT_EQ(HostFiles("/home/TESTUSER/vantrel-diskmapping.txt"), 0);
+    EXPECT_FALSE(builder.ReadSystemManagers(&managers, FALSE));
+}
+
+TEST_F(DiskMappingUserPathTest, CreateDiskMappingFromTheMappingsMenuAsksToMakeTheHomeAndEndsOnNo)
+{
+    Run("RMVDIR DIR('/home/TESTUSER') SUBTREE(*ALL)");
+    const int calls = ProgramCalls("QZKMESCORR");
+    m_window->m_questions.clear();
+    ASSERT_TRUE(CreateFromMappingsRow("MAP2"));
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(RunLogPath()); }, 30000));
+    EXPECT_EQ(m_window->m_questions, (std::vector<CString>{"Home directory does not exist, create it now?"}))
+        << "No ends the run without offering its log";
+    EXPECT_EQ(ProgramCalls("QZKMESCORR"), calls + 1);
+    const QString log = RunLog();
+    EXPECT_TRUE(log.contains("Entered CMappingsBuilder::CallCorrPgm('prep' 'NMON/QAZKMCORR_MAP2')")) << log.toStdString();
+    EXPECT_TRUE(log.contains("ERROR: RMVLNK OBJLNK('/home/TESTUSER/vantrel-diskmapping.txt') failed"));
+    EXPECT_EQ(HostFiles("/home/TESTUSER"), 0) << "nothing made on No";
+}
+
+TEST_F(DiskMappingUserPathTest, CreateDiskMappingWithAHomeEndsOnTheHostsAnswerAndOffersItsLog)
+{
+    Run("MKDIR DIR('/home')");
+    Run("MKDIR DIR('/home/TESTUSER')");
+    m_window->m_questions.clear();
+    ASSERT_TRUE(CreateFromMappingsRow("MAP3"));
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(RunLogPath()) && !m_window->m_questions.empty(); }, 30000));
+    EXPECT_EQ(m_window->m_questions,
+              (std::vector<CString>{"The Create Disk Mapping function failed.  Would you like to view the logfile " +
+                                    CString(RunLogPath()) + " now?"}));
+    const QString log = RunLog();
+    EXPECT_TRUE(log.contains("No active System manager could be found.")) << log.toStdString();
+    EXPECT_TRUE(log.contains("rc = 1009"));
+    EXPECT_TRUE(log.contains("No system manager is known to this host.")) << "the host's report, copied in";
+    // Nothing was queued: only a prepared run is submitted.
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 }
