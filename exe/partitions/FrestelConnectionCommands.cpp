@@ -18,10 +18,12 @@
 #include "VantrelAddFrestelConnectionDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelErrorDlg.h"
+#include "VantrelListView.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelSignonDlg.h"
+#include "VantrelTreeView.h"
 #include "WindowRouting.h"
 
 #include "CFileDialogEx.h"
@@ -349,4 +351,37 @@ bool FrestelConnections::RunConsoleRowCommand(UINT id, const std::vector<CFolder
         return false;
     Sleep(kConsoleSettleMs);
     return IsWindow(window) != FALSE;
+}
+
+void FrestelConnections::RunConsoleRowCommandInList(UINT id, CVantrelListView& list,
+                                                    const std::function<void()>& refresh)
+{
+    std::vector<CFolder*> rows;
+    for (const int row : list.GetSelectedRowsInOrder())
+        if (CFolder* folder = list.GetFolderAt(row))
+            rows.push_back(folder);
+    const auto find = [&list](const CString& identity) -> CFolder*
+    {
+        for (CFolder* row : list.GetFolderArray())
+            if (CFolder::IsValidFolder(row) && RowIdentity(*row) == identity)
+                return row;
+        return nullptr;
+    };
+    if (RunConsoleRowCommand(id, rows, list.GetSafeHwnd(), find))
+        refresh();
+}
+
+void FrestelConnections::RunConsoleRowCommandInTree(UINT id, CVantrelTreeView& tree)
+{
+    CFolder* selected = tree.GetSelectedFolder();
+    if (!selected)
+        return;
+    // The selected folder again: a refresh during the console's wait rebuilds the items.
+    const auto find = [&tree](const CString& identity) -> CFolder*
+    {
+        CFolder* folder = tree.GetSelectedFolder();
+        return folder && RowIdentity(*folder) == identity ? folder : nullptr;
+    };
+    if (RunConsoleRowCommand(id, {selected}, tree.GetSafeHwnd(), find))
+        tree.RefreshSelected();
 }

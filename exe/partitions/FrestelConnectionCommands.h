@@ -8,6 +8,8 @@
 #include <vector>
 
 class CFolder;
+class CVantrelListView;
+class CVantrelTreeView;
 class CWnd;
 class IVantrelWindow;
 class CVantrelAddFrestelConnectionDlg;
@@ -61,4 +63,8 @@ bool IsConsoleRowCommand(UINT id);
 // again (the console is given a moment first); false also once the window has gone.
 bool RunConsoleRowCommand(UINT id, const std::vector<CFolder*>& rows, HWND window,
                           const std::function<CFolder*(const CString&)>& find);
+// The command on the list's selected rows, found again among its rows; then the refresh.
+void RunConsoleRowCommandInList(UINT id, CVantrelListView& list, const std::function<void()>& refresh);
+// The command on the tree's selected folder; then the folder is refreshed.
+void RunConsoleRowCommandInTree(UINT id, CVantrelTreeView& tree);
 } // namespace FrestelConnections

@@ -36,6 +36,13 @@ inline constexpr unsigned kMappingsMenu = 5203;
 // The mappings folder's commands: a new disk mapping, the reset of its manager files.
 inline constexpr unsigned kCreateDiskMappingCommand = 33302;
 inline constexpr unsigned kResetDiskMappingCommand = 33448;
+// A mapping's commands: made the default, its building job ended.
+inline constexpr unsigned kDefaultMappingCommand = 33446;
+inline constexpr unsigned kEndMappingJobCommand = 33304;
+// The directory monitor's trace on and off; a command whose feature is gone.
+inline constexpr unsigned kMonitorTraceOnCommand = 37198;
+inline constexpr unsigned kMonitorTraceOffCommand = 37200;
+inline constexpr unsigned kRemovedFeatureCommand = 33580;
 inline constexpr unsigned kHostNmonAnalysisMenu = 5211;
 inline constexpr unsigned kHostAdvisorMenu = 5212;
 inline constexpr unsigned kGenericAnalysisMenu = 5217;

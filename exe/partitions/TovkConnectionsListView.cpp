@@ -207,17 +207,5 @@ void CTovkConnectionsListView::OnCaptureConfiguration()
 
 void CTovkConnectionsListView::OnConsoleRowCommand(UINT id)
 {
-    std::vector<CFolder*> rows;
-    for (const int row : GetSelectedRowsInOrder())
-        if (CFolder* folder = GetFolderAt(row))
-            rows.push_back(folder);
-    const auto find = [this](const CString& identity) -> CFolder*
-    {
-        for (CFolder* row : GetFolderArray())
-            if (CFolder::IsValidFolder(row) && FrestelConnections::RowIdentity(*row) == identity)
-                return row;
-        return nullptr;
-    };
-    if (FrestelConnections::RunConsoleRowCommand(id, rows, GetSafeHwnd(), find))
-        OnViewRefreshCommand();
+    FrestelConnections::RunConsoleRowCommandInList(id, *this, [this] { OnViewRefreshCommand(); });
 }

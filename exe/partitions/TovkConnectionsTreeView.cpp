@@ -197,15 +197,5 @@ void CTovkConnectionsTreeView::OnEndPutty()
 
 void CTovkConnectionsTreeView::OnConsoleRowCommand(UINT id)
 {
-    CFolder* selected = GetSelectedFolder();
-    if (!selected)
-        return;
-    // The selected folder again: a refresh during the console's wait rebuilds the items.
-    const auto find = [this](const CString& identity) -> CFolder*
-    {
-        CFolder* folder = GetSelectedFolder();
-        return folder && FrestelConnections::RowIdentity(*folder) == identity ? folder : nullptr;
-    };
-    if (FrestelConnections::RunConsoleRowCommand(id, {selected}, GetSafeHwnd(), find))
-        RefreshSelected();
+    FrestelConnections::RunConsoleRowCommandInTree(id, *this);
 }

@@ -8,6 +8,8 @@
 #include "FolderDQFile.h"
 #include "FolderDQMonitoredLib.h"
 #include "FolderLib.h"
+#include "FolderPellorMapping.h"
+#include "FrestelConnectionCommands.h"
 #include "FrestelWizIds.h"
 #include "PartitionDataIds.h"
 #include "PartitionImportIds.h"
@@ -54,9 +56,21 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {FrestelWizIds::kStartWizardModal, &CVantrelDQListView::OnStartNMONModal},
         {PartitionDataIds::kCreateDiskMappingCommand, &CVantrelDQListView::OnCreateDiskMapping},
         {PartitionDataIds::kResetDiskMappingCommand, &CVantrelDQListView::OnResetDiskMapping},
+        {PartitionDataIds::kDefaultMappingCommand, &CVantrelDQListView::OnSetDefaultMapping},
+        {PartitionDataIds::kEndMappingJobCommand, &CVantrelDQListView::OnEndMappingJob},
+        {PartitionDataIds::kMonitorTraceOnCommand, &CVantrelDQListView::OnMonitorTraceOn},
+        {PartitionDataIds::kMonitorTraceOffCommand, &CVantrelDQListView::OnMonitorTraceOff},
+        {PartitionDataIds::kRemovedFeatureCommand, &CVantrelDQListView::OnRemovedFeature},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
+    if (code == CN_COMMAND && FrestelConnections::IsConsoleRowCommand(id))
+    {
+        // The console's own commands: no system is taken from the selection.
+        if (!handlerInfo)
+            FrestelConnections::RunConsoleRowCommandInList(id, *this, [this] { ViewRefresh(); });
+        return TRUE;
+    }
     if (code == CN_COMMAND && DQFolderCommands::IsScriptStart(id))
     {
         if (!handlerInfo && IsValid() && !RefuseWhenBusy("CVantrelDQListView::StartScript"))
@@ -268,4 +282,43 @@ void CVantrelDQListView::OnCreateDiskMapping()
 void CVantrelDQListView::OnResetDiskMapping()
 {
     DQFolderCommands::ResetDiskMappingFiles(*this, m_helper, CString());
+}
+
+void CVantrelDQListView::OnSetDefaultMapping()
+{
+    if (auto* mapping = dynamic_cast<CFolderPellorMapping*>(GetFolderAt(-1)); mapping && mapping->SetDefaultMapping())
+        ViewRefresh();
+}
+
+void CVantrelDQListView::OnEndMappingJob()
+{
+    if (auto* mapping = dynamic_cast<CFolderPellorMapping*>(GetFolderAt(-1)))
+        mapping->EndMappingJob();
+}
+
+void CVantrelDQListView::QueueMonitorTrace(const CString& command, const CString& completion)
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::QueueMonitorTrace"))
+        return;
+    SyncSystemFromSelection();
+    SetActiveViews();
+    CRemoteCommand::AddCommand(m_strSystemName, command, completion);
+    CRemoteCommand::StartThread();
+}
+
+void CVantrelDQListView::OnMonitorTraceOn()
+{
+    QueueMonitorTrace("QSYS/CRTDTAARA DTAARA(QUSRSYS/QZKMMONTRC) TYPE(*CHAR) LEN(1) VALUE(' ') "
+                      "TEXT('Vantrel Monitor trace enablement')",
+                      "Tracing enabled");
+}
+
+void CVantrelDQListView::OnMonitorTraceOff()
+{
+    QueueMonitorTrace("QSYS/DLTDTAARA DTAARA(QUSRSYS/QZKMMONTRC)", "Tracing disabled");
+}
+
+void CVantrelDQListView::OnRemovedFeature()
+{
+    MsgBox(this, "Sorry this feature has been removed.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
 }

@@ -58,6 +58,15 @@ protected:
     // The analysis system's disk mapping created (then a refresh), or its files reset.
     void OnCreateDiskMapping();
     void OnResetDiskMapping();
+    // The selected mapping made the default (then a refresh), or its building job ended.
+    void OnSetDefaultMapping();
+    void OnEndMappingJob();
+    // The directory monitor's trace switched on or off by its data area on the host.
+    void OnMonitorTraceOn();
+    void OnMonitorTraceOff();
+    void QueueMonitorTrace(const CString& command, const CString& completion);
+    void OnRemovedFeature();
+
     void StartWizard(bool modal);
 
 private:

@@ -4,6 +4,7 @@
 #include "DQFolderCommands.h"
 #include "Folder.h"
 #include "FolderDQCore.h"
+#include "FrestelConnectionCommands.h"
 #include "FrestelWizIds.h"
 #include "PartitionDataIds.h"
 #include "VantrelComponentDoc.h"
@@ -27,6 +28,12 @@ BOOL CVantrelDQTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
+    if (code == CN_COMMAND && FrestelConnections::IsConsoleRowCommand(id))
+    {
+        if (!handlerInfo)
+            FrestelConnections::RunConsoleRowCommandInTree(id, *this);
+        return TRUE;
+    }
     if (code == CN_COMMAND && DQFolderCommands::IsScriptStart(id))
     {
         if (!handlerInfo && BeginCommand("CVantrelDQTreeView::StartScript"))

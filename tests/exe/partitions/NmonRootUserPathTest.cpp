@@ -865,3 +865,36 @@ TEST_F(DiskMappingUserPathTest, CreateDiskMappingWithAHomeEndsOnTheHostsAnswerAn
     // Nothing was queued: only a prepared run is submitted.
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 }
+
+TEST_F(NmonRootUserPathTest, TheMonitorsMenuSwitchesTheMonitorTraceByItsDataArea)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    const CString traceArea = "SELECT COUNT(*) AS N FROM QSYS2/DATA_AREA_INFO WHERE DATA_AREA_LIBRARY = 'QUSRSYS' AND "
+                              "DATA_AREA_NAME = 'QZKMMONTRC'";
+    const struct
+    {
+        UINT command;
+        const char* areas;
+        const char* completion;
+    } steps[] = {{37198, "1", "Tracing enabled"}, {37200, "0", "Tracing disabled"}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.command);
+        const int row = RowNamed("Monitors");
+        ASSERT_GE(row, 0);
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(step.command, &states);
+        RightClickRow(row);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(step.command) > 0; }));
+        EXPECT_TRUE(states.enabled[step.command]);
+        const std::vector<bool> succeeded = DrainedQueue();
+        ASSERT_FALSE(succeeded.empty());
+        EXPECT_TRUE(succeeded.back());
+        EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(CRemoteCommand::GetCommandCount() - 1).m_strExpectedResult,
+                  step.completion);
+        EXPECT_EQ(HostValue(traceArea, "N"), CString(step.areas));
+    }
+}
