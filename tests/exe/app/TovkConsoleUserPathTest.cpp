@@ -387,10 +387,10 @@ TEST_F(TovkConsoleUserPathTest, AConsoleSettingsSectionListsOneRowPerColumnWithI
         int row;
         const char* description;
         const char* value;
-    } sections[] = {{416, 10, 4, "VERSION",
+    } sections[] = {{416, 10, 4, "Version",
                      "Version: 10\r\n   Release: 2\r\n   Service Pack: 1\r\n   Tovk Build level 20261101.1\r\n   "
                      "MF70431 - Tovk V10R2 fix"},
-                    {417, 22, 0, "SSH", "enabled"},
+                    {417, 22, 0, "SSH enabled", "enabled"},
                     {418, 79, 2, "IP address", "192.168.10.5"}};
     for (const auto& section : sections)
     {
@@ -572,9 +572,9 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationsPropertiesShowItsGeneralNetworkAn
     auto* remoteList = dynamic_cast<CListCtrl*>(remote.GetDlgItem(3116));
     ASSERT_NE(remoteList, nullptr);
     ASSERT_EQ(remoteList->GetItemCount(), 22);
-    EXPECT_EQ(remoteList->GetItemText(0, 0).Q(), "SSH");
+    EXPECT_EQ(remoteList->GetItemText(0, 0).Q(), "SSH enabled");
     EXPECT_EQ(remoteList->GetItemText(0, 1).Q(), "enabled");
-    EXPECT_EQ(remoteList->GetItemText(10, 0).Q(), "LDAP");
+    EXPECT_EQ(remoteList->GetItemText(10, 0).Q(), "LDAP enabled");
     EXPECT_EQ(remoteList->GetItemText(10, 1).Q(), "disabled");
 }
 
