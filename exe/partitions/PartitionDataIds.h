@@ -33,6 +33,7 @@ inline constexpr unsigned kNmonAnalysisMenu = 5098;
 inline constexpr unsigned kOvelkMenu = 5100;
 inline constexpr unsigned kAdvisorMenu = 5101;
 inline constexpr unsigned kMappingsMenu = 5203;
+inline constexpr unsigned kMappingMenu = 5204;
 // The mappings folder's commands: a new disk mapping, the reset of its manager files.
 inline constexpr unsigned kCreateDiskMappingCommand = 33302;
 inline constexpr unsigned kResetDiskMappingCommand = 33448;

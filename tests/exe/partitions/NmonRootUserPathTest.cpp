@@ -22,6 +22,7 @@
 #include "MappingsBuilder.h"
 #include "ModalDialogRun.h"
 #include "NumberText.h"
+#include "PartitionDataIds.h"
 #include "PartitionImportIds.h"
 #include "UiIds.h"
 #include "VantrelAddMonitorDirDlg.h"
@@ -248,6 +249,36 @@ TEST_F(NmonRootUserPathTest, MonitorsListTheMonitoredDirectoriesAndTheirRemovalI
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(1).m_strCommand.Find("DIR('/nmon/vios/') IFSPFX('vios1_')") >= 0, true);
     EXPECT_EQ(succeeded, std::vector<bool>({true, true, false}));
     EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMDIRMN", "N"), CString("0"));
+}
+
+// Before the test that drops the demo mapping.
+TEST_F(NmonRootUserPathTest, AMappingsMenuMakesItTheDefaultMapping)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    const int folderRow = RowNamed("Pellor disk mappings ");
+    ASSERT_GE(folderRow, 0);
+    CListCtrl& list = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(list, folderRow);
+    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(list, folderRow));
+    ASSERT_TRUE(PumpUntil([&] { return Listed<CFolderPellorMapping>().size() == 1 && !m_list->IsListBusy(); }, 30000));
+    Run("DLTDTAARA DTAARA(QUSRSYS/QZKMDEFMAP)");
+    const int row = RowNamed("QAZKMCORR_DEMO");
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(list, row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(PartitionDataIds::kDefaultMappingCommand, &states);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(PartitionDataIds::kDefaultMappingCommand) > 0; }));
+    EXPECT_TRUE(states.enabled[PartitionDataIds::kEndMappingJobCommand]);
+    const CString value = "SELECT DATA_AREA_VALUE AS V FROM QSYS2/DATA_AREA_INFO WHERE DATA_AREA_LIBRARY = 'QUSRSYS' AND "
+                          "DATA_AREA_NAME = 'QZKMDEFMAP'";
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(value, "V").Left(4) == "NMON"; }, 30000))
+        << HostValue(value, "V").Q().toStdString();
+    // The demo host has no default mapping.
+    Run("DLTDTAARA DTAARA(QUSRSYS/QZKMDEFMAP)");
 }
 
 TEST_F(NmonRootUserPathTest, TheMappingsListTheirTableAndTheDefaultIsCreatedThenChanged)
