@@ -16,6 +16,7 @@
 #include "VantrelComponentDoc.h"
 #include "VantrelCopyFileDlg.h"
 #include "VantrelPreferences.h"
+#include "VantrelTreeView.h"
 #include "WindowRouting.h"
 
 namespace DQFolderCommands
@@ -296,5 +297,11 @@ void ResetDiskMappingFiles(CWnd& owner, CPartitionHelper& helper, const CString&
         return;
     CMappingsBuilder builder(&owner, system);
     builder.ResetSystemManagers();
+}
+void ChooseAnalysisSystem(CPartitionHelper& helper, CVantrelTreeView* tree)
+{
+    helper.SetDefaultAnalysisSystem(CString());
+    if (tree)
+        tree->SelectRootAndRefresh();
 }
 } // namespace DQFolderCommands

@@ -15,6 +15,7 @@
 
 class CFolder;
 class CPartitionHelper;
+class CVantrelTreeView;
 class CVantrelComponentDoc;
 class CWnd;
 
@@ -79,4 +80,6 @@ void UploadFromPC(CWnd& owner, const CString& system, CFolder* folder);
 // system-manager files.
 bool CreateDiskMapping(CWnd& owner, CPartitionHelper& helper, const CString& host);
 void ResetDiskMappingFiles(CWnd& owner, CPartitionHelper& helper, const CString& host);
+// The analysis system chosen again (asked for at once); then the tree shows its root again.
+void ChooseAnalysisSystem(CPartitionHelper& helper, CVantrelTreeView* tree);
 } // namespace DQFolderCommands

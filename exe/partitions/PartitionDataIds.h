@@ -44,6 +44,8 @@ inline constexpr unsigned kEndMappingJobCommand = 33304;
 inline constexpr unsigned kMonitorTraceOnCommand = 37198;
 inline constexpr unsigned kMonitorTraceOffCommand = 37200;
 inline constexpr unsigned kRemovedFeatureCommand = 33580;
+// The analysis system chosen again.
+inline constexpr unsigned kChooseAnalysisSystemCommand = 33512;
 inline constexpr unsigned kHostNmonAnalysisMenu = 5211;
 inline constexpr unsigned kHostAdvisorMenu = 5212;
 inline constexpr unsigned kGenericAnalysisMenu = 5217;

@@ -61,6 +61,7 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {PartitionDataIds::kMonitorTraceOnCommand, &CVantrelDQListView::OnMonitorTraceOn},
         {PartitionDataIds::kMonitorTraceOffCommand, &CVantrelDQListView::OnMonitorTraceOff},
         {PartitionDataIds::kRemovedFeatureCommand, &CVantrelDQListView::OnRemovedFeature},
+        {PartitionDataIds::kChooseAnalysisSystemCommand, &CVantrelDQListView::OnChooseAnalysisSystem},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
@@ -321,4 +322,9 @@ void CVantrelDQListView::OnMonitorTraceOff()
 void CVantrelDQListView::OnRemovedFeature()
 {
     MsgBox(this, "Sorry this feature has been removed.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+}
+
+void CVantrelDQListView::OnChooseAnalysisSystem()
+{
+    DQFolderCommands::ChooseAnalysisSystem(m_helper, GetTreeView());
 }

@@ -66,6 +66,7 @@ protected:
     void OnMonitorTraceOff();
     void QueueMonitorTrace(const CString& command, const CString& completion);
     void OnRemovedFeature();
+    void OnChooseAnalysisSystem();
 
     void StartWizard(bool modal);
 

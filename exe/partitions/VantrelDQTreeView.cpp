@@ -25,6 +25,7 @@ BOOL CVantrelDQTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {FrestelWizIds::kStartWizardModal, &CVantrelDQTreeView::OnStartNMONModal},
         {PartitionDataIds::kCreateDiskMappingCommand, &CVantrelDQTreeView::OnCreateDiskMapping},
         {PartitionDataIds::kResetDiskMappingCommand, &CVantrelDQTreeView::OnResetDiskMapping},
+        {PartitionDataIds::kChooseAnalysisSystemCommand, &CVantrelDQTreeView::OnChooseAnalysisSystem},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
@@ -205,4 +206,9 @@ void CVantrelDQTreeView::OnCreateDiskMapping()
 void CVantrelDQTreeView::OnResetDiskMapping()
 {
     DQFolderCommands::ResetDiskMappingFiles(*this, m_helper, DiskMappingHost());
+}
+
+void CVantrelDQTreeView::OnChooseAnalysisSystem()
+{
+    DQFolderCommands::ChooseAnalysisSystem(m_helper, this);
 }

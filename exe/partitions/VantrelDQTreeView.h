@@ -44,6 +44,7 @@ protected:
     void OnCreateDiskMapping();
     void OnResetDiskMapping();
     CString DiskMappingHost();
+    void OnChooseAnalysisSystem();
     void StartWizard(bool modal);
 
 private:

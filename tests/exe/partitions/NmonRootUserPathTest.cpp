@@ -29,6 +29,7 @@
 #include "VantrelCStatic.h"
 #include "VantrelImportFrestelDataDlg.h"
 #include "VantrelPreferences.h"
+#include "VantrelSystemSelectionDlg.h"
 #include "Workstation.h"
 #include "ViewerDialogSteps.h"
 
@@ -928,4 +929,38 @@ TEST_F(NmonRootUserPathTest, TheMonitorsMenuSwitchesTheMonitorTraceByItsDataArea
                   step.completion);
         EXPECT_EQ(HostValue(traceArea, "N"), CString(step.areas));
     }
+}
+
+TEST_F(NmonRootUserPathTest, TheRootsMenuChoosesTheAnalysisSystemAgain)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", "OLDHOST", TRUE);
+    int hosts = 0;
+    CString picked;
+    const bool shown = AnswerModalDuring<CVantrelSystemSelectionDlg>(
+        [&](CVantrelSystemSelectionDlg& dialog)
+        {
+            hosts = dialog.m_listCtrl.GetItemCount();
+            if (hosts > 0)
+            {
+                auto* table = dynamic_cast<QAbstractItemView*>(dialog.m_listCtrl.GetWidget());
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                                  table->visualRect(table->model()->index(0, 0)).center());
+            }
+            ClickDialogControl(dialog, IDOK);
+            picked = dialog.m_strSystems;
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(PartitionDataIds::kChooseAnalysisSystemCommand);
+            RightClickTreeItem({root});
+        });
+    const CString stored = CVantrelPreferences::GetString("VantrelAnalysisSystem", CString());
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", "", TRUE);
+    ASSERT_TRUE(shown) << "the old choice is cleared and a system asked for at once";
+    EXPECT_GT(hosts, 0);
+    EXPECT_FALSE(picked.IsEmpty());
+    EXPECT_EQ(stored, picked);
 }
