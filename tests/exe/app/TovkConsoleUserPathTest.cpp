@@ -1140,13 +1140,22 @@ TEST_F(TovkConsolePeerTest, TheTreesConsoleFoldersTakeTheirMenusRateAndCollectio
     } cases[] = {
         {"SYS1", FrestelIds::ID_FRESTEL_RATE_1_MINUTE, "SYS1,60\nSYS2,300\nSYS3,300"},
         {"All LPARs", FrestelIds::ID_FRESTEL_RATE_30_MINUTES, "SYS1,1800\nSYS2,1800\nSYS3,1800"},
+        // The configurations folder: the console-wide form.
+        {"", FrestelIds::ID_FRESTEL_RATE_5_MINUTES, "SYS1,300\nSYS2,300\nSYS3,300"},
     };
     for (const auto& step : cases)
     {
         SCOPED_TRACE(step.item);
-        choose(summary + QStringList{step.item}, step.command);
+        choose(*step.item ? summary + QStringList{step.item} : summary.mid(0, 2), step.command);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_TRUE(PumpUntil([&] { return Console(rates) == step.console; }, 30000)) << Console(rates).toStdString();
+    }
+    // The configurations folder's refresh closed its branch: opened again down to All LPARs.
+    const QStringList allLpars = summary + QStringList{"All LPARs"};
+    for (int depth = 3; depth <= allLpars.size(); ++depth)
+    {
+        Open(allLpars.mid(0, depth));
+        ASSERT_FALSE(HasFatalFailure());
     }
     // An LPAR of All LPARs disallowed and allowed again from its item's menu.
     for (const auto& [command, value] : {std::pair{FrestelIds::ID_FRESTEL_DISALLOW_PERF, "0"},
