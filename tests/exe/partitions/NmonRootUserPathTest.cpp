@@ -854,6 +854,18 @@ TEST_F(DiskMappingUserPathTest, TheCorrelationsPreparationRunsAnswerFromTheUsers
                   .Trim(),
               CString("CALL PGM(QZKMGUI/QZKMESCORR) PARM('prep' 'login' 'hscroot' 'tovk1' 'NMON/QAZKMCORR_MAP1')"));
 
+    // Without the Unicode components nothing runs.
+    ASSERT_EQ(Run("DLTLIB LIB(QICU)"), 0);
+    const int before = ProgramCalls("QZKMESCORR");
+    EXPECT_EQ(builder.AddCorrelation(), 0);
+    Run("CRTLIB LIB(QICU)");
+    const std::vector<CString> shown = m_window->GetMessageBarTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(),
+                        CString("Library QICU not found.  4105QH7 39 Halvos - International Components for Unicode "
+                                "must be installed on the Halvos before using this function.")),
+              shown.end());
+    EXPECT_EQ(ProgramCalls("QZKMESCORR"), before);
+
     // The reset removes both of the user's files.
     CRemoteCommandQueue::Install().Clear();
     EXPECT_EQ(builder.ResetSystemManagers(), 1);
