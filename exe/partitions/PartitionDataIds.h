@@ -43,6 +43,8 @@ inline constexpr unsigned kEndMappingJobCommand = 33304;
 // The directory monitor's trace on and off; a command whose feature is gone.
 inline constexpr unsigned kMonitorTraceOnCommand = 37198;
 inline constexpr unsigned kMonitorTraceOffCommand = 37200;
+inline constexpr unsigned kDisplayMonitorTraceCommand = 37202;
+inline constexpr unsigned kDeleteMonitorTraceCommand = 37361;
 inline constexpr unsigned kRemovedFeatureCommand = 33580;
 // The analysis system chosen again.
 inline constexpr unsigned kChooseAnalysisSystemCommand = 33512;

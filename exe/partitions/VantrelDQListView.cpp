@@ -7,6 +7,7 @@
 #include "FolderDQCore.h"
 #include "FolderDQFile.h"
 #include "FolderDQMonitoredLib.h"
+#include "FolderDQMonitors.h"
 #include "FolderLib.h"
 #include "FolderPellorMapping.h"
 #include "FrestelConnectionCommands.h"
@@ -62,6 +63,8 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {PartitionDataIds::kMonitorTraceOffCommand, &CVantrelDQListView::OnMonitorTraceOff},
         {PartitionDataIds::kRemovedFeatureCommand, &CVantrelDQListView::OnRemovedFeature},
         {PartitionDataIds::kChooseAnalysisSystemCommand, &CVantrelDQListView::OnChooseAnalysisSystem},
+        {PartitionDataIds::kDisplayMonitorTraceCommand, &CVantrelDQListView::OnDisplayMonitorTrace},
+        {PartitionDataIds::kDeleteMonitorTraceCommand, &CVantrelDQListView::OnDeleteMonitorTrace},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
@@ -327,4 +330,24 @@ void CVantrelDQListView::OnRemovedFeature()
 void CVantrelDQListView::OnChooseAnalysisSystem()
 {
     DQFolderCommands::ChooseAnalysisSystem(m_helper, GetTreeView());
+}
+
+void CVantrelDQListView::MonitorTraceFile(bool remove)
+{
+    auto* monitors = dynamic_cast<CFolderDQMonitors*>(GetFolderAt(-1));
+    if (!monitors)
+        return;
+    SyncSystemFromSelection();
+    // The monitor writes its trace into the host's /tmp while tracing is on.
+    CFolderDQFile trace(monitors, CFolderDQCore::kFileType, "qzkmdirmon.txt", nullptr);
+    trace.SetSystemName(m_strSystemName, CString());
+    trace.SetPath("/tmp/", false);
+    trace.SetValue(0, "qzkmdirmon.txt");
+    if (!remove)
+    {
+        trace.Display();
+        return;
+    }
+    trace.Delete();
+    CRemoteCommand::StartThread();
 }

@@ -910,7 +910,7 @@ TEST_F(DiskMappingUserPathTest, CreateDiskMappingWithAHomeEndsOnTheHostsAnswerAn
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 }
 
-TEST_F(NmonRootUserPathTest, TheMonitorsMenuSwitchesTheMonitorTraceByItsDataArea)
+TEST_F(NmonRootUserPathTest, TheMonitorsMenuSwitchesTheMonitorTraceAndRemovesItsFile)
 {
     const QString root = OpenRoot();
     if (HasFatalFailure())
@@ -941,6 +941,26 @@ TEST_F(NmonRootUserPathTest, TheMonitorsMenuSwitchesTheMonitorTraceByItsDataArea
                   step.completion);
         EXPECT_EQ(HostValue(traceArea, "N"), CString(step.areas));
     }
+    // The trace file the monitor wrote goes by a queued removal.
+    QDir().mkpath(s_host->IfsDirectory() + "/tmp");
+    QFile written(s_host->IfsDirectory() + "/tmp/qzkmdirmon.txt");
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write("traced\n");
+    written.close();
+    const CString traceFile =
+        "SELECT COUNT(*) AS N FROM TABLE(QSYS2.IFS_OBJECT_STATISTICS('/tmp/qzkmdirmon.txt', 'NO')) X";
+    ASSERT_EQ(HostValue(traceFile, "N"), CString("1"));
+    const int row = RowNamed("Monitors");
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromPopupWhenShown(PartitionDataIds::kDeleteMonitorTraceCommand);
+    RightClickRow(row);
+    const std::vector<bool> succeeded = DrainedQueue();
+    ASSERT_FALSE(succeeded.empty());
+    EXPECT_TRUE(succeeded.back());
+    EXPECT_GE(CRemoteCommand::GetCommandInfoAt(CRemoteCommand::GetCommandCount() - 1)
+                  .m_strCommand.Find("'/tmp/qzkmdirmon.txt'"),
+              0);
+    EXPECT_EQ(HostValue(traceFile, "N"), CString("0"));
 }
 
 TEST_F(NmonRootUserPathTest, TheRootsMenuChoosesTheAnalysisSystemAgain)
