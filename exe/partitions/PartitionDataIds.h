@@ -45,6 +45,9 @@ inline constexpr unsigned kMonitorTraceOnCommand = 37198;
 inline constexpr unsigned kMonitorTraceOffCommand = 37200;
 inline constexpr unsigned kDisplayMonitorTraceCommand = 37202;
 inline constexpr unsigned kDeleteMonitorTraceCommand = 37361;
+// Monitored directories: removed, their files' links.
+inline constexpr unsigned kRemoveMonitoredDirsCommand = 37355;
+inline constexpr unsigned kMonitoredDirLinksCommand = 37356;
 inline constexpr unsigned kRemovedFeatureCommand = 33580;
 // The analysis system chosen again.
 inline constexpr unsigned kChooseAnalysisSystemCommand = 33512;

@@ -4,6 +4,7 @@
 #include "BusyGuard.h"
 #include "DQCommandTexts.h"
 #include "DQFolderCommands.h"
+#include "DeleteObjectDlg.h"
 #include "FolderDQCore.h"
 #include "FolderDQFile.h"
 #include "FolderDQMonitoredLib.h"
@@ -12,9 +13,11 @@
 #include "FolderPellorMapping.h"
 #include "FrestelConnectionCommands.h"
 #include "FrestelWizIds.h"
+#include "HostNames.h"
 #include "PartitionDataIds.h"
 #include "PartitionImportIds.h"
 #include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
 #include "VantrelAddMonitorDirDlg.h"
 #include "VantrelComponentDoc.h"
 #include "VantrelImportFrestelDataDlg.h"
@@ -64,6 +67,8 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {PartitionDataIds::kRemovedFeatureCommand, &CVantrelDQListView::OnRemovedFeature},
         {PartitionDataIds::kChooseAnalysisSystemCommand, &CVantrelDQListView::OnChooseAnalysisSystem},
         {PartitionDataIds::kDisplayMonitorTraceCommand, &CVantrelDQListView::OnDisplayMonitorTrace},
+        {PartitionDataIds::kRemoveMonitoredDirsCommand, &CVantrelDQListView::OnRemoveMonitoredDirs},
+        {PartitionDataIds::kMonitoredDirLinksCommand, &CVantrelDQListView::OnMonitoredDirLinks},
         {PartitionDataIds::kDeleteMonitorTraceCommand, &CVantrelDQListView::OnDeleteMonitorTrace},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
@@ -350,4 +355,33 @@ void CVantrelDQListView::MonitorTraceFile(bool remove)
     }
     trace.Delete();
     CRemoteCommand::StartThread();
+}
+
+void CVantrelDQListView::OnRemoveMonitoredDirs()
+{
+    auto* first = dynamic_cast<CFolderDQMonitoredLib*>(GetFolderAt(-1));
+    if (!first)
+        return;
+    SetActiveViews();
+    const std::vector<CFolder*> folders = GetSelectedFolders();
+    // Opens the program-call connection the dialog's checks use.
+    GetServerVRMBySystem(first->GetSystem());
+    std::vector<IFolderListItem*> items(folders.begin(), folders.end());
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelDQListView::OnRemoveMonitoredDirs");
+    CDeleteObjectDlg dialog(&items, nullptr, this, first->GetSystem());
+    if (dialog.DoModal() != IDOK)
+        return;
+    for (CFolder* folder : folders)
+        if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(folder))
+            monitored->RemoveMonitor();
+    CRemoteCommand::StartThread();
+    CRemoteDBCommand::StartThread();
+    if (!CRemoteCommand::m_bRunning && !CRemoteDBCommand::m_bRunning)
+        ViewRefresh();
+}
+
+void CVantrelDQListView::OnMonitoredDirLinks()
+{
+    if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(GetFolderAt(-1)))
+        monitored->WorkWithFiles();
 }

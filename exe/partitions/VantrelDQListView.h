@@ -71,6 +71,10 @@ protected:
     void OnDisplayMonitorTrace() { MonitorTraceFile(false); }
     void OnDeleteMonitorTrace() { MonitorTraceFile(true); }
     void MonitorTraceFile(bool remove);
+    // The selected monitored directories removed after the delete dialog's OK.
+    void OnRemoveMonitoredDirs();
+    // The IFS links pane of the monitored directory's nmon files.
+    void OnMonitoredDirLinks();
 
     void StartWizard(bool modal);
 

@@ -996,3 +996,38 @@ TEST_F(NmonRootUserPathTest, TheRootsMenuChoosesTheAnalysisSystemAgain)
     EXPECT_FALSE(picked.IsEmpty());
     EXPECT_EQ(stored, picked);
 }
+
+TEST_F(NmonRootUserPathTest, AMonitoredDirectoryIsRemovedFromItsMenuAfterTheDeleteDialog)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(Run("QZKMGUI/ADDDIRMON DIR('/nmon/rm') IFSPFX('rm_') TGTLIB(NMON) TGTPFX(RM) IFSRTN(0) DBRTN(30) "
+                  "MAP('') MODE(*NORMAL)"),
+              0);
+    const CString count = "SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMDIRMN WHERE DIRECTORY = '/nmon/rm'";
+    ASSERT_EQ(HostValue(count, "N"), CString("1"));
+    Open({root, "Monitors"}, false);
+    if (HasFatalFailure())
+        return;
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& folders = m_list->GetFolderArray();
+            for (size_t i = 0; i < folders.size(); ++i)
+                if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(folders[i]);
+                    monitored && monitored->GetValueByName("DIRECTORY") == "/nmon/rm")
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        30000));
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_TRUE(RunRowCommandDialog<CDeleteObjectDlg>(row, PartitionDataIds::kRemoveMonitoredDirsCommand,
+                                                      [](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); }));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(), (std::vector<CString>{"QZKMGUI/RMVDIRMON DIR('/nmon/rm') IFSPFX('rm_')"}));
+    EXPECT_EQ(HostValue(count, "N"), CString("0"));
+}
