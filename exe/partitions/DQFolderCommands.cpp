@@ -304,4 +304,13 @@ void ChooseAnalysisSystem(CPartitionHelper& helper, CVantrelTreeView* tree)
     if (tree)
         tree->SelectRootAndRefresh();
 }
+void CheckServerScripts(CPartitionHelper& helper, CVantrelTreeView* tree)
+{
+    if (helper.GetSystem().IsEmpty())
+        return;
+    CVantrelPreferences::SetString(helper.GetSystem() + "_Collection_Systems", CString(), TRUE);
+    helper.InstallServerScripts(CString());
+    if (tree)
+        tree->SelectRootAndRefresh();
+}
 } // namespace DQFolderCommands

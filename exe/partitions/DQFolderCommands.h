@@ -82,4 +82,7 @@ bool CreateDiskMapping(CWnd& owner, CPartitionHelper& helper, const CString& hos
 void ResetDiskMappingFiles(CWnd& owner, CPartitionHelper& helper, const CString& host);
 // The analysis system chosen again (asked for at once); then the tree shows its root again.
 void ChooseAnalysisSystem(CPartitionHelper& helper, CVantrelTreeView* tree);
+// The helper's system's collection systems cleared and its server scripts checked (installed
+// when needed, after asking); then the tree shows its root again.
+void CheckServerScripts(CPartitionHelper& helper, CVantrelTreeView* tree);
 } // namespace DQFolderCommands

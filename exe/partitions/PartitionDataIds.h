@@ -51,6 +51,8 @@ inline constexpr unsigned kMonitoredDirLinksCommand = 37356;
 inline constexpr unsigned kRemovedFeatureCommand = 33580;
 // The analysis system chosen again.
 inline constexpr unsigned kChooseAnalysisSystemCommand = 33512;
+// The partition's server scripts checked and installed when needed.
+inline constexpr unsigned kCheckServerScriptsCommand = 33516;
 inline constexpr unsigned kHostNmonAnalysisMenu = 5211;
 inline constexpr unsigned kHostAdvisorMenu = 5212;
 inline constexpr unsigned kGenericAnalysisMenu = 5217;

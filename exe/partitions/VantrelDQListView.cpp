@@ -66,6 +66,7 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {PartitionDataIds::kMonitorTraceOffCommand, &CVantrelDQListView::OnMonitorTraceOff},
         {PartitionDataIds::kRemovedFeatureCommand, &CVantrelDQListView::OnRemovedFeature},
         {PartitionDataIds::kChooseAnalysisSystemCommand, &CVantrelDQListView::OnChooseAnalysisSystem},
+        {PartitionDataIds::kCheckServerScriptsCommand, &CVantrelDQListView::OnCheckServerScripts},
         {PartitionDataIds::kDisplayMonitorTraceCommand, &CVantrelDQListView::OnDisplayMonitorTrace},
         {PartitionDataIds::kRemoveMonitoredDirsCommand, &CVantrelDQListView::OnRemoveMonitoredDirs},
         {PartitionDataIds::kMonitoredDirLinksCommand, &CVantrelDQListView::OnMonitoredDirLinks},
@@ -384,4 +385,10 @@ void CVantrelDQListView::OnMonitoredDirLinks()
 {
     if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(GetFolderAt(-1)))
         monitored->WorkWithFiles();
+}
+
+void CVantrelDQListView::OnCheckServerScripts()
+{
+    SyncSystemFromSelection();
+    DQFolderCommands::CheckServerScripts(m_helper, GetTreeView());
 }

@@ -67,6 +67,7 @@ protected:
     void QueueMonitorTrace(const CString& command, const CString& completion);
     void OnRemovedFeature();
     void OnChooseAnalysisSystem();
+    void OnCheckServerScripts();
     // The directory monitor's trace file on the host shown, or its removal queued.
     void OnDisplayMonitorTrace() { MonitorTraceFile(false); }
     void OnDeleteMonitorTrace() { MonitorTraceFile(true); }

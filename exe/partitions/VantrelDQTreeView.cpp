@@ -26,6 +26,7 @@ BOOL CVantrelDQTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {PartitionDataIds::kCreateDiskMappingCommand, &CVantrelDQTreeView::OnCreateDiskMapping},
         {PartitionDataIds::kResetDiskMappingCommand, &CVantrelDQTreeView::OnResetDiskMapping},
         {PartitionDataIds::kChooseAnalysisSystemCommand, &CVantrelDQTreeView::OnChooseAnalysisSystem},
+        {PartitionDataIds::kCheckServerScriptsCommand, &CVantrelDQTreeView::OnCheckServerScripts},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
@@ -211,4 +212,10 @@ void CVantrelDQTreeView::OnResetDiskMapping()
 void CVantrelDQTreeView::OnChooseAnalysisSystem()
 {
     DQFolderCommands::ChooseAnalysisSystem(m_helper, this);
+}
+
+void CVantrelDQTreeView::OnCheckServerScripts()
+{
+    SyncSystemFromSelection();
+    DQFolderCommands::CheckServerScripts(m_helper, this);
 }

@@ -45,6 +45,7 @@ protected:
     void OnResetDiskMapping();
     CString DiskMappingHost();
     void OnChooseAnalysisSystem();
+    void OnCheckServerScripts();
     void StartWizard(bool modal);
 
 private:
