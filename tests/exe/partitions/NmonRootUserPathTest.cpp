@@ -976,11 +976,7 @@ TEST_F(NmonRootUserPathTest, TheRootsMenuChoosesTheAnalysisSystemAgain)
         {
             hosts = dialog.m_listCtrl.GetItemCount();
             if (hosts > 0)
-            {
-                auto* table = dynamic_cast<QAbstractItemView*>(dialog.m_listCtrl.GetWidget());
-                QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                                  table->visualRect(table->model()->index(0, 0)).center());
-            }
+                ListRowMouse::ClickRow(dialog.m_listCtrl, 0);
             ClickDialogControl(dialog, IDOK);
             picked = dialog.m_strSystems;
         },
