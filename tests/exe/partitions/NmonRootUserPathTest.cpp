@@ -1027,3 +1027,39 @@ TEST_F(NmonRootUserPathTest, AMonitoredDirectoryIsRemovedFromItsMenuAfterTheDele
     EXPECT_EQ(QueuedCommands(), (std::vector<CString>{"QZKMGUI/RMVDIRMON DIR('/nmon/rm') IFSPFX('rm_')"}));
     EXPECT_EQ(HostValue(count, "N"), CString("0"));
 }
+
+TEST_F(DiskMappingUserPathTest, TheManagerListSkipsItsHeadingAndUnendedLineAndTheResetDeletesEachManagersFile)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    // The list as the correlation program leaves it in the user's home.
+    const QString folder = s_host->IfsDirectory() + "/home/TESTUSER/QKVD/Vantrel";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile list(folder + "/SysMgrs");
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("Host name,Type,Status,Default user\nhostA,1,1,user1\nhostB,2,1\nnocomma\nhostC,1,1,last");
+    list.close();
+    QFile report(s_host->IfsDirectory() + "/home/TESTUSER/vantrel-diskmapping.txt");
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.close();
+    const QString temp = GetTempDir().Q();
+    for (const char* name : {"hostA_user1.info", "hostB_TESTUSER.info", "hostC_last.info"})
+    {
+        QFile cached(temp + name);
+        ASSERT_TRUE(cached.open(QIODevice::WriteOnly));
+    }
+    CMappingsBuilder builder(m_window.get(), kSystem);
+    std::vector<CString> lines;
+    ASSERT_TRUE(builder.ReadSystemManagers(&lines, FALSE));
+    EXPECT_EQ(lines, (std::vector<CString>{"hostA,1,1,user1", "hostB,2,1", "nocomma"}))
+        << "the last line has no line feed";
+    CRemoteCommandQueue::Install().Clear();
+    EXPECT_EQ(builder.ResetSystemManagers(), 1);
+    EXPECT_EQ(DrainedQueue(), (std::vector<bool>{true, true}));
+    EXPECT_TRUE(QFile::exists(temp + "hostC_last.info")) << "its line was not taken";
+    EXPECT_FALSE(QFile::exists(temp + "hostA_user1.info"));
+    EXPECT_FALSE(QFile::exists(temp + "hostB_TESTUSER.info")) << "fewer than three commas: the builder's user";
+    EXPECT_FALSE(QFile::exists(folder + "/SysMgrs"));
+    QFile::remove(temp + "hostC_last.info");
+}
