@@ -754,6 +754,9 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
         if (!RunDemoStatement(db, "UPDATE hostsim_objects SET owner = ? WHERE library = ?", {library.owner, library.name}, error))
             return false;
     }
+    // The Unicode components the disk mapping needs.
+    if (!HostCatalog::AddLibrary(db, "QICU", "*PROD", "International Components for Unicode", error))
+        return false;
     if (!AddGraphHistory(db, options.now, error) || !RefreshSystemFlags(db, error) ||
         !AddSqlPerformanceData(db, options, error))
         return false;
