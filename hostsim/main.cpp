@@ -8,6 +8,7 @@
 //   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
 //              [--max-frame-bytes N] [--signon-timeout-ms N] [--frame-timeout-ms N]
 //              [--max-unsigned-links N] [--ftp-port N] [--ftp-tls-cert PEM --ftp-tls-key PEM]
+//              [--address 127.X.Y.Z]
 #include "HostLog.h"
 #include "DemoAnalysisTables.h"
 #include "DemoCachedLibraries.h"
@@ -28,6 +29,7 @@
 
 #include <QtCore/QTimeZone>
 
+#include <arpa/inet.h>
 #include <malloc.h>
 
 #include <csignal>
@@ -64,7 +66,7 @@ int Usage()
                          " [--max-frame-bytes N]\n"
                          "                  [--signon-timeout-ms N] [--frame-timeout-ms N] [--max-unsigned-links N]"
                          " [--ftp-port N]\n"
-                         "                  [--ftp-tls-cert PEM --ftp-tls-key PEM]\n"
+                         "                  [--ftp-tls-cert PEM --ftp-tls-key PEM] [--address 127.X.Y.Z]\n"
                          "       halvos-sim --make-install-images DIR\n");
     return 2;
 }
@@ -464,6 +466,14 @@ int main(int argc, char** argv)
         serve.frameTimeoutMs = std::max(1, std::atoi(options["--frame-timeout-ms"].c_str()));
     if (options.count("--max-unsigned-links"))
         serve.maxUnsignedLinks = std::max(1, std::atoi(options["--max-unsigned-links"].c_str()));
+    // The host's own loopback address, for both its database and its FTP server.
+    if (options.count("--address"))
+    {
+        in_addr address{};
+        if (::inet_pton(AF_INET, options["--address"].c_str(), &address) != 1 || (ntohl(address.s_addr) >> 24) != 127)
+            return Usage();
+        serve.address = ntohl(address.s_addr);
+    }
     NetworkServer server(store, serve);
     if (!server.Listen(error))
     {
@@ -486,7 +496,7 @@ int main(int argc, char** argv)
         const long ftpPort = std::strtol(text.c_str(), &end, 10);
         if (text.empty() || *end != '\0' || ftpPort < 0 || ftpPort > 65535)
             return Usage();
-        if (!ftp.Start(static_cast<uint16_t>(ftpPort), error))
+        if (!ftp.Start(static_cast<uint16_t>(ftpPort), error, serve.address))
         {
             std::fprintf(stderr, "halvos-sim: %s\n", error.c_str());
             return 1;

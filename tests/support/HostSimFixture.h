@@ -52,6 +52,10 @@ public:
         bool installTarget = false; // ready for the installer: QSECOFR, the user's *ALLOBJ *SECADM, QSYSINC
 
         int demoRequests = 0;      // from 1: this many change requests (QAZKMREQS), statuses in turn
+        // The host's own loopback address (127.x.y.z) for its database and FTP servers; empty: 127.0.0.1.
+        QString address;
+        int ftpPort = 0;  // with ftpServer: the FTP server's port; 0: any free one
+        QString password; // the user's password; empty: a new random one
     };
 
     HostSimFixture();
@@ -71,6 +75,8 @@ public:
 
     uint16_t Port() const { return m_port; }
     uint16_t FtpPort() const { return m_ftpPort; }
+    // Where both servers listen: the address option or 127.0.0.1.
+    QString Address() const;
     // The FTP server's certificate (PEM), to be trusted by the client; with ftpTls only.
     QString FtpCertificateFile() const;
     QString HostDirectory() const;
