@@ -9,7 +9,14 @@ template <typename Condition> bool PumpUntil(Condition condition, int ms = 10000
 {
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < ms)
+    // The condition once seen holding is the answer: asked again, a condition that reads a
+    // changing host may no longer hold.
+    for (;;)
+    {
+        if (condition())
+            return true;
+        if (timer.elapsed() >= ms)
+            return false;
         platform::PumpEvents(nullptr, 10);
-    return condition();
+    }
 }

@@ -318,10 +318,20 @@ TEST_F(IfsUserPathTest, ACopyFromTheRowMenuCopiesEachRowToTheTargetTyped)
 
     CRemoteCommandQueue::Install().Clear();
     CListCtrl& list = m_list->GetListCtrl();
-    const int second = RowOf("B file's.txt");
-    ListRowMouse::ClickRow(list, RowOf("a.txt"));
-    ListRowMouse::ClickRow(list, second, Qt::ControlModifier);
-    ASSERT_EQ(list.GetSelectedCount(), 2u);
+    // The queue's refresh may rebuild the list between the clicks: a user then picks again.
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            if (list.GetSelectedCount() == 2)
+                return true;
+            ListRowMouse::ClickRow(list, RowOf("a.txt"));
+            ListRowMouse::ClickRow(list, RowOf("B file's.txt"), Qt::ControlModifier);
+            return false;
+        },
+        30000))
+        << list.GetSelectedCount();
     bool ran = false;
     PopupItemStates states;
     ChooseFromPopupWhenShown(33644, &states);
@@ -334,7 +344,7 @@ TEST_F(IfsUserPathTest, ACopyFromTheRowMenuCopiesEachRowToTheTargetTyped)
         },
         [&]
         {
-            RightClickRow(second);
+            RightClickRow(RowOf("B file's.txt"));
             PumpUntil([&] { return ran; }, 30000);
         }));
     EXPECT_EQ(source, "Multiple selections");
