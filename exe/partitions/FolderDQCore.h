@@ -86,6 +86,16 @@ public:
     // A host program opens its properties sheet, a member its rows in a data viewer; any other
     // file is downloaded into the temporary folder and opened.
     int Display() override;
+    // The text viewer of the file (its read and edit through the transfer queue).
+    void ShowQuickView();
+    // The problem description PROBLEM.INFO of an Ovelk data directory, made when missing.
+    void ShowOvelkProperties();
+    // At the top the component's properties sheet; an Ovelk directory its problem
+    // description; any other node the text viewer.
+    int DisplayProperties(IVantrelWindow* window) override;
+    // Quick view only for file names of a text kind.
+    int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
+    static bool IsQuickViewName(const CString& fileName);
 
     // CFolder
     BOOL BuildList() override;

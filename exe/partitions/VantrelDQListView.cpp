@@ -9,6 +9,7 @@
 #include "FolderDQMonitoredLib.h"
 #include "FolderLib.h"
 #include "FrestelWizIds.h"
+#include "PartitionMenuIds.h"
 #include "PartitionImportIds.h"
 #include "RemoteCommand.h"
 #include "VantrelAddMonitorDirDlg.h"
@@ -40,6 +41,8 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {33644, &CVantrelDQListView::OnCopyTo},
         {33682, &CVantrelDQListView::OnCreateDir},
         {33713, &CVantrelDQListView::OnDisplay},
+        {PartitionMenuIds::kQuickViewCommand, &CVantrelDQListView::OnQuickView},
+        {PartitionMenuIds::kQuickViewAltCommand, &CVantrelDQListView::OnQuickView},
         {33685, &CVantrelDQListView::OnChangeDir},
         {33312, &CVantrelDQListView::OnUploadFromPC},
         {PartitionImportIds::kAnalyzeDataCommand, &CVantrelDQListView::OnAnalyzeData},
@@ -145,6 +148,14 @@ void CVantrelDQListView::OnDisplay()
         return;
     if (auto* file = dynamic_cast<CFolderDQFile*>(SyncSystemFromSelection()))
         file->Display();
+}
+
+void CVantrelDQListView::OnQuickView()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnQuickView"))
+        return;
+    if (auto* file = dynamic_cast<CFolderDQFile*>(SyncSystemFromSelection()))
+        file->ShowQuickView();
 }
 
 void CVantrelDQListView::OnChangeDir()

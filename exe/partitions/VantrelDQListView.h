@@ -40,6 +40,8 @@ protected:
     // 33682; 33450 stays the explorer list's, which also takes the IFS root and the shown folder.
     void OnCreateDir();
     void OnDisplay();
+    // The text viewer of the first selected file.
+    void OnQuickView();
     void OnChangeDir();
     void OnUploadFromPC();
     // The nmon import dialog for the selected rows' files (33442) or files (33514).

@@ -11,20 +11,6 @@
 
 IMPLEMENT_DYNAMIC(CVantrelShowDfnSheet, CAppPropertySheet)
 
-namespace
-{
-// The main frame that shows a sheet opened over the window.
-CMainFrame* FrameOf(CWnd* parent)
-{
-    if (auto* frame = dynamic_cast<CMainFrame*>(parent))
-        return frame;
-    if (auto* window = dynamic_cast<IVantrelWindow*>(parent))
-        if (auto* frame = dynamic_cast<CMainFrame*>(window->GetOwnerFrame()))
-            return frame;
-    return dynamic_cast<CMainFrame*>(GetAppWnd());
-}
-} // namespace
-
 CVantrelShowDfnSheet::CVantrelShowDfnSheet(const CString& system, int componentType, const CString& definition,
                                            CWnd* parent)
     : CAppPropertySheet("Definition Properties", parent, nullptr, 0, nullptr, CString(), nullptr),
@@ -66,7 +52,7 @@ CString CVantrelShowDfnSheet::GetBookmarkText()
 CVantrelShowDfnSheet* CVantrelShowDfnSheet::Open(CWnd* parent, const CString& system, int componentType,
                                                  const CString& definition, CFolder* owner)
 {
-    CMainFrame* frame = FrameOf(parent);
+    CMainFrame* frame = GetSheetFrame(parent);
     if (!frame)
         return nullptr;
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CVantrelShowDfnSheet::Open");
