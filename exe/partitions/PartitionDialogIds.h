@@ -18,4 +18,9 @@ inline constexpr unsigned kCopyTargetEdit = 4211;
 // The change-directory dialog (the directory edit as above).
 inline constexpr unsigned kChangeDirDialog = 717;
 inline constexpr unsigned kChangeDirIcon = 4668;
+
+inline constexpr unsigned kRunCommandsDialog = 786;
+inline constexpr unsigned kRunCommandsEdit = 2984;
+inline constexpr unsigned kRunScriptCommand = 33501;
+inline constexpr unsigned kRunCommandsCommand = 33503;
 } // namespace PartitionDialogIds

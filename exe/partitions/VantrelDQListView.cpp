@@ -9,7 +9,10 @@
 #include "FolderDQMonitoredLib.h"
 #include "FolderLib.h"
 #include "FrestelWizIds.h"
+#include "PartitionDialogIds.h"
 #include "PartitionMenuIds.h"
+#include "Quoting.h"
+#include "VantrelRunZebrunCommandsDlg.h"
 #include "PartitionImportIds.h"
 #include "RemoteCommand.h"
 #include "VantrelAddMonitorDirDlg.h"
@@ -43,6 +46,8 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {33713, &CVantrelDQListView::OnDisplay},
         {PartitionMenuIds::kQuickViewCommand, &CVantrelDQListView::OnQuickView},
         {PartitionMenuIds::kQuickViewAltCommand, &CVantrelDQListView::OnQuickView},
+        {PartitionDialogIds::kRunScriptCommand, &CVantrelDQListView::OnRunScript},
+        {PartitionDialogIds::kRunCommandsCommand, &CVantrelDQListView::OnRunCommands},
         {33685, &CVantrelDQListView::OnChangeDir},
         {33312, &CVantrelDQListView::OnUploadFromPC},
         {PartitionImportIds::kAnalyzeDataCommand, &CVantrelDQListView::OnAnalyzeData},
@@ -156,6 +161,39 @@ void CVantrelDQListView::OnQuickView()
         return;
     if (auto* file = dynamic_cast<CFolderDQFile*>(SyncSystemFromSelection()))
         file->ShowQuickView();
+}
+
+void CVantrelDQListView::OnRunScript()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnRunScript"))
+        return;
+    // A host's files are not run by a partition shell.
+    if (auto* node = dynamic_cast<CFolderDQCore*>(SyncSystemFromSelection()); node && !node->IsHost())
+        RunZebrunCommands("sh " + ShellWord(node->GetFullPath()));
+}
+
+void CVantrelDQListView::OnRunCommands()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnRunCommands"))
+        return;
+    auto* node = dynamic_cast<CFolderDQCore*>(SyncSystemFromSelection());
+    if (!node || !node->IsHost())
+        RunZebrunCommands(CString());
+}
+
+void CVantrelDQListView::RunZebrunCommands(const CString& command)
+{
+    std::vector<CString> commands;
+    if (!command.IsEmpty())
+        commands.push_back(command);
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelDQListView::RunZebrunCommands");
+    CVantrelRunZebrunCommandsDlg dialog(m_strSystemName, &commands, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    for (const CString& each : commands)
+        CRemoteCommand::AddCommand(m_strSystemName, each, "Completed successfully", COMMAND_KIND_PARTITION_NOTEPAD);
+    if (!commands.empty())
+        CRemoteCommand::StartThread();
 }
 
 void CVantrelDQListView::OnChangeDir()

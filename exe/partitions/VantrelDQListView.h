@@ -42,6 +42,11 @@ protected:
     void OnDisplay();
     // The text viewer of the first selected file.
     void OnQuickView();
+    // The selected script ("sh" and its path) or no command, shown for editing; OK queues
+    // each command for the view's system.
+    void OnRunScript();
+    void OnRunCommands();
+    void RunZebrunCommands(const CString& command);
     void OnChangeDir();
     void OnUploadFromPC();
     // The nmon import dialog for the selected rows' files (33442) or files (33514).
