@@ -23,4 +23,11 @@ inline constexpr unsigned kRunCommandsDialog = 786;
 inline constexpr unsigned kRunCommandsEdit = 2984;
 inline constexpr unsigned kRunScriptCommand = 33501;
 inline constexpr unsigned kRunCommandsCommand = 33503;
+
+inline constexpr unsigned kSetAnalysisDBDialog = 807;
+inline constexpr unsigned kSetAnalysisDBIcon = 4845;
+inline constexpr unsigned kDontShowCheck = 1410;
+inline constexpr unsigned kAnalysisDBSystemEdit = 4355;
+inline constexpr unsigned kSshKeyHelpButton = 1119;
+inline constexpr unsigned kSetAnalysisDBCommand = 33590;
 } // namespace PartitionDialogIds

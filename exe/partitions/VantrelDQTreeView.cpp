@@ -4,7 +4,10 @@
 #include "DQFolderCommands.h"
 #include "Folder.h"
 #include "FolderDQCore.h"
+#include "AppLog.h"
 #include "FrestelWizIds.h"
+#include "PartitionDialogIds.h"
+#include "VantrelSetAnalysisDBDlg.h"
 #include "VantrelComponentDoc.h"
 
 IMPLEMENT_DYNCREATE(CVantrelDQTreeView, CVantrelTreeView)
@@ -19,6 +22,7 @@ BOOL CVantrelDQTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {33644, &CVantrelDQTreeView::OnCopyTo},    {33450, &CVantrelDQTreeView::OnCreateDir},
         {33682, &CVantrelDQTreeView::OnCreateDir}, {33685, &CVantrelDQTreeView::OnChangeDir},
         {33312, &CVantrelDQTreeView::OnUploadFromPC},
+        {PartitionDialogIds::kSetAnalysisDBCommand, &CVantrelDQTreeView::OnSetAnalysisDB},
         {FrestelWizIds::kStartWizardView, &CVantrelDQTreeView::OnStartNMON},
         {FrestelWizIds::kStartWizardModal, &CVantrelDQTreeView::OnStartNMONModal},
     };
@@ -177,4 +181,15 @@ void CVantrelDQTreeView::StartWizard(bool modal)
     SyncSystemFromSelection();
     DQFolderCommands::StartCollectionWizard(*this, m_strSystemName, dynamic_cast<CVantrelComponentDoc*>(GetDocument()),
                                             modal, [this] { RefreshSelected(); });
+}
+
+void CVantrelDQTreeView::OnSetAnalysisDB()
+{
+    if (!BeginCommand("CVantrelDQTreeView::OnSetAnalysisDB"))
+        return;
+    SyncSystemFromSelection();
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelDQTreeView::OnSetAnalysisDB");
+    CVantrelSetAnalysisDBDlg dialog(m_strSystemName, m_iComponentType, this);
+    if (dialog.DoModal() == IDOK)
+        RefreshSelected();
 }
