@@ -7,7 +7,7 @@
 #include "CMenu.h"
 #include "FTPFileDefinition.h"
 #include "FTPReportPropSheet.h"
-#include "MainFrm.h"
+#include "FolderSheets.h"
 #include "PartitionMenuIds.h"
 #include "VantrelComponentDoc.h"
 #include "ZebrunHelper.h"
@@ -28,9 +28,9 @@ void OpenFileSheet(CFolderDQCore& folder, const CString& directory, const CStrin
 
 bool CFolderDQCore::IsQuickViewName(const CString& fileName)
 {
-    static const char* const kTextKinds[] = {".TXT", ".INI",  ".LOG",      ".SQL",  ".LST", ".CSV", ".TSV", ".TEXT",
+    static const char* const kTextKinds[] = {".TXT",      ".INI",  ".LOG", ".SQL", ".LST", ".CSV", ".TSV",  ".TEXT",
                                              ".MANIFEST", ".CONF", ".TBL", ".BAS", ".MD",  ".JS",  ".NMON", ".HTML",
-                                             ".HTM", ".C",    ".CPP",      ".H",    ".REG", ".ERR"};
+                                             ".HTM",      ".C",    ".CPP", ".H",   ".REG", ".ERR"};
     CString name = fileName;
     name.MakeUpper();
     for (const char* kind : kTextKinds)
@@ -69,15 +69,10 @@ int CFolderDQCore::DisplayProperties(IVantrelWindow* window)
     if (top)
     {
         VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderDQCore::DisplayProperties");
-        CMainFrame* frame = GetSheetFrame(dynamic_cast<CWnd*>(window ? window : GetOwnerWindow()));
-        if (!frame)
-            return 0;
-        auto sheet = std::make_unique<CAppPropertiesSheet>(m_strSystem, static_cast<int>(m_doc.m_iComponentType),
-                                                           m_doc.m_strSystemType, frame, nullptr, 0);
-        sheet->m_pOwnerFolder = this;
-        sheet->m_bOwnerManaged = TRUE;
-        if (sheet->OpenPropertySheet(frame, GetOpenSheets()) || sheet->GetSafeHwnd())
-            sheet.release();
+        CWnd* parent = dynamic_cast<CWnd*>(window ? window : GetOwnerWindow());
+        OpenFolderSheet(std::make_unique<CAppPropertiesSheet>(m_strSystem, static_cast<int>(m_doc.m_iComponentType),
+                                                              m_doc.m_strSystemType, parent, nullptr, 0),
+                        parent, this);
         return 0;
     }
     if (m_iFolderType == kOtherDirectoryType && m_strKind == "Ovelk")

@@ -15,7 +15,7 @@ using namespace PartitionDialogIds;
 
 namespace
 {
-constexpr int kConsoleComponent = 3;
+constexpr int kKeyNotesComponent = 3;
 constexpr const char* kCaption = "KVD Vantrel for Halvos";
 } // namespace
 
@@ -34,7 +34,7 @@ BOOL CVantrelSetAnalysisDBDlg::OnInitDialog()
     CVantrelDlg::OnInitDialog();
     SetTitleWithSystem(GetComponentName(m_iComponentType) + ": Set analysis database");
     if (CWnd* help = GetDlgItem(static_cast<int>(kSshKeyHelpButton)))
-        help->ShowWindow(m_iComponentType == kConsoleComponent ? SW_SHOW : SW_HIDE);
+        help->ShowWindow(m_iComponentType == kKeyNotesComponent ? SW_SHOW : SW_HIDE);
     UpdateData(FALSE);
     return TRUE;
 }

@@ -4,7 +4,7 @@
 #include "AppWndLink.h"
 #include "FTPFileDefinition.h"
 #include "Folder.h"
-#include "MainFrm.h"
+#include "FolderSheets.h"
 #include "RemoteTextRules.h"
 #include "SheetFactories.h"
 
@@ -60,23 +60,8 @@ CString CFTPReportPropSheet::GetBookmarkText()
 
 CFTPReportPropSheet* CFTPReportPropSheet::Open(CWnd* parent, CFTPFileDefinition& definition, CFolder* owner)
 {
-    CMainFrame* frame = GetSheetFrame(parent);
-    if (!frame)
-        return nullptr;
-    auto sheet = std::make_unique<CFTPReportPropSheet>(parent, definition, 0);
-    if (owner)
-    {
-        sheet->m_pOwnerFolder = owner;
-        sheet->m_bOwnerManaged = TRUE;
-    }
-    if (!sheet->OpenPropertySheet(frame, owner ? owner->GetOpenSheets() : &frame->GetOpenSheets()))
-    {
-        // A sheet whose window was made belongs to its view.
-        if (sheet->GetSafeHwnd())
-            sheet.release();
-        return nullptr;
-    }
-    return sheet.release();
+    return static_cast<CFTPReportPropSheet*>(
+        OpenFolderSheet(std::make_unique<CFTPReportPropSheet>(parent, definition, 0), parent, owner));
 }
 
 void CFTPReportPropSheet::Install()

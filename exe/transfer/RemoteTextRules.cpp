@@ -83,8 +83,8 @@ CString BookmarkText(int componentType, const CString& system, const CString& di
 {
     if (!FitsInLink(system) || !FitsInLink(directory) || !FitsInLink(fileName))
         return CString();
-    return "vantrel:///viewinfo1[type=CFTPReportPropSheet,sys=" + system + ",comp=" +
-           GetComponentCode(componentType) + ",folder=" + WithSlash(directory) + ",file=" + fileName +
-           ",ctype=" + IntToString(componentType) + ",partition=" + IntToString(nonHost ? 1 : 0) + ",page=" + IntToString(page) + "]";
+    return "vantrel:///viewinfo1[type=CFTPReportPropSheet,sys=" + system + ",comp=" + GetComponentCode(componentType) +
+           ",folder=" + WithSlash(directory) + ",file=" + fileName + ",ctype=" + IntToString(componentType) +
+           ",partition=" + IntToString(nonHost ? 1 : 0) + ",page=" + IntToString(page) + "]";
 }
 } // namespace RemoteTextRules

@@ -4,7 +4,7 @@
 #include "AppWndLink.h"
 #include "Folder.h"
 #include "FolderLinks.h"
-#include "MainFrm.h"
+#include "FolderSheets.h"
 #include "ShowDfnRules.h"
 
 #include <memory>
@@ -52,24 +52,9 @@ CString CVantrelShowDfnSheet::GetBookmarkText()
 CVantrelShowDfnSheet* CVantrelShowDfnSheet::Open(CWnd* parent, const CString& system, int componentType,
                                                  const CString& definition, CFolder* owner)
 {
-    CMainFrame* frame = GetSheetFrame(parent);
-    if (!frame)
-        return nullptr;
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CVantrelShowDfnSheet::Open");
-    auto sheet = std::make_unique<CVantrelShowDfnSheet>(system, componentType, definition, parent);
-    if (owner)
-    {
-        sheet->m_pOwnerFolder = owner;
-        sheet->m_bOwnerManaged = TRUE;
-    }
-    if (!sheet->OpenPropertySheet(frame, owner ? owner->GetOpenSheets() : &frame->GetOpenSheets()))
-    {
-        // A sheet whose window was made belongs to its view.
-        if (sheet->GetSafeHwnd())
-            sheet.release();
-        return nullptr;
-    }
-    return sheet.release();
+    return static_cast<CVantrelShowDfnSheet*>(OpenFolderSheet(
+        std::make_unique<CVantrelShowDfnSheet>(system, componentType, definition, parent), parent, owner));
 }
 
 void CVantrelShowDfnSheet::Install()

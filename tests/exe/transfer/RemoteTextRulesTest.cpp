@@ -1,6 +1,6 @@
 // The remote text file viewer's decisions and texts, without a window or host.
-#include "IFSFiles.h"
 #include "RemoteTextRules.h"
+#include "IFSFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +42,8 @@ TEST(RemoteTextRules, AnEditGoesBackInTheFilesOwnLineEnds)
         bool changed;
         const char* sent;
     } cases[] = {
-        {"a\nb\n", "a\r\nb\r\n", false, "a\nb\n"},
-        {"a\r\nb\r\n", "a\r\nb\r\n", false, "a\r\nb\r\n"},
-        {"a\nb\n", "a\r\nB\r\n", true, "a\nB\n"},
-        {"a\r\nb\r\n", "a\r\nb\r\nc", true, "a\r\nb\r\nc"},
+        {"a\nb\n", "a\r\nb\r\n", false, "a\nb\n"},    {"a\r\nb\r\n", "a\r\nb\r\n", false, "a\r\nb\r\n"},
+        {"a\nb\n", "a\r\nB\r\n", true, "a\nB\n"},     {"a\r\nb\r\n", "a\r\nb\r\nc", true, "a\r\nb\r\nc"},
         {"one line", "one line.", true, "one line."},
     };
     for (const auto& c : cases)
