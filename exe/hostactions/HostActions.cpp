@@ -5,6 +5,7 @@
 #include "LibraryCleaner.h"
 #include "SaveFileDlg.h"
 #include "SpoolFileEditView.h"
+#include "TreeLinks.h"
 #include "VantrelCRTCLPGMDlg.h"
 #include "VantrelCSConfigDlg.h"
 #include "VantrelCSConfigSysMonDlg.h"
@@ -26,6 +27,7 @@
 #include "VantrelRestoreObjectDlg.h"
 #include "VantrelSaveLibDlg.h"
 #include "VantrelSaveMemberDlg.h"
+#include "VantrelSelectASPDlg.h"
 #include "VantrelSaveObjectDlg.h"
 #include "VantrelSpoolPropertiesSheet.h"
 #include "WizSBMJOBOptionsDlg.h"
@@ -51,6 +53,15 @@ void InstallHostActions()
     CopyObjectsDialogLink().Set(AskObjectTarget<CVantrelCopyObjectsDlg>);
     MoveObjectsDialogLink().Set(AskObjectTarget<CVantrelMoveObjectsDlg>);
     CVantrelNewLibDlg::Install();
+    RemoteASPDialogLink().Set(
+        [](CWnd* parent, const CString& system, CString& asp)
+        {
+            CVantrelSelectASPDlg dialog(system, parent);
+            if (dialog.DoModal() != IDOK)
+                return false;
+            asp = dialog.m_strSelectedASP;
+            return true;
+        });
     CVantrelEditSQLTableComment::Install();
     CVantrelEndSubsystemDlg::Install();
     CWizSBMJOBOptionsDlg::Install();

@@ -13,6 +13,12 @@ platform::Hook<NewLibraryDialog>& NewLibraryDialogLink()
     return link;
 }
 
+platform::Hook<RemoteASPDialog>& RemoteASPDialogLink()
+{
+    static platform::Hook<RemoteASPDialog> link;
+    return link;
+}
+
 platform::Hook<SaveDialog>& SaveLibraryDialogLink()
 {
     static platform::Hook<SaveDialog> link;

@@ -27,6 +27,10 @@ struct NewLibraryValues
 using NewLibraryDialog = bool(CWnd* parent, const CString& system, NewLibraryValues& values);
 platform::Hook<NewLibraryDialog>& NewLibraryDialogLink();
 
+// The auxiliary storage pool picked from the system's list; true on OK with its text.
+using RemoteASPDialog = bool(CWnd* parent, const CString& system, CString& asp);
+platform::Hook<RemoteASPDialog>& RemoteASPDialogLink();
+
 // A save dialog's request (system, library, names and types or members) and, on OK, the
 // complete command and its save file.
 struct SaveRequest

@@ -8,6 +8,7 @@
 #include "CodeLookups.h"
 #include "FolderCollection.h"
 #include "FolderZYVLib.h"
+#include "HostActions.h"
 #include "HostApiWrappers.h"
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
@@ -21,6 +22,7 @@
 #include "VantrelRPC.h"
 #include "VantrelPreferences.h"
 #include "VantrelPreferencesSheet.h"
+#include "VantrelSelectASPDlg.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelTransferCollectionDlg.h"
 #include "VantrelTransferValidationDlg.h"
@@ -45,6 +47,9 @@ constexpr int kAspEdit = 4287;
 constexpr int kCaseEdit = 4264;
 constexpr int kSupportToolsBox = 2958;
 constexpr int kSupportButton = 3034;
+constexpr int kSelectAspButton = 2952;
+constexpr int kAddressButton = 3035;
+constexpr int kFtpServerEdit = 4295;
 
 class TransferCollectionUserPathTest : public WithOldHost<TransferDialogUserPath>
 {
@@ -420,4 +425,43 @@ TEST_F(TransferCollectionUserPathTest, EachActionShowsItsOwnControls)
                                      }
                                  }));
     EXPECT_EQ(wrong, std::vector<std::string>{});
+}
+
+// Select ASP lists the target host's pools and the one picked fills the ASP; Address puts the
+// address the FTP server's name answers on in place of the name.
+TEST_F(TransferCollectionUserPathTest, TheTargetsPoolIsPickedFromItsListAndTheServersNameBecomesItsAddress)
+{
+    InstallHostActions();
+    ASSERT_EQ(s_old->Control("asp 33 IASP1"), "ok");
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    CString picked;
+    CString shownAsp;
+    CString shownServer;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseAction(dialog, 1);
+                                     Type(dialog, kSystemCombo, kOldSystem);
+                                     EXPECT_TRUE(AnswerModalDuring<CVantrelSelectASPDlg>(
+                                         [&](CVantrelSelectASPDlg& pools)
+                                         {
+                                             ASSERT_TRUE(PumpUntil(
+                                                 [&] { return !pools.IsBusy() && pools.m_list.GetItemCount() > 1; },
+                                                 30000));
+                                             const int last = pools.m_list.GetItemCount() - 1;
+                                             ListRowMouse::ClickRow(pools.m_list, last);
+                                             ClickDialogControl(pools, IDOK);
+                                             picked = pools.m_strSelectedASP;
+                                         },
+                                         [&] { ClickDialogControl(dialog, kSelectAspButton); }));
+                                     dialog.GetDlgItem(kAspEdit)->GetWindowText(shownAsp);
+                                     ChooseAction(dialog, 2);
+                                     Type(dialog, kFtpServerEdit, "localhost");
+                                     ClickDialogControl(dialog, kAddressButton);
+                                     dialog.GetDlgItem(kFtpServerEdit)->GetWindowText(shownServer);
+                                 }));
+    EXPECT_FALSE(picked.IsEmpty());
+    EXPECT_EQ(shownAsp, picked);
+    EXPECT_EQ(shownServer, "127.0.0.1");
 }
