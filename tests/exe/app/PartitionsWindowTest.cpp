@@ -31,6 +31,11 @@
 #include "RemoteCommandQueue.h"
 #include "SSHExplorerViews.h"
 #include "FolderDQDir.h"
+#include "FolderDQFile.h"
+#include "FTPFileViewIds.h"
+#include "FTPReportPropSheet.h"
+#include "InlineAnswer.h"
+#include "RemoteTextRules.h"
 #include "FolderZebrunFile.h"
 #include "FrestelWizAdvanced.h"
 #include "FrestelWizBasicOptions.h"
@@ -413,6 +418,48 @@ TEST_F(PartitionsWindowTest, DownloadsAndFileChecksGoThroughThePartitionsFTP)
     ASSERT_TRUE(fetched.open(QIODevice::ReadOnly));
     EXPECT_EQ(fetched.readAll().replace("\r\n", "\n"), "line 1\nline 2\n");
     EXPECT_EQ(opened.m_vecOpened, std::vector<CString>{folder + "report.txt"});
+}
+
+// A partition's text file in the viewer: read over the partition's FTP with its LF ends, and
+// the edit, once agreed to, sent back by the queue with the same ends.
+TEST_F(PartitionsWindowTest, APartitionsTextFileIsEditedInTheViewerAndKeepsItsLineEnds)
+{
+    ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/viewer.txt", "a\nb\n"));
+    CFolderDQFile file(nullptr, CFolderDQCore::kFileType, "viewer.txt", nullptr);
+    file.SetSystemName("LP01", CString());
+    ASSERT_FALSE(file.IsHost());
+    file.ShowQuickView();
+    CFTPReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* viewer = dynamic_cast<CFTPReportPropSheet*>(open);
+                    viewer && IsWindow(viewer->GetSafeHwnd()) && viewer->m_pageQuickView.m_bInitDone)
+                    sheet = viewer;
+            return sheet != nullptr;
+        },
+        30000));
+    CFTPReportPageQuickView& page = sheet->m_pageQuickView;
+    CString status;
+    page.GetDlgItem(static_cast<int>(IDC_FTP_REPORT_STATUS))->GetWindowText(status);
+    EXPECT_EQ(status, RemoteTextRules::kLoaded);
+    EXPECT_EQ(page.m_strLoadedText, "a\nb\n");
+    EXPECT_TRUE(sheet->GetBookmarkText().Find(",partition=1,") > 0) << sheet->GetBookmarkText().GetString();
+    QWidget* edit = page.GetDlgItem(static_cast<int>(IDC_FTP_REPORT_TEXT))->GetWidget();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(edit, "c");
+    const HWND handle = sheet->GetSafeHwnd();
+    EXPECT_EQ(AnswerInlineQuestion(page, ID_MESSAGE_BAR_YES,
+                                   [&] { QTest::mouseClick(page.GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton); }),
+              RemoteTextRules::kReplaceQuestion);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    const std::vector<CommandInfo> records = Queued();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0].m_bSucceeded) << records[0].m_strStatus.ToStdString();
+    EXPECT_EQ(s_peer->ReadFile("LP01", PartitionPeerFixture::Home() + "/viewer.txt"), QByteArray("a\nb\nc"));
 }
 
 namespace
