@@ -30,4 +30,14 @@ inline constexpr unsigned kDontShowCheck = 1410;
 inline constexpr unsigned kAnalysisDBSystemEdit = 4355;
 inline constexpr unsigned kSshKeyHelpButton = 1119;
 inline constexpr unsigned kSetAnalysisDBCommand = 33590;
+
+// The find dialogs' templates are their data kinds.
+inline constexpr unsigned kFindNmonKind = 865;
+inline constexpr unsigned kFindOvelkKind = 867;
+inline constexpr unsigned kFindAdvisorKind = 868;
+inline constexpr unsigned kFindPathEdit = 4248;
+inline constexpr unsigned kFindBatchCheck = 2687;
+inline constexpr unsigned kFindSystemText = 4326;
+inline constexpr unsigned kFindNmonCommand = 33504;
+inline constexpr unsigned kFindAdvisorCommand = 33553;
 } // namespace PartitionDialogIds

@@ -48,6 +48,8 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {PartitionMenuIds::kQuickViewAltCommand, &CVantrelDQListView::OnQuickView},
         {PartitionDialogIds::kRunScriptCommand, &CVantrelDQListView::OnRunScript},
         {PartitionDialogIds::kRunCommandsCommand, &CVantrelDQListView::OnRunCommands},
+        {PartitionDialogIds::kFindNmonCommand, &CVantrelDQListView::OnFindNmonData},
+        {PartitionDialogIds::kFindAdvisorCommand, &CVantrelDQListView::OnFindAdvisorData},
         {33685, &CVantrelDQListView::OnChangeDir},
         {33312, &CVantrelDQListView::OnUploadFromPC},
         {PartitionImportIds::kAnalyzeDataCommand, &CVantrelDQListView::OnAnalyzeData},
@@ -179,6 +181,17 @@ void CVantrelDQListView::OnRunCommands()
     auto* node = dynamic_cast<CFolderDQCore*>(SyncSystemFromSelection());
     if (!node || !node->IsHost())
         RunZebrunCommands(CString());
+}
+
+void CVantrelDQListView::FindPartitionData(int kind, bool ask)
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::FindPartitionData"))
+        return;
+    CFolder* folder = SyncSystemFromSelection();
+    if (!folder)
+        return;
+    if (m_helper.FindData(kind, folder->GetDocument().IsHalvosSystem() != FALSE, ask, this))
+        ViewRefresh();
 }
 
 void CVantrelDQListView::RunZebrunCommands(const CString& command)

@@ -6,6 +6,7 @@
 // helper over SSH, commands on the host are queued as host commands. User-interface thread
 // only.
 #include "PartitionHelper.h"
+#include "PartitionDialogIds.h"
 #include "VantrelListView.h"
 
 class CFolder;
@@ -47,6 +48,10 @@ protected:
     void OnRunScript();
     void OnRunCommands();
     void RunZebrunCommands(const CString& command);
+    // The find script of the kind for the selected folder's system; a started search refreshes.
+    void FindPartitionData(int kind, bool ask);
+    void OnFindNmonData() { FindPartitionData(PartitionDialogIds::kFindNmonKind, true); }
+    void OnFindAdvisorData() { FindPartitionData(PartitionDialogIds::kFindAdvisorKind, true); }
     void OnChangeDir();
     void OnUploadFromPC();
     // The nmon import dialog for the selected rows' files (33442) or files (33514).
