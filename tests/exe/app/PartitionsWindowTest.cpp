@@ -32,6 +32,7 @@
 #include "SSHExplorerViews.h"
 #include "FolderDQDir.h"
 #include "FolderDQFile.h"
+#include "VantrelFindPellorDataDlg.h"
 #include "FTPFileViewIds.h"
 #include "FTPReportPropSheet.h"
 #include "InlineAnswer.h"
@@ -460,6 +461,28 @@ TEST_F(PartitionsWindowTest, APartitionsTextFileIsEditedInTheViewerAndKeepsItsLi
     ASSERT_EQ(records.size(), 1u);
     EXPECT_TRUE(records[0].m_bSucceeded) << records[0].m_strStatus.ToStdString();
     EXPECT_EQ(s_peer->ReadFile("LP01", PartitionPeerFixture::Home() + "/viewer.txt"), QByteArray("a\nb\nc"));
+}
+
+// A search for nmon data on a helper of two partitions: the find script goes to each, the
+// directories remembered for the kind and system as its one argument.
+TEST_F(PartitionsWindowTest, AFindOfNmonDataStartsTheScriptOnEachPartitionWithTheRememberedDirectories)
+{
+    CVantrelPreferences::SetString(CVantrelFindPellorDataDlg::PathKey(865, "LP01,LP02"), "/home /tmp/it's", TRUE);
+    for (const char* system : {"LP01", "LP02"})
+        s_peer->ClearCommandLog(system);
+    CPartitionHelper helper(m_window->GetSafeHwnd(), "LP01,LP02", 4, TRUE);
+    EXPECT_TRUE(helper.FindData(865, false, false, nullptr));
+    for (const char* system : {"LP01", "LP02"})
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const QString& line : s_peer->CommandLog(system))
+                    if (line.contains(QStringLiteral("/tmp/vantrel/findnmon.sh '/home /tmp/it'\\''s'")))
+                        return true;
+                return false;
+            },
+            30000))
+            << system << ": " << s_peer->CommandLog(system).join(" | ").toStdString();
 }
 
 namespace
