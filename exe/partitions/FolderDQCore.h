@@ -127,6 +127,8 @@ public:
     // The directory's entries by one shell command over SSH; a failed command lists nothing
     // and still answers TRUE.
     BOOL BuildListByShell();
+    // The directory's entries over the node's FTP lister (a system reached by FTP only).
+    BOOL BuildListByFTP();
     // The file systems of a partition (lsfs -c, through the root shell on a Pellor server).
     BOOL BuildFileSystemList();
     // One shell command on the node's system: the helper's answer.

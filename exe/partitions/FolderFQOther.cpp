@@ -1,5 +1,6 @@
 #include "FolderFQOther.h"
 
+#include "FolderDQFTPRoot.h"
 #include "FrestelConnectionIds.h"
 
 #include <utility>
@@ -15,4 +16,11 @@ CFolderFQOther::CFolderFQOther(CFolder* parent, FrestelConnectionInfo record) : 
 UINT CFolderFQOther::GetMenuId()
 {
     return FrestelIds::IDR_FRESTEL_OTHER_MENU;
+}
+
+BOOL CFolderFQOther::BuildList()
+{
+    SetSystemName(m_info.m_strName, CString());
+    AddChild(new CFolderDQFTPRoot(this, m_info.m_strName, FrestelIds::kOtherComponentType), -1);
+    return TRUE;
 }

@@ -31,7 +31,9 @@
 #include "RemoteCommandQueue.h"
 #include "SSHExplorerViews.h"
 #include "FolderDQDir.h"
+#include "FolderDQFTPRoot.h"
 #include "FolderDQFile.h"
+#include "FolderFQOther.h"
 #include "VantrelFindPellorDataDlg.h"
 #include "FTPFileViewIds.h"
 #include "FTPReportPropSheet.h"
@@ -483,6 +485,51 @@ TEST_F(PartitionsWindowTest, AFindOfNmonDataStartsTheScriptOnEachPartitionWithTh
             },
             30000))
             << system << ": " << s_peer->CommandLog(system).join(" | ").toStdString();
+}
+
+// An "Other" connection opens one FTP file-system root whose site directory lists the
+// system's remembered root over its FTP (it has no SSH): a directory there lists its own
+// entries the same way.
+TEST_F(PartitionsWindowTest, AnOtherConnectionsFtpRootListsItsSiteOverFtp)
+{
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", PartitionPeerFixture::Home() + "/site/inner")));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/site/inner/deep.txt", "x\n"));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/site/top.log", "y\n"));
+    CVantrelPreferences::SetString("CVantrelWRKLNKPane_RootDir", "/site/", TRUE);
+    FrestelConnectionInfo record;
+    record.m_strName = "LP01";
+    record.m_strType = "Other";
+    CFolderFQOther other(nullptr, record);
+    other.Populate();
+    ASSERT_EQ(other.GetChildCount(), 1);
+    auto* root = dynamic_cast<CFolderDQFTPRoot*>(other.GetChild(0));
+    ASSERT_NE(root, nullptr);
+    root->Populate();
+    ASSERT_EQ(root->GetChildCount(), 1);
+    auto* site = dynamic_cast<CFolderDQDir*>(root->GetChild(0));
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(site->GetFolderType(), CFolderDQCore::kFtpSiteType);
+    EXPECT_EQ(site->GetValue(0), "/site/");
+    const auto names = [](CFolder& folder)
+    {
+        QStringList listed;
+        for (int i = 0; i < folder.GetChildCount(); ++i)
+            if (CFolder* child = folder.GetChild(i))
+                listed << child->GetValue(0).Q();
+        listed.sort();
+        return listed;
+    };
+    site->Populate();
+    EXPECT_TRUE(names(*site).contains("inner")) << names(*site).join(" | ").toStdString();
+    EXPECT_TRUE(names(*site).contains("top.log")) << names(*site).join(" | ").toStdString();
+    CFolderDQDir* inner = nullptr;
+    for (int i = 0; i < site->GetChildCount(); ++i)
+        if (site->GetChild(i) && site->GetChild(i)->GetValue(0) == "inner")
+            inner = dynamic_cast<CFolderDQDir*>(site->GetChild(i));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->GetDirPath(), "/site/inner/");
+    inner->Populate();
+    EXPECT_TRUE(names(*inner).contains("deep.txt")) << names(*inner).join(" | ").toStdString();
 }
 
 namespace
