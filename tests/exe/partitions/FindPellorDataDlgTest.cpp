@@ -11,17 +11,7 @@ using namespace PartitionDialogIds;
 
 namespace
 {
-struct FindPellorDataDlgTest : ConnectionDialogsFixture
-{
-    static void TypeKeys(CWnd& dialog, UINT id, const QString& text)
-    {
-        QWidget* edit = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-};
+using FindPellorDataDlgTest = ConnectionDialogsFixture;
 } // namespace
 
 // Directories typed for one kind come back for that kind and system only; the batch box
@@ -40,7 +30,7 @@ TEST_F(FindPellorDataDlgTest, TheDirectoriesAreRememberedPerKindAndSystem)
                        {
                            offered = Text(open, kFindPathEdit);
                            shownSystem = Text(open, kFindSystemText);
-                           TypeKeys(open, kFindPathEdit, "/perf/it's here");
+                           RetypeKeys(open, kFindPathEdit, "/perf/it's here");
                            Click(open, kFindBatchCheck);
                            Click(open, IDOK);
                        }),

@@ -21,14 +21,6 @@ struct SetAnalysisDBDlgTest : ConnectionDialogsFixture
         CVantrelPreferences::SetInt(CVantrelSetAnalysisDBDlg::kTypeKey, 0, TRUE);
         CVantrelPreferences::SetInt(CVantrelSetAnalysisDBDlg::kDontShowKey, 0, TRUE);
     }
-    static void TypeKeys(CWnd& dialog, UINT id, const QString& text)
-    {
-        QWidget* edit = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
     static CString Stored() { return CVantrelPreferences::GetString(CVantrelSetAnalysisDBDlg::kSystemKey, ""); }
 };
 } // namespace
@@ -55,7 +47,7 @@ TEST_F(SetAnalysisDBDlgTest, AnUnusableChoiceIsRefusedAndNothingStored)
         EXPECT_EQ(RunModal(dialog,
                            [&](CVantrelSetAnalysisDBDlg& shown)
                            {
-                               TypeKeys(shown, kAnalysisDBSystemEdit, c.typed);
+                               RetypeKeys(shown, kAnalysisDBSystemEdit, c.typed);
                                Click(shown, IDOK);
                                message = Message(shown);
                                open = shown.IsWindowVisible() != FALSE;
@@ -78,7 +70,7 @@ TEST_F(SetAnalysisDBDlgTest, OkStoresTheTrimmedUpperCasedSystemAndTheChoiceNotTo
                        {
                            title = shown.GetCaptionText();
                            keyNotesShown = shown.GetDlgItem(static_cast<int>(kSshKeyHelpButton))->IsWindowVisible();
-                           TypeKeys(shown, kAnalysisDBSystemEdit, " demo ");
+                           RetypeKeys(shown, kAnalysisDBSystemEdit, " demo ");
                            Click(shown, kDontShowCheck);
                            Click(shown, IDOK);
                        }),
@@ -95,7 +87,7 @@ TEST_F(SetAnalysisDBDlgTest, OkStoresTheTrimmedUpperCasedSystemAndTheChoiceNotTo
                        [&](CVantrelSetAnalysisDBDlg& shown)
                        {
                            shownSystem = Text(shown, kAnalysisDBSystemEdit);
-                           TypeKeys(shown, kAnalysisDBSystemEdit, "OTHER");
+                           RetypeKeys(shown, kAnalysisDBSystemEdit, "OTHER");
                            Click(shown, IDCANCEL);
                        }),
               IDCANCEL);
