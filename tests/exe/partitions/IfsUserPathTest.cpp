@@ -13,6 +13,7 @@
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "VantrelCopyFileDlg.h"
+#include "VantrelFindPellorDataDlg.h"
 #include "VantrelCreateDirDlg.h"
 #include "VantrelRenameFileDlg.h"
 #include "ViewerDialogSteps.h"
@@ -1062,4 +1063,36 @@ TEST_F(IfsOldReleaseUserPathTest, AFileJustBelowTheTransferLimitIsReadWholeAndEd
     EXPECT_EQ(PageText(page, IDC_FTP_REPORT_STATUS), RemoteTextRules::kLoaded);
     EXPECT_EQ(page.m_strLoadedText.GetLength(), 9999999);
     EXPECT_FALSE(PageReadOnly(page, IDC_FTP_REPORT_TEXT));
+}
+
+// Find nmon data from a directory row of the host: the dialog offers the remembered
+// directories, and the host's installed find script runs through the queue with the typed
+// ones as its one argument, the whole command a CL literal.
+TEST_F(IfsUserPathTest, ADirectoryRowsFindRunsTheHostsFindScriptWithTheTypedDirectories)
+{
+    WriteIfsFile("/QKVD/ProdData/Vantrel/scripts/findnmon.sh", "#!/bin/sh\n");
+    const int row = ShowFolderRow("IFS", "o'brien");
+    ASSERT_GE(row, 0);
+    CRemoteCommandQueue::Install().Clear();
+    CString offered;
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelFindPellorDataDlg>(
+        row, PartitionDialogIds::kFindNmonCommand,
+        [&](CVantrelFindPellorDataDlg& dialog)
+        {
+            offered = ControlText(dialog, PartitionDialogIds::kFindPathEdit);
+            RetypeInto(dialog, PartitionDialogIds::kFindPathEdit, "/home/o'brien");
+            ClickDialogControl(dialog, IDOK);
+        }));
+    EXPECT_EQ(offered, "/home /tmp");
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QSH CMD('/QKVD/ProdData/Vantrel/scripts/findnmon.sh "
+                                                      "''/home/o''\\''''brien''')"}));
+
+    // Without the installed script the host says so.
+    QFile::remove(s_host->IfsDirectory() + "/QKVD/ProdData/Vantrel/scripts/findnmon.sh");
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelFindPellorDataDlg>(RowOf("o'brien"), PartitionDialogIds::kFindNmonCommand,
+                                                               [&](CVantrelFindPellorDataDlg& dialog)
+                                                               { ClickDialogControl(dialog, IDOK); }));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({false}));
 }
