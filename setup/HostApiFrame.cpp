@@ -239,7 +239,8 @@ BOOL CheckAPIError(CVantrelRPC* session, int index, const CString& callerText, B
         // The host reported an exception all the same: the caller fails with the id alone.
         ApiLog("Message description of " + id + " could not be retrieved", LOG_ERROR, __LINE__, "CheckAPIError");
     ApiLog(callerText, LOG_ERROR, __LINE__, "CheckAPIError");
-    ShowErrorDialog(callerText, details, kApiErrorKind);
+    ShowErrorDialog(callerText, details, kApiErrorKind, session ? session->GetSystem() : CString(),
+                    session ? session->GetJob() : CString());
     return FALSE;
 }
 

@@ -40,4 +40,6 @@ BOOL IsJobActive(CVantrelRPC* session, const CString& name, const CString& user,
 // message holds the command line or the reason it did not start.
 BOOL DisplayJobLogOfJob(CVantrelRPC* session, CString& message, CString name, CString user, CString number,
                         const CString& spooledFile, BOOL show);
+// The name, user and number of a 26-character qualified job, without their blanks.
+void SplitQualifiedJob(const CString& job, CString& name, CString& user, CString& number);
 BOOL IsProcessElevated();

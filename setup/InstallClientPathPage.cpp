@@ -155,3 +155,10 @@ const CRuntimeClass* CInstallClientPathPage::GetNextPage()
 {
     return RoutePageClass(this, "CInstallSummaryPage");
 }
+
+void CInstallClientPathPage::InitResizeLayout()
+{
+    AnchorControl(IDC_INSTALL_PAGE_LABEL, 0, 0, 1, 0);
+    AnchorControl(IDC_CLIENT_PATH_FOLDER, 0, 0, 1, 0);
+    AnchorControl(IDC_CLIENT_PATH_BROWSE, 1, 0, 1, 0);
+}

@@ -12,6 +12,7 @@ public:
     explicit CInstallClientPathPage(CVantrelWizData* data);
 
     BOOL OnInitDialog() override;
+    void InitResizeLayout() override;
     BOOL DoInit() override;
     LRESULT OnWizardNext() override;
     const CRuntimeClass* GetNextPage() override;

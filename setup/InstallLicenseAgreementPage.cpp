@@ -155,3 +155,9 @@ const CRuntimeClass* CInstallLicenseAgreementPage::GetNextPage()
         return RUNTIME_CLASS(CInstallOptionsPage);
     return RUNTIME_CLASS(CInstallClientPathPage);
 }
+
+void CInstallLicenseAgreementPage::InitResizeLayout()
+{
+    AnchorControl(IDC_INSTALL_PAGE_LABEL, 0, 0, 1, 0);
+    AnchorControl(IDC_LICENSE_NOTE, 0, 1, 1, 1);
+}

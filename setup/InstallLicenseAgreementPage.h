@@ -13,6 +13,7 @@ public:
     explicit CInstallLicenseAgreementPage(CVantrelWizData* data);
 
     BOOL OnInitDialog() override;
+    void InitResizeLayout() override;
     BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
     const CRuntimeClass* GetNextPage() override;

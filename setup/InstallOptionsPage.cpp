@@ -19,11 +19,11 @@ CInstallOptionsPage::CInstallOptionsPage(CVantrelWizData* data) : CVantrelWizPag
 BOOL CInstallOptionsPage::OnInitDialog()
 {
     CVantrelWizPage::OnInitDialog();
-    SetControlToolTip(this, IDC_OPTIONS_SERVER_AND_CLIENT,
-                      "Use this option if you need to install Vantrel on the PC and one or more Halvos partitions.");
-    SetControlToolTip(this, IDC_OPTIONS_SERVER_ONLY,
-                      "Use this option if you only need to install Vantrel on one or more Halvos partitions.");
-    SetControlToolTip(this, IDC_OPTIONS_CLIENT_ONLY, "Use this option if you only need to install Vantrel on the PC.");
+    AddToolTip(IDC_OPTIONS_SERVER_AND_CLIENT,
+               "Use this option if you need to install Vantrel on the PC and one or more Halvos partitions.");
+    AddToolTip(IDC_OPTIONS_SERVER_ONLY,
+               "Use this option if you only need to install Vantrel on one or more Halvos partitions.");
+    AddToolTip(IDC_OPTIONS_CLIENT_ONLY, "Use this option if you only need to install Vantrel on the PC.");
     UpdateData(FALSE);
     return TRUE;
 }
@@ -54,4 +54,9 @@ BOOL CInstallOptionsPage::SaveToWizData()
     if (CVantrelWizData* data = GetWizData())
         data->m_nInstallType = m_nChoice;
     return TRUE;
+}
+
+void CInstallOptionsPage::InitResizeLayout()
+{
+    AnchorControl(IDC_INSTALL_PAGE_LABEL, 0, 0, 1, 0);
 }

@@ -10,6 +10,7 @@ public:
     explicit CInstallOptionsPage(CVantrelWizData* data);
 
     BOOL OnInitDialog() override;
+    void InitResizeLayout() override;
     BOOL OnSetActive() override;
     const CRuntimeClass* GetNextPage() override;
     void OnLeavingPage() override { SaveToWizData(); }

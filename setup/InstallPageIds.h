@@ -3,6 +3,8 @@
 #include "Win32Types.h"
 
 constexpr UINT IDD_INSTALL_WELCOME = 134;
+// The Welcome page's picture.
+constexpr UINT IDB_INSTALL_WELCOME = 133;
 constexpr UINT IDD_INSTALL_LICENSE = 139;
 constexpr UINT IDD_INSTALL_OPTIONS = 130;
 constexpr UINT IDD_INSTALL_CLIENT_PATH = 320;
@@ -130,3 +132,8 @@ constexpr UINT IDC_PARMS_SUBSYSTEM_LABEL = 1031;
 constexpr UINT IDC_PARMS_POOL = 1032;
 constexpr UINT IDC_PARMS_POOL_LABEL = 1033;
 constexpr UINT IDC_PARMS_SUBSYSTEM_LIB_LABEL = 1034;
+// The error dialog.
+constexpr UINT IDD_INSTALLER_ERROR = 148;
+constexpr UINT IDC_ERROR_MESSAGE = 1001;
+constexpr UINT IDC_ERROR_DETAILS = 1006;
+constexpr UINT IDC_ERROR_JOB_LOG = 1082;

@@ -70,7 +70,7 @@ BOOL CInstallServerComponentsPage::OnInitDialog()
                                     "installing Vantrel or leave blank for *SYSBAS."},
     };
     for (const auto& [id, text] : tips)
-        SetControlToolTip(this, id, text);
+        AddToolTip(id, text);
     AddImageColumns(dynamic_cast<CListCtrl*>(GetDlgItem(IDC_COMPONENTS_LIST)), LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES);
     UpdateData(FALSE);
     return TRUE;
@@ -203,7 +203,7 @@ BOOL CInstallServerParmsPage::OnInitDialog()
                                           {IDC_PARMS_SUBSYSTEM, IDS_INSTALL_SUBSYSTEM_TIP},
                                           {IDC_PARMS_SUBSYSTEM_LIB, IDS_INSTALL_SUBSYSTEM_LIB_TIP}};
     for (const auto& [id, text] : tips)
-        SetControlToolTip(this, id, LoadInstallerString(text));
+        AddToolTip(id, LoadInstallerString(text));
     UpdateData(FALSE);
     return TRUE;
 }
@@ -228,4 +228,21 @@ BOOL CInstallServerParmsPage::OnSetActive()
             control->ShowWindow(SW_SHOW);
     UpdateData(FALSE);
     return CVantrelWizPage::OnSetActive();
+}
+
+void CInstallServerComponentsPage::InitResizeLayout()
+{
+    AnchorControl(IDC_INSTALL_PAGE_LABEL, 0, 0, 1, 0);
+    AnchorControl(IDC_COMPONENTS_CHECK_ALL, 1, 0, 1, 0);
+    AnchorControl(IDC_COMPONENTS_UNCHECK_ALL, 1, 0, 1, 0);
+    AnchorControl(IDC_COMPONENTS_LIST, 0, 0, 1, 1);
+    for (UINT id : {IDC_COMPONENTS_DEFAULT_SETTINGS, IDC_COMPONENTS_CREATE_PROFILE, IDC_COMPONENTS_REMOVE_LIBS,
+                    IDC_COMPONENTS_ASP_LABEL, IDC_COMPONENTS_ASP_LIMIT, IDC_COMPONENTS_ASP_RANGE,
+                    IDC_COMPONENTS_IASP_LABEL, IDC_COMPONENTS_IASP_DEVICE})
+        AnchorControl(id, 0, 1, 0, 1);
+}
+
+void CInstallServerParmsPage::InitResizeLayout()
+{
+    AnchorControl(IDC_PARMS_NOTE, 0, 0, 1, 0);
 }

@@ -12,6 +12,7 @@ public:
     explicit CInstallServerComponentsPage(CVantrelWizData* data);
 
     BOOL OnInitDialog() override;
+    void InitResizeLayout() override;
     BOOL DoInit() override;
     BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
@@ -37,6 +38,7 @@ public:
     CInstallServerParmsPage(CVantrelWizData* data, const CString& title);
 
     BOOL OnInitDialog() override;
+    void InitResizeLayout() override;
     BOOL OnSetActive() override;
     void DoDataExchange(CDataExchange* dx) override;
 

@@ -102,12 +102,12 @@ BOOL CInstallServerFTPParmsPage::OnInitDialog()
     CVantrelWizData* data = GetWizData();
     if (!data)
         return FALSE;
-    SetControlToolTip(this, IDC_FTP_PORT,
-                      "This is the port number to use when making the FTP connection to each Halvos system you wish to "
-                      "install on.");
-    SetControlToolTip(this, IDC_FTP_CHECK_CONNECTION,
-                      "If checked, this option will attempt to send a small file to the first system specified in your "
-                      "list of systems to install to.  Uncheck this box if you wish to skip this step.");
+    AddToolTip(IDC_FTP_PORT,
+               "This is the port number to use when making the FTP connection to each Halvos system you wish to "
+               "install on.");
+    AddToolTip(IDC_FTP_CHECK_CONNECTION,
+               "If checked, this option will attempt to send a small file to the first system specified in your "
+               "list of systems to install to.  Uncheck this box if you wish to skip this step.");
     if (auto* methods = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FTP_METHOD)))
     {
         methods->ResetContent();
@@ -314,4 +314,12 @@ const CRuntimeClass* CInstallServerFTPParmsPage::GetNextPage()
     if (!data)
         return nullptr;
     return RoutePageClass(this, data->m_nInstallType == 1 ? "CInstallSummaryPage" : "CInstallClientPathPage");
+}
+
+void CInstallServerFTPParmsPage::InitResizeLayout()
+{
+    AnchorControl(IDC_INSTALL_PAGE_LABEL, 0, 0, 1, 0);
+    AnchorControl(IDC_FTP_HELP, 0, 0, 1, 0);
+    AnchorControl(IDC_FTP_SSH_KEY, 0, 0, 1, 0);
+    AnchorControl(IDC_FTP_PUTTY_DIR, 0, 0, 1, 0);
 }

@@ -14,6 +14,7 @@ public:
     explicit CInstallServerFTPParmsPage(CVantrelWizData* data);
 
     BOOL OnInitDialog() override;
+    void InitResizeLayout() override;
     BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
     const CRuntimeClass* GetNextPage() override;

@@ -79,7 +79,7 @@ BOOL CInstallServerInfoPage::OnInitDialog()
                               "components are installed."},
     };
     for (const auto& [id, text] : tips)
-        SetControlToolTip(this, id, text);
+        AddToolTip(id, text);
     if (auto* list = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_SERVER_SYSTEMS)))
     {
         list->SetExtendedStyle(LVS_EX_FULLROWSELECT);
@@ -356,4 +356,22 @@ void CInstallServerInfoPage::SaveToWizData()
     data->m_strUser = m_strUser;
     data->m_strPassword = m_strPassword;
     data->m_vecSystems = Systems();
+}
+
+void CInstallServerInfoPage::InitResizeLayout()
+{
+    AnchorControl(IDC_INSTALL_PAGE_LABEL, 0, 0, 1, 0);
+    AnchorControl(IDC_SERVER_SYSTEM, 0, 0, 1, 0);
+    AnchorControl(IDC_SERVER_ADD, 1, 0, 1, 0);
+    AnchorControl(IDC_SERVER_REMOVE, 1, 0, 1, 0);
+    AnchorControl(IDC_SERVER_SYSTEMS, 0, 0, 1, 1);
+    AnchorControl(IDC_SERVER_LOAD, 1, 0, 1, 0);
+    AnchorControl(IDC_SERVER_SAVE, 1, 0, 1, 0);
+    AnchorControl(IDC_SERVER_USER_LABEL, 0, 1, 0, 1);
+    AnchorControl(IDC_SERVER_USER, 0, 1, 0.5, 1);
+    AnchorControl(IDC_SERVER_PASSWORD_LABEL, 0.5, 1, 0.5, 1);
+    AnchorControl(IDC_SERVER_PASSWORD, 0.5, 1, 1, 1);
+    AnchorControl(IDC_SERVER_AUTHORITY_NOTE, 0, 1, 1, 1);
+    AnchorControl(IDC_SERVER_CLEAR_LIBRARIES, 0, 1, 0, 1);
+    AnchorControl(IDC_SERVER_ADVANCED, 0, 1, 0, 1);
 }

@@ -11,6 +11,7 @@ public:
     explicit CInstallServerInfoPage(CVantrelWizData* data);
 
     BOOL OnInitDialog() override;
+    void InitResizeLayout() override;
     BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
     const CRuntimeClass* GetNextPage() override;

@@ -447,12 +447,12 @@ void CInstallStatusDlg::OnDisplayJobLog()
         SetError(kNoJobLog, 0);
         return;
     }
-    CString name = job.Left(10);
-    CString user = job.Mid(10, 10);
-    name.Trim();
-    user.Trim();
+    CString name;
+    CString user;
+    CString number;
+    SplitQualifiedJob(job, name, user, number);
     CString message;
-    if (!viewer(session, name, user, job.Right(6), message))
+    if (!viewer(session, name, user, number, message))
         SetError(message, 0);
 }
 

@@ -39,9 +39,9 @@ BOOL CInstallSummaryPage::OnInitDialog()
     CVantrelWizPage::OnInitDialog();
     const CString threads =
         "This is the maximum number of threads the installer will use when installing the Vantrel server builds.";
-    SetControlToolTip(this, IDC_SUMMARY_THREADS_LABEL, threads);
-    SetControlToolTip(this, IDC_SUMMARY_THREADS, threads);
-    SetControlToolTip(this, IDC_SUMMARY_LOG_DIR, "This is the directory where setup log files will be stored by this installer.");
+    AddToolTip(IDC_SUMMARY_THREADS_LABEL, threads);
+    AddToolTip(IDC_SUMMARY_THREADS, threads);
+    AddToolTip(IDC_SUMMARY_LOG_DIR, "This is the directory where setup log files will be stored by this installer.");
     AddImageColumns(dynamic_cast<CListCtrl*>(GetDlgItem(IDC_SUMMARY_COMPONENTS)), LVS_EX_FULLROWSELECT);
     AddListColumns(dynamic_cast<CListCtrl*>(GetDlgItem(IDC_SUMMARY_SYSTEMS)), {"System name"}, LVS_EX_FULLROWSELECT);
     UpdateData(FALSE);
@@ -187,4 +187,21 @@ BOOL CInstallSummaryPage::OnWizardFinish()
         }
     }
     return CVantrelWizPage::OnWizardFinish();
+}
+
+void CInstallSummaryPage::InitResizeLayout()
+{
+    // Seventeen rows from the top down; a control alone on its row spans the page.
+    constexpr double kRows = 17;
+    PlaceInRows(IDC_INSTALL_PAGE_LABEL, 0, 1, 0, 2, kRows);
+    PlaceInRows(IDC_SUMMARY_TEXT1, 0, 1, 2, 3, kRows);
+    PlaceInRows(IDC_SUMMARY_COMPONENTS, 0, 1, 3, 9, kRows);
+    PlaceInRows(IDC_SUMMARY_TEXT2, 0, 0.5, 9, 10, kRows);
+    PlaceInRows(IDC_SUMMARY_THREADS_LABEL, 0.5, 0.85, 9, 10, kRows);
+    PlaceInRows(IDC_SUMMARY_THREADS, 0.85, 1, 9, 10, kRows);
+    PlaceInRows(IDC_SUMMARY_SYSTEMS, 0, 1, 10, 14, kRows);
+    PlaceInRows(IDC_SUMMARY_IGNORE_RESTORE_ERRORS, 0, 1, 14, 15, kRows);
+    PlaceInRows(IDC_SUMMARY_CLIENT, 0, 1, 15, 16, kRows);
+    PlaceInRows(IDC_SUMMARY_LOG_DIR_LABEL, 0, 0.25, 16, 17, kRows);
+    PlaceInRows(IDC_SUMMARY_LOG_DIR, 0.25, 1, 16, 17, kRows);
 }

@@ -11,6 +11,7 @@ public:
     explicit CInstallSummaryPage(CVantrelWizData* data);
 
     BOOL OnInitDialog() override;
+    void InitResizeLayout() override;
     BOOL OnSetActive() override;
     BOOL OnWizardFinish() override;
     BOOL IsLastPage() override { return TRUE; }

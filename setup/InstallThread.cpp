@@ -117,7 +117,7 @@ BOOL CInstallThread::RunWithLog()
     CreateDirectoryPath(folder);
     const CString path = folder + "/setup" + m_strSystem + "_" + m_strComponent + ".log";
     CString error;
-    if (!m_logFile.Open(path, error))
+    if (!m_logFile.Open(path, &error))
     {
         MsgBoxHWnd(m_pSettings ? m_pSettings->m_hOwner : nullptr, error);
         ReportFailure(CString::Formatted(kLogCreateFailed, path.GetString()));
@@ -143,11 +143,11 @@ BOOL CInstallThread::RunWithLog()
 void CInstallThread::WriteLogHeader()
 {
     Log("Vantrel installation log file");
-    Log(CString());
+    Log("\n");
     Log("App information: " + g_strInstallerBuildStamp);
     Log("Client version information: " + (m_pSettings ? m_pSettings->m_strBuildText : CString()));
     Log("Install path: " + (m_pSettings ? m_pSettings->m_strClientDir : CString()));
-    Log(CString());
+    Log("\n");
     if (!m_pConnection)
         return;
     Log("Server name: " + m_strSystemText);
@@ -163,7 +163,7 @@ void CInstallThread::WriteLogHeader()
         Log("Server subsystem name: " + m_strSubsystemName);
         Log("Server subsystem pool: " + m_strPoolId);
     }
-    Log(CString());
+    Log("\n");
 }
 
 void CInstallThread::ReportResult()
@@ -328,7 +328,7 @@ void CInstallThread::UpdateRow(const CString& text, int state)
 
 void CInstallThread::Log(const CString& line)
 {
-    m_logFile.WriteLine(line);
+    m_logFile.WriteString(line);
 }
 
 std::vector<RestoreMessage> CInstallThread::LastMessages() const

@@ -4,8 +4,8 @@
 // carries the component's save file to the host, restores and prepares the libraries,
 // runs the component's install steps and gives its row the final result.
 #include "CString.h"
+#include "InstallLogFile.h"
 #include "InstallWorkerLinks.h"
-#include "SetupLog.h"
 #include "WinThread.h"
 
 #include <memory>
@@ -46,7 +46,7 @@ public:
 
     // Set from the start to the end of the run; the stop the install run sets.
     std::shared_ptr<InstallWorkerControl> m_control;
-    CSetupLog m_logFile;
+    CInstallLogFile m_logFile;
     CVantrelWizData* m_pSettings = nullptr;
     CVantrelRPC* m_pConnection = nullptr;
     CString m_strSystem;

@@ -16,6 +16,7 @@
 #include "LogLevels.h"
 #include "VantrelDlg.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPC.h"
 #include "VantrelSetupApp.h"
 #include "VantrelWizData.h"
 #include "WindowStyles.h"
@@ -191,11 +192,22 @@ BOOL CInstallWelcomePage::LoadBuildInfo(BOOL setupOnly)
     UpdateData(FALSE);
     Refresh();
     const CString folder = GetModuleDirectory();
-    const ReleaseLookup releaseOf = [this](const CString& system) -> CString
+    // Without a default sign-on (a PC that never signed on) the list's systems sign on with
+    // the user and password of the send options, which the run then installs with.
+    AutoInstallSendOptions signOn;
+    ConnectionInfo defaults;
+    const bool useSendOptions =
+        !(installer_links::GetConnectionInfo("DEFAULT_VANTREL_SIGNON", defaults) && !defaults.userId.IsEmpty()) &&
+        ReadSendOptionsFile(folder + "VantrelAutoInstallSendOptions.txt", signOn, true) && !signOn.user.IsEmpty() &&
+        !signOn.password.IsEmpty();
+    const ReleaseLookup releaseOf = [this, useSendOptions, signOn](const CString& system) -> CString
     {
         auto* sheet = dynamic_cast<CInstallWizardSheet*>(GetPropertySheet());
-        CVantrelRPC* connection = sheet ? sheet->GetRPCConnection(system) : nullptr;
-        return connection ? GetServerVRMBySystem(connection, system) : CString();
+        CVantrelRPC* connection = !sheet           ? nullptr
+                                  : useSendOptions ? sheet->GetRPCConnection(system, signOn.user, signOn.password)
+                                                   : sheet->GetRPCConnection(system);
+        // A session that did not sign on is no connection: its system's release is not asked.
+        return connection && connection->IsConnected() ? GetServerVRMBySystem(connection, system) : CString();
     };
     if (ReadAutoInstallSystemList(folder + "VantrelAutoInstallSystemList.txt", *data, releaseOf,
                                   [this](const CString& text, const CString& caption) { Notice(text, caption); }))
@@ -491,38 +503,49 @@ bool CInstallWelcomePage::ParseSendOptionsLine(const CString& text, AutoInstallS
     return true;
 }
 
-BOOL CInstallWelcomePage::ReadAutoInstallSendOptions(const CString& path)
+bool CInstallWelcomePage::ReadSendOptionsFile(const CString& path, AutoInstallSendOptions& options, bool quiet)
 {
     const QByteArray local = MapInstallerPath(path).ToUtf8();
     struct stat status{};
     if (::stat(local.constData(), &status) != 0)
-        return TRUE;
+        return false;
     if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid() || (status.st_mode & 0077) != 0)
     {
-        Notice("The send options file " + path +
-                   " is not read: it must be your own file with mode 0600, since its password would be open to every "
-                   "user.",
-               kWelcomeCaption);
-        return TRUE;
+        if (!quiet)
+            Notice("The send options file " + path +
+                       " is not read: it must be your own file with mode 0600, since its password would be open to "
+                       "every user.",
+                   kWelcomeCaption);
+        return false;
     }
     QFile file(QString::fromUtf8(local));
     if (!file.open(QIODevice::ReadOnly))
-        return TRUE;
-    CVantrelWizData* data = GetWizData();
+        return false;
+    bool found = false;
     while (!file.atEnd())
     {
-        AutoInstallSendOptions options;
-        if (!ParseSendOptionsLine(CString(QString::fromUtf8(file.readLine())), options))
+        AutoInstallSendOptions line;
+        if (!ParseSendOptionsLine(CString(QString::fromUtf8(file.readLine())), line))
             continue;
-        if (options.sourceFile.Right(4) != ".zip")
-            Notice("The source file name supplied within the file " + options.sourceFile + " must end with .zip",
+        if (!quiet && line.sourceFile.Right(4) != ".zip")
+            Notice("The source file name supplied within the file " + line.sourceFile + " must end with .zip",
                    kWelcomeCaption);
-        m_sendOptions = options;
-        if (data)
-        {
-            data->m_strUser = options.user;
-            data->m_strPassword = options.password;
-        }
+        options = line;
+        found = true;
+    }
+    return found;
+}
+
+BOOL CInstallWelcomePage::ReadAutoInstallSendOptions(const CString& path)
+{
+    AutoInstallSendOptions options;
+    if (!ReadSendOptionsFile(path, options, false))
+        return TRUE;
+    m_sendOptions = options;
+    if (CVantrelWizData* data = GetWizData())
+    {
+        data->m_strUser = options.user;
+        data->m_strPassword = options.password;
     }
     return TRUE;
 }
@@ -531,4 +554,15 @@ void CInstallWelcomePage::Notice(const CString& text, const CString& caption)
 {
     MsgBox(this, text, MB_ICONINFORMATION, caption);
     SetError(text, 0);
+}
+
+void CInstallWelcomePage::InitResizeLayout()
+{
+    AnchorControl(IDC_INSTALL_PAGE_LABEL, 0, 0, 1, 0);
+    AnchorControl(IDC_WELCOME_TEXT2, 0, 0, 1, 0);
+    AnchorControl(IDC_WELCOME_PICTURE, 1, 0, 1, 0);
+    AnchorControl(IDC_WELCOME_SOURCE, 0, 0, 1, 0);
+    AnchorControl(IDC_WELCOME_PATH, 0, 0, 1, 0);
+    AnchorControl(IDC_WELCOME_RELOAD, 1, 0, 1, 0);
+    AnchorControl(IDC_WELCOME_IMAGES, 0, 0, 1, 1);
 }

@@ -34,6 +34,7 @@ public:
     static const std::array<const char*, 5>& SourceNames();
 
     BOOL OnInitDialog() override;
+    void InitResizeLayout() override;
     BOOL DoInit() override;
     BOOL Refresh() override;
     LRESULT OnWizardNext() override;
@@ -52,6 +53,9 @@ public:
     // The send options beside the installer; a file that is not the user's own with mode
     // 0600 is refused, since its password would be open to others. Always TRUE.
     BOOL ReadAutoInstallSendOptions(const CString& path);
+    // The file's last options line; false when there is none or the file is not the user's
+    // own with mode 0600 (then, unless quiet, with its notice).
+    bool ReadSendOptionsFile(const CString& path, AutoInstallSendOptions& options, bool quiet);
     static bool ParseSendOptionsLine(const CString& line, AutoInstallSendOptions& options);
 
     BOOL IsPollingInternalMode() const { return m_bPolling; }

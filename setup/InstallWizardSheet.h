@@ -55,6 +55,8 @@ public:
     static ConnectionInfo GetConnectionInfo(const CString& system);
     void RemoveConnectionInfo(const CString& system);
     CVantrelRPC* GetRPCConnection(const CString& system);
+    // Signs on with that user and password where the system has no session yet.
+    CVantrelRPC* GetRPCConnection(const CString& system, const CString& user, const CString& password);
     // QALWOBJRST allows every object, or the system state and adopting programs both.
     BOOL IsObjectRestoreAllowed(const CString& system);
     static void ClearObjectCheckCache(bool keepPrograms);

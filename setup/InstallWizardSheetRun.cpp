@@ -17,6 +17,7 @@
 #include <QtCore/QThread>
 
 #include <atomic>
+#include <cstdio>
 
 namespace
 {
@@ -481,6 +482,14 @@ LRESULT CInstallWizardSheet::OnRunFinished(WPARAM, LPARAM)
     for (int row = 0; row < dialog->GetRowCount(); ++row)
         failed += dialog->GetRowState(row) == CInstallStatusDlg::Failed ? 1 : 0;
     g_runExitCode = failed || HasErrors() ? 1 : 0;
+    // A hidden run's rows are seen nowhere else: system, component and text, one row a line.
+    if (m_bHideWindow)
+    {
+        for (int row = 0; row < dialog->GetRowCount(); ++row)
+            std::printf("%s | %s | %s\n", dialog->GetRowText(row, 0).GetString(),
+                        dialog->GetRowText(row, 2).GetString(), dialog->GetRowText(row, 3).GetString());
+        std::fflush(stdout);
+    }
     dialog->EndRun();
     // Unattended, a clean run closes the dialog and the installer; a hidden one closes it
     // whatever the result, as nobody could close it.

@@ -96,11 +96,16 @@ void CInstallWizardSheet::RemoveConnectionInfo(const CString& system)
 
 CVantrelRPC* CInstallWizardSheet::GetRPCConnection(const CString& system)
 {
+    return GetRPCConnection(system, CString(), CString());
+}
+
+CVantrelRPC* CInstallWizardSheet::GetRPCConnection(const CString& system, const CString& user, const CString& password)
+{
     CVantrelRPCMgr* sessions = CVantrelDBConnectionMap::GetSessionManager();
     if (!sessions)
         return nullptr;
     CString error;
-    return sessions->GetConnection(system, GetSafeHwnd(), error, 0, CString(), CString(), 0, TRUE);
+    return sessions->GetConnection(system, GetSafeHwnd(), error, 0, user, password, 0, TRUE);
 }
 
 void CInstallWizardSheet::ClearObjectCheckCache(bool keepPrograms)

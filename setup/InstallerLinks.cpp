@@ -43,12 +43,13 @@ void SetErrorDialogRunner(ErrorDialogRunner runner)
     ErrorDialogHook().Set(std::move(runner));
 }
 
-bool RunErrorDialog(const CString& message, const CString& details, int kind, IInstallMainWindow* parent)
+bool RunErrorDialog(const CString& message, const CString& details, int kind, IInstallMainWindow* parent,
+                    const CString& system, const CString& job)
 {
     const ErrorDialogRunner runner = ErrorDialogHook().Get();
     if (!runner)
         return false;
-    runner(message, details, kind, parent);
+    runner(message, details, kind, parent, system, job);
     return true;
 }
 

@@ -31,12 +31,14 @@ using WizardDialogRunner = std::function<INT_PTR(CVantrelCmdLineInfo& commandLin
 void SetWizardDialogRunner(WizardDialogRunner runner);
 // False when no dialog is registered.
 bool RunWizardDialog(CVantrelCmdLineInfo& commandLine);
-// The installer's error dialog, modal to the parent window: message, details and kind.
-using ErrorDialogRunner =
-    std::function<void(const CString& message, const CString& details, int kind, IInstallMainWindow* parent)>;
+// The installer's error dialog, modal to the parent window: message, details and kind, and
+// the system and qualified job the error came from (empty when none).
+using ErrorDialogRunner = std::function<void(const CString& message, const CString& details, int kind,
+                                             IInstallMainWindow* parent, const CString& system, const CString& job)>;
 void SetErrorDialogRunner(ErrorDialogRunner runner);
 // False when no dialog is registered.
-bool RunErrorDialog(const CString& message, const CString& details, int kind, IInstallMainWindow* parent);
+bool RunErrorDialog(const CString& message, const CString& details, int kind, IInstallMainWindow* parent,
+                    const CString& system = CString(), const CString& job = CString());
 // Hands a text to the message line of a window of a kind that has one (dialogs, wizard
 // pages and sheets, and lists inside them); false for a window of any other kind.
 using MessageLineRunner = std::function<bool(CWnd* target, const CString& text, UINT type, const CString& caption,

@@ -16,13 +16,6 @@ const CRuntimeClass* RoutePageClass(CVantrelWizPage* from, const char* className
     return page ? page->GetRuntimeClass() : nullptr;
 }
 
-void SetControlToolTip(CWnd* parent, UINT id, const CString& text)
-{
-    CWnd* control = parent ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
-    if (control && control->GetWidget())
-        control->GetWidget()->setToolTip(text.Q());
-}
-
 void AddListColumns(CListCtrl* list, std::initializer_list<const char*> headings, DWORD extendedStyle)
 {
     if (!list)

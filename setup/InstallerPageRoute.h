@@ -13,7 +13,6 @@ class CWnd;
 
 // The class of the sheet's page of that class name, null when the sheet has none.
 const CRuntimeClass* RoutePageClass(CVantrelWizPage* from, const char* className);
-void SetControlToolTip(CWnd* parent, UINT id, const CString& text);
 
 // A list's columns, each as wide as its heading, with the extended style.
 void AddListColumns(CListCtrl* list, std::initializer_list<const char*> headings, DWORD extendedStyle);

@@ -28,6 +28,7 @@ bool LoadInstallerResources(CString* error)
     auto set = current ? std::make_shared<resources::ResourceSet>(*current) : std::make_shared<resources::ResourceSet>();
     set->dialogs.insert(own.dialogs.begin(), own.dialogs.end());
     set->strings.insert(own.strings.begin(), own.strings.end());
+    set->bitmaps.insert(own.bitmaps.begin(), own.bitmaps.end());
     resources::SetResources(set, resources::CurrentResourcePath());
     return true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The installer's own resources (its wizard pages' templates and strings), compiled into
+// The installer's own resources (its wizard pages' templates, strings and pictures), compiled into
 // the program: joined to the process's resources once, without replacing an entry of the
 // same id that is there already.
 #include "CString.h"

@@ -144,3 +144,12 @@ BOOL IsProcessElevated()
 {
     return geteuid() == 0 ? TRUE : FALSE;
 }
+
+void SplitQualifiedJob(const CString& job, CString& name, CString& user, CString& number)
+{
+    name = job.Left(10);
+    user = job.Mid(10, 10);
+    number = job.Mid(20, 6);
+    name.Trim();
+    user.Trim();
+}

@@ -622,7 +622,7 @@ void CVantrelRPC::DisplayHostError(const CString& headline, BOOL withLastActivit
     }
     Log(m_logPrefix + title + " " + details, LOG_RPCER, "DisplayHostError");
     if (IsUIThread())
-        installer_links::RunErrorDialog(title, details, 557, GetAppWnd());
+        installer_links::RunErrorDialog(title, details, 557, GetAppWnd(), m_system, m_job);
 }
 
 CString CVantrelRPC::Convert(ULONG converter, char* target, ULONG targetLength, const char* source,

@@ -3,7 +3,10 @@
 #include "CWnd.h"
 #include "InstallerLinks.h"
 #include "MessageCore.h"
+#include "ODBCDataManager.h"
 #include "Shell.h"
+#include "SystemCache.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelSetupApp.h"
 #include "WindowHelpers.h"
 #include "WindowStyles.h"
@@ -45,6 +48,20 @@ CUtil::CUtil(const CString& system, int componentType, CWnd* owner)
     : m_strSystemName(system), m_nComponentType(componentType)
 {
     SetWindow(owner);
+}
+
+CUtil::~CUtil() = default;
+
+CODBCDataManager* CUtil::GetODBCDataManager()
+{
+    if (m_pDataManager || m_pQueryDefinition)
+        return m_pDataManager.get();
+    if (m_strSystemName.IsEmpty() || !IsHalvosSystem(m_strSystemName))
+        return nullptr;
+    m_pQueryDefinition = std::make_unique<CVantrelQueryDefinition>();
+    m_pDataManager = std::make_unique<CODBCDataManager>(m_strSystemName, GetOwner(), FALSE);
+    m_pDataManager->SetDefinition(m_pQueryDefinition.get());
+    return m_pDataManager.get();
 }
 
 void CUtil::SetWindow(CWnd* owner)

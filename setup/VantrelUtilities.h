@@ -1,10 +1,14 @@
 #pragma once
 // The installer's per-piece-of-work helper: made on the stack for its owner window (and a
-// system), it routes texts to the owner's message line, copies windows, and knows the
-// folders of the install.
+// system), it routes texts to the owner's message line, copies windows, knows the folders
+// of the install and makes its system's data manager.
 #include "CString.h"
 #include "Win32Types.h"
 
+#include <memory>
+
+class CODBCDataManager;
+class CVantrelQueryDefinition;
 class CWnd;
 
 class CUtil
@@ -12,6 +16,7 @@ class CUtil
 public:
     explicit CUtil(CWnd* owner = nullptr);
     CUtil(const CString& system, int componentType, CWnd* owner);
+    ~CUtil();
     CUtil(const CUtil&) = delete;
     CUtil& operator=(const CUtil&) = delete;
 
@@ -38,6 +43,10 @@ public:
     const CString& GetFileError() const { return m_strFileError; }
     // The installer keeps no pictures of its windows.
     static BOOL SaveTabPreview(HWND window, const CString& name, int number);
+    // The helper's data manager over a query definition of its system, made on first use
+    // for a Halvos host with the owner; null for any other system, and null while only a
+    // definition exists.
+    CODBCDataManager* GetODBCDataManager();
 
 private:
     CWnd* m_pOwner = nullptr;
@@ -49,4 +58,7 @@ private:
     CString m_strText4;
     int m_nComponentType = 11;
     CString m_strFileError;
+    // The definition outlives the manager that reads it.
+    std::unique_ptr<CVantrelQueryDefinition> m_pQueryDefinition;
+    std::unique_ptr<CODBCDataManager> m_pDataManager;
 };

@@ -44,7 +44,8 @@ void PageLog(const CString& text, int level, int line, const char* function)
 constexpr int kScrollMargin = 150;
 } // namespace
 
-CVantrelWizPage::CVantrelWizPage(CVantrelWizData* data, UINT templateId) : CPropertyPage(templateId), m_pWizData(data)
+CVantrelWizPage::CVantrelWizPage(CVantrelWizData* data, UINT templateId)
+    : CPropertyPage(templateId), CVantrelResizer(this), m_pWizData(data)
 {
     m_view.m_iViewKind = 13;
 }
@@ -166,6 +167,7 @@ BOOL CVantrelWizPage::OnInitDialog()
         m_bInitDialogDone = TRUE;
         return FALSE;
     }
+    InitResizer();
     CVantrelWizSheet* sheet = GetPropertySheet();
     if (!sheet)
         return FALSE;
@@ -480,6 +482,7 @@ void CVantrelWizPage::OnDestroy()
 
 void CVantrelWizPage::OnSize(UINT, int cx, int cy)
 {
+    MoveControls(cx, cy);
     if (m_bScrollBars)
     {
         SetScrollRange(SB_HORZ, 0, std::max<LONG>(m_scrollDisplaySize.cx - cx, 0));

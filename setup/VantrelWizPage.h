@@ -4,11 +4,13 @@
 // deferred step posted as 1126), places itself below the sheet's header row when shown,
 // walks the sheet's history on Next and Back, closes the wizard on Escape, Ctrl+W and
 // Ctrl+F4 unless something runs, and refreshes on F5. Its texts for the user go to the
-// host dialog's message line; from a worker they are only logged.
+// host dialog's message line; from a worker they are only logged. Its controls follow its
+// size by the anchoring its layout gives them.
 #include "CPropertyPage.h"
 #include "CString.h"
 #include "InstallerMessages.h"
 #include "MessageMap.h"
+#include "VantrelResizer.h"
 #include "VantrelView.h"
 
 #include <atomic>
@@ -24,7 +26,7 @@ constexpr UINT WM_INSTALLER_DEFERRED_INIT = 1126;
 constexpr UINT WM_INSTALLER_SYNC_SIZES = 1524;
 constexpr UINT ID_INSTALLER_COPY_WINDOW = 37839;
 
-class CVantrelWizPage : public CPropertyPage
+class CVantrelWizPage : public CPropertyPage, public CVantrelResizer
 {
     DECLARE_DYNAMIC(CVantrelWizPage)
 public:

@@ -94,7 +94,8 @@ CString DisplaySQLError(const CString& result, const CString& dataSource, int ha
 // the text is logged and the dialog posted to the user-interface thread without waiting.
 void HandleConversionErrors(const CString& command, const CString& output);
 // The error dialog on the user-interface thread; a worker logs the texts and posts it.
-void ShowErrorDialog(const CString& message, const CString& details, int kind);
+void ShowErrorDialog(const CString& message, const CString& details, int kind, const CString& system = CString(),
+                     const CString& job = CString());
 // The two code pages an output ends in ("... from 1208 to 37"); false when it does not end
 // in two non-zero numbers.
 bool ConversionCodePages(const CString& output, int& first, int& second);

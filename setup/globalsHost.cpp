@@ -225,11 +225,12 @@ void HandleConversionErrors(const CString& command, const CString& output)
     ShowErrorDialog(caption, message, kConversionErrorKind);
 }
 
-void ShowErrorDialog(const CString& message, const CString& details, int kind)
+void ShowErrorDialog(const CString& message, const CString& details, int kind, const CString& system,
+                     const CString& job)
 {
     if (platform::IsMainThread())
     {
-        installer_links::RunErrorDialog(message, details, kind, GetAppWnd());
+        installer_links::RunErrorDialog(message, details, kind, GetAppWnd(), system, job);
         return;
     }
     // A worker never opens a window: it logs the text and leaves the dialog to the
@@ -237,6 +238,8 @@ void ShowErrorDialog(const CString& message, const CString& details, int kind)
     CVantrelSetupApp::AddToLog(details, LOG_ERROR, __FILE__, __LINE__, "ShowErrorDialog");
     if (QCoreApplication* application = QCoreApplication::instance())
         QMetaObject::invokeMethod(
-            application, [message, details, kind] { installer_links::RunErrorDialog(message, details, kind, GetAppWnd()); },
+            application,
+            [message, details, kind, system, job]
+            { installer_links::RunErrorDialog(message, details, kind, GetAppWnd(), system, job); },
             Qt::QueuedConnection);
 }

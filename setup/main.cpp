@@ -4,6 +4,7 @@
 #include "InstallWizardSheet.h"
 #include "InstallWizardSheetDlg.h"
 #include "InstallerPages.h"
+#include "VantrelErrorDlg.h"
 #include "VantrelSetupApp.h"
 
 #include <QtWidgets/QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     RegisterInstallerPages();
     CInstallStatusDlg::RegisterAsStatusDialog();
     CInstallThreadWorker::Register();
+    CVantrelErrorDlg::Register();
     const BOOL started = theApp.InitInstance();
     const int exitCode = theApp.ExitInstance();
     if (!started)

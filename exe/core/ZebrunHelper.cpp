@@ -1,6 +1,7 @@
 #include "ZebrunHelper.h"
 
 #include "Hook.h"
+#include "TextHelpers.h"
 
 #include <mutex>
 
@@ -33,6 +34,11 @@ CString GetConsoleCaptureFolder()
 {
     std::lock_guard<std::mutex> guard(g_captureMutex);
     return g_captureFolder;
+}
+
+CString CZebrunHelper::CommandOutputFile(const CString& folder, const CString& command)
+{
+    return folder + "/" + MakeValidFileName(command) + ".txt";
 }
 
 bool CZebrunHelper::IsBinaryTransfer(const CString& fileName)

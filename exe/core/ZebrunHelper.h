@@ -45,7 +45,7 @@ public:
     // output is written to a local file whose path comes back. True when the script ran.
     virtual bool RunSSHCommands(const std::vector<CString>& commands, CString& text, CString& outputFile,
                                 BOOL readOutput, BOOL notepad, int endMode) = 0;
-    // Writes each command's part of the output file to folder + command + ".txt".
+    // Writes each command's part of the output file to its CommandOutputFile in the folder.
     virtual void SplitCommandOutput(const std::vector<CString>& commands, const CString& outputFile,
                                     const CString& folder, BOOL trimLeft) = 0;
     // The text of a file of the helper's system, fetched by FTP; "" on failure.
@@ -145,6 +145,15 @@ public:
     // False for a name holding one of the text extensions (.txt, .html, .log, .bat, .out,
     // .nmon, .npiv), case-insensitive, anywhere in it.
     static bool IsBinaryTransfer(const CString& fileName);
+    // The file SplitCommandOutput writes a command's part to: folder, "/", the command as a
+    // valid file name, ".txt".
+    static CString CommandOutputFile(const CString& folder, const CString& command);
+
+    // The partition's Pellor level and server-script build, as the checks find them; "" while
+    // unknown. The build's timestamp is the one the last build check found.
+    virtual CString GetPellorLevel() { return CheckPellorLevel(); }
+    virtual CString GetBuildNumber() { return CheckServerBuild(); }
+    const CString& GetBuildTimestamp() const { return m_strServerBuildDate; }
 
     // What the checks found: the server scripts' build and date, the Pellor level.
     CString m_strServerBuild;

@@ -5,7 +5,6 @@
 #include "LibraryCleaner.h"
 #include "SaveFileDlg.h"
 #include "SpoolFileEditView.h"
-#include "TreeLinks.h"
 #include "VantrelCRTCLPGMDlg.h"
 #include "VantrelCSConfigDlg.h"
 #include "VantrelCSConfigSysMonDlg.h"
@@ -27,8 +26,8 @@
 #include "VantrelRestoreObjectDlg.h"
 #include "VantrelSaveLibDlg.h"
 #include "VantrelSaveMemberDlg.h"
-#include "VantrelSelectASPDlg.h"
 #include "VantrelSaveObjectDlg.h"
+#include "VantrelSelectASPDlg.h"
 #include "VantrelSpoolPropertiesSheet.h"
 #include "WizSBMJOBOptionsDlg.h"
 
@@ -53,15 +52,6 @@ void InstallHostActions()
     CopyObjectsDialogLink().Set(AskObjectTarget<CVantrelCopyObjectsDlg>);
     MoveObjectsDialogLink().Set(AskObjectTarget<CVantrelMoveObjectsDlg>);
     CVantrelNewLibDlg::Install();
-    RemoteASPDialogLink().Set(
-        [](CWnd* parent, const CString& system, CString& asp)
-        {
-            CVantrelSelectASPDlg dialog(system, parent);
-            if (dialog.DoModal() != IDOK)
-                return false;
-            asp = dialog.m_strSelectedASP;
-            return true;
-        });
     CVantrelEditSQLTableComment::Install();
     CVantrelEndSubsystemDlg::Install();
     CWizSBMJOBOptionsDlg::Install();
@@ -86,4 +76,5 @@ void InstallHostActions()
     CVantrelLibPropertiesSheet::Install();
     CVantrelSpoolPropertiesSheet::Install();
     CVantrelCopySpoolFileDlg::Install();
+    CVantrelSelectASPDlg::Install();
 }

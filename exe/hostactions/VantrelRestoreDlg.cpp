@@ -154,6 +154,13 @@ void CVantrelRestoreDlg::OnOK()
                      static_cast<int>(m_family.restoreToId), 0, FALSE, FALSE);
             return;
         }
+        // The ASP goes into CRTLIB and the restore as a number or a device name, nothing else.
+        if (!IsAspNumber(m_strASP) && !IsHostObjectName(m_strASP))
+        {
+            SetError("The ASP '" + m_strASP + "' is neither an ASP number from 1 to 32 nor an ASP device name.", 0,
+                     static_cast<int>(IDC_RESTORE_ASP), 0, FALSE, FALSE);
+            return;
+        }
         CString error;
         CVantrelRPC* session = CVantrelRPCMgr::GetConnection(m_strSystemName, this, error, 0);
         if (!session)

@@ -5,6 +5,7 @@
 #include "HostReceivers.h"
 #include "NumberText.h"
 #include "SelectASPIds.h"
+#include "TreeLinks.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
 
@@ -37,6 +38,19 @@ CString AspTypeText(const CString& code)
 CVantrelSelectASPDlg::CVantrelSelectASPDlg(const CString& system, CWnd* parent)
     : CVantrelDlg(IDD_SELECT_ASP, system, parent, FALSE)
 {
+}
+
+void CVantrelSelectASPDlg::Install()
+{
+    SelectASPDialogLink().Set(
+        [](CWnd* parent, const CString& system, CString& asp)
+        {
+            CVantrelSelectASPDlg dialog(system, parent);
+            if (dialog.DoModal() != IDOK)
+                return false;
+            asp = dialog.m_strSelectedASP;
+            return true;
+        });
 }
 
 double CVantrelSelectASPDlg::PercentUsed(int capacity, int available)

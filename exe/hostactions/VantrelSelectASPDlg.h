@@ -14,6 +14,8 @@ public:
     static constexpr const char* kNoneSelected = "You must select an ASP from this list before closing this window.";
 
     CVantrelSelectASPDlg(const CString& system, CWnd* parent);
+    // Opens the list for the tree's transfer dialog.
+    static void Install();
 
     // The seven cells of a YASP0200 record (raw view for binary fields, text view for texts).
     static std::vector<CString> UsageRowCells(const BYTE* raw, const BYTE* text);

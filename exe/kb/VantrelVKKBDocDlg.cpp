@@ -96,6 +96,7 @@ void CVantrelVKKBDocDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CVantrelVKKBDocDlg::OnInitDialog()
 {
+    SetSmallIcon(kSmallIcon);
     if (m_iMode == kModeExisting)
     {
         LookupRows rows;

@@ -11,6 +11,7 @@ class CVantrelVKKBDocDlg : public CVantrelKBDocDlg
 public:
     static constexpr UINT kTemplate = 666;
     static constexpr UINT kInfoEdit = 1770;
+    static constexpr UINT kSmallIcon = 4845;
     static constexpr const char* kContextFailed = "Unable to update QUSRSYS/QAZKMKBVK table. ";
     static constexpr const char* kNotImplemented = "This function not yet implemented.";
 

@@ -2,6 +2,7 @@
 
 #include "ActiveJobPageIds.h"
 #include "ActiveJobSheet.h"
+#include "AppLog.h"
 #include "BusyGuard.h"
 #include "CDataExchange.h"
 #include "ConnectionListHost.h"
@@ -10,6 +11,7 @@
 #include "HostReceivers.h"
 #include "ListCtrlRow.h"
 #include "NumberText.h"
+#include "ObjectSheetOpener.h"
 #include "RedrawLock.h"
 #include "TextHelpers.h"
 #include "TimedTryLock.h"
@@ -17,6 +19,7 @@
 #include "VantrelRPC.h"
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CActiveJobPageCallStack, CActiveJobPage)
@@ -24,6 +27,7 @@ IMPLEMENT_DYNAMIC(CActiveJobPageCallStack, CActiveJobPage)
 BEGIN_MESSAGE_MAP(CActiveJobPageCallStack, CActiveJobPage)
 ON_BN_CLICKED(CActiveJobPageCallStack::kIncludeLic, OnIncludeLic)
 ON_BN_CLICKED(CActiveJobPageCallStack::kWorkWithProgram, OnWorkWithProgram)
+ON_BN_CLICKED(CActiveJobPageCallStack::kProgramProperties, OnPgmProperties)
 ON_NOTIFY(LVN_ITEMCHANGED, ActiveJobIds::kList, OnListChanged)
 ON_NOTIFY(NM_CLICK, ActiveJobIds::kList, OnListChanged)
 END_MESSAGE_MAP()
@@ -233,6 +237,7 @@ BOOL CActiveJobPageCallStack::OnInitDialog()
     AddToolTip(static_cast<int>(kIncludeLic), "This option toggles visibility of SLIC call levels", 0);
     AddToolTip(static_cast<int>(kWorkWithProgram),
                "This opens the program in the Objects folder within Halvos Explorer for the selected level", 0);
+    AddToolTip(static_cast<int>(kProgramProperties), "This shows the program properties for the selected level", 0);
     return TRUE;
 }
 
@@ -313,8 +318,9 @@ void CActiveJobPageCallStack::UpdateControlVisibility()
         const CString model = m_list.GetItemText(row, 1);
         enable = (model == "ILE" || model == "OLE") && !m_list.GetItemText(row, 2).IsEmpty();
     }
-    if (CWnd* button = GetDlgItem(kWorkWithProgram))
-        button->EnableWindow(enable);
+    for (UINT id : {kWorkWithProgram, kProgramProperties})
+        if (CWnd* button = GetDlgItem(static_cast<int>(id)))
+            button->EnableWindow(enable);
 }
 
 void CActiveJobPageCallStack::OnListChanged(NMHDR* header, LRESULT* result)
@@ -362,22 +368,43 @@ BOOL CActiveJobPageCallStack::LocateProgram(int row, CString& library, CString& 
     return FALSE;
 }
 
-void CActiveJobPageCallStack::OnWorkWithProgram()
+void CActiveJobPageCallStack::UseSelectedProgram(
+    const std::function<void(const CString& library, const CString& program, const CString& type)>& use)
 {
     const int row = IsBusy_GetSelection();
     if (row < 0)
         return;
     CBusyGuard<CAppPropertyPage> busy(this, FALSE);
     CString library, program, type;
-    if (!LocateProgram(row, library, program, type))
-        return;
-    SystemPaneRequest request;
-    request.m_kind = SystemPaneKind::Object;
-    request.m_strSystem = m_strSystemName;
-    request.m_strLibrary = library;
-    request.m_strObject = program;
-    request.m_strType = type;
-    GetConnectionListHost().OpenSystemPane(request);
+    if (LocateProgram(row, library, program, type))
+        use(library, program, type);
+}
+
+void CActiveJobPageCallStack::OnWorkWithProgram()
+{
+    UseSelectedProgram(
+        [&](const CString& library, const CString& program, const CString& type)
+        {
+            SystemPaneRequest request;
+            request.m_kind = SystemPaneKind::Object;
+            request.m_strSystem = m_strSystemName;
+            request.m_strLibrary = library;
+            request.m_strObject = program;
+            request.m_strType = type;
+            GetConnectionListHost().OpenSystemPane(request);
+        });
+}
+
+void CActiveJobPageCallStack::OnPgmProperties()
+{
+    UseSelectedProgram(
+        [&](const CString& library, const CString& program, const CString& type)
+        {
+            if (!GetPropertySheet())
+                return;
+            VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CActiveJobPageCallStack::OnPgmProperties");
+            OpenObjectPropertiesSheet(this, GetMainFrame(), &m_mapSheets, m_strSystemName, library, program, type);
+        });
 }
 
 void CActiveJobPageCallStack::InitResizeLayout(BOOL bFirstPass)
@@ -388,6 +415,8 @@ void CActiveJobPageCallStack::InitResizeLayout(BOOL bFirstPass)
     if (GetDlgItem(kPageOption))
         PlaceInCells(kPageOption, 2, 3, m_dCurrentRow, bFirstPass);
     if (GetDlgItem(kWorkWithProgram))
-        PlaceInCells(kWorkWithProgram, 6, 7, m_dCurrentRow, bFirstPass);
+        PlaceInCells(kWorkWithProgram, 6, 6, m_dCurrentRow, bFirstPass);
+    if (GetDlgItem(kProgramProperties))
+        PlaceInCells(kProgramProperties, 7, 7, m_dCurrentRow, bFirstPass);
     PlaceInRows(ActiveJobIds::kList, 0, 1, m_dCurrentRow + 1, m_grid.m_dRows, bFirstPass);
 }

@@ -5,6 +5,7 @@
 #include "VirtualListCtrl.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 // One call level: program model, program, module, procedure, statements or line number,
@@ -24,6 +25,7 @@ public:
     static constexpr UINT kIncludeLic = 7153;
     static constexpr UINT kPageOption = 1664;
     static constexpr UINT kWorkWithProgram = 7156;
+    static constexpr UINT kProgramProperties = 7157;
     static constexpr const char* kIncludeLicPreference = "CActiveJobPageCallStack_m_iIncludeLIC";
 
     CActiveJobPageCallStack(const CString& system, const CActiveJobRecord* record);
@@ -35,7 +37,7 @@ public:
     CActiveJobWorkerParams* NewWorkerParams() override;
     LRESULT OnDataReady(WPARAM wParam, LPARAM lParam) override;
     void InitResizeLayout(BOOL bFirstPass) override;
-    // Work with program: one selected ILE or OPM level with a program.
+    // Work with program and its properties: one selected ILE or OPM level with a program.
     void UpdateControlVisibility() override;
     // The selected level's program: its library (QSYS unless it names one), name and object
     // type (*PGM, else *SRVPGM when only that exists); FALSE, with the message shown, when the
@@ -58,6 +60,10 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     void OnIncludeLic();
     void OnWorkWithProgram();
+    void OnPgmProperties();
+    // The selected level's program handed to use, once located, under the page's busy guard.
+    void UseSelectedProgram(
+        const std::function<void(const CString& library, const CString& program, const CString& type)>& use);
     void OnListChanged(NMHDR*, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 

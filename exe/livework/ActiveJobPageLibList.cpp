@@ -3,15 +3,18 @@
 #include "ActiveJobPageIds.h"
 #include "ActiveJobPageRows.h"
 #include "ActiveJobSheet.h"
+#include "AppLog.h"
 #include "BusyGuard.h"
 #include "ConnectionListHost.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
+#include "ObjectSheetOpener.h"
 
 IMPLEMENT_DYNAMIC(CActiveJobPageLibList, CActiveJobPage)
 
 BEGIN_MESSAGE_MAP(CActiveJobPageLibList, CActiveJobPage)
 ON_BN_CLICKED(CActiveJobPageLibList::kWorkWithObjects, OnWorkWithObjects)
+ON_BN_CLICKED(CActiveJobPageLibList::kLibraryProperties, OnLibProperties)
 ON_NOTIFY(LVN_ITEMCHANGED, ActiveJobIds::kList, OnListChanged)
 ON_NOTIFY(NM_CLICK, ActiveJobIds::kList, OnListChanged)
 END_MESSAGE_MAP()
@@ -102,8 +105,10 @@ void CActiveJobPageLibList::UpdateControlVisibility()
 {
     UpdateData(TRUE);
     CActiveJobPage::UpdateControlVisibility();
-    if (CWnd* button = GetDlgItem(kWorkWithObjects))
-        button->EnableWindow(m_list.GetSafeHwnd() && m_list.GetSelectedCount() == 1);
+    const BOOL one = m_list.GetSafeHwnd() && m_list.GetSelectedCount() == 1;
+    for (UINT id : {kWorkWithObjects, kLibraryProperties})
+        if (CWnd* button = GetDlgItem(static_cast<int>(id)))
+            button->EnableWindow(one);
 }
 
 void CActiveJobPageLibList::OnListChanged(NMHDR*, LRESULT* result)
@@ -126,10 +131,22 @@ void CActiveJobPageLibList::OnWorkWithObjects()
     GetConnectionListHost().OpenSystemPane(request);
 }
 
+void CActiveJobPageLibList::OnLibProperties()
+{
+    const int row = IsBusy_GetSelection();
+    if (row < 0)
+        return;
+    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CActiveJobPageLibList::OnLibProperties");
+    OpenLibraryPropertiesSheet(this, GetMainFrame(), &m_mapSheets, m_strSystemName, m_list.GetItemText(row, 0));
+}
+
 void CActiveJobPageLibList::InitResizeLayout(BOOL bFirstPass)
 {
     CActiveJobPage::InitResizeLayout(bFirstPass);
     if (GetDlgItem(kWorkWithObjects))
-        PlaceInCells(kWorkWithObjects, 6, 7, m_dCurrentRow, bFirstPass);
+        PlaceInCells(kWorkWithObjects, 6, 6, m_dCurrentRow, bFirstPass);
+    if (GetDlgItem(kLibraryProperties))
+        PlaceInCells(kLibraryProperties, 7, 7, m_dCurrentRow, bFirstPass);
     PlaceInRows(ActiveJobIds::kList, 0, 1, m_dCurrentRow + 1, m_grid.m_dRows, bFirstPass);
 }

@@ -16,6 +16,7 @@ class CActiveJobPageLibList : public CActiveJobPage
 public:
     static constexpr UINT kTemplate = 4637;
     static constexpr UINT kWorkWithObjects = 7155;
+    static constexpr UINT kLibraryProperties = 7156;
 
     CActiveJobPageLibList(const CString& system, const CActiveJobRecord* record);
 
@@ -23,7 +24,7 @@ public:
     AFX_THREADPROC GetWorkerProc() override { return &WorkerProc; }
     LRESULT OnDataReady(WPARAM wParam, LPARAM lParam) override;
     void InitResizeLayout(BOOL bFirstPass) override;
-    // The work-with button follows the selection: exactly one row.
+    // The work-with and properties buttons follow the selection: exactly one row.
     void UpdateControlVisibility() override;
 
     // The rows of a JOBI0750 receiver of the given bytes; entries past them are left out.
@@ -34,6 +35,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnWorkWithObjects();
+    void OnLibProperties();
     void OnListChanged(NMHDR*, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 

@@ -8,11 +8,8 @@
 #include "ConnectionListHost.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
-#include "MainFrameLink.h"
 #include "NumberText.h"
-#include "SheetFactories.h"
-
-#include <memory>
+#include "ObjectSheetOpener.h"
 
 IMPLEMENT_DYNAMIC(CActiveJobPageOpenFiles, CActiveJobPage)
 
@@ -177,17 +174,7 @@ void CActiveJobPageOpenFiles::OnFileProperties()
         return;
     CBusyGuard<CAppPropertyPage> busy(this, FALSE);
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CActiveJobPageOpenFiles::OnFileProperties");
-    const TypedSheetFactory factory = GetTypedSheetFactory("CVantrelObjectPropertiesSheet");
-    SheetRequest request;
-    request.m_strSystem = m_strSystemName;
-    request.m_strLibrary = library;
-    request.m_strObject = file;
-    request.m_strObjectType = "*FILE";
-    std::unique_ptr<CAppPropertySheet> sheet(factory ? factory(this, request) : nullptr);
-    CMainFrameLink* frame = GetMainFrame();
-    if (sheet &&
-        sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, &m_mapSheets))
-        sheet.release();
+    OpenObjectPropertiesSheet(this, GetMainFrame(), &m_mapSheets, m_strSystemName, library, file, "*FILE");
 }
 
 void CActiveJobPageOpenFiles::InitResizeLayout(BOOL bFirstPass)

@@ -15,6 +15,7 @@
 #include "HostNames.h"
 #include "LiveWorkLinks.h"
 #include "NumberText.h"
+#include "PartitionTexts.h"
 #include "ProgramRunner.h"
 #include "StoredProcedureMgrLink.h"
 #include "VantrelComponentDoc.h"
@@ -23,9 +24,11 @@
 #include "VantrelRPCMgr.h"
 #include "VantrelReg.h"
 #include "Workstation.h"
+#include "ZebrunHelper.h"
 
 #include <QtCore/QStandardPaths>
 
+#include <memory>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CAppPropertiesPageGeneral, CAppPropertyPage)
@@ -132,8 +135,7 @@ BOOL CAppPropertiesPageGeneral::DoInit()
     }
     m_strHeading = GeneralResourceText(kGeneralHeadingString, GetComponentName(m_iComponentType));
     m_strClientInfo = BuildClientText();
-    if (m_strSystemType == kGeneralHalvos)
-        m_strServerInfo = BuildHalvosServerText();
+    m_strServerInfo = m_strSystemType == kGeneralHalvos ? BuildHalvosServerText() : BuildPartitionServerText();
     if (m_strSystemName.IsEmpty())
     {
         for (UINT id : {kServerText, kServerLabel})
@@ -193,6 +195,31 @@ CString CAppPropertiesPageGeneral::ReadInstallHistory()
     }
     RegCloseKey(key);
     return InstallHistoryText(records);
+}
+
+CString CAppPropertiesPageGeneral::BuildPartitionServerText()
+{
+    if (m_iComponentType != 10 && m_iComponentType != 3)
+        return CString();
+    const std::unique_ptr<CZebrunHelper> helper = CreateZebrunHelper(GetSafeHwnd(), m_strSystemName);
+    if (!helper)
+        return CString();
+    if (m_iComponentType == 10)
+    {
+        const CString level = helper->GetPellorLevel();
+        const CString build = helper->GetBuildNumber();
+        return PellorServerText(m_strSystemName, build, helper->GetBuildTimestamp(), level);
+    }
+    const std::vector<CString> commands = ConsoleVersionCommands();
+    const CString folder = GetTempDir();
+    CString input;
+    CString output = folder + "/PropertiesGeneral.txt";
+    if (!helper->RunSSHCommands(commands, input, output, TRUE, FALSE, 0))
+        return CString();
+    helper->SplitCommandOutput(commands, output, folder, FALSE);
+    const auto outputOf = [&](const CString& command)
+    { return ReadFileIntoString(CZebrunHelper::CommandOutputFile(folder, command), true); };
+    return ConsoleServerText(outputOf(commands[0]), outputOf(commands[1]), outputOf(commands[2]));
 }
 
 void CAppPropertiesPageGeneral::LoadServerBuildInfo()

@@ -55,6 +55,8 @@ protected:
 private:
     CString BuildClientText();
     CString BuildHalvosServerText();
+    // A partition's or console's text, read through the partition helper; "" for others.
+    CString BuildPartitionServerText();
     CString PartitionName(CVantrelRPC* session);
     CString TypeModel(CVantrelRPC* session);
     void LoadServerBuildInfo();

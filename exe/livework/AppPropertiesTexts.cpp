@@ -55,6 +55,38 @@ CString ReleaseLevelText(const CString& release)
     return release.Left(1) + "." + release.Mid(1, 1);
 }
 
+CString PellorServerText(const CString& system, const CString& build, const CString& timestamp, const CString& level)
+{
+    return "System: " + system + "\r\nBuild " + build + "\r\nBuild timestamp: " + timestamp + "\r\nPellor: " + level;
+}
+
+std::vector<CString> ConsoleVersionCommands()
+{
+    return {"lstovk  -V", "lstovk -v", "lstovk -b"};
+}
+
+CString ConsoleServerText(CString version, const CString& productData, CString bios)
+{
+    if (version.Find("Version:") < 0)
+        return CString();
+    version.Replace("\",\"base_version=", "Base Version: ");
+    version.Replace(" Release", "Release");
+    version.Replace(" Service", "Service");
+    CString text = version.Mid(version.Find("Version:"));
+    text.TrimRight();
+    if (text.Right(1) == "\"")
+        text = text.Left(text.GetLength() - 1);
+    if (const int model = productData.Find("*TM"); model >= 0)
+        text += "Model Type: " + productData.Mid(model + 4, 9);
+    if (const int serial = productData.Find("*SE"); serial >= 0)
+        text += "Serial Number: " + productData.Mid(serial + 4, 8);
+    bios.Replace("\"bios=", "BIOS: ");
+    bios.Replace("\"", "");
+    text += bios;
+    text.Replace("\n", "\r\n");
+    return text;
+}
+
 CString EnginePtfLine(const CString& object, const CString& type, const CString& ptf)
 {
     CString name = object;

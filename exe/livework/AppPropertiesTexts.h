@@ -24,6 +24,14 @@ CString InstallHistoryText(const std::vector<InstallRecord>& records);
 // A three-character release ("750") as version and release ("7.5"); other texts unchanged.
 CString ReleaseLevelText(const CString& release);
 
+// The server text of a Tirvane partition: system, build, build timestamp and Pellor level.
+CString PellorServerText(const CString& system, const CString& build, const CString& timestamp, const CString& level);
+// The console commands whose outputs make a management console's server text, in order.
+std::vector<CString> ConsoleVersionCommands();
+// A management console's server text from the outputs of those three commands (version, vital
+// product data, BIOS), with CR LF line ends; empty when the version output has no "Version:".
+CString ConsoleServerText(CString version, const CString& productData, CString bios);
+
 // The engine PTF line of a QSYS object: two blanks, the 20-character qualified name, "-",
 // the type, ": ", the PTF and CR LF.
 CString EnginePtfLine(const CString& object, const CString& type, const CString& ptf);

@@ -4,17 +4,14 @@
 #include "MainFrameLink.h"
 #include "SheetFactories.h"
 
-BOOL OpenObjectPropertiesSheet(CWnd* owner, CMainFrameLink* frame, SheetMap* openSheets, const CString& system,
-                               const CString& library, const CString& object, const CString& type)
+namespace
 {
-    const TypedSheetFactory factory = GetTypedSheetFactory("CVantrelObjectPropertiesSheet");
+BOOL OpenTypedSheet(const char* className, CWnd* owner, CMainFrameLink* frame, SheetMap* openSheets,
+                    const SheetRequest& request)
+{
+    const TypedSheetFactory factory = GetTypedSheetFactory(className);
     if (!factory)
         return FALSE;
-    SheetRequest request;
-    request.m_strSystem = system;
-    request.m_strLibrary = library;
-    request.m_strObject = object;
-    request.m_strObjectType = type;
     CAppPropertySheet* sheet = factory(owner, request);
     if (!sheet)
         return FALSE;
@@ -22,4 +19,25 @@ BOOL OpenObjectPropertiesSheet(CWnd* owner, CMainFrameLink* frame, SheetMap* ope
         return TRUE;
     delete sheet;
     return FALSE;
+}
+} // namespace
+
+BOOL OpenObjectPropertiesSheet(CWnd* owner, CMainFrameLink* frame, SheetMap* openSheets, const CString& system,
+                               const CString& library, const CString& object, const CString& type)
+{
+    SheetRequest request;
+    request.m_strSystem = system;
+    request.m_strLibrary = library;
+    request.m_strObject = object;
+    request.m_strObjectType = type;
+    return OpenTypedSheet("CVantrelObjectPropertiesSheet", owner, frame, openSheets, request);
+}
+
+BOOL OpenLibraryPropertiesSheet(CWnd* owner, CMainFrameLink* frame, SheetMap* openSheets, const CString& system,
+                                const CString& library)
+{
+    SheetRequest request;
+    request.m_strSystem = system;
+    request.m_strLibrary = library;
+    return OpenTypedSheet("CVantrelLibPropertiesSheet", owner, frame, openSheets, request);
 }

@@ -136,7 +136,7 @@ bool CPartitionHelper::RunSSHCommand(const CString& command, CString* result, bo
     {
         const CString sent = wrapForPellor ? WrapForPellor(command) : command;
         SplitOutputPerCommand({sent}, outputFile, GetTempDir(), trimLeft);
-        *result = ReadFileIntoString(GetTempDir() + "/" + MakeValidFileName(sent) + ".txt", true);
+        *result = ReadFileIntoString(CommandOutputFile(GetTempDir(), sent), true);
     }
     return true;
 }
@@ -167,7 +167,7 @@ void CPartitionHelper::SplitOutputPerCommand(const std::vector<CString>& command
             part = part.Left(part.GetLength() - 1);
             part.TrimRight();
         }
-        WriteStringToFile(folder + "/" + MakeValidFileName(commands[i]) + ".txt", part, false);
+        WriteStringToFile(CommandOutputFile(folder, commands[i]), part, false);
     }
 }
 

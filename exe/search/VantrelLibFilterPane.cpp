@@ -11,6 +11,7 @@
 #include "DockingPaneClasses.h"
 #include "Folder.h"
 #include "FrameSettings.h"
+#include "KnowledgeBaseLink.h"
 #include "LibFilterPaneIds.h"
 #include "MainFrm.h"
 #include "SheetIds.h"
@@ -392,6 +393,13 @@ void CVantrelLibFilterPane::UpdateControls()
         if (code == "RQ")
             for (const char* entry : kRequestStatuses)
                 status->AddString(entry);
+        if (code == "KB")
+        {
+            std::vector<CString> folders;
+            GetKBFolders(m_strSystemName, folders, this);
+            for (const CString& folder : folders)
+                status->AddString(CString(folder.Left(150)).Trim().GetString());
+        }
     }
 
     // The folder kind of the tree's selection, which the next refresh opens again.
@@ -708,7 +716,13 @@ BOOL CVantrelLibFilterPane::RefreshLibrariesFolder(CWnd* frame)
         tree->NavigateToFolder(target.m_strFolderType, target.m_strView, target.m_strFolder,
                                static_cast<UINT>(target.m_iTargetId));
     else if (!libraries)
-        tree->SelectRootItem(TRUE);
+    {
+        // A document component's views are of its view folder type unless a bookmark named one.
+        int viewType = TextToInt(target.m_strFolderType);
+        if (viewType <= 0 && (Code() == "KB" || Code() == "RQ"))
+            viewType = Code() == "KB" ? 87 : 74;
+        tree->SelectViewFolder(viewType, TextToInt(target.m_strView), static_cast<UINT>(target.m_iTargetId));
+    }
     else
     {
         int folderType = TextToInt(target.m_strFolderType);

@@ -13,12 +13,6 @@ platform::Hook<NewLibraryDialog>& NewLibraryDialogLink()
     return link;
 }
 
-platform::Hook<RemoteASPDialog>& RemoteASPDialogLink()
-{
-    static platform::Hook<RemoteASPDialog> link;
-    return link;
-}
-
 platform::Hook<SaveDialog>& SaveLibraryDialogLink()
 {
     static platform::Hook<SaveDialog> link;
@@ -46,6 +40,12 @@ platform::Hook<CollectorConfigDialog>& CollectorConfigDialogLink()
 platform::Hook<CollectorConfigDialog>& CollectorSysMonDialogLink()
 {
     static platform::Hook<CollectorConfigDialog> link;
+    return link;
+}
+
+platform::Hook<SelectASPDialog>& SelectASPDialogLink()
+{
+    static platform::Hook<SelectASPDialog> link;
     return link;
 }
 

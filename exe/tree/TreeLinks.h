@@ -27,10 +27,6 @@ struct NewLibraryValues
 using NewLibraryDialog = bool(CWnd* parent, const CString& system, NewLibraryValues& values);
 platform::Hook<NewLibraryDialog>& NewLibraryDialogLink();
 
-// The auxiliary storage pool picked from the system's list; true on OK with its text.
-using RemoteASPDialog = bool(CWnd* parent, const CString& system, CString& asp);
-platform::Hook<RemoteASPDialog>& RemoteASPDialogLink();
-
 // A save dialog's request (system, library, names and types or members) and, on OK, the
 // complete command and its save file.
 struct SaveRequest
@@ -60,6 +56,12 @@ bool QueueLibrarySave(CWnd* parent, const CString& system, const CString& librar
 using CollectorConfigDialog = void(CWnd* parent, const CString& system);
 platform::Hook<CollectorConfigDialog>& CollectorConfigDialogLink();
 platform::Hook<CollectorConfigDialog>& CollectorSysMonDialogLink();
+
+// The host's list of storage pools over the parent: true on OK with the chosen pool, its
+// number or an independent pool's device name. Unset, the transfer dialog's Select ASP
+// opens nothing.
+using SelectASPDialog = bool(CWnd* parent, const CString& system, CString& asp);
+platform::Hook<SelectASPDialog>& SelectASPDialogLink();
 
 // The library filter dialog of a component's lists: a modeless dialog over the owner, made
 // and shown, or null when it could not be made. Unset, the plan-cache import's filter button

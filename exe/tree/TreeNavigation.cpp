@@ -50,6 +50,29 @@ void CVantrelTreeView::SelectRootItem(BOOL refresh)
         RefreshSelected();
 }
 
+void CVantrelTreeView::SelectViewFolder(int folderType, int view, UINT command)
+{
+    SelectRootItem(TRUE);
+    CFolder* root = GetRootFolder();
+    if (!root || !root->m_pChildren || folderType <= 0 || view < 0)
+        return;
+    int place = 0;
+    for (CFolder* child : *root->m_pChildren)
+    {
+        if (!CFolder::IsValidFolder(child) || child->GetFolderType() != folderType)
+            continue;
+        if (place++ != view)
+            continue;
+        const HTREEITEM item = child->GetTreeItem();
+        if (!item || !m_mapItemToFolder.count(item))
+            return;
+        SelectAndExpandItem(item, TRUE);
+        if (command)
+            SendCommandTo(this, command);
+        return;
+    }
+}
+
 BOOL CVantrelTreeView::SelectAndExpandItem(HTREEITEM item, BOOL refresh)
 {
     SelectItem(item);

@@ -22,7 +22,6 @@
 #include "HostNames.h"
 #include "LocalFileHelpers.h"
 #include "MainFrm.h"
-#include "NotAvailable.h"
 #include "SendToKVDPassword.h"
 #include "SystemComboBox.h"
 #include "TreeLinks.h"
@@ -147,8 +146,8 @@ ON_CBN_SELCHANGE(IDC_TC_ACTION, OnActionChanged)
 ON_BN_CLICKED(IDC_TC_QZGTOOLS, OnActionChanged)
 ON_BN_CLICKED(IDC_TC_INCLUDE_ALL, OnIncludeAllChanged)
 ON_BN_CLICKED(IDC_TC_BROWSE, OnBrowsePath)
-ON_BN_CLICKED(IDC_TC_SUPPORT, OnSupportPreferences)
 ON_BN_CLICKED(IDC_TC_SELECT_ASP, OnBrowseRemoteASP)
+ON_BN_CLICKED(IDC_TC_SUPPORT, OnSupportPreferences)
 ON_BN_CLICKED(IDC_TC_ADDRESS, OnResolveServerAddress)
 END_MESSAGE_MAP()
 
@@ -457,6 +456,18 @@ void CVantrelTransferCollectionDlg::OnBrowsePath()
     }
 }
 
+void CVantrelTransferCollectionDlg::OnBrowseRemoteASP()
+{
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelTransferCollectionDlg::OnBrowseRemoteASP");
+    UpdateData(TRUE);
+    const auto select = SelectASPDialogLink().Get();
+    CString asp;
+    if (!select || !select(this, GetTargetSystemName(), asp))
+        return;
+    m_strTargetASP = asp;
+    UpdateData(FALSE);
+}
+
 void CVantrelTransferCollectionDlg::OnSupportPreferences()
 {
     UpdateData(TRUE);
@@ -469,23 +480,6 @@ void CVantrelTransferCollectionDlg::OnSupportPreferences()
     m_strCaseNumber = CVantrelPreferences::GetString(kPrefCase, "SF418103547");
     m_strSupportID = CVantrelPreferences::GetString(kPrefSupportID, "*STORED");
     m_strSupportPassword = UnprotectSendToKVDPassword(CVantrelPreferences::GetString(kPrefSupportPassword, ""));
-    UpdateData(FALSE);
-}
-
-void CVantrelTransferCollectionDlg::OnBrowseRemoteASP()
-{
-    UpdateData(TRUE);
-    const auto& choose = RemoteASPDialogLink().Get();
-    if (!choose)
-    {
-        SetError(NotAvailableText("The ASP list"), 0, 0, 0, FALSE, FALSE);
-        return;
-    }
-    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelTransferCollectionDlg::OnBrowseRemoteASP");
-    CString asp;
-    if (!choose(this, GetTargetSystemName(), asp))
-        return;
-    m_strTargetASP = asp;
     UpdateData(FALSE);
 }
 

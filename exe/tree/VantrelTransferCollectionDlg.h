@@ -121,10 +121,9 @@ protected:
     void OnActionChanged();
     void OnIncludeAllChanged();
     void OnBrowsePath();
+    void OnBrowseRemoteASP();
     // The preferences sheet on its support-upload page; its values come back here.
     void OnSupportPreferences();
-    // The target's ASP picked from its list.
-    void OnBrowseRemoteASP();
     // The FTP server's name replaced by the address it answers on.
     void OnResolveServerAddress();
     DECLARE_MESSAGE_MAP()

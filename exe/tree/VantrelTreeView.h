@@ -361,6 +361,11 @@ public:
     void RefreshLibraries(int folderType, int mode, const CString& library, const CString& collection, UINT command,
                           int graph);
     void SelectRootItem(BOOL refresh);
+    // A document or local component's view: the root is rebuilt (its views read the filters
+    // saved last), then its child of that folder type at that place among them is selected
+    // and lists its rows; the root stays selected when there is none. A command id of 0
+    // sends nothing.
+    void SelectViewFolder(int folderType, int view, UINT command);
     BOOL SelectAndExpandItem(HTREEITEM item, BOOL refresh);
 
     // The tip (TreeTooltips.cpp): shown for the item under the last mouse position, hidden.

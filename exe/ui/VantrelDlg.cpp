@@ -572,13 +572,31 @@ void CVantrelDlg::PostNcDestroy()
 
 void CVantrelDlg::OnSize(UINT, int, int)
 {
-    if (IsSizing() && m_pSnapshotView)
+    if (IsSizing())
     {
-        CRect client;
-        GetClientRect(&client);
-        m_pSnapshotView->resize(client.Width(), client.Height());
+        // A drag lays the controls out at most once per redraw rate (every move at 0); the
+        // snapshot covers them until the first such layout.
+        const int rate = CVantrelResizer::GetRedrawRate();
+        if (!IsInitialised() || (rate > 0 && m_sizingLayoutClock.elapsed() < rate))
+        {
+            if (m_pSnapshotView)
+            {
+                CRect client;
+                GetClientRect(&client);
+                m_pSnapshotView->resize(client.Width(), client.Height());
+            }
+            return;
+        }
+        m_sizingLayoutClock.restart();
+        if (m_pSnapshotView)
+        {
+            delete m_pSnapshotView;
+            DeleteSnapshot();
+            for (CWnd* child : GetChildren())
+                child->SetRedraw(TRUE);
+        }
     }
-    if (!IsInitialised() || IsSizing())
+    else if (!IsInitialised())
         return;
     RepositionControls(TRUE);
     if (m_pScroller)
@@ -650,6 +668,7 @@ void CVantrelDlg::OnGetMinMaxInfo(MINMAXINFO* info)
 void CVantrelDlg::OnEnterSizeMove()
 {
     m_bSizing = TRUE;
+    m_sizingLayoutClock.start();
     DeleteSnapshot();
     Default();
     // The drag shows the picture of the window as it was, unscaled, while the controls

@@ -14,6 +14,7 @@
 #include "VantrelView.h"
 #include "VantrelWindow.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
 
@@ -149,8 +150,10 @@ public:
     BOOL m_bNcAdjusted = FALSE;
     CString m_strSystemName;
     CVantrelRPC* m_pRPC = nullptr; // the connection manager's, not owned
-    // Shows the snapshot over the controls during interactive sizing.
+    // Shows the snapshot over the controls during interactive sizing, until the first layout
+    // the redraw rate allows.
     QPointer<QLabel> m_pSnapshotView;
+    QElapsedTimer m_sizingLayoutClock;
     BOOL m_bModal = TRUE;
     BOOL m_bCancelled = FALSE;
     UINT m_nTemplateID;

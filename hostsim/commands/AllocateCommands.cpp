@@ -1,5 +1,5 @@
-// ALCOBJ: locks held by the job until it ends or the object goes; a lock another job
-// holds keeps the request waiting up to WAIT seconds, then CPF1002.
+// ALCOBJ: locks held by the job until it ends, the object goes or DLCOBJ gives them up; a
+// lock another job holds keeps the request waiting up to WAIT seconds, then CPF1002.
 #include "CommandInterpreter.h"
 #include "HostCatalog.h"
 #include "HostJob.h"
@@ -29,26 +29,17 @@ std::vector<std::string> Words(std::string element)
 }
 } // namespace
 
-CommandOutcome CommandInterpreter::Alcobj(const ClCommand& command)
+CommandOutcome CommandInterpreter::AllocationList(const ClCommand& command, std::vector<HostLock>& wanted)
 {
     const ClValue* objects = command.Find("OBJ");
     if (!objects && !command.positional.empty())
         objects = &command.positional.front();
     if (!objects || objects->elements.empty())
         return ParameterError("CPD0074", {"OBJ"});
-    std::string waitText = command.Value("WAIT");
-    int waitSeconds = 0;
-    if (!waitText.empty() && waitText != "*CLS")
-    {
-        if (waitText.size() > 5 || waitText.find_first_not_of("0123456789") != std::string::npos)
-            return ParameterError("CPD0071", {waitText, "WAIT"});
-        waitSeconds = std::min(std::atoi(waitText.c_str()), kMaximumWaitSeconds);
-    }
     const std::string scope = command.Value("SCOPE");
     if (!scope.empty() && scope != "*JOB" && scope != "*THREAD" && scope != "*LCKSPC")
         return ParameterError("CPD0071", {scope, "SCOPE"});
     static const std::set<std::string> kStates = {"*SHRRD", "*SHRUPD", "*SHRNUP", "*EXCLRD", "*EXCL"};
-    std::vector<HostLock> wanted;
     for (const std::string& element : objects->elements)
     {
         const std::vector<std::string> words = Words(element);
@@ -80,6 +71,22 @@ CommandOutcome CommandInterpreter::Alcobj(const ClCommand& command)
         lock.jobNumber = m_job.number;
         wanted.push_back(lock);
     }
+    return {};
+}
+
+CommandOutcome CommandInterpreter::Alcobj(const ClCommand& command)
+{
+    std::string waitText = command.Value("WAIT");
+    int waitSeconds = 0;
+    if (!waitText.empty() && waitText != "*CLS")
+    {
+        if (waitText.size() > 5 || waitText.find_first_not_of("0123456789") != std::string::npos)
+            return ParameterError("CPD0071", {waitText, "WAIT"});
+        waitSeconds = std::min(std::atoi(waitText.c_str()), kMaximumWaitSeconds);
+    }
+    std::vector<HostLock> wanted;
+    if (CommandOutcome refused = AllocationList(command, wanted); !refused.ok)
+        return refused;
     if (!m_job.store)
         return EscapeOutcome("CPF1002", {wanted.front().name});
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(waitSeconds);
@@ -90,5 +97,21 @@ CommandOutcome CommandInterpreter::Alcobj(const ClCommand& command)
                 return EscapeOutcome("CPF1002", {lock.name});
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
+    return {};
+}
+
+// DLCOBJ: gives up locks the job holds; one it does not hold is CPF1005's diagnostic, the
+// others are still given up.
+CommandOutcome CommandInterpreter::Dlcobj(const ClCommand& command)
+{
+    std::vector<HostLock> held;
+    if (CommandOutcome refused = AllocationList(command, held); !refused.ok)
+        return refused;
+    std::vector<wire::HostMessageRecord> missing;
+    for (const HostLock& lock : held)
+        if (!m_job.store || !HostLocks::Release(*m_job.store, lock))
+            missing.push_back(Diagnostic("CPF1040", {lock.name}));
+    if (!missing.empty())
+        return EscapeOutcome("CPF1005", {}, missing);
     return {};
 }

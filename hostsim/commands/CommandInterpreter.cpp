@@ -88,10 +88,12 @@ bool CommandInterpreter::IsServerLibraryCommand(const std::string& library, cons
     // The server libraries' commands that Run answers.
     static const std::map<std::string, std::set<std::string>> kCommands = {
         {"ROVADEZ",
-         {"ENDCSMON", "ADDFTPDFN", "RMVFTPDFN", "CPYCSCOL", "MOVCSCOL", "DLTCSCOL", "CPYQXCOL", "MOVQXCOL", "DLTQXCOL", "CPYVKCOL", "MOVVKCOL",
-          "DLTVKCOL"}},
+         {"ENDCSMON", "ADDFTPDFN", "RMVFTPDFN", "CPYCSCOL", "MOVCSCOL", "DLTCSCOL", "CPYQXCOL", "MOVQXCOL", "DLTQXCOL",
+          "CPYVKCOL", "MOVVKCOL", "DLTVKCOL"}},
         {"QZKMGV", {"CPYGVCOL", "DLTGVCOL", "STRGVCOL", "ENDGVCOL", "RSMGVCOL"}},
-        {"QZKMGUI", {"RTVSTKDTA", "ADDZKMUSR", "WCHMEM", "QRUNSQL", "ADDDIRMON", "RMVDIRMON", "STRDIRMON", "ENDDIRMON"}},
+        {"QZKMGUI",
+         {"RTVSTKDTA", "ADDZKMUSR", "WCHMEM", "STRZKMSUM", "QRUNSQL", "ADDDIRMON", "RMVDIRMON", "STRDIRMON",
+          "ENDDIRMON"}},
     };
     const auto commands = kCommands.find(library);
     return commands != kCommands.end() && commands->second.count(name) > 0 &&
@@ -208,6 +210,8 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"DLTPGM", &CommandInterpreter::Dltpgm},
         {"CRTBNDRPG", &CommandInterpreter::Compile},
         {"CRTBNDCL", &CommandInterpreter::Compile},
+        {"CRTPGM", &CommandInterpreter::CreateBoundProgram},
+        {"CRTSRVPGM", &CommandInterpreter::CreateBoundProgram},
         {"CRTCLPGM", &CommandInterpreter::Compile},
         {"CRTSQLRPGI", &CommandInterpreter::Compile},
         {"CRTPNLGRP", &CommandInterpreter::Compile},
@@ -255,6 +259,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"CRTSAVF", &CommandInterpreter::Crtsavf},
         {"CLRSAVF", &CommandInterpreter::Clrsavf},
         {"ALCOBJ", &CommandInterpreter::Alcobj},
+        {"DLCOBJ", &CommandInterpreter::Dlcobj},
         {"CRTJOBQ", &CommandInterpreter::Crtjobq},
         {"CRTSBSD", &CommandInterpreter::Crtsbsd},
         {"CHGSBSD", &CommandInterpreter::Chgsbsd},
@@ -394,6 +399,8 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         return Qrunsql(command);
     if (command.library == "QZKMGUI" && command.name == "WCHMEM" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
         return Wchmem(command);
+    if (command.library == "QZKMGUI" && command.name == "STRZKMSUM" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
+        return Strzkmsum(command);
     if (command.library == "QZKMGUI" && (command.name == "ADDDIRMON" || command.name == "RMVDIRMON") &&
         HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
         return DirectoryMonitorCommand(command);

@@ -17,6 +17,7 @@
 #include <vector>
 
 struct HostScheduleEntry;
+struct HostLock;
 
 struct CommandOutcome
 {
@@ -186,6 +187,19 @@ private:
     CommandOutcome Dltpgm(const ClCommand& command);
     // The compilers: CRTBNDRPG, CRTBNDCL, CRTCLPGM, CRTSQLRPGI, CRTPNLGRP and CRTCMD.
     CommandOutcome Compile(const ClCommand& command);
+    // The member a program object was made from; empty for a bound program.
+    struct ProgramSource
+    {
+        std::string library;
+        std::string file;
+        std::string member;
+    };
+    // The program object of that type, a copy of the host's first program of type copyOf: in
+    // QTEMP among the job's own, elsewhere in the state with the job's user as its owner.
+    bool MakeProgramObject(const std::string& library, const std::string& name, const std::string& type,
+                           const std::string& copyOf, const ProgramSource& source);
+    // CRTPGM and CRTSRVPGM over existing modules (BindCommands.cpp).
+    CommandOutcome CreateBoundProgram(const ClCommand& command);
     bool RecordIleProgram(const std::string& command, const std::string& library, const std::string& name,
                           const std::string& type, const HostMember& member, const std::string& sourceType);
     CommandOutcome Dltsrvpgm(const ClCommand& command);
@@ -204,6 +218,9 @@ private:
     // Save files, saves and restores (SaveCommands.cpp).
     CommandOutcome Crtsavf(const ClCommand& command);
     CommandOutcome Alcobj(const ClCommand& command);
+    CommandOutcome Dlcobj(const ClCommand& command);
+    // OBJ's elements as the job's locks (AllocateCommands.cpp).
+    CommandOutcome AllocationList(const ClCommand& command, std::vector<HostLock>& locks);
     // A library's command object: the program it runs, as LIB/NAME.
     std::optional<std::string> LibraryCommandProgram(const std::string& library, const std::string& name) const;
     CommandOutcome RunLibraryCommand(const ClCommand& command, const std::string& program);
@@ -308,6 +325,7 @@ private:
     CommandOutcome Qrunsql(const ClCommand& command);
     // The server library's memory collection, sampled while the job runs (FenzorMemoryCommand.cpp).
     CommandOutcome Wchmem(const ClCommand& command);
+    CommandOutcome Strzkmsum(const ClCommand& command);
     // QZKMGUI/STRDIRMON (submits the monitor's batch job, which runs it) and ENDDIRMON
     // (DirectoryMonitorJob.cpp).
     CommandOutcome DirectoryMonitorStart(const ClCommand& command);

@@ -36,6 +36,13 @@ const std::map<std::string, KeywordRules>& Rules()
         // The compilers keep no retrievable source, no listing and no debug view, and their
         // programs run under the user.
         {"CRTBNDRPG", {{"PGM", "SRCFILE", "SRCMBR", "REPLACE"}, {{"USRPRF", "*USER"}}}},
+        // No listing, and programs that run under their user's profile.
+        {"CRTPGM",
+         {{"PGM", "MODULE", "ENTMOD", "TEXT", "REPLACE", "ACTGRP", "STGMDL", "ALWUPD"},
+          {{"DETAIL", "*NONE"}, {"USRPRF", "*USER"}}}},
+        {"CRTSRVPGM",
+         {{"SRVPGM", "MODULE", "EXPORT", "SRCFILE", "SRCMBR", "TEXT", "REPLACE", "ACTGRP", "STGMDL", "ALWUPD"},
+          {{"DETAIL", "*NONE"}, {"USRPRF", "*USER"}}}},
         {"CRTBNDCL", {{"PGM", "SRCFILE", "SRCMBR", "REPLACE"}, {{"USRPRF", "*USER"}, {"ALWRTVSRC", "*NO"}}}},
         {"CRTCLPGM", {{"PGM", "SRCFILE", "SRCMBR", "REPLACE"}, {{"USRPRF", "*USER"}, {"ALWRTVSRC", "*NO"}}}},
         {"CRTSQLRPGI",
@@ -90,6 +97,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"RLSJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
         {"CLRLIB", {{"LIB"}, {}}},
         {"ALCOBJ", {{"OBJ", "WAIT", "SCOPE"}, {}}},
+        {"DLCOBJ", {{"OBJ", "SCOPE"}, {}}},
         {"CRTJOBQ", {{"JOBQ", "TEXT"}, {}}},
         {"CRTSBSD", {{"SBSD", "POOLS", "TEXT"}, {}}},
         {"CHGSBSD", {{"SBSD", "POOLS"}, {}}},

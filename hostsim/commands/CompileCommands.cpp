@@ -59,12 +59,20 @@ std::vector<std::string> SourceLines(sqlite3* db, const HostMember& member)
 
 // What the host keeps of an ILE program a bound compiler made: one module named after the
 // program, bound into it, with the procedures of its source. CRTCLPGM's programs are OPM
-// and bind no modules; a program made again forgets what it had.
+// and bind no modules; a program made again forgets what it had. A module CRTSQLRPGI makes
+// keeps its procedures for the binder.
 bool CommandInterpreter::RecordIleProgram(const std::string& command, const std::string& library,
                                           const std::string& name, const std::string& type,
                                           const HostMember& member, const std::string& sourceType)
 {
     std::string error;
+    // A module the SQL precompiler made: its procedures from the source, for the binder.
+    if (type == "*MODULE" && command == "CRTSQLRPGI")
+        return HostIlePrograms::ForgetProcedures(m_job.db, library, name, error) &&
+               HostIlePrograms::Describe(m_job.db, library, name, "*MODULE", {sourceType, member.text}, error) &&
+               HostIlePrograms::AddProcedures(
+                   m_job.db, library, name,
+                   HostIlePrograms::ProceduresInSource(name, sourceType, SourceLines(m_job.db, member)), error);
     if (type != "*PGM" || !HostIlePrograms::Forget(m_job.db, library, name, type, error))
         return type != "*PGM";
     if (command != "CRTBNDCL" && command != "CRTBNDRPG" && command != "CRTSQLRPGI")
@@ -134,50 +142,53 @@ CommandOutcome CommandInterpreter::Compile(const ClCommand& command)
     if (replace == "*NO" && HostObjectDirectory::Find(m_job, library, object.name, type))
         return EscapeOutcome("CPF2112", {object.name, library, typeText});
 
-    // The object is a copy of a program the host has, as every program of this host is.
-    const auto& entries = HostProgramTable::Host().Entries();
-    const auto from =
-        std::find_if(entries.begin(), entries.end(), [](const HostProgramEntry& e) { return e.type == "*PGM"; });
-    if (from == entries.end() || !m_job.store)
+    if (!MakeProgramObject(library, object.name, type, "*PGM", {sourceLibrary, source.name, member->name}))
         return EscapeOutcome(compiler->failure, {object.name, library});
-    const int64_t now = HostClock::Now(*m_job.store).toSecsSinceEpoch();
-    bool made = false;
-    if (library == "QTEMP")
-    {
-        auto& copies = m_job.qtempPrograms;
-        copies.erase(std::remove_if(copies.begin(), copies.end(),
-                                    [&](const HostProgramCopy& copy)
-                                    { return copy.name == object.name && copy.type == type; }),
-                     copies.end());
-        copies.push_back({library, object.name, type, from->library, from->name, now});
-        made = true;
-    }
-    else
-        made = m_job.store->WithState(true,
-                                      [&](sqlite3* db)
-                                      {
-                                          // The object remembers the member it was made from.
-                                          return HostSql(db, "INSERT OR REPLACE INTO program_copies(library, name, "
-                                                             "type, from_library, from_name, created, "
-                                                             "source_library, source_file, source_member) "
-                                                             "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                                              .Bind(1, library)
-                                              .Bind(2, object.name)
-                                              .Bind(3, type)
-                                              .Bind(4, from->library)
-                                              .Bind(5, from->name)
-                                              .Bind(6, now)
-                                              .Bind(7, sourceLibrary)
-                                              .Bind(8, source.name)
-                                              .Bind(9, member->name)
-                                              .Run();
-                                      });
-    if (!made)
-        return EscapeOutcome(compiler->failure, {object.name, library});
-    if (library != "QTEMP")
-        HostObjectDirectory::SetOwner(m_job, {library, object.name, type, "", "", ""},
-                                      HostBytes::TrimRight(m_job.ActingUser()));
     if (library != "QTEMP" && !RecordIleProgram(compiler->command, library, object.name, type, *member, sourceType))
         return EscapeOutcome(compiler->failure, {object.name, library});
     return Completed(type == "*MODULE" ? "CPC5D07" : compiler->created, {object.name, library});
+}
+
+bool CommandInterpreter::MakeProgramObject(const std::string& library, const std::string& name, const std::string& type,
+                                           const std::string& copyOf, const ProgramSource& source)
+{
+    // The object is a copy of a program the host has, as every program of this host is.
+    const auto& entries = HostProgramTable::Host().Entries();
+    const auto from = std::find_if(entries.begin(), entries.end(),
+                                   [&](const HostProgramEntry& e) { return e.type == copyOf; });
+    if (from == entries.end() || !m_job.store)
+        return false;
+    const int64_t now = HostClock::Now(*m_job.store).toSecsSinceEpoch();
+    if (library == "QTEMP")
+    {
+        auto& copies = m_job.qtempPrograms;
+        copies.erase(std::remove_if(copies.begin(), copies.end(), [&](const HostProgramCopy& copy)
+                                    { return copy.name == name && copy.type == type; }),
+                     copies.end());
+        copies.push_back({library, name, type, from->library, from->name, now});
+        return true;
+    }
+    const bool made = m_job.store->WithState(true,
+                                             [&](sqlite3* db)
+                                             {
+                                                 // The object remembers the member it was made from.
+                                                 return HostSql(db, "INSERT OR REPLACE INTO program_copies(library, "
+                                                                    "name, type, from_library, from_name, created, "
+                                                                    "source_library, source_file, source_member) "
+                                                                    "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                                     .Bind(1, library)
+                                                     .Bind(2, name)
+                                                     .Bind(3, type)
+                                                     .Bind(4, from->library)
+                                                     .Bind(5, from->name)
+                                                     .Bind(6, now)
+                                                     .Bind(7, source.library)
+                                                     .Bind(8, source.file)
+                                                     .Bind(9, source.member)
+                                                     .Run();
+                                             });
+    if (made)
+        HostObjectDirectory::SetOwner(m_job, {library, name, type, "", "", ""},
+                                      HostBytes::TrimRight(m_job.ActingUser()));
+    return made;
 }

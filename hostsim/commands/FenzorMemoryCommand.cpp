@@ -27,14 +27,6 @@ int ReadCount(const std::string& text, int most)
     return value >= 1 && value <= most ? value : -1;
 }
 
-// "750" of the host's "V7R5M0".
-std::string ThreeDigitRelease(const std::string& release)
-{
-    if (release.size() == 6 && release[0] == 'V' && release[2] == 'R' && release[4] == 'M')
-        return {release[1], release[3], release[5]};
-    return release;
-}
-
 std::string HostNowTimestamp(HostStore& store)
 {
     return HostClock::Now(store).toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.zzz000")).toStdString();
@@ -87,7 +79,7 @@ CommandOutcome CommandInterpreter::Wchmem(const ClCommand& command)
     FenzorMemoryFiles::RunRow run;
     run.member = member;
     run.start = HostNowTimestamp(store);
-    run.release = ThreeDigitRelease(store.Release());
+    run.release = store.ReleaseDigits();
     run.description = command.Value("DESC");
     run.status = "R";
     run.intervals = intervals;

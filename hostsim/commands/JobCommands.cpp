@@ -149,10 +149,11 @@ CommandOutcome CommandInterpreter::SubmitJob(const ClCommand& command, std::stri
     // The product's monitor commands of its installed command library, checked when they run.
     const bool productMonitor = inner.library == "ROVADEZ" && inner.name.size() == 8 &&
                                 inner.name.compare(5, 3, "MON") == 0 && HostCatalog::LibraryExists(m_job.db, "ROVADEZ");
-    // The memory collection, the statement runner and the directory monitor of the server
-    // library, likewise.
-    const bool memoryCollection = (inner.name == "WCHMEM" || inner.name == "QRUNSQL" || inner.name == "STRDIRMON") &&
-                                  IsServerLibraryCommand(inner.library, inner.name);
+    // The memory collection, the statement runner, the directory monitor and the default
+    // analyses of the server library, likewise.
+    const bool memoryCollection =
+        (inner.name == "WCHMEM" || inner.name == "QRUNSQL" || inner.name == "STRDIRMON" || inner.name == "STRZKMSUM") &&
+        IsServerLibraryCommand(inner.library, inner.name);
     if (!productMonitor && !memoryCollection &&
         ((!inner.library.empty() && inner.library != "QSYS" && inner.library != "*LIBL") || !IsCommand(inner.name)))
         return SubmitFailed("CPD0030", {inner.name, inner.library.empty() ? "*LIBL" : inner.library});

@@ -132,6 +132,26 @@ bool MonitorCycle::HasEnded(const std::string& collection)
            state.Int(0) != 0;
 }
 
+int64_t MonitorCycle::CollectionBytes(const std::string& collection)
+{
+    HostSql size(m_job.db, "SELECT COALESCE(SUM(DATA_SIZE), 0) FROM \"QSYS2/SYSPARTITIONSTAT\" WHERE TABLE_SCHEMA = ? "
+                           "AND TABLE_PARTITION = ?");
+    return size.Bind(1, m_settings.library).Bind(2, collection).Step() ? size.Int(0) : 0;
+}
+
+void MonitorCycle::EndWhenTooLarge()
+{
+    if (m_settings.maxSizeMB <= 0 || m_kept.empty() || m_endedForSize == m_kept.back() || HasEnded(m_kept.back()))
+        return;
+    const std::string& newest = m_kept.back();
+    if (CollectionBytes(newest) < m_settings.maxSizeMB * 1024 * 1024)
+        return;
+    m_endedForSize = newest;
+    Log("Collection " + newest + " of monitor " + m_settings.monitor + " reached its maximum size of " +
+        std::to_string(m_settings.maxSizeMB) + " MB.  Collection ended.");
+    End(newest);
+}
+
 std::optional<bool> MonitorCycle::Resubmit(int64_t now)
 {
     if (m_settings.resubmits <= 0 || m_kept.empty() || !HasEnded(m_kept.back()))
@@ -191,6 +211,7 @@ bool MonitorCycle::Tick()
         else
             ++it;
     }
+    EndWhenTooLarge();
     if (const std::optional<bool> resubmitted = Resubmit(now))
         return *resubmitted;
     if (now < m_startedAt + int64_t{m_settings.gapMinutes} * 60)

@@ -220,6 +220,8 @@ CommandOutcome CommandInterpreter::MonitorStart(const ClCommand& command, const 
     settings.keep = std::stoi(numbers["COLNS"]);
     settings.gapMinutes = std::stoi(numbers["STRGAP"]);
     settings.overlapSeconds = std::stoi(numbers["OVRLAP"]);
+    if (collector != "GV")
+        settings.maxSizeMB = std::stoll(numbers["MAXSIZE"]);
     if (collector == "VK" && command.Value("RESUBMIT") == "*YES")
         settings.resubmits = std::stoi(numbers["MAXTRIES"]);
     MonitorCycle cycle(m_job, settings, [&] { return MonitorDefinitionExists(m_job.db, collector, definition); });

@@ -246,8 +246,6 @@ QshOutcome QshInterpreter::Run(const std::string& commandLine)
                 words.push_back(command.words[i]);
                 continue;
             }
-            if (command.words[0] != "rm")
-                return {2, "\"*\" is supported by rm only"};
             // As the shell does, a directory without entries leaves the pattern as it stands.
             const std::vector<std::string> found = Entries(command.words[i]);
             if (found.empty())

@@ -43,8 +43,10 @@ bool AddJvmCollections(sqlite3* db, int64_t now, std::string& error)
         int64_t age;
         int cycles;
     };
+    // The oldest names a job and user but no number.
     const Jvm jvms[] = {{"QAZKMJVMGC_WEBSRV01_QEJBSVR_481516", 3 * 86400, 24},
-                        {"QAZKMJVMGC_ORDAPI_APPUSER_234500", 3600, 12}};
+                        {"QAZKMJVMGC_ORDAPI_APPUSER_234500", 3600, 12},
+                        {"QAZKMJVMGC_NIGHTLYGC_QSYS", 5 * 86400, 6}};
     for (const Jvm& jvm : jvms)
     {
         const int64_t changed = now - jvm.age;

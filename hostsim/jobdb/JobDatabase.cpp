@@ -1,4 +1,5 @@
 #include "JobDatabase.h"
+#include "HostLocks.h"
 #include "CollectorCatalog.h"
 #include "DataAreaCatalog.h"
 #include "ViewedObjects.h"
@@ -595,6 +596,29 @@ wire::ErrorReply JobDatabase::LockError(const HostSqlResult& statement) const
                      "Row or object " + name + " in " + (library.empty() ? "*LIBL" : library) + " type *FILE in use.");
 }
 
+bool JobDatabase::KeptOutByObjectLock(const HostSqlResult& statement) const
+{
+    const bool changesRows = statement.kind == HostStatementKind::Insert ||
+                             statement.kind == HostStatementKind::Update || statement.kind == HostStatementKind::Delete;
+    if (!changesRows || statement.tables.empty())
+        return false;
+    // A change takes the member it writes *SHRUPD.
+    HostSql member(m_db, "SELECT library, file, member FROM hostsim_members WHERE sqlite_table = ?1");
+    member.Bind(1, BareTable(Std(statement.tables.front().sqliteName)));
+    if (!member.Step())
+        return false;
+    HostLock wanted;
+    wanted.library = member.Text(0);
+    wanted.name = member.Text(1);
+    wanted.member = member.Text(2);
+    wanted.type = "*FILE";
+    wanted.state = "*SHRUPD";
+    wanted.jobName = m_job.name;
+    wanted.jobUser = m_job.user;
+    wanted.jobNumber = m_job.number;
+    return HostLocks::HeldAgainst(m_store, wanted);
+}
+
 bool JobDatabase::TakeUnitWriteLock(const HostSqlResult& statement, wire::ErrorReply& error)
 {
     if (m_autocommit || (m_unitWrites && !sqlite3_get_autocommit(m_db)))
@@ -971,6 +995,8 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     if (statement.kind == HostStatementKind::Call && m_autocommit &&
         AsciiUpper(Std(statement.call.procedure)) == "QZKMSYSTMP")
         writes = false;
+    if (KeptOutByObjectLock(statement))
+        return LoggedError(LockError(statement));
     HostWriteUnit unit(m_db);
     if (writes)
     {

@@ -528,6 +528,8 @@ private:
     // The catalogue rows of a created or dropped object; false with the error when they
     // could not be written, so that the statement fails with them.
     bool UpdateCatalogue(const HostSqlResult& statement, wire::ErrorReply& error);
+    // Whether another job's lock on the member keeps the statement's change out.
+    bool KeptOutByObjectLock(const HostSqlResult& statement) const;
     // Under commitment control a unit takes the storage's write lock with its first write
     // and keeps it to its commit; false with the host's lock time-out.
     bool TakeUnitWriteLock(const HostSqlResult& statement, wire::ErrorReply& error);

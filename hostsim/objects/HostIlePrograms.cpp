@@ -19,6 +19,9 @@ CREATE TABLE IF NOT EXISTS hostsim_ile_modules(library TEXT NOT NULL, program TE
 CREATE TABLE IF NOT EXISTS hostsim_ile_procedures(library TEXT NOT NULL, module TEXT NOT NULL,
     position INTEGER NOT NULL, name TEXT NOT NULL, entry_point INTEGER NOT NULL,
     PRIMARY KEY(library, module, position));
+CREATE TABLE IF NOT EXISTS hostsim_ile_options(library TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL,
+    activation_group TEXT NOT NULL, storage_model TEXT NOT NULL, allow_update TEXT NOT NULL,
+    PRIMARY KEY(library, name, type));
 )SQL";
 
 bool Failed(sqlite3* db, std::string& error)
@@ -47,6 +50,33 @@ bool Describe(sqlite3* libraries, const std::string& library, const std::string&
                    .Bind(5, description.text)
                    .Run() ||
            Failed(libraries, error);
+}
+
+bool SetOptions(sqlite3* libraries, const std::string& library, const std::string& name, const std::string& type,
+                const Options& options, std::string& error)
+{
+    return HostSql(libraries, "INSERT OR REPLACE INTO hostsim_ile_options(library, name, type, activation_group, "
+                              "storage_model, allow_update) VALUES(?, ?, ?, ?, ?, ?)")
+                   .Bind(1, library)
+                   .Bind(2, name)
+                   .Bind(3, type)
+                   .Bind(4, options.activationGroup)
+                   .Bind(5, options.storageModel)
+                   .Bind(6, options.allowUpdate)
+                   .Run() ||
+           Failed(libraries, error);
+}
+
+Options OptionsOf(sqlite3* libraries, const std::string& library, const std::string& name, const std::string& type)
+{
+    Options options;
+    options.activationGroup = type == "*SRVPGM" ? "*CALLER" : "QILE";
+    HostSql row(libraries, "SELECT activation_group, storage_model, allow_update FROM hostsim_ile_options WHERE "
+                           "library = ? AND name = ? AND type = ?");
+    row.Bind(1, library).Bind(2, name).Bind(3, type);
+    if (row.Step())
+        options = {row.Text(0), row.Text(1), row.Text(2)};
+    return options;
 }
 
 std::optional<Description> DescriptionOf(sqlite3* libraries, const std::string& library, const std::string& name,
@@ -125,6 +155,26 @@ std::vector<Procedure> ProceduresOf(sqlite3* libraries, const std::string& libra
     return procedures;
 }
 
+bool Unbind(sqlite3* libraries, const std::string& library, const std::string& program, const std::string& type,
+            std::string& error)
+{
+    return HostSql(libraries, "DELETE FROM hostsim_ile_modules WHERE library = ? AND program = ? AND type = ?")
+               .Bind(1, library)
+               .Bind(2, program)
+               .Bind(3, type)
+               .Run() ||
+           Failed(libraries, error);
+}
+
+bool ForgetProcedures(sqlite3* libraries, const std::string& library, const std::string& module, std::string& error)
+{
+    return HostSql(libraries, "DELETE FROM hostsim_ile_procedures WHERE library = ? AND module = ?")
+               .Bind(1, library)
+               .Bind(2, module)
+               .Run() ||
+           Failed(libraries, error);
+}
+
 bool Forget(sqlite3* libraries, const std::string& library, const std::string& program, const std::string& type,
             std::string& error)
 {
@@ -136,11 +186,16 @@ bool Forget(sqlite3* libraries, const std::string& library, const std::string& p
                  .Bind(2, module.module)
                  .Run())
             return Failed(libraries, error);
-    return HostSql(libraries, "DELETE FROM hostsim_ile_modules WHERE library = ? AND program = ? AND type = ?")
-               .Bind(1, library)
-               .Bind(2, program)
-               .Bind(3, type)
-               .Run() ||
+    return (HostSql(libraries, "DELETE FROM hostsim_ile_modules WHERE library = ? AND program = ? AND type = ?")
+                .Bind(1, library)
+                .Bind(2, program)
+                .Bind(3, type)
+                .Run() &&
+            HostSql(libraries, "DELETE FROM hostsim_ile_options WHERE library = ? AND name = ? AND type = ?")
+                .Bind(1, library)
+                .Bind(2, program)
+                .Bind(3, type)
+                .Run()) ||
            Failed(libraries, error);
 }
 

@@ -579,7 +579,8 @@ int Save(HostJob& job, const HostSaveRequest& request, const std::string& saveFi
                           {"attribute", Q(object.attribute)},
                           {"owner", Q(object.owner)},
                           {"text", Q(object.text)},
-                          {"created", static_cast<qint64>(object.created)}};
+                          {"created", static_cast<qint64>(object.created)},
+                          {"size", static_cast<qint64>(object.size)}};
         QJsonArray authorities;
         for (const auto& [user, authority] :
              HostObjectDirectory::PrivateAuthorities(store, object.library, object.name, object.type))

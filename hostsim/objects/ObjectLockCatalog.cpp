@@ -51,10 +51,10 @@ bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
         [&](sqlite3* db)
         {
             HostSql rows(db, "SELECT library, name, type, member, state, scope, job_number, job_user, job_name, "
-                             "status FROM object_locks ORDER BY library, name, type, member, job_number");
+                             "status, lock_space FROM object_locks ORDER BY library, name, type, member, job_number");
             while (rows.Step())
                 locks.push_back({{rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4), rows.Text(5),
-                                  rows.Text(6) + "/" + rows.Text(7) + "/" + rows.Text(8), ""},
+                                  rows.Text(6) + "/" + rows.Text(7) + "/" + rows.Text(8), rows.Text(10)},
                                  static_cast<int>(rows.Int(9))});
             return true;
         });
@@ -74,7 +74,7 @@ bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
         const std::string scope = lock.texts[5] == "1" ? "THREAD" : lock.texts[5] == "2" ? "LOCK SPACE" : "JOB";
         const std::string member = lock.texts[3].empty() ? std::string() : lock.texts[3];
         HostSql insert(libraries, "INSERT INTO \"QSYS2/OBJECT_LOCK_INFO\" VALUES(?, ?, ?, ?, NULLIF(?, ''), ?, "
-                                  "NULL, ?, ?, ?, ?, NULL, NULL, 1, NULLIF(?, ''), NULL, 1)");
+                                  "NULL, ?, ?, ?, ?, NULL, NULLIF(?, ''), 1, NULLIF(?, ''), NULL, 1)");
         if (!insert.Bind(1, lock.texts[0])
                  .Bind(2, lock.texts[1])
                  .Bind(3, lock.texts[0])
@@ -85,7 +85,8 @@ bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
                  .Bind(8, LockStatusText(lock.status))
                  .Bind(9, scope)
                  .Bind(10, lock.texts[6])
-                 .Bind(11, member.empty() ? std::string() : std::string("MEMBER"))
+                 .Bind(11, lock.texts[7])
+                 .Bind(12, member.empty() ? std::string() : std::string("MEMBER"))
                  .Run())
         {
             error = sqlite3_errmsg(libraries);

@@ -138,7 +138,7 @@ CommandOutcome RetrieveCallStack(ProgramCall& call)
 
     const int codePage = call.Job().ccsid;
     const std::vector<HostCallLevel> levels =
-        HostCallStacks::Of(job->number, job->functionName.empty() ? job->name : job->functionName);
+        HostCallStacks::Of(call.Store(), job->number, job->functionName.empty() ? job->name : job->functionName);
     std::string record(kHeaderSize, '\0');
     HostBytes::PutInt32(record, 8, static_cast<int32_t>(levels.size()));
     HostBytes::PutInt32(record, 12, static_cast<int32_t>(kHeaderSize));

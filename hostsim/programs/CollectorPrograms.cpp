@@ -410,4 +410,7 @@ void RegisterCollectorPrograms(HostProgramTable& table)
     table.AddServiceProgram("QSYS", "QYPSCOLL");
     table.AddServiceProgram("QSYS", "QPMAAPI");
     table.AddServiceProgram("QSYS", "QP0LLIB1");
+    // The engines' own service programs, whose fix levels the host keeps.
+    for (const char* engine : {"QPYVORSKR", "QPYVKCOLL", "QYPESVGN"})
+        table.AddServiceProgram("QSYS", engine);
 }

@@ -4,6 +4,7 @@
 #include "HostBytes.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
+#include "HostObjectDirectory.h"
 #include "HostProgramTable.h"
 #include "HostSql.h"
 #include "HostStore.h"
@@ -340,6 +341,18 @@ CommandOutcome RetrieveFileDescription(ProgramCall& call)
         HostBytes::Put(record, FILD0100::KeyFieldCount, static_cast<int64_t>(keys.size()));
         HostBytes::Put(record, FILD0100::MaximumKeyLength, keyLength);
     }
+    // The create commands' defaults: the access path kept at once and not recovered at IPL,
+    // a minute's record wait, the hexadecimal sort sequence; the public's authority as granted.
+    HostBytes::Put(record, FILD0100::Maintenance, "I");
+    HostBytes::Put(record, FILD0100::Recovery, "N");
+    HostBytes::Put(record, FILD0100::RecordWait, 60);
+    record[FILD0100::SortSequence.offset] = static_cast<char>(0x40);
+    std::string publicAuthority = "*CHANGE";
+    for (const auto& [user, authority] :
+         HostObjectDirectory::PrivateAuthorities(call.Store(), file->entry.library, file->entry.name, "*FILE"))
+        if (user == "*PUBLIC")
+            publicAuthority = authority;
+    HostBytes::Put(record, FILD0100::PublicAuthority, publicAuthority);
     // Files made here carry a layout code of a later release than any the old codes name.
     record[FILD0100::FirstRelease.offset] = static_cast<char>(0x4B);
     if (!physical)
@@ -351,6 +364,8 @@ CommandOutcome RetrieveFileDescription(ProgramCall& call)
             static_cast<char>(sqlView                       ? 0x08
                               : file->entry.kind == "INDEX" ? 0x04
                                                             : 0x00);
+        if (sqlView)
+            HostBytes::Put(record, FILD0100::CheckOption.At(FILD0100::kHeaderSize), "N");
     }
     if (physical)
     {

@@ -1,13 +1,9 @@
 #include "HostCallStacks.h"
 
-#include <map>
-#include <mutex>
+#include "HostJobFiles.h"
 
 namespace
 {
-std::mutex g_lock;
-std::map<std::string, std::vector<HostCallLevel>> g_stacks;
-
 HostCallLevel Program(const std::string& program, const std::string& library, int model, const std::string& statement)
 {
     HostCallLevel level;
@@ -70,31 +66,25 @@ std::vector<HostCallLevel> Mixed()
 
 namespace HostCallStacks
 {
-bool Set(const std::string& number, const std::string& kind, int count)
+bool Set(HostStore& store, const std::string& number, const std::string& kind, int count)
 {
-    std::vector<HostCallLevel> levels;
-    if (kind == "deep" && count > 0)
-        for (int i = 0; i < count; ++i)
-            levels.push_back(Program("PGM" + std::to_string(i % 10000), "APPLIB", 0, std::to_string(i + 1)));
-    else if (kind == "mixed")
-        levels = Mixed();
-    else if (kind != "none")
+    if (kind != "none" && kind != "mixed" && !(kind == "deep" && count > 0))
         return false;
-    std::lock_guard<std::mutex> guard(g_lock);
-    if (levels.empty())
-        g_stacks.erase(number);
-    else
-        g_stacks[number] = std::move(levels);
-    return true;
+    return HostJobActivity::Set(store, number, "stack", kind, kind == "deep" ? count : 0);
 }
 
-std::vector<HostCallLevel> Of(const std::string& number, const std::string& program)
+std::vector<HostCallLevel> Of(HostStore& store, const std::string& number, const std::string& program)
 {
-    {
-        std::lock_guard<std::mutex> guard(g_lock);
-        if (const auto found = g_stacks.find(number); found != g_stacks.end())
-            return found->second;
-    }
-    return {Program(program, "QSYS", 0, "1")};
+    int64_t count = 0;
+    const std::string kind = HostJobActivity::KindOf(store, number, "stack", &count);
+    if (kind == "mixed")
+        return Mixed();
+    std::vector<HostCallLevel> levels;
+    if (kind == "deep")
+        for (int64_t i = 0; i < count; ++i)
+            levels.push_back(Program("PGM" + std::to_string(i % 10000), "APPLIB", 0, std::to_string(i + 1)));
+    else
+        levels.push_back(Program(program, "QSYS", 0, "1"));
+    return levels;
 }
 } // namespace HostCallStacks

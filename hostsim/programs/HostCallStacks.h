@@ -1,9 +1,11 @@
 #pragma once
-// The call stacks of the host's jobs: what the control verb "callstack" gave a job (by its
-// number), else the one level a running job's program makes. Shared by every job; safe from
-// any thread.
+// The call stacks of the host's jobs, kept in the host's state by job number: what a new host's
+// Java job has or the control verb "callstack" gave a job, else the one level a running job's
+// program makes.
 #include <string>
 #include <vector>
+
+class HostStore;
 
 struct HostCallLevel
 {
@@ -29,6 +31,6 @@ namespace HostCallStacks
 {
 // "deep N": N program levels; "mixed": one level of every kind and one of an unknown format;
 // "none": the job's own again. False for another kind.
-bool Set(const std::string& number, const std::string& kind, int count);
-std::vector<HostCallLevel> Of(const std::string& number, const std::string& program);
+bool Set(HostStore& store, const std::string& number, const std::string& kind, int count);
+std::vector<HostCallLevel> Of(HostStore& store, const std::string& number, const std::string& program);
 } // namespace HostCallStacks

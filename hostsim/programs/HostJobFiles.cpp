@@ -1,7 +1,7 @@
 #include "HostJobFiles.h"
 
-#include <map>
-#include <mutex>
+#include "HostSql.h"
+#include "HostStore.h"
 
 namespace
 {
@@ -10,9 +10,6 @@ struct JobFiles
     std::vector<HostOpenFile> files;
     std::vector<HostIfsReference> references;
 };
-
-std::mutex g_filesLock;
-std::map<std::string, JobFiles> g_jobFiles;
 
 HostOpenFile File(const char* file, const char* library, const char* member, const char* type, const char* format)
 {
@@ -69,33 +66,63 @@ JobFiles Mixed()
     mixed.references.push_back(Reference("/tmp/plain.log", 1, -1));
     return mixed;
 }
+
 } // namespace
+
+namespace HostJobActivity
+{
+bool Set(HostStore& store, const std::string& number, const std::string& activity, const std::string& kind,
+         int64_t levels)
+{
+    return store.WithState(true,
+                           [&](sqlite3* db)
+                           {
+                               HostSql change(db, kind == "none" ? "DELETE FROM job_activity WHERE job_number = ?1 AND "
+                                                                   "activity = ?2"
+                                                                 : "INSERT OR REPLACE INTO job_activity(job_number, "
+                                                                   "activity, kind, levels) VALUES(?1, ?2, ?3, ?4)");
+                               change.Bind(1, number).Bind(2, activity);
+                               if (kind != "none")
+                                   change.Bind(3, kind).Bind(4, levels);
+                               return change.Run();
+                           });
+}
+
+std::string KindOf(HostStore& store, const std::string& number, const std::string& activity, int64_t* levels)
+{
+    std::string kind;
+    store.WithState(false,
+                    [&](sqlite3* db)
+                    {
+                        HostSql row(db, "SELECT kind, levels FROM job_activity WHERE job_number = ? AND activity = ?");
+                        if (row.Bind(1, number).Bind(2, activity).Step())
+                        {
+                            kind = row.Text(0);
+                            if (levels)
+                                *levels = row.Int(1);
+                        }
+                        return true;
+                    });
+    return kind;
+}
+} // namespace HostJobActivity
 
 namespace HostJobFiles
 {
-bool Set(const std::string& number, const std::string& kind)
+bool Set(HostStore& store, const std::string& number, const std::string& kind)
 {
-    if (kind != "mixed" && kind != "none")
-        return false;
-    std::lock_guard<std::mutex> guard(g_filesLock);
-    if (kind == "none")
-        g_jobFiles.erase(number);
-    else
-        g_jobFiles[number] = Mixed();
-    return true;
+    return (kind == "mixed" || kind == "none") && HostJobActivity::Set(store, number, "files", kind, 0);
 }
 
-std::vector<HostOpenFile> OpenFilesOf(const std::string& number)
+std::vector<HostOpenFile> OpenFilesOf(HostStore& store, const std::string& number)
 {
-    std::lock_guard<std::mutex> guard(g_filesLock);
-    const auto found = g_jobFiles.find(number);
-    return found == g_jobFiles.end() ? std::vector<HostOpenFile>() : found->second.files;
+    return HostJobActivity::KindOf(store, number, "files", nullptr) == "mixed" ? Mixed().files
+                                                                                : std::vector<HostOpenFile>();
 }
 
-std::vector<HostIfsReference> ReferencesOf(const std::string& number)
+std::vector<HostIfsReference> ReferencesOf(HostStore& store, const std::string& number)
 {
-    std::lock_guard<std::mutex> guard(g_filesLock);
-    const auto found = g_jobFiles.find(number);
-    return found == g_jobFiles.end() ? std::vector<HostIfsReference>() : found->second.references;
+    return HostJobActivity::KindOf(store, number, "files", nullptr) == "mixed" ? Mixed().references
+                                                                                : std::vector<HostIfsReference>();
 }
 } // namespace HostJobFiles

@@ -1,10 +1,12 @@
 #pragma once
 // The database files and integrated-file-system objects the host's jobs have open, by job
-// number: what the control verb "jobfiles" gave a job; a job given none has none open. Shared
-// by every job; safe from any thread.
+// number, kept in the host's state: a new host's console job has its set, the control verb
+// "jobfiles" gives or takes a job's; a job given none has none open.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class HostStore;
 
 struct HostOpenFile
 {
@@ -35,11 +37,20 @@ struct HostIfsReference
     std::string checkedOutBy; // empty: not checked out
 };
 
+// What the host keeps of a job's activity ("files", "stack") by job number: a kind and a
+// count of levels. Kind "none" forgets it; an activity not kept reads as "".
+namespace HostJobActivity
+{
+bool Set(HostStore& store, const std::string& number, const std::string& activity, const std::string& kind,
+         int64_t levels);
+std::string KindOf(HostStore& store, const std::string& number, const std::string& activity, int64_t* levels);
+} // namespace HostJobActivity
+
 namespace HostJobFiles
 {
 // "mixed": open files of every kind and references of every kind; "none": none again. False
 // for another kind.
-bool Set(const std::string& number, const std::string& kind);
-std::vector<HostOpenFile> OpenFilesOf(const std::string& number);
-std::vector<HostIfsReference> ReferencesOf(const std::string& number);
+bool Set(HostStore& store, const std::string& number, const std::string& kind);
+std::vector<HostOpenFile> OpenFilesOf(HostStore& store, const std::string& number);
+std::vector<HostIfsReference> ReferencesOf(HostStore& store, const std::string& number);
 } // namespace HostJobFiles

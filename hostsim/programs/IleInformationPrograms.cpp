@@ -2,8 +2,8 @@
 // and service programs (QBNRSPGM), and their list APIs (QBNLMODI, QBNLPGMI, QBNLSPGM),
 // from the object directory and what the host keeps of its ILE programs. A program with
 // bound modules is an ILE program, one without (CRTCLPGM's) an OPM program. The host makes
-// every program with the commands' defaults: activation group QILE for a program, *CALLER
-// for a service program, single-level storage, all creation data kept.
+// a program with the binder's options, else the commands' defaults: activation group QILE for
+// a program, *CALLER for a service program, single-level storage; all creation data kept.
 #include "HostBytes.h"
 #include "HostClock.h"
 #include "HostIlePrograms.h"
@@ -256,9 +256,11 @@ CommandOutcome RetrieveProgram(ProgramCall& call)
             }
             HostBytes::Put(record, PGMI0200::EntryModule, entry.module);
             HostBytes::Put(record, PGMI0200::EntryModuleLibrary, entry.library);
-            HostBytes::Put(record, PGMI0200::ActivationGroup, "QILE");
+            const HostIlePrograms::Options options =
+                HostIlePrograms::OptionsOf(call.Job().db, found->library, name, "*PGM");
+            HostBytes::Put(record, PGMI0200::ActivationGroup, options.activationGroup);
             HostBytes::Put(record, PGMI0200::ReleaseCreatedOn, release);
-            HostBytes::Put(record, PGMI0200::AllowUpdate, "1");
+            HostBytes::Put(record, PGMI0200::AllowUpdate, options.allowUpdate);
             HostBytes::Put(record, PGMI0200::Ccsid, int64_t{37});
             HostBytes::Put(record, PGMI0200::Modules, static_cast<int64_t>(modules.size()));
             HostBytes::Put(record, PGMI0200::ServicePrograms, int64_t{0});
@@ -266,7 +268,7 @@ CommandOutcome RetrieveProgram(ProgramCall& call)
             HostBytes::Put(record, PGMI0200::Unresolved, int64_t{0});
             HostBytes::Put(record, PGMI0200::ReleaseCreatedFor, release);
             HostBytes::Put(record, PGMI0200::AllCreationData, "1");
-            HostBytes::Put(record, PGMI0200::StorageModel, "0");
+            HostBytes::Put(record, PGMI0200::StorageModel, options.storageModel);
         }
         else
         {
@@ -309,7 +311,9 @@ CommandOutcome RetrieveServiceProgram(ProgramCall& call)
         HostBytes::Put(record, SPGI0100::Owner, found->object ? found->object->owner : std::string("QSYS"));
         HostBytes::Put(record, SPGI0100::Attribute, AttributeOf(call, *found, name, "*SRVPGM"));
         HostBytes::Put(record, SPGI0100::Created, DateTime(call, found->object));
-        HostBytes::Put(record, SPGI0100::ActivationGroup, "*CALLER");
+        const HostIlePrograms::Options options =
+            HostIlePrograms::OptionsOf(call.Job().db, found->library, name, "*SRVPGM");
+        HostBytes::Put(record, SPGI0100::ActivationGroup, options.activationGroup);
         HostBytes::Put(record, SPGI0100::Signature, SignatureOf(exports));
         HostBytes::Put(record, SPGI0100::UserProfile, "U");
         HostBytes::Put(record, SPGI0100::Ccsid, int64_t{37});
@@ -317,9 +321,9 @@ CommandOutcome RetrieveServiceProgram(ProgramCall& call)
         HostBytes::Put(record, SPGI0100::ServicePrograms, int64_t{0});
         HostBytes::Put(record, SPGI0100::Copyrights, int64_t{0});
         HostBytes::Put(record, SPGI0100::Text, TextOf(call, *found, name, "*SRVPGM"));
-        HostBytes::Put(record, SPGI0100::AllowUpdate, "1");
+        HostBytes::Put(record, SPGI0100::AllowUpdate, options.allowUpdate);
         HostBytes::Put(record, SPGI0100::Unresolved, int64_t{0});
-        HostBytes::Put(record, SPGI0100::StorageModel, "0");
+        HostBytes::Put(record, SPGI0100::StorageModel, options.storageModel);
         HostBytes::Put(record, SPGI0100::State, "U");
         HostBytes::Put(record, SPGI0100::Domain, "U");
         HostBytes::Put(record, SPGI0100::ServiceProgramSize, found->object ? found->object->size : int64_t{0});

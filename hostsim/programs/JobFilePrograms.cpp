@@ -57,7 +57,7 @@ CommandOutcome ListOpenFiles(ProgramCall& call)
     if (auto refused = RefuseOrFindJob(call, "OPNF0100", length, job))
         return *refused;
     const int codePage = call.Job().CodePage();
-    const std::vector<HostOpenFile> files = HostJobFiles::OpenFilesOf(job.number);
+    const std::vector<HostOpenFile> files = HostJobFiles::OpenFilesOf(call.Store(), job.number);
     std::string record(kOpenFilesHeader, '\0');
     HostBytes::PutInt32(record, 8, static_cast<int32_t>(files.size()));
     HostBytes::PutInt32(record, 12, static_cast<int32_t>(kOpenFilesHeader));
@@ -154,7 +154,7 @@ CommandOutcome RetrieveReferencedObjects(ProgramCall& call)
     if (auto refused = RefuseOrFindJob(call, "RROO0100", length, job))
         return *refused;
     const int codePage = call.Job().CodePage();
-    const std::vector<HostIfsReference> references = HostJobFiles::ReferencesOf(job.number);
+    const std::vector<HostIfsReference> references = HostJobFiles::ReferencesOf(call.Store(), job.number);
     std::string record(kReferencesHeader, '\0');
     HostBytes::PutInt32(record, 12, static_cast<int32_t>(references.size()));
     HostBytes::PutInt32(record, 16, static_cast<int32_t>(kReferencesHeader));

@@ -70,10 +70,16 @@ CommandOutcome RetrieveLockInformation(ProgramCall& call)
         HostBytes::Put(entry, LCKI0100::LockType, lock.member.empty() ? 1 : 2);
         HostBytes::Put(entry, LCKI0100::Member, lock.member);
         HostBytes::Put(entry, LCKI0100::LockScope, lock.scope);
-        HostBytes::Put(entry, LCKI0100::HolderType, 0);
-        HostBytes::Put(entry, LCKI0100::JobName, lock.jobName);
-        HostBytes::Put(entry, LCKI0100::JobUser, lock.jobUser);
-        HostBytes::Put(entry, LCKI0100::JobNumber, lock.jobNumber);
+        // A lock space is named by its identifier, a job by its qualified name.
+        HostBytes::Put(entry, LCKI0100::HolderType, lock.lockSpace.empty() ? 0 : 1);
+        if (!lock.lockSpace.empty())
+            HostBytes::Put(entry, LCKI0100::HolderName, lock.lockSpace);
+        else
+        {
+            HostBytes::Put(entry, LCKI0100::JobName, lock.jobName);
+            HostBytes::Put(entry, LCKI0100::JobUser, lock.jobUser);
+            HostBytes::Put(entry, LCKI0100::JobNumber, lock.jobNumber);
+        }
         record += entry;
     }
     call.Return(0, record, length);

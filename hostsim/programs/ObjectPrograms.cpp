@@ -117,6 +117,21 @@ CommandOutcome RetrieveObject(ProgramCall& call)
         HostBytes::Put(record, OBJD0300::SystemCreated, store.SystemName());
         HostBytes::Put(record, OBJD0300::Storage, "*KEEP");
         HostBytes::Put(record, OBJD0300::SystemLevel, SystemLevel(store.Release()));
+        HostBytes::Put(record, OBJD0300::UserChanged, "0");
+        // An engine program of QSYS carries the last fix the host's table gives it.
+        if (found == "QSYS" && (type == "*PGM" || type == "*SRVPGM"))
+            store.WithState(false,
+                            [&](sqlite3* db)
+                            {
+                                HostSql row(db, "SELECT ptf, apar FROM engine_program_levels WHERE name = ? AND "
+                                                "type = ?");
+                                if (row.Bind(1, name).Bind(2, type).Step())
+                                {
+                                    HostBytes::Put(record, OBJD0300::Ptf, row.Text(0));
+                                    HostBytes::Put(record, OBJD0300::Apar, row.Text(1));
+                                }
+                                return true;
+                            });
     }
     if (size > OBJD0300::kSize)
     {

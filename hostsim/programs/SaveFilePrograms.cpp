@@ -124,8 +124,13 @@ CommandOutcome ListSaveFile(ProgramCall& call)
                 HostBytes::Put(entry, SAVF0200::Library, saved);
                 HostBytes::Put(entry, SAVF0200::Type, type);
                 HostBytes::Put(entry, SAVF0200::Attribute, object["attribute"].toString().toStdString());
-                HostBytes::Put(entry, SAVF0200::Size, 4096);
-                HostBytes::Put(entry, Bin4(52), 1); // the size's multiplier
+                // The size in units of its multiplier: a size past 4 bytes counts in larger units.
+                int64_t size = static_cast<int64_t>(object["size"].toDouble(4096));
+                int64_t multiplier = 1;
+                while (size / multiplier > INT32_MAX)
+                    multiplier *= 1024;
+                HostBytes::Put(entry, SAVF0200::Size, (size + multiplier - 1) / multiplier);
+                HostBytes::Put(entry, Bin4(52), multiplier); // the size's multiplier
                 HostBytes::Put(entry, SAVF0200::Owner, object["owner"].toString().toStdString());
                 HostBytes::Put(entry, SAVF0200::Text, object["text"].toString().toStdString());
                 list.entries.push_back(std::move(entry));

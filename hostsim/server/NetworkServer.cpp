@@ -352,7 +352,7 @@ std::string NetworkServer::Control(const std::string& command)
         std::string kind;
         int count = 0;
         words >> kind >> count;
-        if (!HostCallStacks::Set(argument, kind, count))
+        if (!HostCallStacks::Set(m_store, argument, kind, count))
             return "callstack takes a job number and deep N, mixed or none";
         return "ok";
     }
@@ -361,7 +361,7 @@ std::string NetworkServer::Control(const std::string& command)
         // "jobfiles NUMBER mixed|none": the open files and IFS objects of the job with that number.
         std::string kind;
         words >> kind;
-        if (!HostJobFiles::Set(argument, kind))
+        if (!HostJobFiles::Set(m_store, argument, kind))
             return "jobfiles takes a job number and mixed or none";
         return "ok";
     }
@@ -492,6 +492,33 @@ std::string NetworkServer::Control(const std::string& command)
         if (number < 1 || number > 255 || percent < 0 || percent > 100)
             return "aspthreshold takes a pool number and a percentage";
         return HostConfiguration::SetAspThreshold(m_store, number, percent) ? "ok" : "threshold not set";
+    }
+    if (verb == "mgtcolsize")
+    {
+        // "mgtcolsize QPFRDATA/Q025365000 2400000": the management collection's size in
+        // kilobytes, as a long collection grows.
+        int64_t kilobytes = -1;
+        words >> kilobytes;
+        const size_t slash = argument.find('/');
+        if (slash == std::string::npos || kilobytes < 0)
+            return "mgtcolsize takes LIB/NAME and a size in kilobytes";
+        const std::string library = AsciiUpper(argument.substr(0, slash));
+        const std::string name = AsciiUpper(argument.substr(slash + 1));
+        int changed = 0;
+        m_store.WithState(true,
+                          [&](sqlite3* db)
+                          {
+                              if (!HostSql(db, "UPDATE management_collections SET size_kb = ?1 WHERE library = ?2 "
+                                               "AND name = ?3")
+                                       .Bind(1, kilobytes)
+                                       .Bind(2, library)
+                                       .Bind(3, name)
+                                       .Run())
+                                  return false;
+                              changed = sqlite3_changes(db);
+                              return true;
+                          });
+        return changed > 0 ? "ok" : "no such management collection";
     }
     if (verb == "firmware")
     {

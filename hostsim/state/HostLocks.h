@@ -1,7 +1,8 @@
 #pragma once
 // The object locks that the host's jobs hold or wait for. A new host gets the locks of
 // its system jobs: the collector on its current management collection, the interactive
-// job on its library and on a file member, and a job waiting for that member.
+// job on its library and on a file member, and a job waiting for that member; the Java
+// job's lock space on a job description, and the collector waiting for it.
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct HostLock
     std::string jobName;
     std::string jobUser;
     std::string jobNumber;
+    // The lock space holding a lock of scope "2" (20 characters); empty: the job holds it.
+    std::string lockSpace;
 };
 
 namespace HostLocks
@@ -36,6 +39,11 @@ std::vector<HostLock> LocksOfJob(HostStore& store, const std::string& name, cons
 // Takes the lock for the job unless another job holds a lock on the object that the
 // state conflicts with; false then, nothing taken. A lock the job holds already is kept.
 bool TryHold(HostStore& store, const HostLock& lock);
+// Gives up the job's held lock of that state; false when the job holds none.
+bool Release(HostStore& store, const HostLock& lock);
+// Whether a job other than the lock's holds a lock on the object, or on the lock's member,
+// that keeps a request of the lock's state out.
+bool HeldAgainst(HostStore& store, const HostLock& lock);
 // The job's own locks end with the job.
 void ReleaseJob(HostStore& store, const std::string& name, const std::string& user, const std::string& number);
 // The locks on an object that is gone.

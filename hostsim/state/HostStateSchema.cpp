@@ -140,6 +140,10 @@ CREATE TABLE IF NOT EXISTS job_classes(library TEXT NOT NULL, name TEXT NOT NULL
 -- The fix levels of the QSYS programs the collectors run on.
 CREATE TABLE IF NOT EXISTS engine_program_levels(name TEXT NOT NULL, type TEXT NOT NULL, ptf TEXT NOT NULL DEFAULT '',
     apar TEXT NOT NULL DEFAULT '', PRIMARY KEY(name, type));
+-- What a job is doing beyond its own program, by job number: the files and IFS objects it has
+-- open ("files": "mixed") and its call stack ("stack": "mixed", or "deep" of that many levels).
+CREATE TABLE IF NOT EXISTS job_activity(job_number TEXT NOT NULL, activity TEXT NOT NULL, kind TEXT NOT NULL,
+    levels INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(job_number, activity));
 -- Command objects of libraries other than QSYS, each naming the host program it runs.
 CREATE TABLE IF NOT EXISTS command_objects(library TEXT NOT NULL, name TEXT NOT NULL, program_library TEXT NOT NULL,
     program TEXT NOT NULL, text TEXT NOT NULL DEFAULT '', PRIMARY KEY(library, name));
@@ -176,6 +180,10 @@ VALUES
     (186, 'QSYS', 'QSYSOPR', 'CPA4072', 'INQUIRY', 99, 'Load next volume on TAP01 (C G).',
      CAST(strftime('%s', 'now') AS INTEGER) * 1000 - 3600000, '000007/QSECOFR/QPADEV0001', 'QSECOFR', 'QSYSCMD',
      'QCPFMSG', 'QSYS');
+-- The console's job works on the collections file it locks.
+INSERT INTO job_activity(job_number, activity, kind) VALUES ('000007', 'files', 'mixed');
+-- The Java job calls through programs, PASE and Java levels.
+INSERT INTO job_activity(job_number, activity, kind) VALUES ('000008', 'stack', 'mixed');
 -- The demo's Java application runs in a batch immediate job.
 INSERT INTO jvms(name, user, number, started, gc_policy, java_home, user_dir, process_id, bit_mode, java_threads,
     properties, initial_heap_kb, current_heap_kb, in_use_heap_kb, max_heap_kb, malloc_kb, jit_kb, shared_class_kb,

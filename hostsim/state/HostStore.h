@@ -128,6 +128,14 @@ public:
     void RegisterHostClock(sqlite3* db) const;
     std::string SystemName() const { return m_systemName; }
     std::string Release() const { return m_release; }
+    // The release as three digits: "750" of "V7R5M0"; another form as it stands.
+    std::string ReleaseDigits() const
+    {
+        const std::string& r = m_release;
+        if (r.size() == 6 && r[0] == 'V' && r[2] == 'R' && r[4] == 'M')
+            return {r[1], r[3], r[5]};
+        return r;
+    }
     std::string IfsRoot() const { return m_directory + "/ifs"; }
     // The IFS folder of the host whose libraries database the connection has open as main.
     static std::string IfsRootOf(sqlite3* libraries);

@@ -358,11 +358,13 @@ bool HostWriteUnit::RunsOutsideUnit(const std::string& command)
     std::string name = command.substr(start, end == std::string::npos ? std::string::npos : end - start);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
     // STRVK and STRQX stay active with their collections: it makes the collection in a unit of its own.
-    // RUNSQL, RUNSQLSTM, RUNMYSQL and QRUNSQL run their statements through a database connection of their own.
+    // RUNSQL, RUNSQLSTM, RUNMYSQL, QRUNSQL and STRZKMSUM run their statements through a database
+    // connection of their own.
     // The monitor starts stay active with their monitors likewise, and the memory collection
     // with its intervals.
-    if (name == "DLYJOB" || name == "RUNSQL" || name == "RUNSQLSTM" || name == "RUNMYSQL" || name == "QRUNSQL" || name == "STRVK" ||
-        name == "STRQX" || name == "STRDIRMON" || name == "STRVKMON" || name == "STRQXMON" || name == "STRGVMON" || name == "WCHMEM")
+    if (name == "DLYJOB" || name == "RUNSQL" || name == "RUNSQLSTM" || name == "RUNMYSQL" || name == "QRUNSQL" ||
+        name == "STRZKMSUM" || name == "STRVK" || name == "STRQX" || name == "STRDIRMON" || name == "STRVKMON" ||
+        name == "STRQXMON" || name == "STRGVMON" || name == "WCHMEM")
         return true;
     // The trace collector and its end by events wait on their session, then run its end in a unit.
     std::string rest = command.substr(end == std::string::npos ? command.size() : end);

@@ -904,6 +904,19 @@ BOOL CListCtrl::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam,
         // Enter is the list's own activation key, as a double click is the mouse's.
         if (wParam == VK_RETURN && IsWindow(hWnd))
             NotifyParent(NM_RETURN);
+        // In a check-box list holding its rows the space bar ticks the focused row, as a click
+        // on its box does; an owner-data list's owner keeps the checks.
+        if (wParam == VK_SPACE && IsWindow(hWnd) && (m_dwListExStyle & LVS_EX_CHECKBOXES) &&
+            !(GetStyle() & LVS_OWNERDATA))
+        {
+            const ListCtrlView* view = View();
+            const int focused = view && view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+            if (focused >= 0)
+            {
+                SetCheck(focused, !GetCheck(focused));
+                return TRUE;
+            }
+        }
         return FALSE;
     }
     case WM_RBUTTONUP:

@@ -1,5 +1,6 @@
 # Lays out the install image: cmake -DIMAGE=<folder> -DBIN=<build bin> -DSOURCE=<this folder>
-# -DBUILD=<build number> -DFILES=<"folder=file" entries joined by "|"> -P MakeImage.cmake
+# -DBUILD=<build number> -DFILES=<"folder=file" entries joined by "|"> -DLICENSE=<agreements folder>
+# -DHOSTSIM=<halvos-sim> -P MakeImage.cmake
 file(REMOVE_RECURSE "${IMAGE}")
 string(REPLACE "|" ";" FILES "${FILES}")
 foreach(entry IN LISTS FILES)
@@ -26,3 +27,19 @@ while(digits LESS 5)
     math(EXPR digits "${digits} + 1")
 endwhile()
 file(WRITE "${IMAGE}/setup.inf" "KVD Vantrel for Halvos setup\n\nC${padded}\n")
+# The licence agreements' texts, by component folder.
+if(LICENSE AND EXISTS "${LICENSE}")
+    file(COPY "${LICENSE}/" DESTINATION "${IMAGE}/license")
+endif()
+# The server images beside the installer, with the digests the installer checks them by.
+if(HOSTSIM)
+    set(server "${IMAGE}.server")
+    file(REMOVE_RECURSE "${server}")
+    execute_process(COMMAND "${HOSTSIM}" --make-install-images "${server}" RESULT_VARIABLE made OUTPUT_QUIET)
+    if(NOT made EQUAL 0)
+        message(FATAL_ERROR "halvos-sim --make-install-images failed: ${made}")
+    endif()
+    file(GLOB server_files "${server}/*")
+    file(COPY ${server_files} DESTINATION "${IMAGE}")
+    file(REMOVE_RECURSE "${server}")
+endif()

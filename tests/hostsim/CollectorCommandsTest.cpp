@@ -324,3 +324,79 @@ TEST_F(CollectorCommandsTest, TransferDefinitionsAreAddedCheckedAndRemoved)
     EXPECT_EQ(Text(count, "TOSYS2"), "0");
     EXPECT_EQ(Text(count, "TOBACKUP"), "1");
 }
+
+// The server's default analyses of a library's newest collection of each type, run by
+// STRZKMSUM in the calling job: each type's summary tables of that collection; values the
+// command refuses change nothing.
+TEST_F(CollectorCommandsTest, DefaultAnalysesSummariseTheNewestCollectionOfTheType)
+{
+    const struct
+    {
+        const char* type;
+        const char* file;
+        std::vector<const char*> tables;
+    } types[] = {{"*VK", "QAPYVKINTI", {"QAZKMVKSUM_"}},
+                 {"*CS", "QAPMJOBMI", {"QAZKMCSJ_"}},
+                 {"*QX", "QAPYQXSTAT", {"QAZKMQXINTI_", "QAZKMQXTSUM_"}}};
+    const auto hasTable = [this](const std::string& library, const std::string& name)
+    {
+        const std::string sql = "SELECT COUNT(*) FROM hostsim_objects WHERE library = ? AND name = '" + name + "'";
+        return Text(sql.c_str(), library) == "1";
+    };
+    for (const auto& t : types)
+    {
+        SCOPED_TRACE(t.type);
+        std::string library;
+        std::string collection;
+        {
+            HostSql newest(m_job.db, "SELECT library, member FROM hostsim_members WHERE file = ? "
+                                     "ORDER BY created DESC, member DESC LIMIT 1");
+            ASSERT_TRUE(newest.Bind(1, std::string(t.file)).Step()) << "the demo has a collection of the type";
+            library = newest.Text(0);
+            collection = newest.Text(1);
+        }
+        // The demo's summaries go first (the job summary's index before its table).
+        std::vector<const char*> made = t.tables;
+        if (std::string(t.type) == "*CS")
+            made.insert(made.begin(), "QAZKMCSX_");
+        for (const char* prefix : made)
+        {
+            if (hasTable(library, prefix + collection))
+            {
+                ASSERT_TRUE(Run("QSYS/DLTF FILE(" + library + "/" + prefix + collection + ")").ok) << prefix;
+            }
+        }
+        const CommandOutcome outcome =
+            Run("QZKMGUI/STRZKMSUM LIB(" + library + ") COL(*LATEST) COLTYPE(" + t.type + ")");
+        ASSERT_TRUE(outcome.ok) << outcome.text;
+        EXPECT_NE(m_job.log.back().find(collection), std::string::npos) << m_job.log.back();
+        for (const char* prefix : t.tables)
+        {
+            EXPECT_TRUE(hasTable(library, prefix + collection)) << prefix << collection;
+        }
+    }
+    const struct
+    {
+        const char* command;
+        const char* escape;
+    } refused[] = {
+        {"QZKMGUI/STRZKMSUM COL(*LATEST) COLTYPE(*VK)", "CPD0074"},
+        {"QZKMGUI/STRZKMSUM LIB('A''B') COLTYPE(*VK)", "CPD0071"},
+        {"QZKMGUI/STRZKMSUM LIB(VKDATA1) COLTYPE(*ZZ)", "CPD0071"},
+        {"QZKMGUI/STRZKMSUM LIB(VKDATA1) COL('X;Y') COLTYPE(*VK)", "CPD0071"},
+        {"QZKMGUI/STRZKMSUM LIB(NOSUCHLIB) COLTYPE(*VK)", "CPF9810"},
+        {"QZKMGUI/STRZKMSUM LIB(VKDATA1) COL(NOSUCHCOL) COLTYPE(*VK)", "CPF9898"},
+        {"QZKMGUI/STRZKMSUM LIB(QGPL) COLTYPE(*VK)", "CPF9898"},
+        {"QZKMGUI/STRZKMSUM LIB(VKDATA1) COLTYPE(*GV)", "CPF9898"},
+        {"QZKMGUI/STRZKMSUM LIB(VKDATA1) COLTYPE(*VK) EXTRA(1)", "CPD0043"},
+    };
+    for (const auto& c : refused)
+    {
+        const CommandOutcome outcome = Run(c.command);
+        EXPECT_FALSE(outcome.ok) << c.command;
+        // A parameter refused is the diagnostic before CPF0006.
+        const std::string id = outcome.messageId == "CPF0006" && !outcome.messages.empty() ? outcome.messages.front().id
+                                                                                           : outcome.messageId;
+        EXPECT_EQ(id, c.escape) << c.command << ": " << outcome.text;
+    }
+}

@@ -153,8 +153,8 @@ TEST_F(QshConfinementTest, CommandsRunWithoutAShell)
     EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/home/x")));
 }
 
-// A directory's entries by "dir/" and an unquoted "*" (rm only), and mv, on names the shell
-// words quote: exactly the named objects change.
+// A directory's entries by "dir/" and an unquoted "*" (for any command), and mv, on names
+// the shell words quote: exactly the named objects change.
 TEST_F(QshConfinementTest, EntriesOfADirectoryAreRemovedAndObjectsMoved)
 {
     QshInterpreter shell(m_root.toStdString());
@@ -175,8 +175,23 @@ TEST_F(QshConfinementTest, EntriesOfADirectoryAreRemovedAndObjectsMoved)
     EXPECT_TRUE(QFileInfo::exists(m_root + QStringLiteral("/home/it's a $x;z")));
     // Nothing left to match: the pattern stands and rm fails.
     EXPECT_NE(shell.Run("rm -r '/home/it'\\''s a $x;z/'*").exitStatus, 0);
-    for (const char* refused : {"touch /home/*", "rm /home/a*", "rm /home/*x"})
+    for (const char* refused : {"rm /home/a*", "rm /home/*x", "rm /home/*/a"})
         EXPECT_NE(shell.Run(refused).exitStatus, 0) << refused;
+    // Another command takes the entries too; the hidden file is not one of them.
+    const QString modes = m_root + QStringLiteral("/home/modes");
+    ASSERT_TRUE(QDir().mkpath(modes));
+    for (const char* name : {"/one", "/two", "/.kept"})
+    {
+        QFile file(modes + QString::fromUtf8(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    }
+    EXPECT_EQ(shell.Run("chmod 600 /home/modes/*").exitStatus, 0);
+    for (const char* name : {"/one", "/two"})
+        EXPECT_EQ(QFile::permissions(modes + QString::fromUtf8(name)) & (QFile::ReadGroup | QFile::ReadOwner),
+                  QFile::ReadOwner)
+            << name;
+    EXPECT_TRUE(QFile::permissions(modes + QStringLiteral("/.kept")) & QFile::ReadGroup);
 
     EXPECT_EQ(shell.Run("mv -f '/home/it'\\''s a $x;y/' '/home/moved dir'").exitStatus, 0);
     EXPECT_TRUE(QFileInfo(m_root + QStringLiteral("/home/moved dir/.hidden")).exists());

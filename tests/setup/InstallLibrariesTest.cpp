@@ -69,7 +69,7 @@ protected:
         m_worker->m_strPoolId = "1";
         CString error;
         m_log = m_dir.filePath(QStringLiteral("setup%1.log").arg(++m_logs));
-        EXPECT_TRUE(m_worker->m_logFile.Open(CString(m_log), error));
+        EXPECT_TRUE(m_worker->m_logFile.Open(CString(m_log), &error));
         return *m_worker;
     }
     QStringList Commands()

@@ -490,7 +490,7 @@ TEST_F(InstallWorkerTest, AStreamThatDoesNotRestoreFailsTheRowAndLogsTheHostsRea
     const QStringList lines = LogLines("ZG");
     const int failed = lines.indexOf(QStringLiteral("Unable to install Zagmor Tools\r"));
     ASSERT_GE(failed, 0) << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(lines.value(failed + 2).startsWith(QStringLiteral("  CPF3707")));
+    EXPECT_TRUE(lines.value(failed + 1).startsWith(QStringLiteral("  CPF3707")));
     // After a failure the work library stays for a look.
     EXPECT_TRUE(Exists("QSYS/QZKMINSTZG", "*LIB"));
     EXPECT_EQ(Commands(lines).last(),

@@ -94,6 +94,15 @@ TEST_F(InstallerAdvancedTest, EveryImageIsACheckedRowAndTheCheckedRowsAreTheSele
 
                   ToggleRow(host, 1);
                   EXPECT_EQ(Checked(host), 3);
+                  // The space key ticks the current row as a click on its box does.
+                  auto* view = qobject_cast<QAbstractItemView*>(Control(*Active(host), IDC_COMPONENTS_LIST));
+                  ASSERT_NE(view, nullptr);
+                  view->setFocus();
+                  view->setCurrentIndex(view->model()->index(0, 0));
+                  QTest::keyClick(view, Qt::Key_Space);
+                  EXPECT_EQ(Checked(host), 2);
+                  QTest::keyClick(view, Qt::Key_Space);
+                  EXPECT_EQ(Checked(host), 3);
                   Next(host);
                   EXPECT_EQ(ActiveTitle(host), "Transfer Options");
                   EXPECT_EQ(data.m_vecComponents, (std::vector<CString>{"730VK250612", "740VK250612", "740BA250101"}));

@@ -243,6 +243,9 @@ TEST(InstallerSilentProgram, EndsWithTheLastRunsResult)
     ASSERT_TRUE(QDir().mkpath(logs + QStringLiteral("/setupLOCALPC_CLIENT.log")));
     const ChildResult failed = RunChild(program, QStringList{"-SILENT", "hidegui"} + folders, 60000, environment);
     EXPECT_EQ(failed.exitCode, 1) << failed.err.toStdString();
+    // Hidden, the rows go to standard output: system, component and text.
+    EXPECT_TRUE(failed.out.contains("LOCALPC | GUI | ")) << failed.out.toStdString();
+    EXPECT_FALSE(failed.out.contains("Installed successfully")) << failed.out.toStdString();
 }
 
 namespace

@@ -164,7 +164,8 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         g_strLogFilePath.Set(CString(m_dir.filePath(QStringLiteral("errors.log"))));
         installer_links::SetErrorDialogRunner(
-            [this](const CString& message, const CString& details, int kind, IInstallMainWindow*)
+            [this](const CString& message, const CString& details, int kind, IInstallMainWindow*, const CString&,
+                   const CString&)
             {
                 std::lock_guard lock(m_mutex);
                 m_shown.push_back({message, details, kind, platform::IsMainThread()});

@@ -11,13 +11,20 @@
 #include "InstallerLinks.h"
 #include "InstallerTestFiles.h"
 #include "MessageCore.h"
+#include "ModalDialogRun.h"
 #include "PumpUntil.h"
+#include "RecordingInstallerLinks.h"
 #include "SystemCache.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelErrorDlg.h"
 #include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 #include "fklco.h"
+#include "globals.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
@@ -177,7 +184,8 @@ protected:
         m_signOn = std::make_unique<ScopedHostSignOn>(
             [](const CString& system) { return system.CompareNoCase("simhost") == 0 ? s_host : nullptr; });
         installer_links::SetErrorDialogRunner(
-            [this](const CString& message, const CString& details, int, IInstallMainWindow*)
+            [this](const CString& message, const CString& details, int, IInstallMainWindow*, const CString&,
+                   const CString&)
             {
                 std::lock_guard lock(m_mutex);
                 m_shown.push_back({message, details, platform::IsMainThread()});
@@ -400,6 +408,82 @@ TEST_F(InstallerHostApiTest, UserSpacesListTheActiveSubsystemsAndLibrariesTellTh
     EXPECT_FALSE(CheckUserSpecialAuthority_QSYCUSRS(&session, "NOSUCHUSR", "*ALLOBJ   ", 1, indicator));
     ASSERT_EQ(ShownDialogs().size(), 2u);
     EXPECT_EQ(ShownDialogs()[1].message, CString("Unable to check user special authority for user NOSUCHUSR"));
+}
+
+// The program's own error dialog over a visible main window: the host's message and its
+// help, and the job log of the session's job by a click.
+TEST_F(InstallerHostApiTest, TheErrorDialogShowsTheHostsTextAndOpensTheJobsLog)
+{
+    CVantrelErrorDlg::Register();
+    CWnd main;
+    ASSERT_TRUE(
+        main.CreateEx(0, nullptr, "Installer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    main.ShowWindow(SW_SHOW);
+    RecordingInstallMainWindow mainLink(main.GetSafeHwnd());
+    ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(main.GetSafeHwnd()) != FALSE; }));
+    ASSERT_EQ(GetAppWnd(), &mainLink);
+    CVantrelRPCMgr sessions;
+    CVantrelDBConnectionMap::SetSessionManager(&sessions);
+    CVantrelRPC session;
+    ASSERT_TRUE(Connect(session));
+    const CString job = session.GetJob();
+    ASSERT_EQ(job.GetLength(), 26);
+    const std::string qualified =
+        (job.Right(6) + "/" + job.Mid(10, 10).Q().trimmed() + "/" + job.Left(10).Q().trimmed()).ToStdString();
+    CString message;
+    CString details;
+    bool jobLogShown = false;
+    bool logged = false;
+    bool overModal = false;
+    const bool answered = AnswerModalDuring<CVantrelErrorDlg>(
+        [&](CVantrelErrorDlg& dialog)
+        {
+            dialog.GetDlgItemText(CVantrelErrorDlg::kMessageId, message);
+            dialog.GetDlgItemText(CVantrelErrorDlg::kDetailsId, details);
+            jobLogShown = dialog.GetDlgItem(CVantrelErrorDlg::kJobLogId)->IsWindowVisible() != FALSE;
+            ClickDialogControl(dialog, CVantrelErrorDlg::kJobLogId);
+            logged = PumpUntil(
+                [&] { return s_host->Control("statements").find("JOBLOG_INFO('" + qualified) != std::string::npos; },
+                60000);
+            // A second error while this one is up opens over it, the window that takes input.
+            AnswerModalDuring<CVantrelErrorDlg>(
+                [&](CVantrelErrorDlg& second)
+                {
+                    overModal = second.GetParent() == &dialog;
+                    ClickDialogControl(second, IDOK);
+                },
+                [&] { ShowErrorDialog("Second", "details", 0); },
+                [&](CVantrelErrorDlg& candidate) { return &candidate != &dialog; });
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            BYTE* text = nullptr;
+            BYTE* bytes = nullptr;
+            EXPECT_FALSE(RetrieveUserSpace_QUSRTVUS(&session, "NOSPACE   QTEMP", 1, 16, &text, &bytes));
+        });
+    CVantrelDBConnectionMap::SetSessionManager(nullptr);
+    sessions.DisconnectAll(CString(), TRUE);
+    installer_links::SetErrorDialogRunner(nullptr);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(message, CString("Retrieve user space (QUSRTVUS) failed."));
+    EXPECT_TRUE(details.Q().startsWith(QStringLiteral("Object NOSPACE in library QTEMP not found.")))
+        << details.ToStdString();
+    EXPECT_TRUE(jobLogShown);
+    EXPECT_TRUE(logged) << "the viewer read the job's log";
+    EXPECT_TRUE(overModal);
+    EXPECT_TRUE(ShownDialogs().empty());
+
+    // Without a visible main window (an unattended run) nothing opens: the text is logged.
+    CVantrelErrorDlg::Register();
+    main.ShowWindow(SW_HIDE);
+    BYTE* text = nullptr;
+    BYTE* bytes = nullptr;
+    EXPECT_FALSE(RetrieveUserSpace_QUSRTVUS(&session, "NOSPACE   QTEMP", 1, 16, &text, &bytes));
+    installer_links::SetErrorDialogRunner(nullptr);
+    QFile log(g_strLogFilePath.Get().Q());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("Retrieve user space (QUSRTVUS) failed. Object NOSPACE in library QTEMP"));
 }
 
 TEST_F(InstallerHostApiTest, TheJobLogViewerPrintsTheSessionsJobAndAnEndedJobHasNone)

@@ -4,11 +4,16 @@
 
 #include "CListCtrl.h"
 #include "InstallSummaryPage.h"
+#include "PumpUntil.h"
+#include "VantrelSetupApp.h"
 #include "globals.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolTip>
 
 namespace
 {
@@ -33,6 +38,14 @@ protected:
         host.GetSheet()->GetWizData()->m_strClientDir = CString(m_dir.filePath("client"));
         Next(host);
         ASSERT_EQ(ActiveTitle(host), "Summary");
+    }
+    // To the summary of a server and client install of one image.
+    void ToServerSummary(CInstallWizardSheetDlg& host)
+    {
+        CVantrelWizData& data = *host.GetSheet()->GetWizData();
+        data.m_vecComponents = {"740VK250612"};
+        data.m_nInstallType = 0;
+        ToSummary(host);
     }
     static CString TextOf(CWnd& page, UINT id)
     {
@@ -106,10 +119,7 @@ TEST_F(InstallerSummaryTest, TheThreadLimitMustBeFromOneToFifty)
     RunWizard(dialog,
               [&](CInstallWizardSheetDlg& host)
               {
-                  CVantrelWizData& data = *host.GetSheet()->GetWizData();
-                  data.m_vecComponents = {"740VK250612"};
-                  data.m_nInstallType = 0;
-                  ToSummary(host);
+                  ToServerSummary(host);
                   struct Case
                   {
                       const char* typed;
@@ -134,6 +144,98 @@ TEST_F(InstallerSummaryTest, TheThreadLimitMustBeFromOneToFifty)
                   Finish(host);
                   EXPECT_TRUE(QFileInfo(m_dir.filePath("logs/deeper")).isDir());
               });
+}
+
+TEST_F(InstallerSummaryTest, ThePageLaysItsControlsOutInSeventeenRowsAtEverySize)
+{
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    RunWizard(dialog,
+              [&](CInstallWizardSheetDlg& host)
+              {
+                  ToServerSummary(host);
+                  CWnd& page = *Active(host);
+                  QWidget* window = page.GetWidget()->window();
+                  for (const QSize grow : {QSize(0, 0), QSize(200, 170)})
+                  {
+                      const QSize before = page.GetWidget()->size();
+                      window->resize(window->size() + grow);
+                      ASSERT_TRUE(PumpUntil([&] { return page.GetWidget()->size() == before + grow; }));
+                      QCoreApplication::processEvents();
+                      const QRect area = page.GetWidget()->rect();
+                      const auto place = [&](UINT id) { return Control(page, id)->geometry(); };
+                      // The lists take six rows and four of the seventeen.
+                      const double unit = (area.height() - 16) / 17.0;
+                      EXPECT_NEAR(place(IDC_SUMMARY_COMPONENTS).height(), 6 * unit - 2, 2.0);
+                      EXPECT_NEAR(place(IDC_SUMMARY_SYSTEMS).height(), 4 * unit - 2, 2.0);
+                      EXPECT_NEAR(place(IDC_SUMMARY_SYSTEMS).top(), 8 + 10 * unit, 2.0);
+                      // Alone on its row a control spans the page; the shared rows split it.
+                      for (UINT id : {IDC_INSTALL_PAGE_LABEL, IDC_SUMMARY_COMPONENTS, IDC_SUMMARY_SYSTEMS,
+                                      IDC_SUMMARY_CLIENT, IDC_SUMMARY_LOG_DIR})
+                          EXPECT_NEAR(place(id).right(), area.width() - 9, 1.0) << id;
+                      EXPECT_EQ(place(IDC_SUMMARY_THREADS).top(), place(IDC_SUMMARY_THREADS_LABEL).top());
+                      EXPECT_LT(place(IDC_SUMMARY_THREADS_LABEL).right(), place(IDC_SUMMARY_THREADS).left());
+                      EXPECT_LT(place(IDC_SUMMARY_TEXT2).right(), place(IDC_SUMMARY_THREADS_LABEL).left());
+                      EXPECT_EQ(place(IDC_SUMMARY_LOG_DIR).top(), place(IDC_SUMMARY_LOG_DIR_LABEL).top());
+                  }
+              });
+}
+
+// Counts the tip requests a control gets; installed after the page's own filter, it sees
+// them first.
+class TipRequests : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_count += event->type() == QEvent::ToolTip ? 1 : 0;
+        return false;
+    }
+    int m_count = 0;
+};
+
+TEST_F(InstallerSummaryTest, ATipShowsOnHoverWithItsLineBreaksUnlessTheProgramHidesTips)
+{
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    RunWizard(dialog,
+              [&](CInstallWizardSheetDlg& host)
+              {
+                  ToServerSummary(host);
+                  auto& page = dynamic_cast<CInstallSummaryPage&>(*Active(host));
+                  // Tips show over the active window only.
+                  QWidget* window = page.GetWidget()->window();
+                  window->activateWindow();
+                  ASSERT_TRUE(PumpUntil([&] { return window->isActiveWindow(); }));
+                  const auto hover = [&](UINT id)
+                  {
+                      QToolTip::hideText();
+                      PumpUntil([] { return !QToolTip::isVisible(); });
+                      QWidget* control = Control(page, id);
+                      const QPoint at = control->mapTo(window, control->rect().center());
+                      QTest::mouseMove(window->windowHandle(), at + QPoint(1, 0));
+                      QTest::mouseMove(window->windowHandle(), at);
+                      return control;
+                  };
+                  hover(IDC_SUMMARY_THREADS);
+                  ASSERT_TRUE(PumpUntil([] { return QToolTip::isVisible(); }));
+                  EXPECT_EQ(QToolTip::text(), QStringLiteral("This is the maximum number of threads the installer will "
+                                                             "use when installing the Vantrel server builds."));
+                  // Two blanks break the tip's line.
+                  page.AddToolTip(IDC_SUMMARY_LOG_DIR, "Where the logs go.  One file per system and component.");
+                  hover(IDC_SUMMARY_LOG_DIR);
+                  ASSERT_TRUE(PumpUntil([] { return QToolTip::isVisible(); }));
+                  EXPECT_EQ(QToolTip::text(), QStringLiteral("Where the logs go.\nOne file per system and component."));
+                  // Hidden tips: the request comes and no tip shows.
+                  g_bHideGUITips = 1;
+                  TipRequests requests;
+                  Control(page, IDC_SUMMARY_THREADS)->installEventFilter(&requests);
+                  hover(IDC_SUMMARY_THREADS);
+                  EXPECT_TRUE(PumpUntil([&] { return requests.m_count > 0; }));
+                  QCoreApplication::processEvents();
+                  EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+                  Control(page, IDC_SUMMARY_THREADS)->removeEventFilter(&requests);
+                  g_bHideGUITips = 0;
+              });
+    g_bHideGUITips = 0;
 }
 
 TEST_F(InstallerSummaryTest, HostsThatCannotTakeTheImagesAreNamedOnceAndNoKeepsThePage)

@@ -4,6 +4,7 @@
 
 #include "CWnd.h"
 #include "InstallerLinks.h"
+#include "ODBCDataManager.h"
 #include "Shell.h"
 #include "VantrelPreferences.h"
 #include "VantrelSetupApp.h"
@@ -108,6 +109,28 @@ TEST_F(InstallerUtilitiesTest, MessagesGoToTheOwnersMessageLineWhileItLives)
 
     EXPECT_TRUE(util.SetError(nullptr, "the transfer failed"));
     EXPECT_TRUE(ReadDebugLog().contains(" ERROR the transfer failed\r\n"));
+}
+
+TEST_F(InstallerUtilitiesTest, AHalvosHostsHelperMakesOneDataManagerOverItsDefinition)
+{
+    CVantrelPreferences::SetString(
+        "Type", "Linux", TRUE, HKEY_CURRENT_USER,
+        "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\DataViewer\\Connections\\UTILLNX");
+    struct Case
+    {
+        const char* system;
+        bool made;
+    };
+    for (const Case& each : {Case{"", false}, Case{"UTILLNX", false}, Case{"UTILHOST", true}})
+    {
+        CUtil util(each.system, 1, &m_window);
+        CODBCDataManager* manager = util.GetODBCDataManager();
+        EXPECT_EQ(manager != nullptr, each.made) << each.system;
+        if (!manager)
+            continue;
+        EXPECT_NE(manager->GetDefinition(), nullptr);
+        EXPECT_EQ(util.GetODBCDataManager(), manager) << "kept for the helper's life";
+    }
 }
 
 TEST_F(InstallerUtilitiesTest, OpensThroughTheDesktopAndShowsWhyNot)

@@ -14,9 +14,12 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 #include <sys/stat.h>
+
+#include <tuple>
 
 namespace
 {
@@ -270,8 +273,53 @@ TEST_F(InstallerWelcomeTest, TheBuildTextNamesTheInstalledAndTheImagesBuild)
                       EXPECT_EQ(text, CString(c.text)) << c.third;
                       EXPECT_EQ(Welcome(host).m_strSetupText, CString("Vantrel 9.1 image"));
                       EXPECT_EQ(host.GetMessageText(), CString("Press the 'Next' button to continue."));
+                      // The page's picture beside its texts, painted from the installer's own resources.
+                      auto* picture = qobject_cast<QLabel*>(Control(Welcome(host), IDC_WELCOME_PICTURE));
+                      ASSERT_NE(picture, nullptr);
+                      const QImage image = picture->pixmap().toImage();
+                      EXPECT_EQ(image.size(), QSize(72, 60));
+                      EXPECT_GT(image.pixelColor(1, 1).blue(), 150);
+                      EXPECT_TRUE(picture->isVisible());
+                      for (UINT id : {IDC_INSTALL_PAGE_LABEL, IDC_WELCOME_TEXT2})
+                          EXPECT_LE(Control(Welcome(host), id)->geometry().right(), picture->geometry().left()) << id;
                   });
     }
+}
+
+TEST_F(InstallerWelcomeTest, ResizingTheWizardGrowsTheListAndKeepsReloadAndThePictureAtTheRight)
+{
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    RunWizard(dialog,
+              [&](CInstallWizardSheetDlg& host)
+              {
+                  CInstallWelcomePage& page = Welcome(host);
+                  // Each control's distances to the page's right and bottom edges.
+                  const auto margins = [&](UINT id)
+                  {
+                      const QRect area = page.GetWidget()->rect();
+                      const QRect place = Control(page, id)->geometry();
+                      return std::make_tuple(place.left(), area.right() - place.right(), place.top(),
+                                             area.bottom() - place.bottom());
+                  };
+                  const auto list = margins(IDC_WELCOME_IMAGES);
+                  const auto reload = margins(IDC_WELCOME_RELOAD);
+                  const auto picture = margins(IDC_WELCOME_PICTURE);
+                  const auto source = margins(IDC_WELCOME_SOURCE_LABEL);
+                  const QSize before = page.GetWidget()->size();
+                  QWidget* window = host.GetWidget()->window();
+                  window->resize(window->width() + 150, window->height() + 90);
+                  ASSERT_TRUE(PumpUntil([&] { return page.GetWidget()->width() > before.width() + 100; }));
+                  // The list keeps its left, top, right and bottom margins.
+                  EXPECT_EQ(margins(IDC_WELCOME_IMAGES), list);
+                  // Reload and the picture keep their distance to the right edge and their row.
+                  EXPECT_EQ(std::get<1>(margins(IDC_WELCOME_RELOAD)), std::get<1>(reload));
+                  EXPECT_EQ(std::get<2>(margins(IDC_WELCOME_RELOAD)), std::get<2>(reload));
+                  EXPECT_EQ(std::get<1>(margins(IDC_WELCOME_PICTURE)), std::get<1>(picture));
+                  EXPECT_EQ(std::get<2>(margins(IDC_WELCOME_PICTURE)), std::get<2>(picture));
+                  // A label anchored at the top left stays where it was.
+                  EXPECT_EQ(std::get<0>(margins(IDC_WELCOME_SOURCE_LABEL)), std::get<0>(source));
+                  EXPECT_EQ(std::get<2>(margins(IDC_WELCOME_SOURCE_LABEL)), std::get<2>(source));
+              });
 }
 
 TEST_F(InstallerWelcomeTest, WithoutTheNewClientAccessOnlyTheClientIsInstalled)

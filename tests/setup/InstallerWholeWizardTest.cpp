@@ -4,6 +4,8 @@
 #include "InstallerPagesFixture.h"
 
 #include "InstallWelcomePage.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelRPCMgr.h"
 #include "globals.h"
 
 #include <QtCore/QFile>
@@ -166,5 +168,44 @@ TEST_F(InstallerWholeWizardTest, AnAutoInstallListStartsTheRunFromTheWelcomePage
         EXPECT_TRUE(message.Find(c.message) >= 0) << message.ToStdString();
         CConnectionRecords::RemoveAll();
     }
+}
+// A PC that never signed on: the list's systems sign on with the send options' user and
+// password, and a wrong password reaches no run.
+TEST_F(InstallerWholeWizardTest, WithoutADefaultSignOnTheSendOptionsSignTheListsSystemsOn)
+{
+    std::vector<std::unique_ptr<ProgramFolderFile>> images;
+    for (const char* name : {"VKV7R2.savf", "VKV7R3.savf", "VKV7R4.savf", "VKV7R5.savf", "VKV7R6.savf"})
+        images.push_back(std::make_unique<ProgramFolderFile>(name, "savf"));
+    const CString system(s_host->Settings().systemName);
+    const QString user = QString::fromStdString(s_host->User());
+    struct Case
+    {
+        QString password;
+        size_t runs;
+        const char* message;
+    };
+    // The wrong password first: a session of the right one would be kept for the next.
+    for (const Case& c : {Case{QStringLiteral("wrong"), 0, "Cannot connect to system Demo"},
+                          Case{QString::fromStdString(s_host->Password()), 1, ""}})
+    {
+        m_finished.clear();
+        // No session of an earlier run stands in for the sign-on.
+        if (CVantrelRPCMgr* sessions = CVantrelDBConnectionMap::GetSessionManager())
+            sessions->DisconnectAll(CString(), TRUE);
+        CConnectionRecords::RemoveAll();
+        const ProgramFolderFile list("VantrelAutoInstallSystemList.txt", AutoInstallLine(system.Q(), "VK", "Demo"));
+        const ProgramFolderFile options("VantrelAutoInstallSendOptions.txt", SendOptionsLine(user, c.password));
+        ASSERT_EQ(::chmod(options.Path().toUtf8().constData(), 0600), 0);
+        CInstallWizardSheetDlg dialog(&m_commandLine);
+        CString message;
+        RunWizard(dialog, [&](CInstallWizardSheetDlg& host) { message = host.GetMessageText(); });
+        ASSERT_EQ(m_finished.size(), c.runs) << message.ToStdString();
+        EXPECT_TRUE(message.Find(c.message) >= 0) << message.ToStdString();
+        if (c.runs == 0)
+            continue;
+        EXPECT_EQ(m_finished.front().systems, std::vector<CString>{system + " (Demo)"});
+        EXPECT_EQ(m_finished.front().user, CString(user));
+    }
+    CConnectionRecords::RemoveAll();
 }
 } // namespace

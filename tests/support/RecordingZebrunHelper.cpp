@@ -2,6 +2,8 @@
 
 #include <QtCore/QFile>
 
+#include <algorithm>
+
 class CZebrunRecorder::Helper : public CZebrunHelper
 {
 public:
@@ -90,6 +92,15 @@ public:
         call.m_strFolder = folder;
         call.m_bTrimLeft = trimLeft;
         m_recorder.Record(call);
+        std::lock_guard<std::mutex> guard(m_recorder.m_mutex);
+        for (const auto& [command, output] : m_recorder.m_commandOutputs)
+        {
+            if (std::find(commands.begin(), commands.end(), command) == commands.end())
+                continue;
+            QFile file(CZebrunHelper::CommandOutputFile(folder, command).Q());
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(output);
+        }
     }
 
     CString ReadRemoteFile(const CString& remotePath, int, BOOL) override
@@ -206,6 +217,12 @@ void CZebrunRecorder::SetRunResult(bool runs, const QByteArray& output)
     std::lock_guard<std::mutex> guard(m_mutex);
     m_bRuns = runs;
     m_output = output;
+}
+
+void CZebrunRecorder::SetCommandOutputs(const std::vector<std::pair<CString, QByteArray>>& outputs)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_commandOutputs = outputs;
 }
 
 void CZebrunRecorder::SetRemoteFileText(const CString& text)

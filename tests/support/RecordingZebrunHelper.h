@@ -7,6 +7,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <mutex>
+#include <utility>
 #include <vector>
 
 struct ZebrunCall
@@ -53,6 +54,9 @@ public:
     void SetTransferResult(bool succeeds, const CString& errorText = CString());
     // A run that succeeds writes the output (as given, line ends and all) to its file.
     void SetRunResult(bool runs, const QByteArray& output);
+    // What a split of a run's output writes for each of these commands, to the command's
+    // output file in the split's folder; commands not listed get no file.
+    void SetCommandOutputs(const std::vector<std::pair<CString, QByteArray>>& outputs);
     // The remote text also arrives in the local files of a successful SSH download.
     void SetRemoteFileText(const CString& text);
     // What the helpers' PuTTY flag says (present by default).
@@ -73,6 +77,7 @@ private:
     CString m_strTransferError;
     bool m_bRuns = true;
     QByteArray m_output;
+    std::vector<std::pair<CString, QByteArray>> m_commandOutputs;
     CString m_strRemoteText;
     bool m_bPutty = true;
     int m_iOutputFiles = 0;

@@ -102,6 +102,11 @@ inline constexpr Field SaveLabel = Char(373, 17);
 inline constexpr Field SystemLevel = Char(390, 9);
 inline constexpr Field Compiler = Char(399, 16);
 inline constexpr Field ObjectLevel = Char(415, 8);
+inline constexpr Field UserChanged = Char(423, 1);
+inline constexpr Field LicensedProgram = Char(424, 16);
+// The last fix applied to the object and the problem report it answers.
+inline constexpr Field Ptf = Char(440, 10);
+inline constexpr Field Apar = Char(450, 10);
 inline constexpr std::uint32_t kSize = 460;
 } // namespace OBJD0300
 

@@ -123,6 +123,11 @@ inline constexpr Field MemberCount = Bin2(47);
 inline constexpr Field ProgramDescribed = Bytes(60, 1); // 0x01
 inline constexpr Field FormatCount = Bin2(61);
 inline constexpr Field LevelId = Char(69, 13);
+inline constexpr Field Maintenance = Char(21, 1);    // I immediate, D delayed, R rebuild
+inline constexpr Field PublicAuthority = Char(30, 10);
+inline constexpr Field RecordWait = Bin2(58);        // seconds; -1 *IMMED, -2 *NOMAX
+inline constexpr Field Recovery = Char(177, 1);      // A after IPL, N no, I at IPL
+inline constexpr Field SortSequence = Bytes(372, 1); // 0x80 a table, 0x40 *HEX
 inline constexpr Field Text = Char(84, 50);
 inline constexpr Field TextCcsid = Bin2(201);
 inline constexpr Field FieldCount = Bin2(206);
@@ -141,6 +146,7 @@ inline constexpr Field MaximumKeyLength = Bin2(18);
 inline constexpr Field FirstRelease = Bytes(65, 2);
 // The logical file section: 0x08 an SQL view, 0x04 an SQL index.
 inline constexpr Field LogicalKind = Bytes(30, 1);
+inline constexpr Field CheckOption = Char(34, 1); // C cascaded, L local, N none
 } // namespace FILD0100
 
 // The key section of a keyed file's description, as the workbench reads it.

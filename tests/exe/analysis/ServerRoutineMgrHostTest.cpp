@@ -94,6 +94,41 @@ TEST_F(ServerRoutineMgrHostTest, ARoutineIsMadeFromItsCatalogueAndMadeAgainOnlyW
     }
 }
 
+// Queued creation: a routine the host has never had queues its CREATE and LABEL only; once
+// the host holds it in an older version, its DROP goes first. Nothing runs until the queue starts.
+TEST_F(ServerRoutineMgrHostTest, QueuedCreationDropsOnlyARoutineTheHostHolds)
+{
+    CServerRoutineMgr::LocalRoutine local;
+    ASSERT_TRUE(CServerRoutineMgr(Request()).FindLocalRoutine("QZKMQXCRTA", local));
+    ASSERT_EQ(HostLabel("QZKMQXCRTA"), "-");
+    CString contents = local.contents;
+    contents.Trim();
+    const CString label =
+        "LABEL ON Procedure QZKMGUI/QZKMQXCRTA IS '" + CString::Formatted("%03d", local.version) + "'";
+    const auto queued = [&](bool hostHolds)
+    {
+        CRemoteDBCommand::Clear();
+        CProgramCaches::ClearAll();
+        CServerRoutineMgr manager(Request());
+        EXPECT_TRUE(manager.CreateRoutineList({"QZKMQXCRTA"}, FALSE));
+        std::vector<CString> statements;
+        for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+            statements.push_back(CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand);
+        CRemoteDBCommand::Clear();
+        std::vector<CString> expected = {contents, label};
+        if (hostHolds)
+            expected.insert(expected.begin(), "DROP Procedure QZKMGUI/QZKMQXCRTA");
+        EXPECT_EQ(statements, expected) << (hostHolds ? "held" : "never had");
+    };
+    queued(false);
+    EXPECT_EQ(HostLabel("QZKMQXCRTA"), "-") << "queued only";
+    // The queued label counts as the version until the caches are reset.
+    CProgramCaches::ClearAll();
+    ASSERT_TRUE(CServerRoutineMgr(Request()).CreateRoutine("QZKMQXCRTA"));
+    ASSERT_TRUE(Run("LABEL ON PROCEDURE QZKMGUI/QZKMQXCRTA IS '000'"));
+    queued(true);
+}
+
 TEST_F(ServerRoutineMgrHostTest, TheHostsOwnRoutinesNeedNoTextAndUnknownOrBadNamesFail)
 {
     CServerRoutineMgr manager(Request());

@@ -137,7 +137,7 @@ TEST_P(MinorComponentUserPathTest, TheLibrariesListTheHostsCollections)
     // Each component lists only the libraries of its own tables.
     EXPECT_FALSE(ListedNames().contains(jvm ? "Tmpstgdata" : "Jvmdata"));
     Open({root, "Libraries", library});
-    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 2; }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == (jvm ? 3 : 2); }, 30000))
         << "the collections: " << ListedNames().join(" | ").toStdString() << "\n"
         << Logged().right(2000).toStdString();
     const struct
@@ -148,6 +148,10 @@ TEST_P(MinorComponentUserPathTest, TheLibrariesListTheHostsCollections)
     } cases[] = {{"ORDAPI_APPUSER_234500", "JOBNAME", "ORDAPI"},
                  {"ORDAPI_APPUSER_234500", "JOBUSER", "APPUSER"},
                  {"WEBSRV01_QEJBSVR_481516", "JOBNBR", "481516"},
+                 // Fewer than two "_" after the prefix: only the parts found.
+                 {"NIGHTLYGC_QSYS", "JOBNAME", "NIGHTLYGC"},
+                 {"NIGHTLYGC_QSYS", "JOBUSER", "QSYS"},
+                 {"NIGHTLYGC_QSYS", "JOBNBR", ""},
                  {"TS0101", "INTERVALS", "48"},
                  {"TS0101", "INTERVALDURATION", "5"},
                  {"TS0102", "INTERVALDURATION", "1.50"},

@@ -203,10 +203,12 @@ protected:
     // false when it could not be.
     bool StartMinuteMonitor(const CString& name, const CString& library, const CString& definition,
                             const CString& keep = "2", const CString& gapMinutes = "1",
-                            const CString& overlapSeconds = "30", const CString& resubmits = "")
+                            const CString& overlapSeconds = "30", const CString& resubmits = "",
+                            const CString& maxSize = "4096")
     {
         CRemoteCommandQueue::Install().Clear();
         CMonitorWizData data(nullptr, kSystem, name, library, definition, "", "", 1, "", "", FALSE, "", FALSE);
+        data.m_strMaxSize = maxSize;
         data.m_strMaxCollections = keep;
         data.m_strDuration = gapMinutes;
         data.m_strOverlap = overlapSeconds;
@@ -229,6 +231,17 @@ protected:
         RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get());
         PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
         CRemoteCommandQueue::Install().Clear();
+    }
+    // Whether the running monitor's job log has one message whose text is like the pattern.
+    bool MonitorLogHas(const CString& monitor, const CString& like)
+    {
+        const CString job = HostValue("SELECT SUBSTR(COLLJOB, 21, 6) || '/' || TRIM(SUBSTR(COLLJOB, 11, 10)) || '/' || "
+                                      "TRIM(SUBSTR(COLLJOB, 1, 10)) AS J FROM QUSRSYS/QAZKMMON WHERE MONITOR = '" +
+                                          monitor + "'",
+                                      "J");
+        return HostValue("SELECT COUNT(*) AS N FROM TABLE(QSYS2.JOBLOG_INFO('" + job +
+                             "')) A WHERE MESSAGE_TEXT LIKE '" + like + "'",
+                         "N") == "1";
     }
     // Whether the host lists the job-wait collection of the library.
     bool Collected(const CString& library, const CString& collection)
@@ -998,6 +1011,43 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorAtItsLargestValuesStartsTheNextAD
     EXPECT_TRUE(collecting("MON4002"));
 }
 
+// MAXSIZE(1): once the collection the monitor writes holds a megabyte, the monitor ends it and
+// says so in its log; the next one waits for its gap.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorEndsItsCollectionOnceItHoldsItsLargestSize)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(MONSIZE)"), 0) << Session()->GetHostMessages().GetString();
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  ForgetMonitor("MON6");
+                  PumpUntil([&] { return Run("QSYS/DLTLIB LIB(MONSIZE)") == 0; }, 30000);
+              }};
+    const auto collecting = [this]
+    {
+        return HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'MONSIZE' "
+                         "AND ENDTOD IS NULL AND COLNAME = 'MON6001'",
+                         "N") == "1";
+    };
+    ASSERT_TRUE(StartMinuteMonitor("mon6", "MONSIZE", "Q10SEC", "2", "60", "30", "", "1"));
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONSIZE", "MON6001"); }, 30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(collecting());
+    // Its thread details doubled until its members hold a megabyte.
+    const CString size = "SELECT SUM(DATA_SIZE) AS N FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'MONSIZE' AND "
+                         "TABLE_PARTITION = 'MON6001'";
+    for (int i = 0; i < 20 && TextToInt(HostValue(size, "N")) < 1024 * 1024; ++i)
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, "INSERT INTO MONSIZE/QAPYVKTDE SELECT * FROM MONSIZE/QAPYVKTDE",
+                                              m_window.get()));
+    ASSERT_GE(TextToInt(HostValue(size, "N")), 1024 * 1024);
+    EXPECT_TRUE(PumpUntil([&] { return !collecting(); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return MonitorLogHas("MON6", "%MON6001%maximum size of 1 MB%"); }, 30000));
+    EXPECT_FALSE(Collected("MONSIZE", "MON6002")) << "the next waits for the gap";
+    EXPECT_EQ(MonitorStatus("MON6"), "A");
+}
+
 // RESUBMIT(*YES) MAXTRIES(1): a collection that ends before its time is followed at once by
 // the next; once the one resubmit is used, the next waits for the gap on the host's clock.
 TEST_F(MonitorCollectionsUserPathTest, AResubmittingMonitorFollowsAnEarlyEndAtOnceUntilItsTriesAreUsed)
@@ -1031,18 +1081,7 @@ TEST_F(MonitorCollectionsUserPathTest, AResubmittingMonitorFollowsAnEarlyEndAtOn
     ASSERT_EQ(Run("QSYS/ENDVK COL(MON5002) LIB(MONRES)"), 0) << Session()->GetHostMessages().GetString();
     ASSERT_TRUE(PumpUntil([&] { return ended("MON5002"); }, 30000));
     // The monitor's job says so in its log, and starts nothing more before the gap.
-    const CString job = HostValue("SELECT SUBSTR(COLLJOB, 21, 6) || '/' || TRIM(SUBSTR(COLLJOB, 11, 10)) || '/' || "
-                                  "TRIM(SUBSTR(COLLJOB, 1, 10)) AS J FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'MON5'",
-                                  "J");
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            return HostValue("SELECT COUNT(*) AS N FROM TABLE(QSYS2.JOBLOG_INFO('" + job +
-                                 "')) A WHERE MESSAGE_TEXT LIKE '%MON5002%No resubmits left.%'",
-                             "N") == "1";
-        },
-        30000))
-        << job.Q().toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return MonitorLogHas("MON5", "%MON5002%No resubmits left.%"); }, 30000));
     EXPECT_EQ(HostValue("SELECT ACTIVEIDX FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'MON5'", "ACTIVEIDX"), "002");
     ASSERT_EQ(Control("clock 3601"), "ok");
     ASSERT_TRUE(PumpUntil([&] { return Collected("MONRES", "MON5003"); }, 30000)) << Logged().right(2000).toStdString();

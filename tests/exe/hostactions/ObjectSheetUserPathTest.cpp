@@ -7,14 +7,18 @@
 #include "AppPropertySheet.h"
 #include "CTabCtrl.h"
 #include "ComboDropDown.h"
+#include "CompileIds.h"
 #include "ComponentTypes.h"
+#include "FolderBaseMember.h"
 #include "HostReceivers.h"
 #include "LibPropertiesIds.h"
 #include "ListCommandIds.h"
 #include "ListHostWindow.h"
+#include "ModalDialogRun.h"
 #include "NumberText.h"
 #include "OdbcTestHelpers.h"
 #include "ObjectPropertiesIds.h"
+#include "VantrelCRTCLPGMDlg.h"
 #include "VantrelLibPropertiesSheet.h"
 #include "VantrelObjectPropertiesSheet.h"
 #include "VirtualListCtrl.h"
@@ -813,6 +817,150 @@ TEST_F(ObjectSheetUserPathTest, ABoundClProgramListsTheModuleItsCompilerRecorded
     sheet->DestroyWindow();
 }
 
+// The binder over the demo's modules: a service program of SRVM2 and SRVM1 exports their
+// procedures in binding order under its own signature, a program of MODB and MODA binds both
+// in that order with the activation group, storage model and update option given; what the
+// binder cannot make is refused and leaves no object.
+TEST_F(ObjectSheetUserPathTest, TheBinderMakesProgramsOfExistingModulesAndRefusesWhatItCannotBind)
+{
+    const char* const refused[] = {
+        "QSYS/CRTPGM PGM(QGPL/NOENTRY) MODULE(APPLIB/MODB) REPLACE(*YES)",
+        "QSYS/CRTPGM PGM(QGPL/NOMOD) MODULE(APPLIB/MODA APPLIB/NOSUCH) REPLACE(*YES)",
+        "QSYS/CRTPGM PGM(QGPL/NEWGRP) MODULE(APPLIB/MODA) ACTGRP(*NEW) STGMDL(*INHERIT)",
+        "QSYS/CRTSRVPGM SRVPGM(QGPL/NOSRC) MODULE(APPLIB/SRVM1)",
+    };
+    for (const char* command : refused)
+    {
+        EXPECT_NE(Run(command), 0) << command;
+        const CString name = CString(command).Mid(CString(command).Find("QGPL/") + 5).SpanExcluding(")");
+        EXPECT_NE(Run("QSYS/CHKOBJ OBJ(QGPL/" + name + ") OBJTYPE(" +
+                      (CString(command).Find("CRTSRVPGM") >= 0 ? "*SRVPGM" : "*PGM") + ")"),
+                  0)
+            << command;
+    }
+    ASSERT_EQ(Run("QSYS/CRTSRVPGM SRVPGM(QGPL/MYSRV) MODULE(APPLIB/SRVM2 APPLIB/SRVM1) EXPORT(*ALL)  DETAIL(*NONE) "
+                  "ALWUPD(*NO) REPLACE(*YES) "),
+              0);
+    ASSERT_EQ(Run("QSYS/CRTPGM PGM(QGPL/MYPGM) MODULE(APPLIB/MODB APPLIB/MODA) DETAIL(*NONE) ALWUPD(*NO) "
+                  "REPLACE(*YES) TEXT('Bound by hand') ACTGRP(WORKGRP) STGMDL(*TERASPACE)"),
+              0);
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* service =
+        ShowSheetOnPage("QGPL", "MYSRV", "*SRVPGM", &CVantrelObjectPropertiesSheet::m_pageServiceProgram);
+    ASSERT_NE(service, nullptr);
+    CVantrelObjectPageServiceProgram& page = service->m_pageServiceProgram;
+    EXPECT_EQ(Rows(page.m_list).at("Number of modules"), "2");
+    EXPECT_EQ(Rows(page.m_list).at("Activation group attribute"), "*CALLER");
+    const CString signature = Rows(page.m_list).at("Current export signature").toStdString().c_str();
+    EXPECT_EQ(signature.GetLength(), 16);
+    PickIleKind(page, "Procedure exports", "Procedure");
+    EXPECT_EQ(IleColumn(page.m_list, 0), std::vector<CString>({"PriceOf", "CustomerName", "CustomerAddress"}));
+    PickIleKind(page, "Modules", "Module");
+    EXPECT_EQ(IleColumn(page.m_list, 0), std::vector<CString>({"SRVM2", "SRVM1"}));
+    EXPECT_EQ(IleColumn(page.m_list, 1), std::vector<CString>({"APPLIB", "APPLIB"}));
+    service->DestroyWindow();
+    CVantrelObjectPropertiesSheet* srva =
+        ShowSheetOnPage("APPLIB", "SRVA", "*SRVPGM", &CVantrelObjectPropertiesSheet::m_pageServiceProgram);
+    ASSERT_NE(srva, nullptr);
+    EXPECT_NE(CString(Rows(srva->m_pageServiceProgram.m_list).at("Current export signature").toStdString().c_str()),
+              signature);
+    srva->DestroyWindow();
+
+    CVantrelObjectPropertiesSheet* program =
+        ShowSheetOnPage("QGPL", "MYPGM", "*PGM", &CVantrelObjectPropertiesSheet::m_pageProgram);
+    ASSERT_NE(program, nullptr);
+    const auto general = Rows(program->m_pageProgram.m_list);
+    EXPECT_EQ(general.at("Type of program"), "ILE program");
+    EXPECT_EQ(general.at("  Number of modules"), "2");
+    EXPECT_EQ(general.at("  Activation group attribute"), "WORKGRP");
+    EXPECT_EQ(general.at("  Storage model"), "*TERASPACE");
+    EXPECT_EQ(general.at("  Allow update"), "*NO");
+    PickIleKind(program->m_pageProgram, "Modules", "Module");
+    EXPECT_EQ(IleColumn(program->m_pageProgram.m_list, 0), std::vector<CString>({"MODB", "MODA"}));
+    program->DestroyWindow();
+
+    // The compile dialog's module and program steps: the SQL precompiler's module keeps the
+    // procedures of its source, so the program binds it, also when bound again.
+    ASSERT_EQ(Run("QSYS/ADDPFM FILE(USERLIB/QRPGLESRC) MBR(SQLMOD) SRCTYPE(SQLRPGLE)"), 0);
+    ASSERT_EQ(Run("QSYS/CRTSQLRPGI OBJ(QGPL/SQLMOD) SRCFILE(USERLIB/QRPGLESRC) SRCMBR(SQLMOD) COMMIT(*NONE) "
+                  "OUTPUT(*NONE) REPLACE(*YES) DBGVIEW(*NONE) OBJTYPE(*MODULE)"),
+              0);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(Run("QSYS/CRTPGM PGM(QGPL/SQLMOD) MODULE(*PGM) DETAIL(*NONE) ALWUPD(*NO) REPLACE(*YES) "), 0);
+    Run("QSYS/RMVM FILE(USERLIB/QRPGLESRC) MBR(SQLMOD)");
+    program = ShowSheetOnPage("QGPL", "SQLMOD", "*PGM", &CVantrelObjectPropertiesSheet::m_pageProgram);
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(Rows(program->m_pageProgram.m_list).at("  Program entry procedure module"), "SQLMOD");
+    EXPECT_EQ(Rows(program->m_pageProgram.m_list).at("  Activation group attribute"), "QILE");
+    PickIleKind(program->m_pageProgram, "Modules", "Module");
+    EXPECT_EQ(IleColumn(program->m_pageProgram.m_list, 0), std::vector<CString>({"SQLMOD"}));
+    EXPECT_EQ(IleColumn(program->m_pageProgram.m_list, 1), std::vector<CString>({"QGPL"}));
+    program->DestroyWindow();
+}
+
+// Compile from the members' menu into a new library: the CL member becomes a program whose
+// Program Details list the one module the host recorded; the C member's compile fails in the
+// queue with the host's "not found" and leaves no object.
+TEST_F(ObjectSheetUserPathTest, AMemberCompiledFromItsMenuShowsItsModuleAndACMemberFailsInTheQueue)
+{
+    constexpr UINT kCompile = 37685;
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(CDETLIB)"), 0);
+    ASSERT_EQ(Run("QSYS/ADDPFM FILE(USERLIB/QCLSRC) MBR(CPROG) SRCTYPE(C)"), 0);
+    const struct
+    {
+        const char* member;
+        bool compiles;
+    } members[] = {{"STARTAPP", true}, {"CPROG", false}};
+    for (const auto& m : members)
+    {
+        CRemoteCommandQueue::Install().Clear();
+        OpenObject("Userlib", "Qclsrc");
+        ASSERT_FALSE(HasFatalFailure());
+        const int row = RowNamed<CFolderBaseMember>(m.member);
+        ASSERT_GE(row, 0) << m.member;
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        const auto ran = OnNextDialog<CVantrelCRTCLPGMDlg>(
+            [](CVantrelCRTCLPGMDlg& dialog)
+            {
+                Type(dialog, IDC_CRT_LIBRARIES, "CDETLIB");
+                ClickDialogControl(dialog, IDOK);
+            });
+        ChooseFromRowMenu(row, kCompile);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << m.member;
+        EXPECT_EQ(DrainedQueue(), std::vector<bool>({m.compiles})) << m.member;
+        ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1) << m.member;
+        const CommandInfo info = CRemoteCommand::GetCommandInfoAt(0);
+        if (!m.compiles)
+        {
+            EXPECT_EQ(info.m_strCommand.Left(18), "QSYS/CRTBNDC PGM(C") << info.m_strCommand.GetString();
+            EXPECT_TRUE((info.m_strStatus + " " + info.m_strErrorText).Find("not found") >= 0)
+                << info.m_strStatus.GetString() << " / " << info.m_strErrorText.GetString();
+        }
+        EXPECT_EQ(HostObjects({"CDETLIB"}, m.member),
+                  m.compiles ? QStringList({"CDETLIB/" + CString(m.member).Q() + " *PGM"}) : QStringList())
+            << m.member;
+    }
+    CRemoteCommandQueue::Install().Clear();
+    EXPECT_EQ(Run("QSYS/RMVM FILE(USERLIB/QCLSRC) MBR(CPROG)"), 0);
+
+    const int row = ClickObjectRow("CDETLIB", "STARTAPP");
+    ASSERT_GE(row, 0);
+    ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    CVantrelObjectPageProgram& page = sheet->m_pageProgram;
+    ASSERT_TRUE(ShowPage(*sheet, page)) << page.m_strLastMessage.GetString();
+    EXPECT_EQ(Rows(page.m_list).at("Type of program"), "ILE program");
+    EXPECT_EQ(Rows(page.m_list).at("  Number of modules"), "1");
+    PickIleKind(page, "Modules", "Module");
+    EXPECT_EQ(IleColumn(page.m_list, 0), std::vector<CString>({"STARTAPP"}));
+    EXPECT_EQ(IleColumn(page.m_list, 1), std::vector<CString>({"CDETLIB"}));
+    sheet->DestroyWindow();
+}
+
 // A call-stack row's view-module command: the sheet of the row's module opens on its
 // Module Details page, filled with what the host says of the module.
 TEST_F(ObjectSheetUserPathTest, ACallStackRowsModuleCommandOpensTheModuleDetails)
@@ -851,9 +999,165 @@ TEST_F(ObjectSheetUserPathTest, ACallStackRowsModuleCommandOpensTheModuleDetails
     host.DestroyWindow();
 }
 
-// The File page of the demo's keyed SQL table, its SQL view and its logical file: the
-// physical block and the keyed path for the table only, the logical block with the view
-// flag the host keeps, and no first-release row for files of the host's own release.
+namespace
+{
+// The File page of USERLIB's SQL table ORDERS (keyed by its primary key) and of its SQL view
+// ORDERSV, row by row as the host describes them: the physical block or the logical one, the
+// create commands' defaults, and the keyed section only for the keyed file.
+const std::vector<std::pair<QString, QString>> kCapabilityRows = {
+    {"", ""},
+    {"  File capability/operation flags:", ""},
+    {"    Allow read operation", "*YES"},
+    {"    Allow write operation", "*YES"},
+    {"    Allow update operation", "*YES"},
+    {"    Allow delete operation ", "*YES"},
+    {"    Multiple CCSIDs", "*NO"},
+    {"    Allow null value key indicator ", "*NO"},
+    {"    Allow null value data ", "*NO"},
+    {"    Variable length data ", "*NO"},
+    {"    Date/time/timestamp data", "*NO"},
+    {"    Graphic data", "*NO"},
+    {"    Primary key", "*NO"},
+    {"    Unique constraint", "*NO"},
+    {"    Null values cause duplicates", "*YES"},
+    {"", ""},
+    {"  Complex object flags:", ""},
+    {"    User-defined type fields", "*NO"},
+    {"    Large object fields", "*NO"},
+    {"    Datalink fields", "*NO"},
+    {"    Uses user-defined functions", "*NO"},
+    {"    Datalink field with file link control", "*NO"},
+};
+std::vector<std::pair<QString, QString>> Joined(std::initializer_list<std::vector<std::pair<QString, QString>>> parts)
+{
+    std::vector<std::pair<QString, QString>> rows;
+    for (const auto& part : parts)
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+const std::vector<std::pair<QString, QString>> kPhysicalFileRows = Joined({
+    {
+        {"Library:", "USERLIB"},
+        {"File:", "ORDERS"},
+        {"File Description Header:", ""},
+        {"  Type of file", "Physical"},
+        {"  File type", "*DATA"},
+        {"  Auxiliary storage pool ID", "1"},
+        {"", ""},
+        {"Data Base File Attributes:", ""},
+        {"  File level identifier", "2F61DE6BBF7B2"},
+        {"  File text description", "Customer orders"},
+        {"  Distributed file", "*NO"},
+        {"  DBCS or Graphic data", "*NO"},
+        {"  DBCS or Graphic literals", "*NO"},
+        {"  Number of record formats", "1"},
+        {"  Record format level check ", "*NO"},
+        {"  Public authority", "*CHANGE"},
+        {"  Maximum number of fields", "4"},
+        {"  Maximum record length ", "28"},
+        {"  Maximum members", "*NOMAX"},
+        {"  Number of members", "1"},
+        {"    Initial number of records ", "0"},
+        {"    Increment number of records ", "0"},
+        {"    Maximum number of increments ", "0"},
+        {"    Reuse deleted records ", "*NO"},
+        {"  Number of constraints ", "0"},
+        {"  Number of triggers", "0"},
+        {"  Allocate storage", "*NO"},
+        {"  Contiguous storage", "*NO"},
+        {"  SQL table indicator", "*YES"},
+        {"  File generic key length", "0"},
+        {"  File generic key field count", "0"},
+        {"  Maximum file wait time", "*IMMED"},
+        {"  Maximum record wait time", "60"},
+        {"  Records to force a write", "*NONE"},
+        {"  CCSID for text description", "37"},
+        {"  Program described file", "*NO"},
+    },
+    kCapabilityRows,
+    {
+        {"", ""},
+        {"  File version, release, mod level", "V7R5M0"},
+        {"", ""},
+        {"Access Path Description:", ""},
+        {"  Access path", "Keyed sequence"},
+        {"  Sort sequence", "*HEX"},
+        {"  Access path size", "*MAX4GB"},
+        {"  Access path recovery", "*NO"},
+        {"  Access path journaled", "*NO"},
+        {"", ""},
+        {"  Keyed sequence access path description:", ""},
+        {"    Number of key fields", "1"},
+        {"    Maximum key length for the file", "4"},
+        {"    Alternate collating sequence", "*NO"},
+        {"    Force keyed access path", "*NO"},
+        {"    Contains floating point keys", "*NO"},
+        {"    Access path maintenance (MAINT)", "*IMMED"},
+    },
+});
+const std::vector<std::pair<QString, QString>> kSqlViewRows = Joined({
+    {
+        {"Library:", "USERLIB"},
+        {"File:", "ORDERSV"},
+        {"File Description Header:", ""},
+        {"  Type of file", "Logical"},
+        {"  File type", "*DATA"},
+        {"  Auxiliary storage pool ID", "1"},
+        {"", ""},
+        {"Data Base File Attributes:", ""},
+        {"  File level identifier", "397D43E47767E"},
+        {"  File text description", "Large orders"},
+        {"  Distributed file", "*NO"},
+        {"  DBCS or Graphic data", "*NO"},
+        {"  DBCS or Graphic literals", "*NO"},
+        {"  Number of record formats", "1"},
+        {"  Record format level check ", "*NO"},
+        {"  Public authority", "*CHANGE"},
+        {"  Maximum number of fields", "3"},
+        {"  Maximum record length ", "18"},
+        {"  Maximum members", "1"},
+        {"  Number of members", "1"},
+        {"  Select/omit logical file", "*NO"},
+        {"  Total number of select/omit statements", "0"},
+        {"  Join logical file", "*NO"},
+        {"  Dynamic selection", "*NO"},
+        {"  SQL view", "*YES"},
+        {"  SQL index", "*NO"},
+        {"  CCSID for select/omit constants", "0"},
+        {"  With check option", "*NO"},
+        {"  File generic key length", "0"},
+        {"  File generic key field count", "0"},
+        {"  Maximum file wait time", "*IMMED"},
+        {"  Maximum record wait time", "60"},
+        {"  Records to force a write", "*NONE"},
+        {"  CCSID for text description", "37"},
+        {"  Program described file", "*NO"},
+    },
+    kCapabilityRows,
+    {
+        {"    PF has large object field(s)", "*NO"},
+        {"    PF has a datalink field", "*NO"},
+        {"", ""},
+        {"  File version, release, mod level", "V7R5M0"},
+        {"", ""},
+        {"Access Path Description:", ""},
+        {"  Access path", "Arrival sequence"},
+        {"  Sort sequence", "*HEX"},
+        {"  Access path size", "*MAX4GB"},
+        {"  Access path recovery", "*NO"},
+        {"  Access path journaled", "*NO"},
+    },
+});
+
+std::vector<std::pair<QString, QString>> RowList(CListCtrl& list)
+{
+    std::vector<std::pair<QString, QString>> rows;
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        rows.emplace_back(list.GetItemText(i, 0).Q(), list.GetItemText(i, 1).Q());
+    return rows;
+}
+} // namespace
+
 TEST_F(ObjectSheetUserPathTest, TheFilePageDescribesEachKindOfFileAsTheHostHoldsIt)
 {
     LaunchComponentWindow();
@@ -862,39 +1166,8 @@ TEST_F(ObjectSheetUserPathTest, TheFilePageDescribesEachKindOfFileAsTheHostHolds
     {
         const char* file;
         const char* attribute;
-        std::map<QString, QString> shown;
-        std::vector<QString> absent;
-        const char* last;
-    } cases[] = {
-        {"ORDERS",
-         "PF",
-         {{"  Type of file", "Physical"},
-          {"  File type", "*DATA"},
-          {"  File text description", "Customer orders"},
-          {"    Initial number of records ", "0"},
-          {"  Allocate storage", "*NO"},
-          {"  Contiguous storage", "*NO"},
-          {"  SQL table indicator", "*YES"},
-          {"  Maximum record wait time", "0"},
-          {"  Records to force a write", "*NONE"},
-          {"  Access path", "Keyed sequence"},
-          {"    Number of key fields", "1"},
-          {"    Maximum key length for the file", "4"}},
-         {"  SQL view", "  Join logical file", "    PF has large object field(s)",
-          "  First supported version, release, mod level", "  Source file"},
-         "    Access path maintenance (MAINT)"},
-        {"ORDERSV",
-         "LF",
-         {{"  Type of file", "Logical"},
-          {"  File text description", "Large orders"},
-          {"  SQL view", "*YES"},
-          {"  SQL index", "*NO"},
-          {"    PF has large object field(s)", "*NO"},
-          {"  Access path", "Arrival sequence"}},
-         {"    Initial number of records ", "  SQL table indicator", "    Number of key fields"},
-         "  Access path journaled"},
-        {"ORDERSL", "LF", {{"  Type of file", "Logical"}, {"  SQL view", "*NO"}}, {"  Number of triggers"}, nullptr},
-    };
+        const std::vector<std::pair<QString, QString>>* golden;
+    } cases[] = {{"ORDERS", "PF", &kPhysicalFileRows}, {"ORDERSV", "LF", &kSqlViewRows}, {"ORDERSL", "LF", nullptr}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.file);
@@ -902,19 +1175,18 @@ TEST_F(ObjectSheetUserPathTest, TheFilePageDescribesEachKindOfFileAsTheHostHolds
         ASSERT_NE(sheet, nullptr);
         CVantrelObjectPageFile& page = sheet->m_pageFile;
         ASSERT_TRUE(ShowPage(*sheet, page)) << page.m_strLastMessage.GetString();
-        const std::map<QString, QString> rows = Rows(page.m_list);
-        EXPECT_EQ(rows.at("Library:"), "USERLIB");
-        EXPECT_EQ(rows.at("File:"), c.file);
-        for (const auto& [label, value] : c.shown)
+        if (c.golden)
         {
-            ASSERT_TRUE(rows.count(label)) << label.toStdString();
-            EXPECT_EQ(rows.at(label), value) << label.toStdString();
+            EXPECT_EQ(RowList(page.m_list), *c.golden);
         }
-        for (const QString& label : c.absent)
-            EXPECT_FALSE(rows.count(label)) << label.toStdString();
-        if (c.last)
+        else
         {
-            EXPECT_EQ(page.m_list.GetItemText(page.m_list.GetItemCount() - 1, 0), c.last);
+            // A logical file that is no SQL view: the logical block without the view's rows.
+            const std::map<QString, QString> rows = Rows(page.m_list);
+            EXPECT_EQ(rows.at("  Type of file"), "Logical");
+            EXPECT_EQ(rows.at("  SQL view"), "*NO");
+            EXPECT_EQ(rows.count("  With check option"), 0u);
+            EXPECT_EQ(rows.count("  Number of triggers"), 0u);
         }
         sheet->DestroyWindow();
     }

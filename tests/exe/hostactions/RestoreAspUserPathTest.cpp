@@ -122,6 +122,9 @@ TEST_F(RestoreAspUserPathTest, TheAspButtonListsThePoolsAndTheRestoreGoesIntoThe
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true})) << Logged().right(2000).toStdString();
     EXPECT_EQ(Queued(), std::vector<CString>({"QSYS/RSTLIB SAVLIB(Rasplib) DEV(*SAVF) SAVF(USERLIB/RASPSAV)  "
                                               "RSTLIB(RASPNEW) RSTASPDEV(IASP1) "}));
+    EXPECT_TRUE(Logged().contains(
+        "CL command: QSYS/CRTLIB RASPNEW ASP(*ASPDEV) ASPDEV(IASP1)   AUT(*EXCLUDE) CRTAUT(*EXCLUDE) returned 0"))
+        << Logged().mid(Logged().indexOf("CRTLIB RASPNEW") - 200, 600).toStdString();
     EXPECT_EQ(LibraryPool("RASPNEW"), QStringList({"IASP1", "33"}));
     EXPECT_EQ(HostObjects({"RASPNEW"}, "AFILE"), QStringList({"RASPNEW/AFILE *FILE"}));
 }
@@ -154,4 +157,39 @@ TEST_F(RestoreAspUserPathTest, ADeleteTheHostRefusesKeepsTheDialogAndCreatesNoth
     EXPECT_TRUE(shown) << Logged().right(2000).toStdString();
     EXPECT_EQ(HostObjects({"QGPL"}, "RDELKEEP"), QStringList({"QGPL/RDELKEEP *FILE"}));
     Run("QSYS/DLTF FILE(QGPL/RDELKEEP)");
+}
+
+// An ASP typed that is neither a pool number nor a device name is refused in the error line
+// naming it: the dialog stays, no library is made and nothing is queued.
+TEST_F(RestoreAspUserPathTest, ATypedAspThatIsNoPoolNumberOrDeviceNameIsRefused)
+{
+    SaveLibrary("RBADLIB", "RBADSAV");
+    ASSERT_FALSE(HasFatalFailure());
+    const char* const typed[] = {"0", "33", "IASP 1", "IASP1) RSTLIB(QSYS", ""};
+    std::vector<CString> said;
+    std::vector<bool> stayed;
+    Restore("RBADSAV",
+            [&](CVantrelRestoreLibDlg& dialog)
+            {
+                Type(dialog, IDC_RESTORE_TO_LIBRARY, "RBADNEW");
+                for (const char* asp : typed)
+                {
+                    Type(dialog, IDC_RESTORE_ASP, asp);
+                    ClickDialogControl(dialog, IDOK);
+                    said.push_back(MessageLine(dialog));
+                    stayed.push_back(IsUp(dialog));
+                }
+                ClickDialogControl(dialog, IDCANCEL);
+            });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(said.size(), std::size(typed));
+    for (size_t i = 0; i < said.size(); ++i)
+    {
+        EXPECT_EQ(said[i], "The ASP '" + CString(typed[i]).Trim() +
+                               "' is neither an ASP number from 1 to 32 nor an ASP device name.")
+            << typed[i];
+        EXPECT_TRUE(stayed[i]) << typed[i];
+    }
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+    EXPECT_NE(Run("QSYS/CHKOBJ OBJ(QSYS/RBADNEW) OBJTYPE(*LIB)"), 0);
 }

@@ -227,6 +227,51 @@ TEST_F(SaveFilesUserPathTest, AnEmptySaveFileClosesTheDisplayAndSaysSo)
     ASSERT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
 }
 
+// A save of a library whose management collection has grown past 4 GB: the host lists that
+// object's size in units of a multiplier, and Display shows the whole size, the smaller
+// collection's beside it as the host keeps it.
+TEST_F(SaveFilesUserPathTest, DisplayShowsTheSizeOfAnObjectPastFourGigabytes)
+{
+    ASSERT_EQ(Control("mgtcolsize QPFRDATA/Q025365000 5120000"), "ok");
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QSYS2/QCMDEXC('CRTSAVF FILE(QGPL/BIGSAVF)')", nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CALL QSYS2/QCMDEXC('SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(QGPL/BIGSAVF)')", nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "INSERT INTO QUSRSYS/QAZKMSF1(SAVFNAME, LIB, SAVEDLIB, CMDSTR) VALUES("
+                                          "'BIGSAVF', 'QGPL', 'QPFRDATA', 'SAVLIB LIB(QPFRDATA) DEV(*SAVF) "
+                                          "SAVF(QGPL/BIGSAVF)')",
+                                          nullptr));
+    std::map<QString, QString> sizes;
+    OpenSavedCollections();
+    if (!HasFatalFailure())
+    {
+        const int row = RowOf("Bigsavf");
+        EXPECT_GE(row, 0);
+        if (row >= 0)
+        {
+            const auto ran = OnNextDialog<CSaveFileDlg>(
+                [&](CSaveFileDlg& dialog)
+                {
+                    const QStringList names = Column(dialog.m_objectList, 0);
+                    const QStringList types = Column(dialog.m_objectList, 2);
+                    const QStringList shown = Column(dialog.m_objectList, 5);
+                    for (int i = 0; i < names.size(); ++i)
+                        if (types[i] == "*MGTCOL")
+                            sizes[names[i]] = shown.value(i);
+                    ClickDialogControl(dialog, IDOK);
+                });
+            ChooseFromRowMenu(row, kDisplay);
+            EXPECT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << Logged().right(2000).toStdString();
+            EXPECT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+        }
+    }
+    RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMSF1 WHERE SAVFNAME = 'BIGSAVF'", nullptr);
+    RunStatementOnDataManager(kSystem, "CALL QSYS2/QCMDEXC('DLTF FILE(QGPL/BIGSAVF)')", nullptr);
+    EXPECT_EQ(Control("mgtcolsize QPFRDATA/Q025365000 65536"), "ok");
+    EXPECT_EQ(sizes["Q025365000"], FormatByteSize(5120000000LL, false, false, true).Q());
+    EXPECT_EQ(sizes["Q026010000"], FormatByteSize(18432000LL, false, false, true).Q());
+}
+
 TEST_F(SaveFilesUserPathTest, ASaveFileTheSavCommandMadeIsNotListed)
 {
     const CString saved = HostValue("SELECT CMDSTR FROM QUSRSYS/QAZKMSF1 WHERE SAVFNAME = 'SAVF002'", "CMDSTR");

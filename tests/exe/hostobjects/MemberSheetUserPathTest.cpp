@@ -23,7 +23,6 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabBar>
 
-#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -369,6 +368,57 @@ TEST_F(MemberSheetUserPathTest, TypedSourceIsWrittenLineForLine)
     EXPECT_EQ(TextToInt(lines[3].sequence), 4);
 }
 
+// A member's CL lines of each kind come back from the host as the Edit page shows them after
+// a save: a loaded line with a tab (a user cannot type one: Tab moves the focus), which shows
+// and is written with a blank in its place, and typed
+// apostrophes, lines of 75 and 76 characters, a label, a comment, and lines continued by "+"
+// and by "-" (qualifying off).
+TEST_F(MemberSheetUserPathTest, ClLinesOfEveryKindAreWrittenAsShown)
+{
+    AddClMember("KINDS", {"\tCHGVAR     VAR(&A) VALUE(1)"});
+    ASSERT_FALSE(HasFatalFailure());
+    const QString call75 = "             CALL PGM(" + QString(75 - 23, 'A') + ")";
+    const QString call76 = "             CALL PGM(" + QString(76 - 23, 'B') + ")";
+    ASSERT_EQ(call75.size(), 75);
+    ASSERT_EQ(call76.size(), 76);
+    const QStringList typed = {
+        "             SNDPGMMSG  MSG('Bob''s job ended') TOPGMQ(*EXT)",
+        call75,
+        call76,
+        "LOOP:        RETURN",
+        "/* the end of 'it' */",
+        "             CHGVAR     VAR(&B) +",
+        "                          VALUE(2)",
+        "             SNDPGMMSG  MSG('a -",
+        "                          b')",
+    };
+    QStringList shown;
+    RunSheet("QCLSRC", "KINDS", "CLLE",
+             [&](CVantrelMbrPropertiesSheet& sheet)
+             {
+                 QPlainTextEdit* pane = SourcePane(sheet);
+                 QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, pane->viewport()->rect().center());
+                 // The loaded source ends with its last line's break.
+                 QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+                 for (const QString& line : typed)
+                 {
+                     QTest::keyClicks(pane, line);
+                     if (&line != &typed.back())
+                         QTest::keyClick(pane, Qt::Key_Return);
+                 }
+                 shown = pane->toPlainText().split('\n');
+                 ClickUntilClosed(sheet.m_pageEdit, IDOK, sheet);
+             });
+    ASSERT_EQ(shown.size(), typed.size() + 1) << shown.join('|').toStdString();
+    // The page shows a tab as a blank, and writes it so.
+    EXPECT_EQ(shown.front(), " CHGVAR     VAR(&A) VALUE(1)");
+    EXPECT_EQ(shown.mid(1), typed);
+    std::vector<CString> expected;
+    for (const QString& line : shown)
+        expected.push_back(CString(line));
+    EXPECT_EQ(Texts(MemberLines("QCLSRC", "KINDS")), expected);
+}
+
 // A long source scrolled to its end by keys: the line numbers follow, so each number stands
 // beside its line.
 TEST_F(MemberSheetUserPathTest, TheLineNumbersScrollWithTheSource)
@@ -450,24 +500,24 @@ TEST_F(MemberSheetUserPathTest, AnRpgMemberIsShownReadOnlyAndItsGeneralPageChang
     EXPECT_EQ(ReadFixedText(text, 48, 10), "SQLRPGLE");
 }
 
-// While another job holds the member's storage, the DELETE is refused: the sheet stays up
-// with the message about another job, and the member keeps its lines.
+// While another job holds the member allocated (ALCOBJ), the DELETE is refused with
+// SQL0913: the sheet stays up with the message about another job, and the member keeps its
+// lines; once the job gives the member up (DLCOBJ), the same OK saves.
 TEST_F(MemberSheetUserPathTest, AMemberInUseIsNotClearedAndTheSheetSaysSo)
 {
     AddClMember("BUSYMBR", {"             PGM", "             ENDPGM"});
     ASSERT_FALSE(HasFatalFailure());
     const auto before = Texts(MemberLines("QCLSRC", "BUSYMBR"));
-    ASSERT_FALSE(Control("lockwait 300").empty());
+    const CString allocation = "OBJ((USERLIB/QCLSRC *FILE *EXCLRD BUSYMBR))";
     CString said;
     bool stayed = false;
+    bool closed = false;
+    std::vector<CString> whileHeld;
     RunSheet("QCLSRC", "BUSYMBR", "CLLE",
              [&](CVantrelMbrPropertiesSheet& sheet)
              {
-                 sqlite3* holder = nullptr;
-                 const QByteArray path = (s_host->HostDirectory() + QStringLiteral("/libraries.db")).toUtf8();
-                 if (sqlite3_open(path.constData(), &holder) != SQLITE_OK ||
-                     sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-                     ADD_FAILURE() << "the storage could not be held";
+                 if (Run("QSYS/ALCOBJ " + allocation) != 0)
+                     ADD_FAILURE() << "the member could not be allocated";
                  TypeLines(sheet, {"             RETURN"}, false);
                  // OK again while a busy page refuses it, until the save has answered.
                  QElapsedTimer since;
@@ -488,15 +538,17 @@ TEST_F(MemberSheetUserPathTest, AMemberInUseIsNotClearedAndTheSheetSaysSo)
                          return false;
                      },
                      60000);
-                 sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
-                 sqlite3_close(holder);
                  stayed = sheet.IsWindowVisible() != FALSE;
-                 ClickUntilClosed(sheet.m_pageEdit, IDCANCEL, sheet);
+                 whileHeld = Texts(MemberLines("QCLSRC", "BUSYMBR"));
+                 if (Run("QSYS/DLCOBJ " + allocation) != 0)
+                     ADD_FAILURE() << "the member could not be deallocated";
+                 closed = ClickUntilClosed(sheet.m_pageEdit, IDOK, sheet);
              });
-    Control("lockwait 30000");
     EXPECT_TRUE(stayed);
     EXPECT_TRUE(said.Find(CVantrelMbrPageEdit::kClearFailed) >= 0) << said.GetString();
-    EXPECT_EQ(Texts(MemberLines("QCLSRC", "BUSYMBR")), before);
+    EXPECT_EQ(whileHeld, before);
+    EXPECT_TRUE(closed);
+    EXPECT_NE(Texts(MemberLines("QCLSRC", "BUSYMBR")), before);
 }
 
 // Properties from a member row's menu: the sheet opens modeless on the Edit page with the

@@ -100,6 +100,7 @@ TEST_F(KBSaveFromTreeUserPathTest, TheTreesCopySavedAsADocumentReachesTheHostsTa
     const CString id = dialog->GetDocumentId();
     ASSERT_EQ(id.Left(1), CString("D"));
     EXPECT_TRUE(QFile::exists(dialog->GetLocalFile().Q())) << "the new document is in the cache";
+    EXPECT_NE(dialog->GetIcon(FALSE), nullptr) << "the dialog shows its small icon";
 
     KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kFolderCombo, "Ops notes");
     KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Pat's slow tree");

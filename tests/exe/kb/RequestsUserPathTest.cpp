@@ -6,6 +6,9 @@
 #include "KBTestSteps.h"
 #include "ListRowMouse.h"
 
+#include "ComboDropDown.h"
+#include "DockingPaneClasses.h"
+#include "FindPaneLink.h"
 #include "FolderMakers.h"
 #include "FolderRequests.h"
 #include "KBStatement.h"
@@ -14,16 +17,23 @@
 #include "RemoteDBCommand.h"
 #include "RequestsListView.h"
 #include "RequestsTreeView.h"
+#include "Search.h"
+#include "VantrelLibFilterPane.h"
+#include "VantrelSplitterChildWnd.h"
 #include "VantrelDataView.h"
 #include "VantrelRequestDocDlg.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QTreeWidget>
 
+#include <memory>
 #include <set>
 
 namespace
@@ -46,6 +56,8 @@ protected:
     }
     void SetUp() override
     {
+        // As the program's start: the filter pane's class is there before the main window docks it.
+        InstallSearch();
         ComponentWindowUserPath::SetUp();
         ASSERT_TRUE(m_cache.isValid());
         KBTestSteps::Install(kSystem, s_host->FtpPort(), m_cache.path());
@@ -60,6 +72,10 @@ protected:
         PumpUntil([] { return !CRemoteDBCommand::m_bRunning.load(); }, 60000);
         KBTestSteps::Uninstall();
         ComponentWindowUserPath::TearDown();
+        RegisterDockingPaneClass("CVantrelLibFilterPane", nullptr);
+        RegisterDockingPaneClass("CVantrelFindPane", nullptr);
+        SetFindPaneSource(nullptr);
+        CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strComponent", "Vorsker (VK)", TRUE);
         CFolderMakers::Register(FolderRole::ComponentRoot, "RQ", nullptr);
         for (const char* name : {"InternalSystemList", "InternalSystemName", "RequestsHostName", "CFolderRQView_Filter",
                                  "CFolderRQView_Col"})
@@ -385,39 +401,127 @@ TEST_F(RequestsUserPathTest, ANewRequestIsSavedAsNewAndReopensWithItsReleasesAnd
     EXPECT_EQ(opened->m_strStatus, CString("New"));
 }
 
-TEST_F(RequestsUserPathTest, ACopiedRequestIsSavedAtOnceAsANewRowOfItsStatusAndListed)
+// The library filter pane on the requests host: "Vantrel Requests" with a status chosen in
+// its status box and Search open the requests window on that status's view, listing only
+// its requests.
+TEST_F(RequestsUserPathTest, AStatusChosenInTheFilterPaneOpensItsViewOfTheRequests)
 {
+    auto* pane = dynamic_cast<CVantrelLibFilterPane*>(m_window->GetFilterPane());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsInitComplete() != FALSE; }, 15000));
+    // The system chosen again: the pane, made before the demo host was named the requests
+    // host, lists the requests component from now on.
+    ComboDropDown::Pick(*pane, 1295, pane->m_strSystemName);
+    ComboDropDown::Pick(*pane, 1208, "Vantrel Requests (RQ)");
+    ASSERT_TRUE(PumpUntil([&] { return ComboDropDown::Box(*pane, 1190)->isVisible(); }, 10000));
+    ComboDropDown::Pick(*pane, 1190, "Completed");
+    QWidget* search = pane->GetDlgItem(7058)->GetWidget();
+    QTest::mouseClick(search, Qt::LeftButton, Qt::NoModifier, search->rect().center());
+    CVantrelSplitterChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return (window = dynamic_cast<CVantrelSplitterChildWnd*>(
+                        m_window->FindComponentView(kSystem, kRequestsComponent))) != nullptr;
+        },
+        15000))
+        << Logged().right(1500).toStdString();
+    auto* tree = dynamic_cast<CRequestsTreeView*>(window->GetLeftPane());
+    auto* list = dynamic_cast<CRequestsListView*>(window->GetRightPane());
+    ASSERT_TRUE(tree && list);
+    auto* widget = qobject_cast<QTreeWidget*>(tree->GetTreeCtrl().GetWidget());
+    ASSERT_NE(widget, nullptr);
+    const size_t completed = HostIds("STATUS = 'Completed'").size();
+    ASSERT_GT(completed, 0u);
+    const auto listed = [&]
+    {
+        if (tree->IsBusy() || list->IsListBusy())
+            return size_t{0};
+        return list->GetFolderArray().size();
+    };
+    EXPECT_TRUE(PumpUntil(
+        [&] { return widget->currentItem() && widget->currentItem()->text(0) == "Completed" && listed() == completed; },
+        30000))
+        << (widget->currentItem() ? widget->currentItem()->text(0).toStdString() : std::string()) << ": " << listed()
+        << " of " << completed;
+}
+
+// Copy of three selected requests: three modal copies, each saved at once as a new row,
+// then one refresh of the list.
+TEST_F(RequestsUserPathTest, ThreeCopiedRequestsAreSavedAtOnceAsNewRowsAndListedByOneRefresh)
+{
+    // Requests #1, #3 and #4 have their documents on the host (#2 is another case's to
+    // delete); the view "New" lists all three here.
+    CString error;
+    ASSERT_TRUE(RunKBStatement(kSystem, m_window.get(),
+                               "UPDATE QUSRSYS/QAZKMREQS SET STATUS = 'New' WHERE DOCID IN ('D40000000000001', "
+                               "'D40000000000003', 'D40000000000004')",
+                               error))
+        << error.GetString();
+    const std::shared_ptr<void> restore(nullptr, [this](void*) { RestoreDemoStatuses(); });
     OpenView("New");
     if (HasFatalFailure())
         return;
-    const std::set<CString> before = HostIds("STATUS = 'New'");
-    ASSERT_TRUE(PumpUntil([&] { return static_cast<size_t>(LoadedNames().size()) == before.size(); }, 30000));
-    // Request #1 has its document on the host; the copy is made from it.
-    const int row = static_cast<int>(LoadedNames().indexOf("Sort & filter the job list #1"));
-    ASSERT_GE(row, 0) << LoadedNames().join("|").toStdString();
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    const std::set<CString> listed = HostIds("STATUS = 'New'");
+    const std::set<CString> before = HostIds("1 = 1");
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<size_t>(LoadedNames().size()) == listed.size(); }, 30000));
+    std::vector<int> rows;
+    for (const char* number : {" #1", " #3", " #4"})
+    {
+        const QStringList names = LoadedNames();
+        int row = -1;
+        for (int i = 0; i < names.size() && row < 0; ++i)
+            if (names[i].endsWith(QLatin1String(number)))
+                row = i;
+        ASSERT_GE(row, 0) << number << " in " << names.join("|").toStdString();
+        rows.push_back(row);
+    }
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), rows[0]);
+    for (size_t i = 1; i < rows.size(); ++i)
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), rows[i], Qt::ControlModifier);
+    ASSERT_EQ(m_list->GetSelectedFolders().size(), 3u);
+    ASSERT_EQ(Control("counter reset"), "ok");
     PopupItemStates states;
     ChooseFromPopupWhenShown(37440, &states);
-    RightClickRow(row);
-    ASSERT_TRUE(PumpUntil([&] { return HostIds("STATUS = 'New'").size() == before.size() + 1; }, 60000))
+    RightClickRow(rows[0]);
+    ASSERT_TRUE(PumpUntil([&] { return HostIds("1 = 1").size() == before.size() + 3; }, 60000))
         << Logged().right(2000).toStdString();
-    std::set<CString> added = HostIds("STATUS = 'New'");
-    for (const CString& id : before)
-        added.erase(id);
-    ASSERT_EQ(added.size(), 1u);
-    const CString copy = *added.begin();
     const auto value = [&](const CString& id, const char* column)
     { return HostValue(CString("SELECT ") + column + " FROM QUSRSYS/QAZKMREQS WHERE DOCID = '" + id + "'", column); };
-    for (const char* column : {"REQUESTOR", "DESC", "TYPE", "BUILD"})
-        EXPECT_EQ(value(copy, column), value("D40000000000001", column)) << column;
-    EXPECT_EQ(KBTestSteps::OpenDialog<CVantrelRequestDocDlg>(), nullptr) << "the copy closed itself";
-    // The list's one refresh shows it.
-    EXPECT_TRUE(PumpUntil([&] { return static_cast<size_t>(LoadedNames().size()) == before.size() + 1; }, 60000))
+    std::set<CString> added = HostIds("1 = 1");
+    for (const CString& id : before)
+        added.erase(id);
+    ASSERT_EQ(added.size(), 3u);
+    // Each copy is of one of the three, each once: its request's number, requestor, type,
+    // build, and the status its document holds.
+    static const char* const kDocumentStatuses[] = {"New", "Need User Feedback", "Discussion Only", "In Plan"};
+    std::set<int> numbers;
+    int copiesListed = 0;
+    for (const CString& copy : added)
+    {
+        const QString description = value(copy, "DESC").Q();
+        const int number = description.mid(description.lastIndexOf(QLatin1Char('#')) + 1).toInt();
+        ASSERT_TRUE(number == 1 || number == 3 || number == 4) << description.toStdString();
+        numbers.insert(number);
+        const CString original = CString::Formatted("D4%013d", number);
+        for (const char* column : {"REQUESTOR", "TYPE", "BUILD"})
+            EXPECT_EQ(value(copy, column), value(original, column)) << column << " of #" << number;
+        EXPECT_EQ(value(copy, "STATUS"), CString(kDocumentStatuses[number - 1])) << number;
+        copiesListed += number == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(numbers, (std::set<int>{1, 3, 4}));
+    EXPECT_EQ(KBTestSteps::OpenDialog<CVantrelRequestDocDlg>(), nullptr) << "each copy closed itself";
+    // The list's one refresh, after the three, shows the copy of its status.
+    EXPECT_TRUE(PumpUntil([&] { return LoadedNames().size() == static_cast<qsizetype>(listed.size()) + copiesListed; },
+                          60000))
         << LoadedNames().join("|").toStdString();
-    CString error;
-    EXPECT_TRUE(RunKBStatement(kSystem, m_window.get(), "DELETE FROM QUSRSYS/QAZKMREQS WHERE DOCID = '" + copy + "'",
-                               error))
-        << error.GetString();
+    EXPECT_EQ(QString::fromStdString(Control("statements"))
+                  .count(QRegularExpression("count\\(\\*\\) FROM \\(SELECT \\* FROM QUSRSYS/QAZKMREQS WHERE .*STATUS = 'New'")),
+              1);
+    for (const CString& copy : added)
+        EXPECT_TRUE(RunKBStatement(kSystem, m_window.get(), "DELETE FROM QUSRSYS/QAZKMREQS WHERE DOCID = '" + copy + "'",
+                                   error))
+            << error.GetString();
 }
 
 // Mail on a new request: without a mail program the user is told and the saved request's

@@ -33,6 +33,9 @@
 
 namespace
 {
+// A job the tests may give call stacks and open files: a new host gives it none of its own.
+constexpr const char* kJobWithoutActivity = "QSYSWRK   QSYS      000003";
+
 class ActiveJobSheetUserPathTest : public SystemPaneUserPath
 {
 protected:
@@ -135,6 +138,36 @@ protected:
         const HWND sheetHandle = sheet.GetSafeHwnd();
         ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
         ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheetHandle); }, 30000));
+    }
+    // The button clicked: the properties sheet whose caption starts with the text, once its pages
+    // have read the object (a busy sheet refuses to close), closed again; FALSE when none opened.
+    bool SheetOpensFrom(CWnd& button, const CString& caption)
+    {
+        QTest::mouseClick(button.GetWidget(), Qt::LeftButton);
+        CAppPropertySheet* opened = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                    if (open->GetSafeHwnd() && open->GetCaptionText().Find(caption) == 0)
+                        opened = open;
+                return opened != nullptr;
+            },
+            30000))
+            << caption.GetString() << " " << Logged().right(1500).toStdString();
+        if (!opened)
+            return false;
+        EXPECT_TRUE(PumpUntil([&] { return !opened->IsBusy(); }, 30000));
+        CloseSheet(*opened);
+        return !HasFatalFailure();
+    }
+    // The sheet's tabs, in order.
+    static QStringList PageCaptions(CActiveJobSheet& sheet)
+    {
+        QStringList captions;
+        for (int i = 0; i < sheet.GetPageCount(); ++i)
+            captions << sheet.GetPage(i)->GetCaption().Q();
+        return captions;
     }
     // The call stack's rows as the page shows them: level, then the eight texts.
     static std::vector<QStringList> StackRows(CActiveJobPageCallStack& page)
@@ -373,7 +406,7 @@ TEST_F(ActiveJobSheetUserPathTest, ClosingTheSheetWhileItsWorkerReadsEndsTheWork
 // levels numbered as rows; a failed call empties the list.
 TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOnlyWithService)
 {
-    CActiveJobSheet* sheet = OpenFirstJob();
+    CActiveJobSheet* sheet = OpenJob(kJobWithoutActivity);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     ASSERT_EQ(Control("callstack " + sheet->m_strJobNumber.ToStdString() + " mixed"), "ok");
@@ -433,6 +466,14 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     CVantrelWRKOBJ2Pane* objects = ObjectsPaneFrom(*workWith);
     ASSERT_NE(objects, nullptr) << Logged().right(1500).toStdString();
     EXPECT_EQ(Shown(*objects, IDC_OBJPANE_LIBRARY) + "/" + Shown(*objects, IDC_OBJPANE_NAME), "QSYS/QWCRDTAA");
+    // Its properties: the program's object sheet, the program found in QSYS.
+    CWnd* properties = serviced.GetDlgItem(CActiveJobPageCallStack::kProgramProperties);
+    ASSERT_NE(properties, nullptr);
+    EXPECT_TRUE(properties->IsWindowEnabled());
+    ASSERT_TRUE(SheetOpensFrom(*properties, "QWCRDTAA *PGM Properties"));
+    ListRowMouse::ClickRow(serviced.m_list, 3);
+    ASSERT_TRUE(PumpUntil([&] { return !properties->IsWindowEnabled(); }, 10000)) << "a PASE level";
+    EXPECT_FALSE(workWith->IsWindowEnabled());
 
     // A call the host refuses: the list is emptied.
     ASSERT_EQ(Control("refuse QWVRCSTK CSTK0300"), "ok");
@@ -442,6 +483,56 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     EXPECT_EQ(serviced.m_list.GetItemCount(), 0);
     Control("special TESTUSER");
     Control("callstack " + sheet->m_strJobNumber.ToStdString() + " none");
+}
+
+// A sheet opened on a thread the host no longer lists, as a thread row's Properties after the
+// thread ended: the selector shows the job's first thread, the sheet keeps the old text, and
+// the call stack is the one of the job's initial thread.
+TEST_F(ActiveJobSheetUserPathTest, AThreadTheHostNoLongerListsShowsTheInitialThreadsStack)
+{
+    const CString qualified = kJobWithoutActivity;
+    const CString number = CString(qualified.Mid(20)).Trim();
+    ASSERT_EQ(Control("callstack " + number.ToStdString() + " mixed"), "ok");
+    CVantrelPreferences::SetString("ActiveJobsJobName", CString(qualified.Left(10)).Trim(), TRUE);
+    OpenWorkList("Active jobs");
+    ASSERT_FALSE(HasFatalFailure());
+    CFolderJob* job = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            job = RowsSettled() && !m_list->GetFolderArray().empty()
+                      ? dynamic_cast<CFolderJob*>(m_list->GetFolderArray().front())
+                      : nullptr;
+            return job && job->GetJobNumber().Trim() == number;
+        },
+        60000));
+    CActiveJobRecord record = CActiveJobSheet::RecordOf(job->GetJobName(), job->GetJobUser(), job->GetJobNumber(), FALSE);
+    record.m_strThread = "0000002A";
+    job->OpenJobSheet(record);
+    CActiveJobSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* live = dynamic_cast<CActiveJobSheet*>(open); live && live->GetSafeHwnd() &&
+                                                                       live->m_strThread == "0000002A")
+                    sheet = live;
+            return sheet != nullptr;
+        },
+        30000));
+    CActiveJobPageCallStack& stack = sheet->m_pageCallStack;
+    EXPECT_TRUE(PumpUntil([&] { return stack.m_bInitDone && !stack.IsWorkerRunning() && stack.m_list.GetItemCount() == 7; },
+                          30000))
+        << stack.m_list.GetItemCount();
+    EXPECT_EQ(sheet->m_strThread, "0000002A");
+    EXPECT_EQ(sheet->FindThreadEntry(), nullptr);
+    auto* threads = dynamic_cast<CComboBox*>(stack.GetDlgItem(ActiveJobIds::kThread));
+    ASSERT_NE(threads, nullptr);
+    ASSERT_EQ(threads->GetCount(), 1);
+    CString shown;
+    threads->GetLBText(threads->GetCurSel(), shown);
+    EXPECT_EQ(shown, "00000001");
+    Control("callstack " + number.ToStdString() + " none");
 }
 
 // A merged window's copy of the sheet: the same job, loaded, on the page the sheet showed; the
@@ -500,6 +591,11 @@ TEST_F(ActiveJobSheetUserPathTest, TheLibraryListIsTheJobsInItsParts)
     CVantrelWRKOBJ2Pane* objects = ObjectsPaneFrom(*workWith);
     ASSERT_NE(objects, nullptr) << Logged().right(1500).toStdString();
     EXPECT_EQ(Shown(*objects, IDC_OBJPANE_LIBRARY), "QGPL");
+    // Library properties, by the same rule: the library's sheet.
+    CWnd* properties = page.GetDlgItem(CActiveJobPageLibList::kLibraryProperties);
+    ASSERT_NE(properties, nullptr);
+    EXPECT_TRUE(properties->IsWindowEnabled());
+    ASSERT_TRUE(SheetOpensFrom(*properties, "Library QGPL Properties"));
 
     // A refused format: the list is emptied.
     ASSERT_EQ(Control("refuse QUSRJOBI JOBI0750"), "ok");
@@ -514,7 +610,7 @@ TEST_F(ActiveJobSheetUserPathTest, TheLibraryListIsTheJobsInItsParts)
 // selection and open the object-locks and tables panes on the file; a refused list is empty.
 TEST_F(ActiveJobSheetUserPathTest, TheOpenFilesAreTheJobsWithTheirScopesAndCounters)
 {
-    CActiveJobSheet* sheet = OpenFirstJob();
+    CActiveJobSheet* sheet = OpenJob(kJobWithoutActivity);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     ASSERT_EQ(Control("jobfiles " + sheet->m_strJobNumber.ToStdString() + " mixed"), "ok");
@@ -553,25 +649,7 @@ TEST_F(ActiveJobSheetUserPathTest, TheOpenFilesAreTheJobsWithTheirScopesAndCount
     // The properties of a file the host has: its object sheet.
     ListRowMouse::ClickRow(page.m_list, 0);
     ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetSelectedCount() == 1 && properties->IsWindowEnabled(); }, 10000));
-    QTest::mouseClick(properties->GetWidget(), Qt::LeftButton);
-    CAppPropertySheet* file = nullptr;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (open->GetSafeHwnd() && open->GetCaptionText().Find("QUSRSYS/QAZKMCOLS *FILE Properties") == 0)
-                    file = open;
-            return file != nullptr;
-        },
-        30000))
-        << Logged().right(1500).toStdString();
-    if (file)
-    {
-        // Its pages read the object first: a busy sheet refuses to close.
-        EXPECT_TRUE(PumpUntil([&] { return !file->IsBusy(); }, 30000));
-        CloseSheet(*file);
-    }
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(SheetOpensFrom(*properties, "QUSRSYS/QAZKMCOLS *FILE Properties"));
 
     // A list the host refuses: the page is emptied.
     ASSERT_EQ(Control("refuse QDMLOPNF OPNF0100"), "ok");
@@ -587,7 +665,7 @@ TEST_F(ActiveJobSheetUserPathTest, TheOpenFilesAreTheJobsWithTheirScopesAndCount
 // pane at it.
 TEST_F(ActiveJobSheetUserPathTest, TheIfsObjectsShowTheirUsageAndKeepTheirPathsWhole)
 {
-    CActiveJobSheet* sheet = OpenFirstJob();
+    CActiveJobSheet* sheet = OpenJob(kJobWithoutActivity);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     ASSERT_EQ(Control("jobfiles " + sheet->m_strJobNumber.ToStdString() + " mixed"), "ok");
@@ -707,7 +785,7 @@ TEST_F(ActiveJobSheetUserPathTest, TheSqlPagesShowTheStatementAndCursorsOfTheSer
 
 // A job that waits for a member another job holds: the header shows the object it waits for
 // as library/object and the holding job's 26 characters, both as links; a job that waits for
-// nothing shows neither.
+// nothing shows neither; a job waiting for a lock space's lock shows the lock space.
 TEST_F(ActiveJobSheetUserPathTest, AWaitingJobShowsItsWaitObjectAndTheHoldingJob)
 {
     CActiveJobSheet* sheet = OpenJob("QPFRADJ   QSYS      000005");
@@ -731,6 +809,22 @@ TEST_F(ActiveJobSheetUserPathTest, AWaitingJobShowsItsWaitObjectAndTheHoldingJob
     EXPECT_TRUE(holder->IsGeneralInfoLoaded()) << holder->m_strLastError.GetString();
     EXPECT_EQ(holder->m_info.m_strWaitObject, "");
     EXPECT_EQ(holder->m_info.m_strHolder, "");
+    // The holder has the file open that it locks, as a new host has it, and its IFS objects.
+    ShowPage(*holder, holder->m_pageOpenFiles);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return holder->m_pageOpenFiles.m_list.GetItemCount() == 3; }, 30000));
+    EXPECT_EQ(holder->m_pageOpenFiles.m_list.GetItemText(0, 0) + "/" + holder->m_pageOpenFiles.m_list.GetItemText(0, 1),
+              "QAZKMCOLS/QUSRSYS");
+    ShowPage(*holder, holder->m_pageOpenIFSFiles);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return holder->m_pageOpenIFSFiles.m_list.GetItemCount() == 5; }, 30000));
+    // A lock that a lock space holds: its 20-character identifier is the holder.
+    CActiveJobSheet* collector = OpenJob("QYPSPFRCOL QSYS      000006");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(collector, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(collector->IsGeneralInfoLoaded()) << collector->m_strLastError.GetString();
+    EXPECT_EQ(collector->m_info.m_strWaitObject, "QGPL/ORDENTRY");
+    EXPECT_EQ(collector->m_info.m_strHolder, "UDB_0100000000000A1F");
 }
 
 // A job that runs no SQL: the SQL page shows its three groups alone, with no prestart rows; when
@@ -909,6 +1003,21 @@ TEST_F(ActiveJobSheetUserPathTest, AJvmJobsSheetShowsItsJvmsOptionsVariablesAndR
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     ASSERT_TRUE(sheet->m_bJvm);
     ASSERT_GE(sheet->GetPageIndex(&sheet->m_pageJvmArgs), 0);
+    // From release 7.3 the JVM's six pages stand between the job's variables and its SQL.
+    EXPECT_EQ(PageCaptions(*sheet), (QStringList{"Call stack", "Details", "Library list", "Job locks", "Thread locks",
+                                                 "Open files", "Open IFS objects", "Env vars", "PASE env vars",
+                                                 "JVM arguments", "JVM properties", "JVM locks",
+                                                 "JVM garbage collection", "JVM threads", "SQL info",
+                                                 "SQL open cursors"}));
+    // As a new host has it, the Java job's stack runs through programs, PASE and Java.
+    CActiveJobPageCallStack& stack = sheet->m_pageCallStack;
+    EXPECT_TRUE(PumpUntil([&] { return stack.m_bInitDone && !stack.IsWorkerRunning() && stack.m_list.GetItemCount() > 1; },
+                          30000));
+    QStringList models;
+    for (const QStringList& level : StackRows(stack))
+        models << level[1];
+    EXPECT_TRUE(models.contains("ILE") && models.contains("PASE 64") && models.contains("JVA"))
+        << sheet->m_strJobNumber.GetString() << ": " << models.join(", ").toStdString();
 
     CActiveJobPageJVMArgsList& options = sheet->m_pageJvmArgs;
     ShowPage(*sheet, options);
@@ -1000,3 +1109,25 @@ TEST_F(ActiveJobSheetUserPathTest, TheJvmPropertiesPageComparesAndKeepsItsView)
     EXPECT_EQ(again->m_pageJvmProps.m_iViewMode, 2);
     CVantrelPreferences::SetInt(CActiveJobPageJVMProps::kModePreference, 1, TRUE);
 }
+
+namespace
+{
+// The same sheets on a host of release 7.2, which prints no JVM job reports.
+class ActiveJobSheetOlderHostTest : public ActiveJobSheetUserPathTest
+{
+protected:
+    static void SetUpTestSuite() { StartDemoHostOfRelease("V7R2M0"); }
+};
+
+// A JVM job's sheet there: the JVM flag is set, but the sheet offers none of the JVM's pages.
+TEST_F(ActiveJobSheetOlderHostTest, AJvmJobsSheetHasNoJvmPagesBeforeReleaseSevenThree)
+{
+    CActiveJobSheet* sheet = OpenJvmJob();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(sheet->m_bJvm);
+    EXPECT_EQ(PageCaptions(*sheet), (QStringList{"Call stack", "Details", "Library list", "Job locks", "Thread locks",
+                                                 "Open files", "Open IFS objects", "Env vars", "SQL info",
+                                                 "SQL open cursors"}));
+}
+} // namespace

@@ -52,6 +52,31 @@ TEST(SystemPropertiesTexts, AThreeCharacterReleaseShowsAsVersionAndRelease)
     EXPECT_EQ(EnginePtfLine("QPYSTRVK", "*PGM", "UNKNOWN"), "  QPYSTRVK  QSYS      -*PGM: UNKNOWN\r\n");
 }
 
+// A console's text from its three command outputs: the version's quoting and blanks folded,
+// model and serial from the product data, the BIOS level; without "Version:" nothing.
+TEST(SystemPropertiesTexts, AConsolesTextComesFromItsVersionProductDataAndBios)
+{
+    const struct
+    {
+        const char* version;
+        const char* productData;
+        const char* bios;
+        const char* text;
+    } rows[] = {
+        {"\"version= Version: 10\n Release: 3.0\n Service Pack: 0\n\",\"base_version=V10R3\n\"\n",
+         "*TM 7042-CR9\n*SE 21ABCDE\n", "\"bios=2.10\"\n",
+         "Version: 10\r\nRelease: 3.0\r\nService Pack: 0\r\nBase Version: V10R3\r\nModel Type: 7042-CR9\r\n"
+         "Serial Number: 21ABCDE\r\nBIOS: 2.10\r\n"},
+        {"Version: 9   \n", "", "", "Version: 9"},
+        {"no version here\n", "*TM 7042-CR9\n", "\"bios=2.10\"", ""},
+        {"Version: 11\n", "*SE 1", "", "Version: 11Serial Number: 1"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ConsoleServerText(row.version, row.productData, row.bios), row.text) << row.version;
+    EXPECT_EQ(PellorServerText("vios1", "412", "2026-11-02 10:15:00", "4.1.0.10"),
+              "System: vios1\r\nBuild 412\r\nBuild timestamp: 2026-11-02 10:15:00\r\nPellor: 4.1.0.10");
+}
+
 TEST(SystemPropertiesTexts, ClientJobValuesAreSameOrInTheirRange)
 {
     const struct

@@ -11,6 +11,7 @@
 #include "MenuBarClick.h"
 #include "Minor.h"
 #include "OpenedDocuments.h"
+#include "RecordingZebrunHelper.h"
 #include "SheetFactories.h"
 #include "SheetUserEvents.h"
 #include "VantrelListView.h"
@@ -362,7 +363,11 @@ TEST_F(SystemPropertiesUserPathTest, ABookmarkReopensTheSheetAtItsPageWithTheSer
     ClearObjectCheckCache(FALSE);
     EXPECT_FALSE(sheet->IsServerConfigProgramFound());
     EXPECT_GE(server.Find("\r\n\r\nVorsker engine PTF levels:\r\n"
-                          "  QPYVORSKR QSYS      -*SRVPGM: UNKNOWN\r\n"),
+                          "  QPYVORSKR QSYS      -*SRVPGM: SI81234\r\n"
+                          "  QPYVKCOLL QSYS      -*SRVPGM: SI81234\r\n"
+                          "  QPYVKSQL  QSYS      -*SRVPGM: UNKNOWN\r\n"
+                          "  QPYVKSYS  QSYS      -*SRVPGM: UNKNOWN\r\n"
+                          "  QPYSTRVK  QSYS      -*PGM: UNKNOWN\r\n"),
               0)
         << server.GetString();
 }
@@ -403,6 +408,57 @@ TEST_F(SystemPropertiesUserPathTest, ThePagesFollowTheComponentAndTheSystemType)
             EXPECT_EQ(Control("counter"), before);
         }
     }
+}
+
+// A management console's and a Tirvane partition's General page, as their folders' Properties
+// open it: the console's text from its three version commands, run as one script through the
+// partition helper and split per command; the partition's from the helper's checks.
+TEST_F(SystemPropertiesUserPathTest, AConsolesAndAPartitionsServerTextComeFromThePartitionHelper)
+{
+    CZebrunRecorder recorder;
+    recorder.SetRunResult(true, "lstovk  -V\nlstovk -v\nlstovk -b\n");
+    recorder.SetCommandOutputs(
+        {{"lstovk  -V", "\"version= Version: 10\n Release: 3.0\n Service Pack: 0\n\",\"base_version=V10R3\n\"\n"},
+         {"lstovk -v", "*TM 7042-CR9\n*SE 21ABCDE\n"},
+         {"lstovk -b", "\"bios=2.10\"\n"}});
+    const TypedSheetFactory factory = GetTypedSheetFactory("CAppPropertiesSheet");
+    ASSERT_TRUE(factory);
+    const auto generalText = [&](const char* system, int component, const char* systemType)
+    {
+        SheetRequest request;
+        request.m_strSystem = system;
+        request.m_iComponentType = component;
+        request.m_strSystemType = systemType;
+        SheetMap sheets;
+        CAppPropertySheet* made = factory(m_window.get(), request);
+        EXPECT_NE(made, nullptr);
+        if (!made || !made->OpenPropertySheet(m_window.get(), &sheets))
+        {
+            delete made;
+            return CString("not opened");
+        }
+        CAppPropertiesSheet* sheet = OpenedSheet();
+        const CString text = sheet ? sheet->m_pageGeneral.m_strServerInfo : CString("no page");
+        if (sheet)
+            CloseSheetFrame(*sheet);
+        return text;
+    };
+    EXPECT_EQ(generalText("hmc1", 3, "Tovk"), "Version: 10\r\nRelease: 3.0\r\nService Pack: 0\r\nBase Version: "
+                                              "V10R3\r\nModel Type: 7042-CR9\r\nSerial Number: 21ABCDE\r\nBIOS: 2.10\r\n");
+    bool ran = false;
+    for (const ZebrunCall& call : recorder.Calls())
+        if (call.m_strOperation == "RunSSHCommands")
+        {
+            EXPECT_EQ(call.m_strSystem, "hmc1");
+            EXPECT_EQ(call.m_commands, (std::vector<CString>{"lstovk  -V", "lstovk -v", "lstovk -b"}));
+            ran = true;
+        }
+    EXPECT_TRUE(ran);
+    // The partition: the helper's checks know nothing here, so the values stay empty.
+    EXPECT_EQ(generalText("vios1", 10, "Pellor"), "System: vios1\r\nBuild \r\nBuild timestamp: \r\nPellor: ");
+    // A console whose commands cannot run: no text.
+    recorder.SetRunResult(false, QByteArray());
+    EXPECT_EQ(generalText("hmc1", 3, "Tovk"), "");
 }
 
 // Report a problem hands the mail program one link that carries the page's texts whole; without

@@ -12,6 +12,7 @@
 #include "TmpStgTreeView.h"
 #include "VantrelDataView.h"
 #include "VantrelListView.h"
+#include "VantrelPreferences.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelTreeView.h"
 
@@ -189,30 +190,59 @@ protected:
         ComponentWindowUserPath::SetUp();
         InstallMinor();
     }
+    // The window launched and JVMDATA opened by clicks, once it lists that many collections.
+    void OpenJvmData(int collections)
+    {
+        LaunchComponentWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        Open({"JVM Analysis"});
+        Open({"JVM Analysis", "Libraries"});
+        Open({"JVM Analysis", "Libraries", "Jvmdata"});
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == collections && !m_list->IsListBusy(); }, 30000))
+            << ListedNames().join(" | ").toStdString();
+    }
 };
 
 // A job's JVM analysed on the host (the server program Analyze JVM runs) into a library the
 // window shows: a refresh of the library lists the job's new collection first.
 TEST_F(JvmAnalysisCollectionUserPathTest, AnAnalysedJvmIsTheLibrarysNewestCollectionAfterARefresh)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"JVM Analysis"});
-    Open({"JVM Analysis", "Libraries"});
-    Open({"JVM Analysis", "Libraries", "Jvmdata"});
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 2 && !m_list->IsListBusy(); }, 30000))
-        << ListedNames().join(" | ").toStdString();
+    OpenJvmData(3);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(RunStatementOnDataManager(
         kSystem, "CALL QZKMGUI/QZKMJVMDMP('QJVACMDSRV', 'QSECOFR', '000008', '', 'JVMDATA')", nullptr))
         << Logged().right(2000).toStdString();
     QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
-    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 3 && !m_list->IsListBusy(); }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 4 && !m_list->IsListBusy(); }, 30000))
         << ListedNames().join(" | ").toStdString();
     EXPECT_EQ(ListedNames().front(), "QJVACMDSRV_QSECOFR_000008");
     CFolder* newest = m_list->GetFolderArray().front();
     EXPECT_EQ(newest->GetValueByName("JOBNAME"), "QJVACMDSRV");
     EXPECT_EQ(newest->GetValueByName("JOBUSER"), "QSECOFR");
     EXPECT_EQ(newest->GetValueByName("JOBNBR"), "000008");
+}
+
+// With LimitCollections2 below the library's collections the newest are listed and the
+// library's name says the limit.
+TEST_F(JvmAnalysisCollectionUserPathTest, ALimitBelowTheLibrarysCollectionsListsTheNewestAndShowsIt)
+{
+    struct RestoreLimit
+    {
+        ~RestoreLimit() { CVantrelPreferences::SetString("LimitCollections2", "5000", TRUE); }
+    } restore;
+    CVantrelPreferences::SetString("LimitCollections2", "2", TRUE);
+    OpenJvmData(2);
+    if (HasFatalFailure())
+        return;
+    EXPECT_FALSE(ListedNames().contains("NIGHTLYGC_QSYS")) << "the oldest is left out";
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* item = Find({"JVM Analysis", "Libraries", "Jvmdata"});
+            return item && item->text(0).endsWith("(2 only)");
+        },
+        10000));
 }
 } // namespace

@@ -61,21 +61,24 @@ TEST(MinorFoldersTest, TheCollectionsStatementsReadTheLibrarysOwnTables)
 // parts from the name.
 namespace
 {
-// The JVM collection ABC_USER1_123456 of JVMDATA as the makers by code make it.
-std::unique_ptr<CFolder> MadeJvmCollection(FolderMakeArgs& args)
+// The JVM collection ABC_USER1_123456 of JVMDATA as the makers by code make it; null when
+// they make another class.
+std::unique_ptr<CFolderJVMCol> MadeJvmCollection(FolderMakeArgs& args)
 {
+    InstallMinor();
     args.library = "JVMDATA";
     args.collection = "ABC_USER1_123456";
-    return std::unique_ptr<CFolder>(CFolderMakers::Make(FolderRole::CollectionFolder, "JV", args));
+    std::unique_ptr<CFolder> made(CFolderMakers::Make(FolderRole::CollectionFolder, "JV", args));
+    if (!dynamic_cast<CFolderJVMCol*>(made.get()))
+        return nullptr;
+    return std::unique_ptr<CFolderJVMCol>(static_cast<CFolderJVMCol*>(made.release()));
 }
 } // namespace
 
 TEST(MinorFoldersTest, TheCollectionMakersByCodeMakeEachFamilysCollection)
 {
-    InstallMinor();
     FolderMakeArgs args;
-    std::unique_ptr<CFolder> jvm = MadeJvmCollection(args);
-    auto* collection = dynamic_cast<CFolderJVMCol*>(jvm.get());
+    const std::unique_ptr<CFolderJVMCol> collection = MadeJvmCollection(args);
     ASSERT_NE(collection, nullptr);
     EXPECT_EQ(collection->m_strTable, "QAZKMJVMGC_ABC_USER1_123456");
     EXPECT_EQ(collection->m_strJobName, "ABC");
@@ -92,17 +95,15 @@ TEST(MinorFoldersTest, TheCollectionMakersByCodeMakeEachFamilysCollection)
 // the base's folders.
 TEST(MinorFoldersTest, AJvmCollectionsReportsNameTheTimeRangeGroupingAndOfferQuickView)
 {
-    InstallMinor();
     FolderMakeArgs args;
-    std::unique_ptr<CFolder> jvm = MadeJvmCollection(args);
-    auto* collection = dynamic_cast<CFolderJVMCol*>(jvm.get());
+    const std::unique_ptr<CFolderJVMCol> collection = MadeJvmCollection(args);
     ASSERT_NE(collection, nullptr);
     std::unique_ptr<CVantrelQueryDefinition> definition(collection->CreateDefinition());
     ASSERT_NE(definition, nullptr);
     EXPECT_TRUE(definition->m_bGraphMode);
     EXPECT_EQ(definition->GetMemberName(), "ABC_USER1_123456");
 
-    std::unique_ptr<CFolder> section(collection->CreateSectionFolder(collection));
+    std::unique_ptr<CFolder> section(collection->CreateSectionFolder(collection.get()));
     auto* own = dynamic_cast<CFolderJVMColSection*>(section.get());
     ASSERT_NE(own, nullptr);
     CReportCatalogEntry entry;
@@ -113,6 +114,42 @@ TEST(MinorFoldersTest, AJvmCollectionsReportsNameTheTimeRangeGroupingAndOfferQui
     ASSERT_FALSE(grouping.IsEmpty());
     EXPECT_EQ(report->GetValue(0), "Cycles by " + grouping);
     EXPECT_EQ(dynamic_cast<CFolderJVMVantrelReport*>(report.get())->GetEntry().m_strTitle, "Cycles by " + grouping);
+}
+
+// A user report of a JVM collection runs its own text over the collection's names, with the
+// collection's release where the report names none.
+TEST(MinorFoldersTest, AJvmUserReportRunsItsOwnTextOverTheCollectionWithItsRelease)
+{
+    FolderMakeArgs args;
+    const std::unique_ptr<CFolderJVMCol> collection = MadeJvmCollection(args);
+    ASSERT_NE(collection, nullptr);
+    collection->SetReleaseLevels("720", "720");
+    CFolderJVMColSection users(collection.get(), CFolderSection::kUserReports, CFolderSection::kUserReportsKind,
+                               CString());
+    const struct
+    {
+        const char* release;
+        const char* expected;
+    } cases[] = {{"", "720"}, {"750", "750"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.release);
+        CReportCatalogEntry entry;
+        entry.m_strTitle = "Longest cycles";
+        entry.m_strSQL = "SELECT GCCYCLE, GCDURMS FROM <<LIBNAME>>/QAZKMJVMGC_<<MBRNAME>> ORDER BY 2 DESC";
+        entry.m_strReportOSVRM = c.release;
+        std::unique_ptr<CFolder> report(users.CreateReportFolder(&entry));
+        auto* own = dynamic_cast<CFolderJVMUserReport*>(report.get());
+        ASSERT_NE(own, nullptr);
+        std::unique_ptr<CVantrelQueryDefinition> definition(own->CreateDefinition());
+        ASSERT_NE(definition, nullptr);
+        EXPECT_EQ(definition->GetMemberName(), "ABC_USER1_123456");
+        EXPECT_EQ(definition->GetLibraryName(), "JVMDATA");
+        EXPECT_EQ(definition->m_ReportRecord.m_strReportOSVRM, c.expected);
+        EXPECT_EQ(definition->m_ReportRecord.m_strReportCreatedOnVRM, "720");
+        EXPECT_GE(definition->m_strSQL.Find("GCDURMS FROM"), 0) << definition->m_strSQL.GetString();
+        EXPECT_FALSE(definition->m_bGraphMode);
+    }
 }
 
 // A memory collection's run row: the status letters (a running one by whether its job is

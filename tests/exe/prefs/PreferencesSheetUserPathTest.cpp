@@ -14,8 +14,8 @@
 #include "VantrelPreferencesPageReport.h"
 #include "VantrelReg.h"
 #include "VantrelResizer.h"
+#include "WindowDrag.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -250,19 +250,6 @@ TEST_F(PreferencesSheetUserPathTest, TheTabPreferencesCommandShowsTheSheetModall
 namespace
 {
 // Counts the resize events a widget receives.
-class ResizeCounter : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            ++count;
-        return QObject::eventFilter(watched, event);
-    }
-};
 } // namespace
 
 // A modal sheet dragged for over a second lays its page out at most once per redraw rate
@@ -278,10 +265,9 @@ TEST_F(PreferencesSheetUserPathTest, ADraggedSheetLaysItsPageOutAtTheRedrawRate)
     {
         CVantrelResizer::SetRedrawRate(c.rate);
         CVantrelPreferencesSheet sheet(m_window.get(), PreferencesIds::kTipsPageIndex);
-        int moves = 0;
+        WindowDrag drag;
         int duringDrag = 0;
         bool fitsAtTheEnd = false;
-        qint64 dragMs = 0;
         RunModalWithStep<CVantrelPreferencesSheet>(
             sheet,
             [&](CVantrelPreferencesSheet& shown)
@@ -292,24 +278,9 @@ TEST_F(PreferencesSheetUserPathTest, ADraggedSheetLaysItsPageOutAtTheRedrawRate)
                 QWidget* page = shown.GetActivePage()->GetWidget();
                 // The page fills the sheet but for a fixed margin, whatever the sheet's size.
                 const QSize margin = window->size() - page->size();
-                ResizeCounter counter;
+                EventCounter counter(QEvent::Resize);
                 page->installEventFilter(&counter);
-                // A drag by the frame: the size changes every 20 ms for 1.2 s.
-                QElapsedTimer clock;
-                clock.start();
-                QTimer mover;
-                mover.setInterval(20);
-                const QSize start = window->size();
-                QObject::connect(&mover, &QTimer::timeout,
-                                 [&]
-                                 {
-                                     ++moves;
-                                     window->resize(start + QSize(moves % 40, moves % 30));
-                                 });
-                mover.start();
-                PumpUntil([&] { return clock.elapsed() >= 1200; }, 5000);
-                mover.stop();
-                dragMs = clock.elapsed();
+                drag = DragWindowFrame(window, 1200);
                 duringDrag = counter.count;
                 // The drag ends once the size stays still.
                 ASSERT_TRUE(PumpUntil([&] { return !shown.IsSizing(); }, 5000));
@@ -317,14 +288,7 @@ TEST_F(PreferencesSheetUserPathTest, ADraggedSheetLaysItsPageOutAtTheRedrawRate)
                 page->removeEventFilter(&counter);
                 ClickDialogControl(shown, IDOK);
             });
-        ASSERT_GT(moves, 10) << c.rate;
-        if (c.rate > 0)
-        {
-            EXPECT_LE(duringDrag, dragMs / c.rate + 1) << "at most once per " << c.rate << " ms";
-            EXPECT_GE(duringDrag, 1) << "laid out while dragged";
-        }
-        else
-            EXPECT_GT(duringDrag, moves / 2) << "every move";
+        ExpectLayoutsAtRedrawRate(duringDrag, drag, c.rate);
         EXPECT_TRUE(fitsAtTheEnd) << "laid out once more at the end, rate " << c.rate;
     }
     CVantrelResizer::SetRedrawRate(CVantrelResizer::kDefaultRedrawRate);

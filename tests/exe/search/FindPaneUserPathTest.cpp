@@ -37,6 +37,9 @@
 #include "ViewerCommandIds.h"
 #include "VirtualHeaderCtrl.h"
 #include "VirtualListCtrl.h"
+#include "VKWizPageSteps.h"
+#include "VKWizWelcome.h"
+#include "VantrelWizSheetView.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
@@ -771,6 +774,76 @@ TEST_F(FindPaneUserPathTest, ADialogPressedInIsSearchedUntilItCloses)
     EXPECT_EQ(pane->m_iKind, 1);
 }
 } // namespace
+
+// The job-wait start wizard from the component root's menu: a press on its welcome page,
+// Ctrl+F, a text one of the page's controls shows, Enter: that control is the hit (a
+// wizard page, kinds 13 to 16).
+TEST_F(FindPaneUserPathTest, AWizardsPagePressedInIsSearched)
+{
+    InstallWizSheetWindows();
+    ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_VORSKER allowed"), "ok");
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CRect label;
+    ASSERT_TRUE(m_tree->GetTreeCtrl().GetItemRect(m_tree->GetRootItem(), label, TRUE));
+    // The root's menu is built from the host while the click is handled: the choice waits for it.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(32936, &states);
+    RightClickThroughWindow(TreeWidget()->viewport(),
+                            TreeWidget()->viewport()->mapFrom(TreeWidget(), QPoint(label.CenterPoint().x, label.CenterPoint().y)));
+    EXPECT_TRUE(states.enabled[32936]);
+    CVKWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedVKWizard(*m_window)) != nullptr; }, 30000))
+        << Logged().right(2000).toStdString();
+    struct WizardClose
+    {
+        CVKWizSheet* sheet;
+        ~WizardClose() { sheet->GetParentFrame()->SendMessage(WM_CLOSE); }
+    } closing{sheet};
+    CVKWizWelcome* page = ShowingPage<CVKWizWelcome>(*sheet);
+    ASSERT_NE(page, nullptr);
+
+    // A word of the first control with a text, and every control that shows it.
+    CString word;
+    for (CWnd* control = page->GetWindow(GW_CHILD); control && word.IsEmpty(); control = control->GetWindow(GW_HWNDNEXT))
+    {
+        CString shown;
+        control->GetWindowText(shown);
+        for (const QString& part : shown.Q().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (part.size() >= 6 && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isLetter(); }))
+            {
+                word = CString(part);
+                break;
+            }
+    }
+    ASSERT_FALSE(word.IsEmpty());
+    int holding = 0;
+    for (CWnd* control = page->GetWindow(GW_CHILD); control; control = control->GetWindow(GW_HWNDNEXT))
+    {
+        CString shown;
+        control->GetWindowText(shown);
+        holding += shown.Q().contains(word.Q(), Qt::CaseInsensitive) ? 1 : 0;
+    }
+
+    auto* pane = dynamic_cast<CVantrelFindPane*>(m_window->m_findPane.Get());
+    ASSERT_NE(pane, nullptr);
+    QWidget* surface = page->GetWidget();
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(surface->width() - 3, surface->height() - 3));
+    QTest::keyClick(surface, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneVisible() != FALSE && pane->IsInitComplete(); }, 10000));
+    Find(*pane, word);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus.Left(2) == "1/"; }, 10000))
+        << pane->m_strStatus.GetString() << " " << pane->m_strTargetCaption.GetString() << ": "
+        << pane->m_strLastError.GetString() << " for " << word.GetString();
+    EXPECT_GE(pane->m_iKind, 13);
+    EXPECT_LE(pane->m_iKind, 16);
+    EXPECT_EQ(pane->m_strStatus, CString::Formatted("1/%d", holding));
+    ASSERT_FALSE(page->GetFindHits().empty());
+    CString found;
+    page->GetDlgItem(page->GetFindHits()[0].m_nRow)->GetWindowText(found);
+    EXPECT_TRUE(found.Q().contains(word.Q(), Qt::CaseInsensitive)) << found.GetString();
+}
 
 // The main window's debug log: a press in its log text, then Ctrl+F, makes that rich edit
 // box the target (a property page's rich edit box, kind 12); every occurrence of a text

@@ -11,7 +11,11 @@
 #include "FindPaneLink.h"
 #include "FolderCollection.h"
 #include "FrameCommandHooks.h"
+#include "ExplorerViewClasses.h"
+#include "FolderMakers.h"
+#include "InstallKnowledgeBase.h"
 #include "JobWait.h"
+#include "SingleValueQuery.h"
 #include "LibraryFilters.h"
 #include "Search.h"
 #include "TreeCommandIds.h"
@@ -198,6 +202,16 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     }
     // A click opens the combo box's list; the arrow keys move to the entry and Enter takes it.
+    // Search clicked: the component window of that type it opens (null when none came).
+    CVantrelSplitterChildWnd* SearchOpens(int componentType)
+    {
+        Click(7058);
+        CVantrelMDIChildWndEx* frame = nullptr;
+        EXPECT_TRUE(PumpUntil([&] { return (frame = m_window->FindComponentView(kSystem, componentType)) != nullptr; },
+                              15000))
+            << Logged().right(1500).toStdString();
+        return dynamic_cast<CVantrelSplitterChildWnd*>(frame);
+    }
     void ChooseEntry(QComboBox* combo, const QString& text)
     {
         const int index = combo->findText(text);
@@ -741,11 +755,7 @@ TEST_F(LibFilterPaneUserPathTest, SearchingTheReportsComponentOpensTheSavedRepor
     ChooseEntry(components, "Reports (RS)");
     if (HasFatalFailure())
         return;
-    Click(7058);
-    CVantrelMDIChildWndEx* frame = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (frame = m_window->FindComponentView(kSystem, 23)) != nullptr; }, 15000))
-        << Logged().right(1500).toStdString();
-    auto* window = dynamic_cast<CVantrelSplitterChildWnd*>(frame);
+    auto* window = SearchOpens(23);
     ASSERT_NE(window, nullptr);
     auto* tree = dynamic_cast<CVantrelTreeView*>(window->GetLeftPane());
     ASSERT_NE(tree, nullptr);
@@ -773,7 +783,7 @@ TEST_F(LibFilterPaneUserPathTest, SearchingTheReportsComponentOpensTheSavedRepor
     EXPECT_TRUE(
         PumpUntil([&] { return reportsShown() == QStringList{"VantrelReport_B.html: VK"} && !tree->IsBusy(); }, 15000))
         << reportsShown().join(",").toStdString();
-    EXPECT_EQ(m_window->FindComponentView(kSystem, 23), frame) << "the same window is refreshed";
+    EXPECT_EQ(m_window->FindComponentView(kSystem, 23), window) << "the same window is refreshed";
 }
 
 // The pane's own context menu, from a right click on the pane beside its controls: Copy
@@ -973,4 +983,68 @@ TEST_F(LibFilterPaneUserPathTest, BrowseListsTheFiltersLibrariesAndItsChoiceBeco
         },
         30000))
         << shown.GetString();
+}
+
+// The knowledge base from the pane: a folder chosen in the status box and Search open the
+// component with that folder's view selected and listing only its documents; "All
+// Documents" after it lists every document in the same window.
+TEST_F(LibFilterPaneUserPathTest, AKnowledgeBaseFolderChosenInTheStatusBoxOpensThatFoldersView)
+{
+    InstallKnowledgeBase();
+    const std::shared_ptr<void> uninstall(nullptr,
+                                          [](void*)
+                                          {
+                                              RegisterExplorerViewClasses(19, nullptr, nullptr);
+                                              CFolderMakers::Register(FolderRole::ComponentRoot, "KB", nullptr);
+                                              CVantrelPreferences::SetString("CFolderKBView_Filter", "", TRUE);
+                                              CVantrelPreferences::SetString("CFolderKBView_Col", "", TRUE);
+                                          });
+    ASSERT_TRUE(PumpUntil([&] { return Pane()->IsInitComplete() != FALSE; }, 15000));
+    auto* components = qobject_cast<QComboBox*>(Control(1208));
+    ASSERT_NE(components, nullptr);
+    ChooseEntry(components, "Knowledge Base (KB)");
+    if (HasFatalFailure())
+        return;
+    auto* status = qobject_cast<QComboBox*>(Control(1190));
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return status->isVisible() && status->findText("VK Situations") > 0; }, 15000))
+        << status->count();
+    EXPECT_EQ(status->itemText(0), "All Documents");
+    ChooseEntry(status, "VK Situations");
+    if (HasFatalFailure())
+        return;
+    auto* window = SearchOpens(19);
+    ASSERT_NE(window, nullptr);
+    auto* tree = dynamic_cast<CVantrelTreeView*>(window->GetLeftPane());
+    auto* list = dynamic_cast<CVantrelListView*>(window->GetRightPane());
+    ASSERT_TRUE(tree && list);
+    auto* widget = qobject_cast<QTreeWidget*>(tree->GetTreeCtrl().GetWidget());
+    ASSERT_NE(widget, nullptr);
+    const auto listed = [&]
+    {
+        QStringList names;
+        if (tree->IsBusy() || list->IsListBusy())
+            return names;
+        for (CFolder* row : list->GetFolderArray())
+            if (CFolder::IsValidFolder(row))
+                names << CString(row->GetValue(0)).Trim().Q();
+        return names;
+    };
+    const auto selected = [&]
+    { return widget->currentItem() ? widget->currentItem()->text(0) : QString(); };
+    EXPECT_TRUE(PumpUntil([&] { return selected() == "VK Situations" && listed().size() == 1; }, 30000))
+        << selected().toStdString() << ": " << listed().join("|").toStdString();
+    EXPECT_TRUE(listed().value(0).startsWith("Record lock waits")) << listed().join("|").toStdString();
+
+    ChooseEntry(status, "All Documents");
+    if (HasFatalFailure())
+        return;
+    Click(7058);
+    CString documents;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), "SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKB1", 1,
+                                   "N", documents));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return selected() == "All Documents" && listed().size() == documents.Trim().Q().toInt(); }, 30000))
+        << selected().toStdString() << ": " << listed().join("|").toStdString() << " of " << documents.GetString();
+    EXPECT_EQ(m_window->FindComponentView(kSystem, 19), window) << "the same window";
 }

@@ -774,8 +774,8 @@ TEST_F(SysCollUserPathTest, TheRootsDailyRefreshAt3AMLeavesFourScheduleEntriesOn
 }
 
 // A library's default analyses from its tree menu: the scheduling dialog cancelled adds
-// nothing; its OK adds one QZKMSTRSUM entry that runs the summary of the library's newest
-// system collection.
+// nothing; its OK adds one QZKMSTRSUM entry, and once the host's clock passes its time the
+// host runs it: the job summary of the library's newest system collection is made again.
 TEST_F(SysCollUserPathTest, ScheduleDefaultAnalysesFromALibrarysTreeMenuAddsOneEntryOnlyAfterOK)
 {
     const RealScheduleOptions options;
@@ -825,6 +825,32 @@ TEST_F(SysCollUserPathTest, ScheduleDefaultAnalysesFromALibrarysTreeMenuAddsOneE
         EXPECT_GE(rows[0].m_strCommand.Find("QZKMGUI/STRZKMSUM LIB(QPFRDATA) COL(*LATEST) COLTYPE(*CS)"), 0)
             << rows[0].m_strCommand.GetString();
         EXPECT_EQ(CString(rows[0].m_strText).Trim(), "Run all default analyses (newest collection only)");
+        // A week on the host's clock passes the entry's next time.
+        struct ClockBack
+        {
+            std::function<void()> run;
+            ~ClockBack() { run(); }
+        } clockBack{[this] { Control("clock 0"); }};
+        // The library's job summaries emptied first: the run fills the newest collection's again.
+        LookupRows tables;
+        ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                                "SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = "
+                                                "'QPFRDATA' AND TABLE_NAME LIKE 'QAZKMCSJ%' AND TABLE_TYPE = 'T'",
+                                                {}, 100, m_window.get(), tables));
+        ASSERT_FALSE(tables.rows.empty());
+        const auto summarised = [&]
+        {
+            int rows = 0;
+            for (size_t i = 0; i < tables.rows.size(); ++i)
+                rows += TextToInt(HostValue(
+                    "SELECT COUNT(*) AS N FROM QPFRDATA/" + CString(tables.Value(i, "TABLE_NAME")).Trim(), "N"));
+            return rows;
+        };
+        for (size_t i = 0; i < tables.rows.size(); ++i)
+            ASSERT_TRUE(ExecuteOnHost("DELETE FROM QPFRDATA/" + CString(tables.Value(i, "TABLE_NAME")).Trim()));
+        ASSERT_EQ(summarised(), 0);
+        ASSERT_EQ(Control("clock 604920"), "ok");
+        EXPECT_TRUE(PumpUntil([&] { return summarised() > 0; }, 60000)) << Logged().right(2000).toStdString();
         Run("QSYS/RMVJOBSCDE JOB(QZKMSTRSUM) ENTRYNBR(" + rows[0].m_strEntryNumber + ")");
     }
 }

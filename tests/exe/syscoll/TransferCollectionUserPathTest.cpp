@@ -8,7 +8,6 @@
 #include "CodeLookups.h"
 #include "FolderCollection.h"
 #include "FolderZYVLib.h"
-#include "HostActions.h"
 #include "HostApiWrappers.h"
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
@@ -22,11 +21,12 @@
 #include "VantrelRPC.h"
 #include "VantrelPreferences.h"
 #include "VantrelPreferencesSheet.h"
-#include "VantrelSelectASPDlg.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelSelectASPDlg.h"
 #include "VantrelTransferCollectionDlg.h"
 #include "VantrelTransferValidationDlg.h"
 #include "ZYVListView.h"
+#include "VirtualListCtrl.h"
 #include "ZYVTreeView.h"
 
 #include <QtCore/QRegularExpression>
@@ -286,6 +286,45 @@ TEST_F(TransferCollectionUserPathTest, AnIndependentPoolByNameSetsTheGroupRestor
     EXPECT_TRUE(Records()[0].m_bSucceeded) << Records()[0].m_strStatus.GetString();
 }
 
+// Select ASP lists the target host's pools, not the source's, and the independent pool
+// chosen by its name goes into the ASP field.
+TEST_F(TransferCollectionUserPathTest, SelectAspListsTheTargetHostsPoolsAndPutsTheChosenOneInTheField)
+{
+    CVantrelSelectASPDlg::Install();
+    ASSERT_EQ(s_old->Control("asp 33 IASP1"), "ok");
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    CString title;
+    std::vector<CString> pools;
+    CString chosen;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseAction(dialog, 1);
+                                     Type(dialog, kSystemCombo, kOldSystem);
+                                     EXPECT_TRUE(AnswerModalDuring<CVantrelSelectASPDlg>(
+                                         [&](CVantrelSelectASPDlg& list)
+                                         {
+                                             list.GetWindowText(title);
+                                             for (int i = 0; i < list.m_list.GetItemCount(); ++i)
+                                                 pools.push_back(GetListCellText(&list.m_list, i, 0));
+                                             for (int i = 0; i < list.m_list.GetItemCount(); ++i)
+                                                 if (pools[static_cast<size_t>(i)] == "IASP1")
+                                                     ListRowMouse::ClickRow(list.m_list, i);
+                                             ClickDialogControl(list, IDOK);
+                                         },
+                                         [&] { ClickDialogControl(dialog, kSelectAspButton); }));
+                                     dialog.GetDlgItem(kAspEdit)->GetWindowText(chosen);
+                                     ClickDialogControl(dialog, IDCANCEL);
+                                 }));
+    EXPECT_EQ(title.CompareNoCase("Select desired ASP on " + CString(kOldSystem)), 0) << title.GetString();
+    ASSERT_FALSE(pools.empty());
+    EXPECT_EQ(pools.front(), "1");
+    EXPECT_NE(std::find(pools.begin(), pools.end(), CString("IASP1")), pools.end());
+    EXPECT_EQ(chosen, "IASP1");
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}
+
 // The support tools' upload: the collection saved first, then one upload command whose type
 // follows the server and whose id and password follow the support settings; the password
 // never reaches the log. (The settings keep no empty id: the store reads it as "*STORED".)
@@ -427,41 +466,19 @@ TEST_F(TransferCollectionUserPathTest, EachActionShowsItsOwnControls)
     EXPECT_EQ(wrong, std::vector<std::string>{});
 }
 
-// Select ASP lists the target host's pools and the one picked fills the ASP; Address puts the
-// address the FTP server's name answers on in place of the name.
-TEST_F(TransferCollectionUserPathTest, TheTargetsPoolIsPickedFromItsListAndTheServersNameBecomesItsAddress)
+// Address puts the address the FTP server's name answers on in place of the name.
+TEST_F(TransferCollectionUserPathTest, AddressPutsTheFtpServersAddressInPlaceOfItsName)
 {
-    InstallHostActions();
-    ASSERT_EQ(s_old->Control("asp 33 IASP1"), "ok");
     const int row = FirstEndedCollectionRow();
     ASSERT_GE(row, 0);
-    CString picked;
-    CString shownAsp;
     CString shownServer;
     ASSERT_TRUE(TransferFromMenu(row,
                                  [&](CVantrelTransferCollectionDlg& dialog)
                                  {
-                                     ChooseAction(dialog, 1);
-                                     Type(dialog, kSystemCombo, kOldSystem);
-                                     EXPECT_TRUE(AnswerModalDuring<CVantrelSelectASPDlg>(
-                                         [&](CVantrelSelectASPDlg& pools)
-                                         {
-                                             ASSERT_TRUE(PumpUntil(
-                                                 [&] { return !pools.IsBusy() && pools.m_list.GetItemCount() > 1; },
-                                                 30000));
-                                             const int last = pools.m_list.GetItemCount() - 1;
-                                             ListRowMouse::ClickRow(pools.m_list, last);
-                                             ClickDialogControl(pools, IDOK);
-                                             picked = pools.m_strSelectedASP;
-                                         },
-                                         [&] { ClickDialogControl(dialog, kSelectAspButton); }));
-                                     dialog.GetDlgItem(kAspEdit)->GetWindowText(shownAsp);
                                      ChooseAction(dialog, 2);
                                      Type(dialog, kFtpServerEdit, "localhost");
                                      ClickDialogControl(dialog, kAddressButton);
                                      dialog.GetDlgItem(kFtpServerEdit)->GetWindowText(shownServer);
                                  }));
-    EXPECT_FALSE(picked.IsEmpty());
-    EXPECT_EQ(shownAsp, picked);
     EXPECT_EQ(shownServer, "127.0.0.1");
 }

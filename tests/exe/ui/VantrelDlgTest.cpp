@@ -14,6 +14,7 @@
 #include "MessageRouting.h"
 #include "NonClientMessages.h"
 #include "PumpUntil.h"
+#include "WindowDrag.h"
 #include "ResizerTestSupport.h"
 #include "RoutingTestSupport.h"
 #include "SampleResourceIds.h"
@@ -783,6 +784,39 @@ TEST_F(VantrelDlgTest, InteractiveSizingShowsTheSnapshotAndLaysOutOnceAtTheEnd)
     EXPECT_TRUE(dialog.GetDlgItem(IDCANCEL)->GetRedraw());
     EXPECT_NE(ControlRect(dialog, IDCANCEL), cancel) << "laid out once the drag ended";
     dialog.DestroyWindow();
+}
+
+// A drag of over a second lays the controls out at most once per redraw rate (every move
+// with rate 0) and once more at its end; the snapshot goes with the first layout.
+TEST_F(VantrelDlgTest, ADraggedDialogLaysItsControlsOutAtTheRedrawRate)
+{
+    const struct
+    {
+        int rate;
+    } cases[] = {{500}, {0}};
+    for (const auto& c : cases)
+    {
+        CVantrelResizer::SetRedrawRate(c.rate);
+        CCornerDlg dialog;
+        OpenModeless(dialog);
+        dialog.ShowWindow(SW_SHOW);
+        QWidget* widget = dialog.GetWidget();
+        EventCounter counter(QEvent::Move);
+        dialog.GetDlgItem(IDCANCEL)->GetWidget()->installEventFilter(&counter);
+        const WindowDrag drag = DragWindowFrame(widget, 1200, QSize(40, 30));
+        const int duringDrag = counter.count;
+        EXPECT_TRUE(dialog.IsSizing()) << c.rate;
+        ASSERT_TRUE(PumpUntil([&] { return !dialog.IsSizing(); }, 3000));
+        // The end's layout puts the corner control where the last size wants it.
+        const CRect settled = ControlRect(dialog, IDCANCEL);
+        dialog.GetDlgItem(IDCANCEL)->GetWidget()->removeEventFilter(&counter);
+        dialog.RepositionControls(TRUE);
+        EXPECT_EQ(ControlRect(dialog, IDCANCEL), settled) << "laid out at the end, rate " << c.rate;
+        EXPECT_TRUE(dialog.GetSnapshot().isNull());
+        ExpectLayoutsAtRedrawRate(duringDrag, drag, c.rate);
+        dialog.DestroyWindow();
+    }
+    CVantrelResizer::SetRedrawRate(CVantrelResizer::kDefaultRedrawRate);
 }
 
 TEST_F(VantrelDlgTest, ShowingCommandsRecordOneSessionSnapshotWhenDialogsAreIncluded)

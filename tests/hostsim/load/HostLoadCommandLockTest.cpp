@@ -13,6 +13,32 @@
 
 namespace
 {
+// A command session on the host, signed on as its user.
+FKLHANDLE StartCommands(HostSimFixture& host)
+{
+    FKLHANDLE system = 0;
+    FKLHANDLE request = 0;
+    fklCO_CreateSystem(host.Settings().systemName.toStdString().c_str(), &system);
+    fklCO_SetUserIDEx(system, host.User().c_str());
+    fklCO_SetPassword(system, host.Password().c_str());
+    const bool started = fklRC_StartSysEx(system, &request) == FKL_RC_OK;
+    fklCO_DeleteSystem(system);
+    return started ? request : 0;
+}
+
+// A database server job signed on under the commitment mode, system naming, QGPL.
+bool SignOnSql(HostSimFixture& host, WireSocket& socket, uint8_t commitMode)
+{
+    std::string error;
+    if (!socket.Connect("127.0.0.1", host.Port(), error))
+        return false;
+    WireWriter signOn;
+    signOn.PutU8(wire::kSignOn);
+    wire::PutSignOn(signOn, {host.User(), host.Password(), 1, "QGPL", commitMode});
+    const std::vector<uint8_t> reply = Request(socket, signOn.Take());
+    return !reply.empty() && reply[0] == wire::kSignedOn;
+}
+
 TEST(HostLoadCommandLockTest, CommandsBehindAHeldLockEndInAllocationMessages)
 {
     HostSimFixture host;
@@ -22,14 +48,8 @@ TEST(HostLoadCommandLockTest, CommandsBehindAHeldLockEndInAllocationMessages)
 
     // A job under commitment control writes and keeps its unit open.
     WireSocket sleeper;
-    std::string error;
-    ASSERT_TRUE(sleeper.Connect("127.0.0.1", host.Port(), error)) << error;
-    WireWriter signOn;
-    signOn.PutU8(wire::kSignOn);
-    wire::PutSignOn(signOn, {host.User(), host.Password(), 1, "QGPL", 2});
-    std::vector<uint8_t> reply = Request(sleeper, signOn.Take());
-    ASSERT_FALSE(reply.empty());
-    ASSERT_EQ(reply[0], wire::kSignedOn);
+    ASSERT_TRUE(SignOnSql(host, sleeper, 2));
+    std::vector<uint8_t> reply;
     for (const char* sql : {"CREATE TABLE QGPL/HELD (N INTEGER)", "INSERT INTO QGPL/HELD VALUES (1)"})
     {
         reply = Request(sleeper, ExecPayload(1, sql));
@@ -37,14 +57,9 @@ TEST(HostLoadCommandLockTest, CommandsBehindAHeldLockEndInAllocationMessages)
         ASSERT_EQ(reply[0], wire::kResult) << sql << ": " << AnswerText(reply);
     }
 
-    FKLHANDLE system = 0;
-    FKLHANDLE request = 0;
+    const FKLHANDLE request = StartCommands(host);
+    ASSERT_NE(request, 0u);
     FKLHANDLE messages = 0;
-    fklCO_CreateSystem(host.Settings().systemName.toStdString().c_str(), &system);
-    fklCO_SetUserIDEx(system, host.User().c_str());
-    fklCO_SetPassword(system, host.Password().c_str());
-    ASSERT_EQ(fklRC_StartSysEx(system, &request), FKL_RC_OK);
-    fklCO_DeleteSystem(system);
     ASSERT_EQ(fklSV_CreateErrHandle(&messages), FKL_SV_OK);
     const std::pair<const char*, const char*> commands[] = {
         {"CRTLIB LIB(NEVERLIB)", "CPF1002 - Cannot allocate object NEVERLIB."},
@@ -72,6 +87,82 @@ TEST(HostLoadCommandLockTest, CommandsBehindAHeldLockEndInAllocationMessages)
               "0");
     for (const auto& [command, message] : commands)
         EXPECT_EQ(fklRC_RunCmd(request, command, messages), FKL_RC_OK) << command;
+    fklSV_DeleteErrHandle(messages);
+    fklRC_StopSys(request);
+}
+
+// A member another job allocated: the SQL job's changes to it end in SQL0913 and change
+// nothing, its reads go on, other members too unless the whole file is allocated, and DLCOBJ
+// lets the changes in again; a lock that lets others update keeps nothing out, and a lock
+// not held is CPF1005.
+TEST(HostLoadCommandLockTest, AnAllocatedMemberRefusesChangesUntilItIsDeallocated)
+{
+    HostSimFixture host;
+    QString startError;
+    ASSERT_TRUE(host.Start(&startError)) << startError.toStdString();
+    const FKLHANDLE request = StartCommands(host);
+    ASSERT_NE(request, 0u);
+    FKLHANDLE messages = 0;
+    ASSERT_EQ(fklSV_CreateErrHandle(&messages), FKL_SV_OK);
+    const auto run = [&](const std::string& command)
+    {
+        if (fklRC_RunCmd(request, command.c_str(), messages) == FKL_RC_OK)
+            return std::string("ok");
+        ULONG count = 0;
+        fklSV_GetErrCount(messages, &count);
+        std::string said;
+        for (ULONG i = 1; i <= count; ++i)
+        {
+            char text[kFklMessageTextSize] = {};
+            fklSV_GetErrText(messages, i, text, sizeof text, nullptr);
+            said += (said.empty() ? "" : " | ") + std::string(text);
+        }
+        return said;
+    };
+    ASSERT_EQ(run("CRTPF FILE(QGPL/LCKF) RCDLEN(20) MAXMBRS(*NOMAX)"), "ok");
+    ASSERT_EQ(run("ADDPFM FILE(QGPL/LCKF) MBR(OTHER)"), "ok");
+
+    WireSocket sql;
+    ASSERT_TRUE(SignOnSql(host, sql, 0));
+    uint32_t statement = 1;
+    const auto exec = [&](const std::string& text)
+    {
+        const std::vector<uint8_t> answer = Request(sql, ExecPayload(statement++, text));
+        return !answer.empty() && answer[0] == wire::kResult ? std::string("ok") : AnswerText(answer);
+    };
+    ASSERT_EQ(exec("CREATE OR REPLACE ALIAS QTEMP/LCKO FOR QGPL/LCKF(OTHER)"), "ok");
+    ASSERT_EQ(exec("INSERT INTO QGPL/LCKF VALUES('kept')"), "ok");
+    const std::string inUse = "57033 SQL0913 - Row or object LCKF in QGPL type *FILE in use.";
+
+    const struct
+    {
+        const char* allocate;
+        bool keepsOut;
+        bool member; // of the first member only
+    } locks[] = {
+        {"ALCOBJ OBJ((QGPL/LCKF *FILE *EXCLRD LCKF))", true, true},
+        {"ALCOBJ OBJ((QGPL/LCKF *FILE *SHRNUP))", true, false},
+        {"ALCOBJ OBJ((QGPL/LCKF *FILE *SHRUPD LCKF))", false, true},
+    };
+    for (const auto& lock : locks)
+    {
+        ASSERT_EQ(run(lock.allocate), "ok") << lock.allocate;
+        const std::string refused = lock.keepsOut ? inUse : "ok";
+        EXPECT_EQ(exec("INSERT INTO QGPL/LCKF VALUES('new')"), refused) << lock.allocate;
+        EXPECT_EQ(exec("UPDATE QGPL/LCKF SET LCKF = 'changed' WHERE LCKF = 'new'"), refused) << lock.allocate;
+        EXPECT_EQ(exec("DELETE FROM QGPL/LCKF WHERE LCKF <> 'kept'"), refused) << lock.allocate;
+        EXPECT_EQ(FirstValue(sql, statement++, "SELECT COUNT(*) FROM QGPL/LCKF"), "1") << lock.allocate;
+        EXPECT_EQ(exec("INSERT INTO QTEMP/LCKO VALUES('other')"), lock.member ? "ok" : refused) << lock.allocate;
+        std::string release = lock.allocate;
+        release.replace(0, 2, "DL");
+        EXPECT_EQ(run(release), "ok") << release;
+        EXPECT_EQ(exec("INSERT INTO QGPL/LCKF VALUES('after')"), "ok") << release;
+        EXPECT_EQ(exec("DELETE FROM QGPL/LCKF WHERE LCKF = 'after'"), "ok") << release;
+    }
+    EXPECT_EQ(FirstValue(sql, statement++, "SELECT COUNT(*) FROM QTEMP/LCKO"), "2");
+    EXPECT_EQ(run("DLCOBJ OBJ((QGPL/LCKF *FILE *EXCL))"),
+              "CPF1040 - Lock on object LCKF not held. | CPF1005 - Object(s) not deallocated.");
+    EXPECT_EQ(run("DLCOBJ OBJ((QGPL/NOSUCH *FILE *EXCL))").substr(0, 7), "CPF9801");
     fklSV_DeleteErrHandle(messages);
     fklRC_StopSys(request);
 }
