@@ -9,6 +9,7 @@
 //              [--max-frame-bytes N] [--signon-timeout-ms N] [--frame-timeout-ms N]
 //              [--max-unsigned-links N] [--ftp-port N] [--ftp-tls-cert PEM --ftp-tls-key PEM]
 #include "HostLog.h"
+#include "DemoAnalysisTables.h"
 #include "DemoCachedLibraries.h"
 #include "DemoDiskCollections.h"
 #include "DemoMinorCollections.h"
@@ -54,7 +55,7 @@ int Usage()
                          "                  [--demo-plan-cache-snapshots N] [--demo-metric-tables N]\n"
                          "                  [--demo-snapshot-tables N] [--demo-objects N] [--demo-jobs N] [--demo-jvm-collections N]\n"
                          "                  [--demo-kb-documents N]\n"
-                         "                  [--demo-requests N]\n"
+                         "                  [--demo-requests N] [--demo-analysis-tables N]\n"
                          "                  [--demo-trace-events N] [--demo-monitor-collections yes|no]\n"
                          "                  [--history-messages N]\n"
                          "                  [--time-zone ZONE] [--server-libraries none|base|all] [--user-collects yes|no]\n"
@@ -272,6 +273,19 @@ int main(int argc, char** argv)
                 count > DemoTableStats::kMaxManyTables)
                 return Usage();
             create.demoMetricTables = static_cast<int>(count);
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-analysis-tables"))
+        {
+            // Library ANLMANY with this many analysis tables.
+            const std::string& text = options["--demo-analysis-tables"];
+            char* end = nullptr;
+            const long count = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 ||
+                count > DemoAnalysisTables::kMaxTables)
+                return Usage();
+            create.demoAnalysisTables = static_cast<int>(count);
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

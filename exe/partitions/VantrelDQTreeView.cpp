@@ -5,10 +5,12 @@
 #include "Folder.h"
 #include "FolderDQCore.h"
 #include "AppLog.h"
+#include "FrestelConnectionCommands.h"
 #include "FrestelWizIds.h"
+#include "PartitionDataIds.h"
 #include "PartitionDialogIds.h"
-#include "VantrelSetAnalysisDBDlg.h"
 #include "VantrelComponentDoc.h"
+#include "VantrelSetAnalysisDBDlg.h"
 
 IMPLEMENT_DYNCREATE(CVantrelDQTreeView, CVantrelTreeView)
 
@@ -25,9 +27,19 @@ BOOL CVantrelDQTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {PartitionDialogIds::kSetAnalysisDBCommand, &CVantrelDQTreeView::OnSetAnalysisDB},
         {FrestelWizIds::kStartWizardView, &CVantrelDQTreeView::OnStartNMON},
         {FrestelWizIds::kStartWizardModal, &CVantrelDQTreeView::OnStartNMONModal},
+        {PartitionDataIds::kCreateDiskMappingCommand, &CVantrelDQTreeView::OnCreateDiskMapping},
+        {PartitionDataIds::kResetDiskMappingCommand, &CVantrelDQTreeView::OnResetDiskMapping},
+        {PartitionDataIds::kChooseAnalysisSystemCommand, &CVantrelDQTreeView::OnChooseAnalysisSystem},
+        {PartitionDataIds::kCheckServerScriptsCommand, &CVantrelDQTreeView::OnCheckServerScripts},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
+    if (code == CN_COMMAND && FrestelConnections::IsConsoleRowCommand(id))
+    {
+        if (!handlerInfo)
+            FrestelConnections::RunConsoleRowCommandInTree(id, *this);
+        return TRUE;
+    }
     if (code == CN_COMMAND && DQFolderCommands::IsScriptStart(id))
     {
         if (!handlerInfo && BeginCommand("CVantrelDQTreeView::StartScript"))
@@ -192,4 +204,32 @@ void CVantrelDQTreeView::OnSetAnalysisDB()
     CVantrelSetAnalysisDBDlg dialog(m_strSystemName, m_iComponentType, this);
     if (dialog.DoModal() == IDOK)
         RefreshSelected();
+}
+CString CVantrelDQTreeView::DiskMappingHost()
+{
+    // A host's own tree maps its own disks; a partition's the analysis system's.
+    auto* root = dynamic_cast<CFolderDQCore*>(GetRootFolder());
+    return root && root->IsHost() ? m_strSystemName : CString();
+}
+
+void CVantrelDQTreeView::OnCreateDiskMapping()
+{
+    if (DQFolderCommands::CreateDiskMapping(*this, m_helper, DiskMappingHost()))
+        RefreshSelected();
+}
+
+void CVantrelDQTreeView::OnResetDiskMapping()
+{
+    DQFolderCommands::ResetDiskMappingFiles(*this, m_helper, DiskMappingHost());
+}
+
+void CVantrelDQTreeView::OnChooseAnalysisSystem()
+{
+    DQFolderCommands::ChooseAnalysisSystem(m_helper, this);
+}
+
+void CVantrelDQTreeView::OnCheckServerScripts()
+{
+    SyncSystemFromSelection();
+    DQFolderCommands::CheckServerScripts(m_helper, this);
 }

@@ -16,7 +16,7 @@ using namespace PartitionDialogIds;
 namespace
 {
 constexpr int kKeyNotesComponent = 3;
-constexpr const char* kCaption = "KVD Vantrel for Halvos";
+constexpr const char* kAnalysisDBCaption = "KVD Vantrel for Halvos";
 } // namespace
 
 CVantrelSetAnalysisDBDlg::CVantrelSetAnalysisDBDlg(const CString& system, int componentType, CWnd* parent)
@@ -69,12 +69,12 @@ void CVantrelSetAnalysisDBDlg::OnOK()
     UpdateData(FALSE);
     if (m_iAnalysisDBType != 0)
     {
-        ShowMessageBox(GetSafeHwnd(), "The analysis DB type is not yet supported.", MB_OK, kCaption, 0, 0, FALSE);
+        ShowMessageBox(GetSafeHwnd(), "The analysis DB type is not yet supported.", MB_OK, kAnalysisDBCaption, 0, 0, FALSE);
         return;
     }
     if (m_strAnalysisSystem.IsEmpty())
     {
-        ShowMessageBox(GetSafeHwnd(), "You must provide an Halvos analysis system to use.", MB_OK, kCaption, 0,
+        ShowMessageBox(GetSafeHwnd(), "You must provide an Halvos analysis system to use.", MB_OK, kAnalysisDBCaption, 0,
                        static_cast<int>(kAnalysisDBSystemEdit), FALSE);
         return;
     }

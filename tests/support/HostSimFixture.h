@@ -33,6 +33,7 @@ public:
         long long demoTraceEvents = 0; // from 1: PEXLAB's TRACE1 holds this many events
         int demoPlanCacheSnapshots = 0; // from 1: this many more snapshots recorded in SQLPERF
         int demoMetricTables = 0; // from 1: library TBLMANY with this many tables
+        int demoAnalysisTables = 0; // from 1: library ANLMANY with this many analysis tables
         int demoJvmCollections = 0; // from 1: library JVMMANY with this many JVM collection tables
         int demoSnapshotTables = 0; // from 1: library TBLSNAPS with this many table snapshots
         int demoObjects = 0; // from 1: library OBJMANY with this many data areas
