@@ -62,6 +62,8 @@ struct CCmdLineViewInfo
     int m_iGraph = 0;           // graph
     int m_iResultsDV = 0;       // resultsDV
     int m_iCount = 0;           // count
+    int m_iPartition = 0;       // partition: 1 for a file of a partition, not a host
+    int m_iTypeNumber = -1;     // ctype: the component type itself, where codes are shared
 
     // The type names the library filter pane (a folder or the pane itself), or one of the
     // search panes; links of these types open only their pane.

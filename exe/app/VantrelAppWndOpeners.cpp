@@ -157,6 +157,25 @@ void CVantrelAppWnd::OpenViewInfoRecords(std::vector<CCmdLineViewInfo>& records)
                 fail();
             return;
         }
+        if (type == "CFTPReportPropSheet")
+        {
+            VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, kOpenersFunction);
+            const TypedSheetFactory factory = GetTypedSheetFactory(type);
+            SheetRequest request;
+            request.m_strSystem = record.m_strSystem;
+            request.m_strPath = record.m_strFolder;
+            request.m_strFileName = record.m_strFile;
+            request.m_nStartPage = record.m_iPage;
+            request.m_iComponentType = record.m_iTypeNumber >= 0 ? record.m_iTypeNumber : record.m_iComponentType;
+            request.m_strSystemType = record.m_iPartition ? "Partition" : "Halvos";
+            CAppPropertySheet* sheet = factory && !request.m_strFileName.IsEmpty() ? factory(this, request) : nullptr;
+            if (!sheet || !sheet->OpenPropertySheet(this, &GetOpenSheets()))
+            {
+                delete sheet;
+                fail();
+            }
+            continue;
+        }
         if (record.OpensPane())
         {
             if (!OpenLinkPane(record))

@@ -206,6 +206,9 @@ void CVantrelCmdLineInfo::ParseViewInfo(const QString& text, const QString& link
     info.m_iGraph = ToInt(GetParam(segment, "graph"));
     info.m_iResultsDV = ToInt(GetParam(segment, "resultsDV"));
     info.m_iCount = ToInt(GetParam(segment, "count"));
+    info.m_iPartition = ToInt(GetParam(segment, "partition"));
+    if (const CString number = GetParam(segment, "ctype"); !number.IsEmpty())
+        info.m_iTypeNumber = ToInt(number);
     info.m_iComponentType = GetComponentType(info.m_strComponentCode);
     m_arrViewInfo.push_back(std::move(info));
 }

@@ -52,8 +52,9 @@ public:
     virtual BOOL GetFieldBytes(const CString& column, QByteArray& bytes) = 0;
     // The bytes one column of one row may bring ("265" unless set), before the run.
     virtual void SetMaxFieldBytes(const CString& bytes) = 0;
-    // Column 1 of the first row of the run's result, read in pieces (at most 5 MB).
-    virtual CString DownloadIFSFile() = 0;
+    // Column 1 of the first row of the run's result, read in pieces (at most 5 MB); cut, when
+    // given, says whether the limit stopped the read.
+    virtual CString DownloadIFSFile(bool* cut = nullptr) = 0;
 };
 
 class IDataManagerFactory

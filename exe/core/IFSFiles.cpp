@@ -74,23 +74,44 @@ std::unique_ptr<IAdHocQuery> RunIFSQuery(HWND owner, const CString& system, cons
 
 CString ReadHostFileViaSQL(IVantrelWindow* window, const CString& system, const CString& path, int option)
 {
+    return ReadHostFileViaSQL(window, system, path, option, FALSE, nullptr);
+}
+
+CString ReadHostFileViaSQL(IVantrelWindow* window, const CString& system, const CString& path, int option,
+                           BOOL nonHost, bool* cut)
+{
+    if (cut)
+        *cut = false;
     CVantrelAppWndLink* appWnd = GetAppWnd();
     if (!appWnd)
         return CString();
     IVantrelWindow* owner = window && IsWindow(window->GetWindowHandle()) ? window : appWnd;
     ConnectionInfoPtr record = appWnd->GetConnectionInfo(system);
     if (!record || !record->m_pTransferSession)
-        record = appWnd->IsFTPConnectionAvailable(system, option);
+    {
+        DWORD error = 0;
+        CString details;
+        record = appWnd->IsFTPConnectionAvailable(system, FALSE, &error, details, -1, option != 0, nonHost);
+    }
     CFTPTransfer* transfer = record ? record->m_pTransferSession.get() : nullptr;
     if (record && !transfer)
         return CString();
-    if (!transfer || transfer->GetMethod() != TRANSFER_WININET)
+    if (!nonHost && (!transfer || transfer->GetMethod() != TRANSFER_WININET))
     {
         const std::unique_ptr<IAdHocQuery> query =
             RunIFSQuery(owner->GetWindowHandle(), system, BuildReadHostFileSQL(path), FALSE);
-        const CString text = query ? query->DownloadIFSFile() : CString();
+        const CString text = query ? query->DownloadIFSFile(cut) : CString();
         if (!text.IsEmpty())
             return text;
     }
-    return transfer ? transfer->ReadRemoteTextFile(path) : CString();
+    if (!transfer)
+        return CString();
+    CString text = transfer->ReadRemoteTextFile(path);
+    if (text.GetLength() >= kRemoteTextLimit)
+    {
+        if (cut)
+            *cut = text.GetLength() > kRemoteTextLimit;
+        text = text.Left(kRemoteTextLimit);
+    }
+    return text;
 }

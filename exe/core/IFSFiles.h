@@ -36,3 +36,10 @@ std::unique_ptr<IAdHocQuery> RunIFSQuery(HWND owner, const CString& system, cons
 // or gone leaves the main window as the owner; the option goes to the main window's
 // file-transfer test unchanged.
 CString ReadHostFileViaSQL(IVantrelWindow* window, const CString& system, const CString& path, int option = 0);
+// Longest text a transfer read gives back; a longer file is cut there.
+constexpr int kRemoteTextLimit = 10000000;
+// The same for a host's or, with nonHost, a partition's file (a partition has no SQL: its
+// file comes by the transfer alone); cut says whether the text stops short of the file's end
+// (the SQL fetch's limit or the transfer read's).
+CString ReadHostFileViaSQL(IVantrelWindow* window, const CString& system, const CString& path, int option,
+                           BOOL nonHost, bool* cut);

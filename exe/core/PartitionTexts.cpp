@@ -78,7 +78,7 @@ void SplitDelimitedString(const CString& source, std::vector<CString>* list, boo
     }
 }
 
-bool WriteStringToFile(const CString& path, const CString& text, bool append)
+bool WriteStringToFile(const CString& path, const CString& text, bool append, bool crlf)
 {
     QFile file(CleanPath(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate)))
@@ -88,7 +88,8 @@ bool WriteStringToFile(const CString& path, const CString& text, bool append)
         return false;
     }
     QByteArray bytes = text.Q().toUtf8();
-    bytes.replace("\n", "\r\n");
+    if (crlf)
+        bytes.replace("\n", "\r\n");
     // Text mode would add a second CR to each line end: the bytes go as they are.
     file.setTextModeEnabled(false);
     if (file.write(bytes) != bytes.size() || !file.flush())

@@ -15,9 +15,10 @@ using KeyValueRecord = std::map<CString, CString>;
 // dropped, with unique also tokens already listed. A null list does nothing.
 void SplitDelimitedString(const CString& text, std::vector<CString>* list, bool append, const CString& separator,
                           bool unique, bool trim);
-// Writes the text (line feeds as CR LF) into the file, emptied first unless append; the
-// file name's characters " | / * ? < > become "_". False when it cannot be written.
-bool WriteStringToFile(const CString& path, const CString& text, bool append);
+// Writes the text (line feeds as CR LF unless crlf is false) into the file, emptied first
+// unless append; the file name's characters " | / * ? < > become "_". False when it cannot
+// be written.
+bool WriteStringToFile(const CString& path, const CString& text, bool append, bool crlf = true);
 // The file's text, "" when it cannot be opened. Text mode reads CR LF as LF, the whole
 // file in chunks with a limit of -1, else at most limit bytes; raw mode keeps line ends
 // and turns NUL bytes into blanks. A leading LF, then a leading CR LF, of a text longer

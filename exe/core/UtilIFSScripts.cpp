@@ -20,6 +20,7 @@ namespace
 {
 const char* const kScriptsFolder = "/QKVD/ProdData/Vantrel/scripts/";
 const char* const kLevelFile = "qzkmvrm.txt";
+const char* const kKeyNotesFile = "SSHKeyGen.txt";
 constexpr int kRequiredLevel = 19;
 const char* const kConfirmKey = "IFSScriptsCheck";
 const char* const kCaption = "KVD Vantrel for Halvos";
@@ -44,6 +45,9 @@ std::vector<CString> ScriptFiles(const CString& folder)
     {
         if (name == QLatin1String(kLevelFile))
             level = true;
+        // The SSH key notes are the workstation's: they are read here, not run on a host.
+        else if (name == QLatin1String(kKeyNotesFile))
+            continue;
         else if (name.contains(QLatin1String(".txt")) || name.contains(QLatin1String(".sh")))
             names.emplace_back(name);
     }

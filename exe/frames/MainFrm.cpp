@@ -3,6 +3,7 @@
 
 #include "AppLog.h"
 #include "AppPropertySheet.h"
+#include "AppWndLink.h"
 #include "FrameGeometry.h"
 #include "FrameInUseGuard.h"
 #include "FramesIds.h"
@@ -65,6 +66,16 @@ CMainFrame* GetValidFrame(CWnd* pWnd)
 {
     auto* frame = dynamic_cast<CMainFrame*>(pWnd);
     return frame && frame->IsValidFrame() ? frame : nullptr;
+}
+
+CMainFrame* GetSheetFrame(CWnd* pWnd)
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(pWnd))
+        return frame;
+    if (auto* window = dynamic_cast<IVantrelWindow*>(pWnd))
+        if (auto* frame = dynamic_cast<CMainFrame*>(window->GetOwnerFrame()))
+            return frame;
+    return dynamic_cast<CMainFrame*>(GetAppWnd());
 }
 
 CMainFrame::CMainFrame(int iFrameKind, bool bRestorePosition)

@@ -511,3 +511,6 @@ private:
 
 // The frame of the window when it is a usable main frame, else null.
 CMainFrame* GetValidFrame(CWnd* pWnd);
+// The main frame that shows a sheet opened over the window: the window when it is one, else
+// the window's own frame, else the main window.
+CMainFrame* GetSheetFrame(CWnd* pWnd);

@@ -282,11 +282,27 @@ bool CFolderDQCore::CanDelete()
 
 BOOL CFolderDQCore::BuildList()
 {
+    if (!m_bListByShell && !m_bHost && m_pFTPLister)
+        return BuildListByFTP();
     if (!m_bListByShell)
         return BuildListUsingSQL();
     if (m_iFolderType == kFileSystemsType)
         return BuildFileSystemList();
     return BuildListByShell();
+}
+
+BOOL CFolderDQCore::BuildListByFTP()
+{
+    if (!m_pFTPLister->IsConnected() && !m_pFTPLister->Open(m_strSystem, TRUE))
+        return FALSE;
+    std::vector<CFolder*> listed;
+    const CString directory = GetDirPath().IsEmpty() ? CString("/") : GetDirPath();
+    if (m_pFTPLister->ListDirectory(directory, this, &listed, CString()))
+        for (CFolder* child : listed)
+            AddChild(child, -1);
+    if (!m_pFTPLister->GetErrorText().IsEmpty())
+        SetMessage(m_pFTPLister->GetErrorText(), 0);
+    return TRUE;
 }
 
 bool CFolderDQCore::RunShellCommand(const CString& command)

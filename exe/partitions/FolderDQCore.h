@@ -86,6 +86,16 @@ public:
     // A host program opens its properties sheet, a member its rows in a data viewer; any other
     // file is downloaded into the temporary folder and opened.
     int Display() override;
+    // The text viewer of the file (its read and edit through the transfer queue).
+    void ShowQuickView();
+    // The problem description PROBLEM.INFO of an Ovelk data directory, made when missing.
+    void ShowOvelkProperties();
+    // At the top the component's properties sheet; an Ovelk directory its problem
+    // description; any other node the text viewer.
+    int DisplayProperties(IVantrelWindow* window) override;
+    // Quick view only for file names of a text kind.
+    int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
+    static bool IsQuickViewName(const CString& fileName);
 
     // CFolder
     BOOL BuildList() override;
@@ -117,6 +127,8 @@ public:
     // The directory's entries by one shell command over SSH; a failed command lists nothing
     // and still answers TRUE.
     BOOL BuildListByShell();
+    // The directory's entries over the node's FTP lister (a system reached by FTP only).
+    BOOL BuildListByFTP();
     // The file systems of a partition (lsfs -c, through the root shell on a Pellor server).
     BOOL BuildFileSystemList();
     // One shell command on the node's system: the helper's answer.

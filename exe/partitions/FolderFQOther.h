@@ -9,4 +9,6 @@ public:
     CFolderFQOther(CFolder* parent, FrestelConnectionInfo record);
 
     UINT GetMenuId() override;
+    // One FTP file-system root for the connection.
+    BOOL BuildList() override;
 };

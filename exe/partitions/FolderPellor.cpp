@@ -1,6 +1,7 @@
 #include "FolderPellor.h"
 
 #include "PartitionDataIds.h"
+#include "PartitionMenuIds.h"
 
 IMPLEMENT_DYNAMIC(CFolderPellor, CFolderDQRoot)
 
@@ -13,4 +14,9 @@ CFolderPellor::CFolderPellor(CFolder* parent, const CString& name)
 int CFolderPellor::GetImageIndex() const
 {
     return PartitionDataIds::kPellorRootIcon;
+}
+
+UINT CFolderPellor::GetMenuId()
+{
+    return PartitionMenuIds::kPellorRootMenu;
 }

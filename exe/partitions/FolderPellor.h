@@ -9,4 +9,5 @@ public:
     CFolderPellor(CFolder* parent, const CString& name);
 
     int GetImageIndex() const override;
+    UINT GetMenuId() override;
 };

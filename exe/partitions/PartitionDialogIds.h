@@ -18,4 +18,26 @@ inline constexpr unsigned kCopyTargetEdit = 4211;
 // The change-directory dialog (the directory edit as above).
 inline constexpr unsigned kChangeDirDialog = 717;
 inline constexpr unsigned kChangeDirIcon = 4668;
+
+inline constexpr unsigned kRunCommandsDialog = 786;
+inline constexpr unsigned kRunCommandsEdit = 2984;
+inline constexpr unsigned kRunScriptCommand = 33501;
+inline constexpr unsigned kRunCommandsCommand = 33503;
+
+inline constexpr unsigned kSetAnalysisDBDialog = 807;
+inline constexpr unsigned kSetAnalysisDBIcon = 4845;
+inline constexpr unsigned kDontShowCheck = 1410;
+inline constexpr unsigned kAnalysisDBSystemEdit = 4355;
+inline constexpr unsigned kSshKeyHelpButton = 1119;
+inline constexpr unsigned kSetAnalysisDBCommand = 33590;
+
+// The find dialogs' templates are their data kinds.
+inline constexpr unsigned kFindNmonKind = 865;
+inline constexpr unsigned kFindOvelkKind = 867;
+inline constexpr unsigned kFindAdvisorKind = 868;
+inline constexpr unsigned kFindPathEdit = 4248;
+inline constexpr unsigned kFindBatchCheck = 2687;
+inline constexpr unsigned kFindSystemText = 4326;
+inline constexpr unsigned kFindNmonCommand = 33504;
+inline constexpr unsigned kFindAdvisorCommand = 33553;
 } // namespace PartitionDialogIds

@@ -4,6 +4,7 @@
 #include "TransferMethods.h"
 #include "VantrelPreferences.h"
 #include "WindowRouting.h"
+#include "WindowStyles.h"
 
 TransferParms CPartitionHelper::MakeTransferParms(bool binary, int transferMethod, int batchIndex, int batchCount,
                                                   int option, int showWindow, double size) const

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CFolder;
+class CWnd;
 class CFolderData;
 class IVantrelWindow;
 
@@ -76,6 +77,11 @@ public:
     // has taken its script; false when the limit (ms) passes first.
     bool RunCommandsOnSystems(const std::vector<CString>& systems, const std::vector<CString>& commands,
                               int limitMs);
+    // The find script of the data kind (865 nmon, 867 Ovelk, any other advisor) started for
+    // the directories asked for (remembered per kind and system): on every system of the
+    // helper, or queued inside a host command. False when cancelled or not started.
+    bool FindData(int kind, bool onHost, bool ask, CWnd* parent);
+    static CString FindCommand(int kind, bool onHost, const CString& scriptDir, const CString& directories);
     // The run's output without the echoed command lines; "" when the run fails.
     CString RunScriptToBuildFile(const std::vector<CString>& commands);
     // One new row under the parent per output line (columns split at commas when asked),

@@ -14,4 +14,9 @@ inline constexpr unsigned kFileMenu = 5094;
 inline constexpr unsigned kScriptFileMenu = 5096;
 inline constexpr unsigned kIfsRootMenu = 1285;
 inline constexpr unsigned kZebrunRootMenu = 4882;
+// The root of a Pellor server's tree.
+inline constexpr unsigned kPellorRootMenu = 4887;
+// The commands of a file's menu that open its text viewer.
+inline constexpr unsigned kQuickViewCommand = 33305;
+inline constexpr unsigned kQuickViewAltCommand = 33681;
 } // namespace PartitionMenuIds

@@ -15,12 +15,16 @@
 #include "FrestelWizIds.h"
 #include "HostNames.h"
 #include "PartitionDataIds.h"
+#include "PartitionDialogIds.h"
 #include "PartitionImportIds.h"
+#include "PartitionMenuIds.h"
+#include "Quoting.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
 #include "VantrelAddMonitorDirDlg.h"
 #include "VantrelComponentDoc.h"
 #include "VantrelImportFrestelDataDlg.h"
+#include "VantrelRunZebrunCommandsDlg.h"
 #include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CVantrelDQListView, CVantrelListView)
@@ -47,6 +51,12 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {33644, &CVantrelDQListView::OnCopyTo},
         {33682, &CVantrelDQListView::OnCreateDir},
         {33713, &CVantrelDQListView::OnDisplay},
+        {PartitionMenuIds::kQuickViewCommand, &CVantrelDQListView::OnQuickView},
+        {PartitionMenuIds::kQuickViewAltCommand, &CVantrelDQListView::OnQuickView},
+        {PartitionDialogIds::kRunScriptCommand, &CVantrelDQListView::OnRunScript},
+        {PartitionDialogIds::kRunCommandsCommand, &CVantrelDQListView::OnRunCommands},
+        {PartitionDialogIds::kFindNmonCommand, &CVantrelDQListView::OnFindNmonData},
+        {PartitionDialogIds::kFindAdvisorCommand, &CVantrelDQListView::OnFindAdvisorData},
         {33685, &CVantrelDQListView::OnChangeDir},
         {33312, &CVantrelDQListView::OnUploadFromPC},
         {PartitionImportIds::kAnalyzeDataCommand, &CVantrelDQListView::OnAnalyzeData},
@@ -172,6 +182,58 @@ void CVantrelDQListView::OnDisplay()
         return;
     if (auto* file = dynamic_cast<CFolderDQFile*>(SyncSystemFromSelection()))
         file->Display();
+}
+
+void CVantrelDQListView::OnQuickView()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnQuickView"))
+        return;
+    if (auto* file = dynamic_cast<CFolderDQFile*>(SyncSystemFromSelection()))
+        file->ShowQuickView();
+}
+
+void CVantrelDQListView::OnRunScript()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnRunScript"))
+        return;
+    // A host's files are not run by a partition shell.
+    if (auto* node = dynamic_cast<CFolderDQCore*>(SyncSystemFromSelection()); node && !node->IsHost())
+        RunZebrunCommands("sh " + ShellWord(node->GetFullPath()));
+}
+
+void CVantrelDQListView::OnRunCommands()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnRunCommands"))
+        return;
+    auto* node = dynamic_cast<CFolderDQCore*>(SyncSystemFromSelection());
+    if (!node || !node->IsHost())
+        RunZebrunCommands(CString());
+}
+
+void CVantrelDQListView::FindPartitionData(int kind, bool ask)
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::FindPartitionData"))
+        return;
+    CFolder* folder = SyncSystemFromSelection();
+    if (!folder)
+        return;
+    if (m_helper.FindData(kind, folder->GetDocument().IsHalvosSystem() != FALSE, ask, this))
+        ViewRefresh();
+}
+
+void CVantrelDQListView::RunZebrunCommands(const CString& command)
+{
+    std::vector<CString> commands;
+    if (!command.IsEmpty())
+        commands.push_back(command);
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelDQListView::RunZebrunCommands");
+    CVantrelRunZebrunCommandsDlg dialog(m_strSystemName, &commands, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    for (const CString& each : commands)
+        CRemoteCommand::AddCommand(m_strSystemName, each, "Completed successfully", COMMAND_KIND_PARTITION_NOTEPAD);
+    if (!commands.empty())
+        CRemoteCommand::StartThread();
 }
 
 void CVantrelDQListView::OnChangeDir()

@@ -6,6 +6,7 @@
 // helper over SSH, commands on the host are queued as host commands. User-interface thread
 // only.
 #include "PartitionHelper.h"
+#include "PartitionDialogIds.h"
 #include "VantrelListView.h"
 
 class CFolder;
@@ -40,6 +41,17 @@ protected:
     // 33682; 33450 stays the explorer list's, which also takes the IFS root and the shown folder.
     void OnCreateDir();
     void OnDisplay();
+    // The text viewer of the first selected file.
+    void OnQuickView();
+    // The selected script ("sh" and its path) or no command, shown for editing; OK queues
+    // each command for the view's system.
+    void OnRunScript();
+    void OnRunCommands();
+    void RunZebrunCommands(const CString& command);
+    // The find script of the kind for the selected folder's system; a started search refreshes.
+    void FindPartitionData(int kind, bool ask);
+    void OnFindNmonData() { FindPartitionData(PartitionDialogIds::kFindNmonKind, true); }
+    void OnFindAdvisorData() { FindPartitionData(PartitionDialogIds::kFindAdvisorKind, true); }
     void OnChangeDir();
     void OnUploadFromPC();
     // The nmon import dialog for the selected rows' files (33442) or files (33514).

@@ -4,10 +4,13 @@
 #include "DQFolderCommands.h"
 #include "Folder.h"
 #include "FolderDQCore.h"
+#include "AppLog.h"
 #include "FrestelConnectionCommands.h"
 #include "FrestelWizIds.h"
 #include "PartitionDataIds.h"
+#include "PartitionDialogIds.h"
 #include "VantrelComponentDoc.h"
+#include "VantrelSetAnalysisDBDlg.h"
 
 IMPLEMENT_DYNCREATE(CVantrelDQTreeView, CVantrelTreeView)
 
@@ -21,6 +24,7 @@ BOOL CVantrelDQTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {33644, &CVantrelDQTreeView::OnCopyTo},    {33450, &CVantrelDQTreeView::OnCreateDir},
         {33682, &CVantrelDQTreeView::OnCreateDir}, {33685, &CVantrelDQTreeView::OnChangeDir},
         {33312, &CVantrelDQTreeView::OnUploadFromPC},
+        {PartitionDialogIds::kSetAnalysisDBCommand, &CVantrelDQTreeView::OnSetAnalysisDB},
         {FrestelWizIds::kStartWizardView, &CVantrelDQTreeView::OnStartNMON},
         {FrestelWizIds::kStartWizardModal, &CVantrelDQTreeView::OnStartNMONModal},
         {PartitionDataIds::kCreateDiskMappingCommand, &CVantrelDQTreeView::OnCreateDiskMapping},
@@ -191,6 +195,16 @@ void CVantrelDQTreeView::StartWizard(bool modal)
                                             modal, [this] { RefreshSelected(); });
 }
 
+void CVantrelDQTreeView::OnSetAnalysisDB()
+{
+    if (!BeginCommand("CVantrelDQTreeView::OnSetAnalysisDB"))
+        return;
+    SyncSystemFromSelection();
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelDQTreeView::OnSetAnalysisDB");
+    CVantrelSetAnalysisDBDlg dialog(m_strSystemName, m_iComponentType, this);
+    if (dialog.DoModal() == IDOK)
+        RefreshSelected();
+}
 CString CVantrelDQTreeView::DiskMappingHost()
 {
     // A host's own tree maps its own disks; a partition's the analysis system's.

@@ -36,6 +36,8 @@ protected:
     void OnCreateDir();
     void OnChangeDir();
     void OnUploadFromPC();
+    // The analysis database of partition data, asked in its dialog; OK refreshes.
+    void OnSetAnalysisDB();
     // The collection wizard: nmon in a window of its own, the advisor modal.
     void OnStartNMON() { StartWizard(false); }
     void OnStartNMONModal() { StartWizard(true); }

@@ -169,8 +169,9 @@ public:
     virtual BOOL ExecuteBlockedInsert(const CString& table, const std::vector<CString>& columns,
                                       std::vector<InsertRow>& rows, int rowsPerStatement);
     BOOL RecreateTable(const CString& table, const CString& columnDefinitions);
-    // Column 1 of the first row of the open query, at most 5,242,880 bytes.
-    CString DownloadIFSFile();
+    // Column 1 of the first row of the open query, at most 5,242,880 bytes; cut, when given,
+    // says whether the limit stopped the read.
+    CString DownloadIFSFile(bool* cut = nullptr);
     // The bytes of the column (by name, any case) in the current row from the bound buffer,
     // at most its bound length: a binary column's bytes as fetched, a text column's with
     // its NULs made blanks by the cache fill. FALSE, with the bytes empty, for an unknown

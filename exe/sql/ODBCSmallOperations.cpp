@@ -182,8 +182,10 @@ BOOL CODBCDataManager::RecreateTable(const CString& table, const CString& column
     return ExecuteSQLStatement("CREATE TABLE " + table + " (" + columnDefinitions + ")", FALSE);
 }
 
-CString CODBCDataManager::DownloadIFSFile()
+CString CODBCDataManager::DownloadIFSFile(bool* cut)
 {
+    if (cut)
+        *cut = false;
     if (!m_stmtHandle)
         return CString();
     const CConnectionLock lock = LockConnection("CODBCDataManager::DownloadIFSFile");
@@ -213,6 +215,9 @@ CString CODBCDataManager::DownloadIFSFile()
         if (static_cast<size_t>(piece) >= room)
         {
             content.append(buffer.data(), static_cast<qsizetype>(room));
+            // Only a piece that went past the limit, or more data after it, was cut.
+            if (cut)
+                *cut = static_cast<size_t>(piece) > room || rc == SQL_SUCCESS_WITH_INFO;
             break;
         }
         content.append(buffer.data(), static_cast<qsizetype>(piece));

@@ -34,7 +34,7 @@ public:
         return m_manager.GetFieldBytes(column, bytes);
     }
     void SetMaxFieldBytes(const CString& bytes) override { m_manager.m_strMaxFieldBytes = bytes; }
-    CString DownloadIFSFile() override { return m_manager.DownloadIFSFile(); }
+    CString DownloadIFSFile(bool* cut = nullptr) override { return m_manager.DownloadIFSFile(cut); }
 
 private:
     CVantrelQueryDefinition m_definition;

@@ -2,12 +2,14 @@
 
 #include "ASPSelection.h"
 #include "CopyMonitorRecDlg.h"
+#include "FTPReportPropSheet.h"
 #include "FTPTransferEngine.h"
 #include "FolderFTPDefinitions.h"
 #include "FolderLinks.h"
 #include "FolderMakers.h"
 #include "JobScheduleOptions.h"
 #include "MonitorWizSheet.h"
+#include "SheetFactories.h"
 #include "TreeLinks.h"
 #include "VantrelSelectASPsDlg.h"
 #include "VantrelShowDfnSheet.h"
@@ -20,6 +22,7 @@ void InstallTransfer()
     CFTPTransferEngine::Install();
     CVantrelShowFTPDefinitionDlg::Install();
     CVantrelShowDfnSheet::Install();
+    CFTPReportPropSheet::Install();
     CFolderFTPDefinitions::Install();
     JobScheduleOptionsLink().Set([]() -> std::unique_ptr<IJobScheduleOptions>
                                  { return std::make_unique<CJobScheduleOptions>(); });
@@ -51,6 +54,7 @@ void UninstallTransfer()
     JobScheduleOptionsLink().Set(nullptr);
     CopyMonitorRecordDialogLink().Set(nullptr);
     DefinitionSheetLink().Set(nullptr);
+    RegisterTypedSheetFactory("CFTPReportPropSheet", nullptr);
     MonitorWizardLink().Set(nullptr);
     SetASPSelectionDialog(nullptr);
     FTPDefinitionDialogLink().Set(nullptr);

@@ -4,26 +4,12 @@
 #include "AppWndLink.h"
 #include "Folder.h"
 #include "FolderLinks.h"
-#include "MainFrm.h"
+#include "FolderSheets.h"
 #include "ShowDfnRules.h"
 
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CVantrelShowDfnSheet, CAppPropertySheet)
-
-namespace
-{
-// The main frame that shows a sheet opened over the window.
-CMainFrame* FrameOf(CWnd* parent)
-{
-    if (auto* frame = dynamic_cast<CMainFrame*>(parent))
-        return frame;
-    if (auto* window = dynamic_cast<IVantrelWindow*>(parent))
-        if (auto* frame = dynamic_cast<CMainFrame*>(window->GetOwnerFrame()))
-            return frame;
-    return dynamic_cast<CMainFrame*>(GetAppWnd());
-}
-} // namespace
 
 CVantrelShowDfnSheet::CVantrelShowDfnSheet(const CString& system, int componentType, const CString& definition,
                                            CWnd* parent)
@@ -66,24 +52,9 @@ CString CVantrelShowDfnSheet::GetBookmarkText()
 CVantrelShowDfnSheet* CVantrelShowDfnSheet::Open(CWnd* parent, const CString& system, int componentType,
                                                  const CString& definition, CFolder* owner)
 {
-    CMainFrame* frame = FrameOf(parent);
-    if (!frame)
-        return nullptr;
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CVantrelShowDfnSheet::Open");
-    auto sheet = std::make_unique<CVantrelShowDfnSheet>(system, componentType, definition, parent);
-    if (owner)
-    {
-        sheet->m_pOwnerFolder = owner;
-        sheet->m_bOwnerManaged = TRUE;
-    }
-    if (!sheet->OpenPropertySheet(frame, owner ? owner->GetOpenSheets() : &frame->GetOpenSheets()))
-    {
-        // A sheet whose window was made belongs to its view.
-        if (sheet->GetSafeHwnd())
-            sheet.release();
-        return nullptr;
-    }
-    return sheet.release();
+    return static_cast<CVantrelShowDfnSheet*>(OpenFolderSheet(
+        std::make_unique<CVantrelShowDfnSheet>(system, componentType, definition, parent), parent, owner));
 }
 
 void CVantrelShowDfnSheet::Install()

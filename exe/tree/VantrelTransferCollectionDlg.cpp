@@ -8,6 +8,7 @@
 #include "CodeLookups.h"
 #include "ComponentTypes.h"
 #include "ConnectionInfo.h"
+#include "ConnectionStatusHost.h"
 #include "CoreMessages.h"
 #include "Folder.h"
 #include "FolderCollection.h"
@@ -147,6 +148,7 @@ ON_BN_CLICKED(IDC_TC_INCLUDE_ALL, OnIncludeAllChanged)
 ON_BN_CLICKED(IDC_TC_BROWSE, OnBrowsePath)
 ON_BN_CLICKED(IDC_TC_SELECT_ASP, OnBrowseRemoteASP)
 ON_BN_CLICKED(IDC_TC_SUPPORT, OnSupportPreferences)
+ON_BN_CLICKED(IDC_TC_ADDRESS, OnResolveServerAddress)
 END_MESSAGE_MAP()
 
 CVantrelTransferCollectionDlg::CVantrelTransferCollectionDlg(const CString& system,
@@ -478,6 +480,26 @@ void CVantrelTransferCollectionDlg::OnSupportPreferences()
     m_strCaseNumber = CVantrelPreferences::GetString(kPrefCase, "SF418103547");
     m_strSupportID = CVantrelPreferences::GetString(kPrefSupportID, "*STORED");
     m_strSupportPassword = UnprotectSendToKVDPassword(CVantrelPreferences::GetString(kPrefSupportPassword, ""));
+    UpdateData(FALSE);
+}
+
+void CVantrelTransferCollectionDlg::OnResolveServerAddress()
+{
+    UpdateData(TRUE);
+    m_strFTPServer.Trim();
+    auto* host = dynamic_cast<IConnectionStatusHost*>(GetAppWnd());
+    if (m_strFTPServer.IsEmpty() || !host)
+        return;
+    CString result;
+    // The address the name answers a ping with; the server's own connection keeps it.
+    if (host->RefreshIPAddress(m_strFTPServer, result, 0) != 0)
+    {
+        SetError(result, 0, IDC_TC_FTP_SERVER, 0, FALSE, FALSE);
+        return;
+    }
+    const CString address = CVantrelPreferences::GetConnectionString(m_strFTPServer, "IP Address", FALSE);
+    if (!address.IsEmpty())
+        m_strFTPServer = address;
     UpdateData(FALSE);
 }
 

@@ -124,6 +124,8 @@ protected:
     void OnBrowseRemoteASP();
     // The preferences sheet on its support-upload page; its values come back here.
     void OnSupportPreferences();
+    // The FTP server's name replaced by the address it answers on.
+    void OnResolveServerAddress();
     DECLARE_MESSAGE_MAP()
 
 private:

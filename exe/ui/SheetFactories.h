@@ -37,6 +37,9 @@ struct SheetRequest
     // A system's component type (-1: none) and its kind ("Halvos", a partition's, a console's).
     int m_iComponentType = -1;
     CString m_strSystemType;
+    // A remote file: its directory and name.
+    CString m_strPath;
+    CString m_strFileName;
 };
 using TypedSheetFactory = std::function<CAppPropertySheet*(CWnd* owner, const SheetRequest& request)>;
 

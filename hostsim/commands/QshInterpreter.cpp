@@ -1,6 +1,7 @@
 #include "QshInterpreter.h"
 
 #include <algorithm>
+#include <sstream>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -311,6 +312,8 @@ QshOutcome QshInterpreter::RunOne(const std::vector<std::string>& words) const
     };
     std::vector<std::string> paths;
     const size_t firstPath = verb == "chown" || verb == "chmod" ? 1 : 0;
+    if (IsProductFindScript(verb))
+        return RunFindScript(verb, operands);
     if (verb == "echo")
     {
         const auto redirect = std::find(operands.begin(), operands.end(), ">>");
@@ -454,5 +457,33 @@ QshOutcome QshInterpreter::RunOne(const std::vector<std::string>& words) const
     }
     else
         return {127, verb + ": command not found"};
+    return {};
+}
+
+bool QshInterpreter::IsProductFindScript(const std::string& verb)
+{
+    static const char* const kScripts[] = {"/QKVD/ProdData/Vantrel/scripts/findnmon.sh",
+                                           "/QKVD/ProdData/Vantrel/scripts/findadvisor.sh",
+                                           "/QKVD/ProdData/Vantrel/scripts/findovelk.sh"};
+    return std::find(std::begin(kScripts), std::end(kScripts), verb) != std::end(kScripts);
+}
+
+QshOutcome QshInterpreter::RunFindScript(const std::string& script, const std::vector<std::string>& operands) const
+{
+    namespace fs = std::filesystem;
+    std::string local;
+    std::string error;
+    std::error_code code;
+    // The twin stands in for the installed script only.
+    if (!LocalPath(script, local, error) || !fs::is_regular_file(local, code))
+        return {127, "qsh: 001-0019 Error found searching for command " + script + ". No such path or directory."};
+    if (operands.size() != 1)
+        return {2, script + ": the directories are one argument"};
+    // Each directory is searched inside the IFS only; one outside or missing is passed over.
+    std::istringstream directories(operands[0]);
+    std::string directory;
+    while (directories >> directory)
+        if (!LocalPath(directory, local, error))
+            return {1, error};
     return {};
 }

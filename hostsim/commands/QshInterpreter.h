@@ -2,6 +2,7 @@
 // The daemon's own reading of the shell commands that the workbench sends through
 // QSH CMD(...): mkdir -p, rm -r (a word ending "dir/" and an unquoted "*": the directory's
 // entries), mv (-f), chown, chmod, touch (-C ccsid) and echo ... >> file,
+// and the product's installed find scripts (they read the directories they are given),
 // joined by ";" (the next runs whatever came before) or "&&" (only after a success);
 // quotes and backslashes as the shell reads them, $NAME and ${NAME} of the job's
 // environment variables inside double quotes, "--" ends the options. Nothing reaches
@@ -33,6 +34,9 @@ public:
 
 private:
     QshOutcome RunOne(const std::vector<std::string>& words) const;
+    // The product's installed find scripts: they only read the directories they are given.
+    static bool IsProductFindScript(const std::string& verb);
+    QshOutcome RunFindScript(const std::string& script, const std::vector<std::string>& operands) const;
     // The host paths of the directory's entries, hidden ones aside, sorted.
     std::vector<std::string> Entries(const std::string& directory) const;
 

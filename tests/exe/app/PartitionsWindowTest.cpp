@@ -31,6 +31,14 @@
 #include "RemoteCommandQueue.h"
 #include "SSHExplorerViews.h"
 #include "FolderDQDir.h"
+#include "FolderDQFTPRoot.h"
+#include "FolderDQFile.h"
+#include "FolderFQOther.h"
+#include "VantrelFindPellorDataDlg.h"
+#include "FTPFileViewIds.h"
+#include "FTPReportPropSheet.h"
+#include "InlineAnswer.h"
+#include "RemoteTextRules.h"
 #include "FolderZebrunFile.h"
 #include "FrestelWizAdvanced.h"
 #include "FrestelWizBasicOptions.h"
@@ -414,6 +422,115 @@ TEST_F(PartitionsWindowTest, DownloadsAndFileChecksGoThroughThePartitionsFTP)
     ASSERT_TRUE(fetched.open(QIODevice::ReadOnly));
     EXPECT_EQ(fetched.readAll().replace("\r\n", "\n"), "line 1\nline 2\n");
     EXPECT_EQ(opened.m_vecOpened, std::vector<CString>{folder + "report.txt"});
+}
+
+// A partition's text file in the viewer: read over the partition's FTP with its LF ends, and
+// the edit, once agreed to, sent back by the queue with the same ends.
+TEST_F(PartitionsWindowTest, APartitionsTextFileIsEditedInTheViewerAndKeepsItsLineEnds)
+{
+    ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/viewer.txt", "a\nb\n"));
+    CFolderDQFile file(nullptr, CFolderDQCore::kFileType, "viewer.txt", nullptr);
+    file.SetSystemName("LP01", CString());
+    ASSERT_FALSE(file.IsHost());
+    file.ShowQuickView();
+    CFTPReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* viewer = dynamic_cast<CFTPReportPropSheet*>(open);
+                    viewer && IsWindow(viewer->GetSafeHwnd()) && viewer->m_pageQuickView.m_bInitDone)
+                    sheet = viewer;
+            return sheet != nullptr;
+        },
+        30000));
+    CFTPReportPageQuickView& page = sheet->m_pageQuickView;
+    CString status;
+    page.GetDlgItem(static_cast<int>(IDC_FTP_REPORT_STATUS))->GetWindowText(status);
+    EXPECT_EQ(status, RemoteTextRules::kLoaded);
+    EXPECT_EQ(page.m_strLoadedText, "a\nb\n");
+    EXPECT_TRUE(sheet->GetBookmarkText().Find(",partition=1,") > 0) << sheet->GetBookmarkText().GetString();
+    QWidget* edit = page.GetDlgItem(static_cast<int>(IDC_FTP_REPORT_TEXT))->GetWidget();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(edit, "c");
+    const HWND handle = sheet->GetSafeHwnd();
+    EXPECT_EQ(AnswerInlineQuestion(page, ID_MESSAGE_BAR_YES,
+                                   [&] { QTest::mouseClick(page.GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton); }),
+              RemoteTextRules::kReplaceQuestion);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    const std::vector<CommandInfo> records = Queued();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0].m_bSucceeded) << records[0].m_strStatus.ToStdString();
+    EXPECT_EQ(s_peer->ReadFile("LP01", PartitionPeerFixture::Home() + "/viewer.txt"), QByteArray("a\nb\nc"));
+}
+
+// A search for nmon data on a helper of two partitions: the find script goes to each, the
+// directories remembered for the kind and system as its one argument.
+TEST_F(PartitionsWindowTest, AFindOfNmonDataStartsTheScriptOnEachPartitionWithTheRememberedDirectories)
+{
+    CVantrelPreferences::SetString(CVantrelFindPellorDataDlg::PathKey(865, "LP01,LP02"), "/home /tmp/it's", TRUE);
+    for (const char* system : {"LP01", "LP02"})
+        s_peer->ClearCommandLog(system);
+    CPartitionHelper helper(m_window->GetSafeHwnd(), "LP01,LP02", 4, TRUE);
+    EXPECT_TRUE(helper.FindData(865, false, false, nullptr));
+    for (const char* system : {"LP01", "LP02"})
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const QString& line : s_peer->CommandLog(system))
+                    if (line.contains(QStringLiteral("/tmp/vantrel/findnmon.sh '/home /tmp/it'\\''s'")))
+                        return true;
+                return false;
+            },
+            30000))
+            << system << ": " << s_peer->CommandLog(system).join(" | ").toStdString();
+}
+
+// An "Other" connection opens one FTP file-system root whose site directory lists the
+// system's remembered root over its FTP (it has no SSH): a directory there lists its own
+// entries the same way.
+TEST_F(PartitionsWindowTest, AnOtherConnectionsFtpRootListsItsSiteOverFtp)
+{
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", PartitionPeerFixture::Home() + "/site/inner")));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/site/inner/deep.txt", "x\n"));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/site/top.log", "y\n"));
+    CVantrelPreferences::SetString("CVantrelWRKLNKPane_RootDir", "/site/", TRUE);
+    FrestelConnectionInfo record;
+    record.m_strName = "LP01";
+    record.m_strType = "Other";
+    CFolderFQOther other(nullptr, record);
+    other.Populate();
+    ASSERT_EQ(other.GetChildCount(), 1);
+    auto* root = dynamic_cast<CFolderDQFTPRoot*>(other.GetChild(0));
+    ASSERT_NE(root, nullptr);
+    root->Populate();
+    ASSERT_EQ(root->GetChildCount(), 1);
+    auto* site = dynamic_cast<CFolderDQDir*>(root->GetChild(0));
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(site->GetFolderType(), CFolderDQCore::kFtpSiteType);
+    EXPECT_EQ(site->GetValue(0), "/site/");
+    const auto names = [](CFolder& folder)
+    {
+        QStringList listed;
+        for (int i = 0; i < folder.GetChildCount(); ++i)
+            if (CFolder* child = folder.GetChild(i))
+                listed << child->GetValue(0).Q();
+        listed.sort();
+        return listed;
+    };
+    site->Populate();
+    EXPECT_TRUE(names(*site).contains("inner")) << names(*site).join(" | ").toStdString();
+    EXPECT_TRUE(names(*site).contains("top.log")) << names(*site).join(" | ").toStdString();
+    CFolderDQDir* inner = nullptr;
+    for (int i = 0; i < site->GetChildCount(); ++i)
+        if (site->GetChild(i) && site->GetChild(i)->GetValue(0) == "inner")
+            inner = dynamic_cast<CFolderDQDir*>(site->GetChild(i));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->GetDirPath(), "/site/inner/");
+    inner->Populate();
+    EXPECT_TRUE(names(*inner).contains("deep.txt")) << names(*inner).join(" | ").toStdString();
 }
 
 namespace

@@ -110,6 +110,15 @@ struct ConnectionDialogsFixture : DialogFixture
         ASSERT_EQ(combo->GetCurSel(), index);
     }
     static void Type(CWnd& dialog, UINT id, const char* text) { dialog.SetDlgItemText(static_cast<int>(id), text); }
+    // The edit clicked, emptied and typed into by keys, as a user does.
+    static void RetypeKeys(CWnd& dialog, UINT id, const QString& text)
+    {
+        QWidget* edit = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
     static CString Message(CWnd& dialog)
     {
         auto* bar = dynamic_cast<CVantrelCStatic*>(dialog.GetDlgItem(ID_MESSAGE_BAR));

@@ -199,7 +199,7 @@ public:
         return found;
     }
     void SetMaxFieldBytes(const CString& bytes) override { m_maxFieldBytes = bytes; }
-    CString DownloadIFSFile() override { return CString(); }
+    CString DownloadIFSFile(bool* = nullptr) override { return CString(); }
 
     struct Run
     {

@@ -8,10 +8,12 @@
 #include "CopyRenameIds.h"
 #include "PartitionDialogIds.h"
 #include "PartitionImportIds.h"
+#include "PartitionMenuIds.h"
 #include "VantrelImportFrestelDataDlg.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "VantrelCopyFileDlg.h"
+#include "VantrelFindPellorDataDlg.h"
 #include "VantrelCreateDirDlg.h"
 #include "VantrelRenameFileDlg.h"
 #include "ViewerDialogSteps.h"
@@ -35,6 +37,11 @@
 #include "CFileDialogEx.h"
 #include "FTPUploadDlg.h"
 #include "FTPUploadIds.h"
+#include "FTPFileViewIds.h"
+#include "FTPReportPropSheet.h"
+#include "InlineAnswer.h"
+#include "AppWndTestSupport.h"
+#include "RemoteTextRules.h"
 #include "MainFrameLink.h"
 #include "Transfer.h"
 #include "VantrelDataView.h"
@@ -97,7 +104,8 @@ protected:
     void TearDown() override
     {
         for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
-            if (dynamic_cast<CVantrelObjectPropertiesSheet*>(sheet) && sheet->GetSafeHwnd())
+            if ((dynamic_cast<CVantrelObjectPropertiesSheet*>(sheet) || dynamic_cast<CFTPReportPropSheet*>(sheet)) &&
+                sheet->GetSafeHwnd())
                 sheet->DestroyWindow();
         CFolderMakers::Register(FolderRole::FileSystemRoot, CString(), nullptr);
         UninstallTransfer();
@@ -132,6 +140,48 @@ protected:
         return commands;
     }
     static bool InIfs(const QString& path) { return QFileInfo(s_host->IfsDirectory() + path).exists(); }
+    // The open text viewer once its page has read the file.
+    static CFTPReportPropSheet* ShownViewer()
+    {
+        for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+            if (auto* sheet = dynamic_cast<CFTPReportPropSheet*>(open);
+                sheet && IsWindow(sheet->GetSafeHwnd()) && sheet->m_pageQuickView.m_bInitDone)
+                return sheet;
+        return nullptr;
+    }
+    // The row's Quick view from its menu; the viewer, or null when none opens.
+    CFTPReportPropSheet* QuickViewOfRow(int row, PopupItemStates* states = nullptr)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(PartitionMenuIds::kQuickViewCommand, states);
+        RightClickRow(row);
+        CFTPReportPropSheet* sheet = nullptr;
+        EXPECT_TRUE(PumpUntil([&] { return (sheet = ShownViewer()) != nullptr; }, 60000))
+            << m_window->GetErrorText().GetString();
+        return sheet;
+    }
+    static CString PageText(CWnd& page, UINT id)
+    {
+        CString text;
+        page.GetDlgItem(static_cast<int>(id))->GetWindowText(text);
+        return text;
+    }
+    static bool PageReadOnly(CWnd& page, UINT id)
+    {
+        return (page.GetDlgItem(static_cast<int>(id))->GetStyle() & ES_READONLY) != 0;
+    }
+    static void WriteIfsFile(const QString& path, const QByteArray& content)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(s_host->IfsDirectory() + path).path()));
+        QFile file(s_host->IfsDirectory() + path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+    static QByteArray IfsFile(const QString& path)
+    {
+        QFile file(s_host->IfsDirectory() + path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     CFolder* RowFolder(const QString& name)
     {
         for (CFolder* folder : m_list->GetFolderArray())
@@ -904,4 +954,155 @@ TEST_F(IfsUserPathTest, ATruncatedNmonFileFailsWithTheHostsMessageAndLeavesNoTab
                         "'NM%_CUT001'",
                         "N"),
               CString("0"));
+}
+
+// A file read by SQL that the fetch cut (6 MB) opens read-only with the cut text, and OK
+// closes the viewer without a question or a transfer: the part never replaces the file.
+TEST_F(IfsUserPathTest, AFileCutByTheSqlReadOpensReadOnlyAndOkSendsNothing)
+{
+    QByteArray big;
+    big.reserve(6000000);
+    while (big.size() < 6000000)
+        big += "0123456789 a line of a large remote file that the SQL read cannot bring whole.\n";
+    WriteIfsFile("/home/big/six.log", big);
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/big/", TRUE);
+    const int row = ShowFolderRow("IFS", "six.log");
+    ASSERT_GE(row, 0);
+    CRemoteCommandQueue::Install().Clear();
+    CFTPReportPropSheet* sheet = QuickViewOfRow(row);
+    ASSERT_NE(sheet, nullptr);
+    CFTPReportPageQuickView& page = sheet->m_pageQuickView;
+    EXPECT_EQ(PageText(page, IDC_FTP_REPORT_STATUS), RemoteTextRules::kCut);
+    EXPECT_TRUE(PageReadOnly(page, IDC_FTP_REPORT_TEXT));
+    EXPECT_EQ(page.m_strLoadedText.GetLength(), 5242880);
+    const HWND handle = sheet->GetSafeHwnd();
+    ClickDialogControl(page, IDOK);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+    EXPECT_EQ(IfsFile("/home/big/six.log"), big);
+}
+
+// Quick view of a text file with LF ends over the host's FTP server: opened and OK'd unchanged
+// it sends nothing; its bookmark reopens it through the main window's opener; an edit asks
+// first, No keeps the sheet with the edit, and Yes sends it back by the queue with LF ends.
+TEST_F(IfsOldReleaseUserPathTest, AFilesQuickViewEditsItOnTheHostInItsOwnLineEnds)
+{
+    WriteIfsFile("/home/viewer/lf notes.txt", "first\nsecond\n");
+    WriteIfsFile("/home/viewer/data.bin", "x");
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/viewer/", TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", "lf notes.txt"), 0);
+    CRemoteCommandQueue::Install().Clear();
+    PopupItemStates states;
+    CFTPReportPropSheet* sheet = QuickViewOfRow(RowOf("lf notes.txt"), &states);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(states.enabled[PartitionMenuIds::kQuickViewCommand]);
+    EXPECT_EQ(sheet->GetCaptionText(), "/home/viewer/lf notes.txt Properties");
+    // The system as the window names it.
+    const CString system = m_list->GetCurrentFolder()->m_strSystem;
+    EXPECT_EQ(system.CompareNoCase(kSystem), 0);
+    EXPECT_EQ(sheet->GetViewInfoText(),
+              "CFTPReportPropSheet\r\n<m_iComponentType=11>*;\r\n<m_strSystemName=" + system +
+                  ">*;\r\n<m_strPath=/home/viewer/>*;\r\n<m_strFileName=lf notes.txt>*;\r\n<page=0>*;\r\n");
+    EXPECT_NE(dynamic_cast<CFolderDQFile*>(sheet->m_pOwnerFolder), nullptr) << "the file's folder keeps it";
+    CFTPReportPageQuickView* page = &sheet->m_pageQuickView;
+    EXPECT_EQ(PageText(*page, IDC_FTP_REPORT_STATUS), RemoteTextRules::kLoaded);
+    EXPECT_EQ(PageText(*page, IDC_FTP_REPORT_TEXT), "first\r\nsecond\r\n");
+    EXPECT_FALSE(PageReadOnly(*page, IDC_FTP_REPORT_TEXT));
+    const CString link = sheet->GetBookmarkText();
+    HWND handle = sheet->GetSafeHwnd();
+    ClickDialogControl(*page, IDOK);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0) << "an unchanged file goes nowhere";
+
+    // A file of another kind has no quick view.
+    PopupItemStates binary;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), RowOf("data.bin"));
+    ChooseFromPopupWhenShown(PartitionMenuIds::kQuickViewCommand, &binary);
+    RightClickRow(RowOf("data.bin"));
+    EXPECT_TRUE(binary.enabled.count(PartitionMenuIds::kQuickViewCommand));
+    EXPECT_FALSE(binary.enabled[PartitionMenuIds::kQuickViewCommand]);
+    EXPECT_EQ(ShownViewer(), nullptr);
+
+    ProgramTestApp().m_pMainWnd = m_window.get();
+    struct Unset
+    {
+        ~Unset() { ProgramTestApp().m_pMainWnd = nullptr; }
+    } unset;
+    ASSERT_TRUE(ProgramTestApp().OpenBookmarkLink(link, "lf notes.txt"));
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = ShownViewer()) != nullptr; }, 30000));
+    EXPECT_EQ(sheet->GetBookmarkText(), link);
+    page = &sheet->m_pageQuickView;
+    QWidget* edit = page->GetDlgItem(static_cast<int>(IDC_FTP_REPORT_TEXT))->GetWidget();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(edit, "third");
+
+    const CString question =
+        AnswerInlineQuestion(*page, ID_MESSAGE_BAR_NO, [&] { ClickDialogControl(*page, IDOK); });
+    EXPECT_EQ(question, RemoteTextRules::kReplaceQuestion);
+    handle = sheet->GetSafeHwnd();
+    EXPECT_TRUE(IsWindow(handle)) << "No keeps the sheet";
+    EXPECT_EQ(PageText(*page, IDC_FTP_REPORT_TEXT), "first\r\nsecond\r\nthird");
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+
+    AnswerInlineQuestion(*page, ID_MESSAGE_BAR_YES, [&] { ClickDialogControl(*page, IDOK); });
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    const std::vector<CString> queued = QueuedCommands();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].Left(4), "put ");
+    EXPECT_EQ(IfsFile("/home/viewer/lf notes.txt"), QByteArray("first\nsecond\nthird"));
+}
+
+// Over FTP nothing cuts a file below the transfer read's limit: 9,999,999 characters are
+// read whole and may be edited.
+TEST_F(IfsOldReleaseUserPathTest, AFileJustBelowTheTransferLimitIsReadWholeAndEditable)
+{
+    QByteArray text;
+    text.reserve(9999999);
+    while (text.size() < 9999999 - 100)
+        text += "a line of a long remote file, read whole by the host's FTP server in one transfer....\n";
+    text += QByteArray(9999999 - text.size(), 'z');
+    WriteIfsFile("/home/long/long.txt", text);
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/long/", TRUE);
+    const int row = ShowFolderRow("IFS", "long.txt");
+    ASSERT_GE(row, 0);
+    CFTPReportPropSheet* sheet = QuickViewOfRow(row);
+    ASSERT_NE(sheet, nullptr);
+    CFTPReportPageQuickView& page = sheet->m_pageQuickView;
+    EXPECT_EQ(PageText(page, IDC_FTP_REPORT_STATUS), RemoteTextRules::kLoaded);
+    EXPECT_EQ(page.m_strLoadedText.GetLength(), 9999999);
+    EXPECT_FALSE(PageReadOnly(page, IDC_FTP_REPORT_TEXT));
+}
+
+// Find nmon data from a directory row of the host: the dialog offers the remembered
+// directories, and the host's installed find script runs through the queue with the typed
+// ones as its one argument, the whole command a CL literal.
+TEST_F(IfsUserPathTest, ADirectoryRowsFindRunsTheHostsFindScriptWithTheTypedDirectories)
+{
+    WriteIfsFile("/QKVD/ProdData/Vantrel/scripts/findnmon.sh", "#!/bin/sh\n");
+    const int row = ShowFolderRow("IFS", "o'brien");
+    ASSERT_GE(row, 0);
+    CRemoteCommandQueue::Install().Clear();
+    CString offered;
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelFindPellorDataDlg>(
+        row, PartitionDialogIds::kFindNmonCommand,
+        [&](CVantrelFindPellorDataDlg& dialog)
+        {
+            offered = ControlText(dialog, PartitionDialogIds::kFindPathEdit);
+            RetypeInto(dialog, PartitionDialogIds::kFindPathEdit, "/home/o'brien");
+            ClickDialogControl(dialog, IDOK);
+        }));
+    EXPECT_EQ(offered, "/home /tmp");
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QSH CMD('/QKVD/ProdData/Vantrel/scripts/findnmon.sh "
+                                                      "''/home/o''\\''''brien''')"}));
+
+    // Without the installed script the host says so.
+    QFile::remove(s_host->IfsDirectory() + "/QKVD/ProdData/Vantrel/scripts/findnmon.sh");
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelFindPellorDataDlg>(RowOf("o'brien"), PartitionDialogIds::kFindNmonCommand,
+                                                               [&](CVantrelFindPellorDataDlg& dialog)
+                                                               { ClickDialogControl(dialog, IDOK); }));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({false}));
 }

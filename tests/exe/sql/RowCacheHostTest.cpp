@@ -684,7 +684,9 @@ TEST_F(RowCacheHostTest, DownloadReadsAFileUpToItsLimit)
 {
     const QByteArray small = "first line\nsecond line\n";
     const QByteArray large(5300000, 'x');
-    for (const auto& [name, content] : {std::pair{"small.txt", small}, std::pair{"large.txt", large}})
+    const QByteArray exact(5242880, 'y');
+    for (const auto& [name, content] :
+         {std::pair{"small.txt", small}, std::pair{"large.txt", large}, std::pair{"exact.txt", exact}})
     {
         QFile file(s_host->IfsDirectory() + "/" + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -693,10 +695,22 @@ TEST_F(RowCacheHostTest, DownloadReadsAFileUpToItsLimit)
     SqlOwnerWindow owner;
     auto definition = Definition("");
     auto manager = Inline(definition.get(), owner);
+    // The read says whether the limit cut it: a file of exactly the limit is whole.
+    const struct
+    {
+        const char* file;
+        int length;
+        bool cut;
+    } reads[] = {{"small.txt", static_cast<int>(small.size()), false}, {"large.txt", 5242880, true}, {"exact.txt", 5242880, false}};
+    for (const auto& read : reads)
+    {
+        manager->OpenSQLStatement(CString("SELECT GET_CLOB_FROM_FILE('/") + read.file + "') FROM SYSKVD/SYSDUMMY1");
+        bool cut = !read.cut;
+        EXPECT_EQ(manager->DownloadIFSFile(&cut).GetLength(), read.length) << read.file;
+        EXPECT_EQ(cut, read.cut) << read.file;
+    }
     manager->OpenSQLStatement("SELECT GET_CLOB_FROM_FILE('/small.txt') FROM SYSKVD/SYSDUMMY1");
     EXPECT_EQ(manager->DownloadIFSFile(), CString(small.constData()));
-    manager->OpenSQLStatement("SELECT GET_CLOB_FROM_FILE('/large.txt') FROM SYSKVD/SYSDUMMY1");
-    EXPECT_EQ(manager->DownloadIFSFile().GetLength(), 5242880);
 
     // After a run whose cache read the row.
     auto run = Definition("SELECT GET_CLOB_FROM_FILE('/small.txt') AS F FROM SYSKVD/SYSDUMMY1");

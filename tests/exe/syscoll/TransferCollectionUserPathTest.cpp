@@ -48,6 +48,8 @@ constexpr int kCaseEdit = 4264;
 constexpr int kSupportToolsBox = 2958;
 constexpr int kSupportButton = 3034;
 constexpr int kSelectAspButton = 2952;
+constexpr int kAddressButton = 3035;
+constexpr int kFtpServerEdit = 4295;
 
 class TransferCollectionUserPathTest : public WithOldHost<TransferDialogUserPath>
 {
@@ -462,4 +464,21 @@ TEST_F(TransferCollectionUserPathTest, EachActionShowsItsOwnControls)
                                      }
                                  }));
     EXPECT_EQ(wrong, std::vector<std::string>{});
+}
+
+// Address puts the address the FTP server's name answers on in place of the name.
+TEST_F(TransferCollectionUserPathTest, AddressPutsTheFtpServersAddressInPlaceOfItsName)
+{
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    CString shownServer;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseAction(dialog, 2);
+                                     Type(dialog, kFtpServerEdit, "localhost");
+                                     ClickDialogControl(dialog, kAddressButton);
+                                     dialog.GetDlgItem(kFtpServerEdit)->GetWindowText(shownServer);
+                                 }));
+    EXPECT_EQ(shownServer, "127.0.0.1");
 }
