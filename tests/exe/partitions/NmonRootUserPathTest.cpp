@@ -778,7 +778,7 @@ protected:
         CVantrelPreferences::SetString("VantrelAnalysisSystem", "", TRUE);
         NmonRootUserPathTest::TearDown();
     }
-    static QString RunLogPath() { return GetTempDir().Q() + "GUI_AddCorrelation.txt"; }
+    static QString RunLogPath() { return GetTempDir().Q() + "/GUI_AddCorrelation.txt"; }
     static QString RunLog()
     {
         QFile file(RunLogPath());
@@ -1043,7 +1043,7 @@ TEST_F(DiskMappingUserPathTest, TheManagerListSkipsItsHeadingAndUnendedLineAndTh
     QFile report(s_host->IfsDirectory() + "/home/TESTUSER/vantrel-diskmapping.txt");
     ASSERT_TRUE(report.open(QIODevice::WriteOnly));
     report.close();
-    const QString temp = GetTempDir().Q();
+    const QString temp = GetTempDir().Q() + "/";
     for (const char* name : {"hostA_user1.info", "hostB_TESTUSER.info", "hostC_last.info"})
     {
         QFile cached(temp + name);
