@@ -21,6 +21,9 @@
 #include "ListCtrlView.h"
 #include "MappingsBuilder.h"
 #include "ModalDialogRun.h"
+#include "PartitionPeerFixture.h"
+#include "SignonDlgIds.h"
+#include "VantrelSignonDlg.h"
 #include "NumberText.h"
 #include "PartitionDataIds.h"
 #include "PartitionImportIds.h"
@@ -908,6 +911,90 @@ TEST_F(DiskMappingUserPathTest, CreateDiskMappingWithAHomeEndsOnTheHostsAnswerAn
     EXPECT_TRUE(log.contains("No system manager is known to this host.")) << "the host's report, copied in";
     // Nothing was queued: only a prepared run is submitted.
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}
+
+TEST_F(DiskMappingUserPathTest, AManagerWithoutTheUsersKeyGetsItThroughTheKeyToolAndTheRunIsSubmitted)
+{
+    PartitionPeerFixture peer;
+    QString error;
+    if (!peer.Start(&error))
+        GTEST_SKIP() << "no partition peer: " << error.toStdString();
+    peer.WriteConnectionKeys("TOVK1");
+    // The host knows the console as its system manager, signed on as the peer's user.
+    const QString managers = s_host->IfsDirectory() + "/QIBM/UserData/Vantrel";
+    ASSERT_TRUE(QDir().mkpath(managers));
+    QFile config(managers + "/SystemManagers");
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    config.write(QStringLiteral("TOVK1,1,127.0.0.1,%1,%2,%3\n")
+                     .arg(peer.Port("TOVK1"))
+                     .arg(peer.HostKeyFingerprint(), SshServerFixture::User())
+                     .toUtf8());
+    config.close();
+    Run("MKDIR DIR('/home')");
+    Run("MKDIR DIR('/home/TESTUSER')");
+    m_window->m_questions.clear();
+    CRemoteCommandQueue::Install().Clear();
+
+    // The picker of the key step lists the managers; then the sign-on to the one chosen.
+    int listed = -1;
+    CString signonHost;
+    CString signonUser;
+    int signons = 0;
+    QTimer answers;
+    answers.setInterval(20);
+    QObject::connect(&answers, &QTimer::timeout,
+                     [&]
+                     {
+                         for (QWidget* top : QApplication::allWidgets())
+                         {
+                             if (!top->isWindow() || !top->isVisible())
+                                 continue;
+                             CWnd* window = CWnd::FromWidget(top);
+                             if (auto* picker = dynamic_cast<CESStrWizSelectSysMgrDlg*>(window);
+                                 picker && picker->m_bInitDone && !picker->m_vecSystemManagers.empty())
+                             {
+                                 listed = static_cast<int>(picker->m_vecSystemManagers.size());
+                                 ClickDialogControl(*picker, IDOK);
+                                 return;
+                             }
+                             if (auto* signon = dynamic_cast<CVantrelSignonDlg*>(window); signon && signon->m_bInitDone)
+                             {
+                                 ++signons;
+                                 signonHost = signon->m_strSystemName;
+                                 signonUser = signon->m_strUserID;
+                                 RetypeInto(*signon, IDC_SIGNON_PASSWORD, "any-pass");
+                                 ClickDialogControl(*signon, IDOK);
+                                 return;
+                             }
+                         }
+                     });
+    answers.start();
+    ASSERT_TRUE(CreateFromMappingsRow("MAP4"));
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(RunLogPath()); }, 60000));
+    answers.stop();
+    const QString log = RunLog();
+    EXPECT_EQ(listed, 1) << log.toStdString();
+    EXPECT_EQ(signons, 1);
+    EXPECT_EQ(signonHost, "TOVK1");
+    EXPECT_EQ(signonUser, CString(SshServerFixture::User())) << "the manager's default user";
+    EXPECT_TRUE(m_window->m_questions.empty()) << "the run did not fail";
+    // The console holds the host user's key, and the login run signed on with it.
+    QFile publicKey(s_host->IfsDirectory() + "/home/TESTUSER/.ssh/id_rsa.pub");
+    ASSERT_TRUE(publicKey.open(QIODevice::ReadOnly));
+    const QByteArray key = publicKey.readAll().trimmed();
+    QFile consoleKeys(peer.StateFolder() + "/TOVK1/authorized_keys");
+    ASSERT_TRUE(consoleKeys.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(consoleKeys.readAll().contains(key));
+    EXPECT_TRUE(log.contains("'prep' 'login' '" + SshServerFixture::User() + "' 'TOVK1' 'NMON/QAZKMCORR_MAP4'"))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("System manager TOVK1 takes the key of")) << "the host's report";
+    EXPECT_FALSE(log.contains("any-pass"));
+    const std::vector<CString> queued = QueuedCommands();
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued[0].Left(40), CString("CHGDTAARA DTAARA(QZKMGUI/DISKMAPCMD) VAL"));
+    EXPECT_EQ(queued[1].Left(48), CString("QSYS/SBMJOB CMD(CALL PGM(QZKMGUI/QZKMESRUNC) PAR"));
+    EXPECT_GE(queued[1].Find("''usrspc'' ''QZKMGUI/T"), 0) << queued[1].Q().toStdString();
+    QFile::remove(managers + "/SystemManagers");
 }
 
 TEST_F(NmonRootUserPathTest, TheMonitorsMenuSwitchesTheMonitorTraceAndRemovesItsFile)
