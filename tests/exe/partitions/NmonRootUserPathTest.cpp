@@ -782,6 +782,18 @@ protected:
         NmonRootUserPathTest::TearDown();
     }
     static QString RunLogPath() { return GetTempDir().Q() + "/GUI_AddCorrelation.txt"; }
+    static QString ManagersFile() { return s_host->IfsDirectory() + "/QIBM/UserData/Vantrel/SystemManagers"; }
+    // The host's one system manager: the peer's console with that pin, signed on as the peer's user.
+    static bool WriteManagers(const PartitionPeerFixture& peer, const QString& pin)
+    {
+        QDir().mkpath(QFileInfo(ManagersFile()).path());
+        QFile config(ManagersFile());
+        if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        const QString line =
+            QStringLiteral("TOVK1,1,127.0.0.1,%1,%2,%3\n").arg(peer.Port("TOVK1")).arg(pin, SshServerFixture::User());
+        return config.write(line.toUtf8()) == line.size();
+    }
     static QString RunLog()
     {
         QFile file(RunLogPath());
@@ -921,15 +933,7 @@ TEST_F(DiskMappingUserPathTest, AManagerWithoutTheUsersKeyGetsItThroughTheKeyToo
         GTEST_SKIP() << "no partition peer: " << error.toStdString();
     peer.WriteConnectionKeys("TOVK1");
     // The host knows the console as its system manager, signed on as the peer's user.
-    const QString managers = s_host->IfsDirectory() + "/QIBM/UserData/Vantrel";
-    ASSERT_TRUE(QDir().mkpath(managers));
-    QFile config(managers + "/SystemManagers");
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    config.write(QStringLiteral("TOVK1,1,127.0.0.1,%1,%2,%3\n")
-                     .arg(peer.Port("TOVK1"))
-                     .arg(peer.HostKeyFingerprint(), SshServerFixture::User())
-                     .toUtf8());
-    config.close();
+    ASSERT_TRUE(WriteManagers(peer, peer.HostKeyFingerprint()));
     Run("MKDIR DIR('/home')");
     Run("MKDIR DIR('/home/TESTUSER')");
     m_window->m_questions.clear();
@@ -994,7 +998,92 @@ TEST_F(DiskMappingUserPathTest, AManagerWithoutTheUsersKeyGetsItThroughTheKeyToo
     EXPECT_EQ(queued[0].Left(40), CString("CHGDTAARA DTAARA(QZKMGUI/DISKMAPCMD) VAL"));
     EXPECT_EQ(queued[1].Left(48), CString("QSYS/SBMJOB CMD(CALL PGM(QZKMGUI/QZKMESRUNC) PAR"));
     EXPECT_GE(queued[1].Find("''usrspc'' ''QZKMGUI/T"), 0) << queued[1].Q().toStdString();
-    QFile::remove(managers + "/SystemManagers");
+    QFile::remove(ManagersFile());
+}
+
+TEST_F(DiskMappingUserPathTest, AManagersPinAndARefusedSignOnEndTheKeyStepAsTheAnalystChooses)
+{
+    PartitionPeerFixture peer;
+    QString error;
+    if (!peer.Start(&error))
+        GTEST_SKIP() << "no partition peer: " << error.toStdString();
+    peer.WriteConnectionKeys("TOVK1");
+    Run("MKDIR DIR('/home')");
+    Run("MKDIR DIR('/home/TESTUSER')");
+    CMappingsBuilder builder(m_window.get(), kSystem);
+    const CString user(SshServerFixture::User());
+    struct Case
+    {
+        const char* what;
+        QString pin;
+        int rc;
+        CString listed;
+    };
+    const Case cases[] = {
+        {"another host key", "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", 1009, "TOVK1,1,Not connected," + user},
+        {"the pinned key, the user's key not yet there", peer.HostKeyFingerprint(), 102, "TOVK1,1,Connected," + user},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(WriteManagers(peer, c.pin));
+        EXPECT_EQ(builder.CallCorrPgm("'prep' 'NMON/QAZKMCORR_MAP5'", FALSE), c.rc) << c.what;
+        std::vector<CString> managers;
+        EXPECT_TRUE(builder.ReadSystemManagers(&managers, FALSE));
+        EXPECT_EQ(managers, std::vector<CString>{c.listed}) << c.what;
+    }
+
+    // The console refuses the sign-on: the password is asked again, then the sign-on is
+    // closed, the run asks for the key again and the picker's Cancel ends it.
+    ASSERT_TRUE(peer.AllowUserKey("TOVK1", false));
+    // A password kept from an earlier sign-on would be tried before the dialog shows.
+    CVantrelSignonDlg("TOVK1", user, nullptr, CString(), false).ClearSavedSignon();
+    m_window->m_questions.clear();
+    std::vector<bool> signonsRepeated;
+    int pickers = 0;
+    QTimer answers;
+    answers.setInterval(20);
+    QObject::connect(&answers, &QTimer::timeout,
+                     [&]
+                     {
+                         for (QWidget* top : QApplication::allWidgets())
+                         {
+                             if (!top->isWindow() || !top->isVisible())
+                                 continue;
+                             CWnd* window = CWnd::FromWidget(top);
+                             if (auto* picker = dynamic_cast<CESStrWizSelectSysMgrDlg*>(window);
+                                 picker && picker->m_bInitDone && !picker->m_vecSystemManagers.empty())
+                             {
+                                 ClickDialogControl(*picker, ++pickers == 1 ? IDOK : IDCANCEL);
+                                 return;
+                             }
+                             if (auto* signon = dynamic_cast<CVantrelSignonDlg*>(window); signon && signon->m_bInitDone)
+                             {
+                                 signonsRepeated.push_back(signon->m_bSavedSignonRejected);
+                                 if (signonsRepeated.size() == 1)
+                                 {
+                                     RetypeInto(*signon, IDC_SIGNON_PASSWORD, "any-pass");
+                                     ClickDialogControl(*signon, IDOK);
+                                 }
+                                 else
+                                     ClickDialogControl(*signon, IDCANCEL);
+                                 return;
+                             }
+                         }
+                     });
+    answers.start();
+    QFile::remove(RunLogPath());
+    ASSERT_TRUE(CreateFromMappingsRow("MAP5"));
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(RunLogPath()) && !m_window->m_questions.empty(); }, 60000));
+    answers.stop();
+    EXPECT_EQ(signonsRepeated, (std::vector<bool>{false, true}));
+    EXPECT_EQ(pickers, 2);
+    const std::vector<CString> shown = m_window->GetMessageBarTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(),
+                        CString("Authentication failed.  The user id and/or password are not correct.")),
+              shown.end());
+    EXPECT_EQ(m_window->m_questions.size(), 1u) << "the failed run offers its log";
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0) << "nothing submitted";
+    QFile::remove(ManagersFile());
 }
 
 TEST_F(NmonRootUserPathTest, TheMonitorsMenuSwitchesTheMonitorTraceAndRemovesItsFile)
