@@ -9,6 +9,8 @@
 // Exit codes: 0 installed, 1 bad arguments or key, 2 the manager cannot be reached (or no
 // host key is pinned, or it is not the pinned one), 3 the sign-on was refused, 4 no session
 // could be opened, 5 the removal failed, 6 the addition failed.
+#include "HelperToolSupport.h"
+
 #include <cerrno>
 #include <cctype>
 #include <csignal>
@@ -41,31 +43,11 @@ constexpr int kRemoveFailed = 5;
 constexpr int kAddFailed = 6;
 constexpr int kPasswordDescriptor = 3;
 
-std::ofstream g_log;
+helpertool::ToolLog g_log;
 
 void Log(const std::string& text)
 {
-    if (!g_log.is_open())
-        return;
-    const std::time_t now = std::time(nullptr);
-    char stamp[32] = {};
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
-    g_log << stamp << "  [" << getpid() << "] " << text << '\n';
-    g_log.flush();
-}
-
-std::string TempFolder()
-{
-    std::string folder;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
-        folder = std::string(runtime) + "/Vantrel";
-    else
-    {
-        const char* user = std::getenv("USER");
-        folder = "/tmp/Vantrel-" + (user && *user ? std::string(user) : std::to_string(getuid()));
-    }
-    mkdir(folder.c_str(), 0700);
-    return folder;
+    g_log.Write(text);
 }
 
 bool IsBase64(const std::string& text)
@@ -118,19 +100,7 @@ int ConnectionFailure(const std::string& errors)
     return 0;
 }
 
-void WriteAll(int descriptor, const std::string& text)
-{
-    size_t done = 0;
-    while (done < text.size())
-    {
-        const ssize_t written = write(descriptor, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
-        done += static_cast<size_t>(written);
-    }
-}
+using helpertool::WriteAll;
 
 // Runs plink with the remote command; its exit status, its output and errors collected.
 int RunPlink(std::vector<std::string> arguments, const std::string& password, std::string& output,
@@ -242,7 +212,7 @@ int main(int argc, char** argv)
         else
             positional.push_back(argument);
     }
-    g_log.open(TempFolder() + "/ViVaroZuvi.log", std::ios::out | std::ios::app);
+    g_log.Open("ViVaroZuvi.log");
     if (positional.size() != 3)
     {
         Log("wrong number of arguments");

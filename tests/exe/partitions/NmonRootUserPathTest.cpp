@@ -782,6 +782,31 @@ protected:
         NmonRootUserPathTest::TearDown();
     }
     static QString RunLogPath() { return GetTempDir().Q() + "/GUI_AddCorrelation.txt"; }
+    // Answers the key step's dialogs while the run lasts: the picker that lists the managers
+    // and the sign-on to the one chosen. The timer ends with its owner.
+    static std::unique_ptr<QTimer> AnswerKeyStep(const std::function<void(CESStrWizSelectSysMgrDlg&)>& onPicker,
+                                                 const std::function<void(CVantrelSignonDlg&)>& onSignon)
+    {
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(20);
+        QObject::connect(timer.get(), &QTimer::timeout,
+                         [onPicker, onSignon]
+                         {
+                             for (QWidget* top : QApplication::allWidgets())
+                             {
+                                 if (!top->isWindow() || !top->isVisible())
+                                     continue;
+                                 CWnd* window = CWnd::FromWidget(top);
+                                 if (auto* picker = dynamic_cast<CESStrWizSelectSysMgrDlg*>(window);
+                                     picker && picker->m_bInitDone && !picker->m_vecSystemManagers.empty())
+                                     return onPicker(*picker);
+                                 if (auto* signon = dynamic_cast<CVantrelSignonDlg*>(window); signon && signon->m_bInitDone)
+                                     return onSignon(*signon);
+                             }
+                         });
+        timer->start();
+        return timer;
+    }
     static QString ManagersFile() { return s_host->IfsDirectory() + "/QIBM/UserData/Vantrel/SystemManagers"; }
     // The host's one system manager: the peer's console with that pin, signed on as the peer's user.
     static bool WriteManagers(const PartitionPeerFixture& peer, const QString& pin)
@@ -944,38 +969,23 @@ TEST_F(DiskMappingUserPathTest, AManagerWithoutTheUsersKeyGetsItThroughTheKeyToo
     CString signonHost;
     CString signonUser;
     int signons = 0;
-    QTimer answers;
-    answers.setInterval(20);
-    QObject::connect(&answers, &QTimer::timeout,
-                     [&]
-                     {
-                         for (QWidget* top : QApplication::allWidgets())
-                         {
-                             if (!top->isWindow() || !top->isVisible())
-                                 continue;
-                             CWnd* window = CWnd::FromWidget(top);
-                             if (auto* picker = dynamic_cast<CESStrWizSelectSysMgrDlg*>(window);
-                                 picker && picker->m_bInitDone && !picker->m_vecSystemManagers.empty())
-                             {
-                                 listed = static_cast<int>(picker->m_vecSystemManagers.size());
-                                 ClickDialogControl(*picker, IDOK);
-                                 return;
-                             }
-                             if (auto* signon = dynamic_cast<CVantrelSignonDlg*>(window); signon && signon->m_bInitDone)
-                             {
-                                 ++signons;
-                                 signonHost = signon->m_strSystemName;
-                                 signonUser = signon->m_strUserID;
-                                 RetypeInto(*signon, IDC_SIGNON_PASSWORD, "any-pass");
-                                 ClickDialogControl(*signon, IDOK);
-                                 return;
-                             }
-                         }
-                     });
-    answers.start();
+    const std::unique_ptr<QTimer> answers = AnswerKeyStep(
+        [&](CESStrWizSelectSysMgrDlg& picker)
+        {
+            listed = static_cast<int>(picker.m_vecSystemManagers.size());
+            ClickDialogControl(picker, IDOK);
+        },
+        [&](CVantrelSignonDlg& signon)
+        {
+            ++signons;
+            signonHost = signon.m_strSystemName;
+            signonUser = signon.m_strUserID;
+            RetypeInto(signon, IDC_SIGNON_PASSWORD, "any-pass");
+            ClickDialogControl(signon, IDOK);
+        });
     ASSERT_TRUE(CreateFromMappingsRow("MAP4"));
     ASSERT_TRUE(PumpUntil([&] { return QFile::exists(RunLogPath()); }, 60000));
-    answers.stop();
+    answers->stop();
     const QString log = RunLog();
     EXPECT_EQ(listed, 1) << log.toStdString();
     EXPECT_EQ(signons, 1);
@@ -1040,41 +1050,23 @@ TEST_F(DiskMappingUserPathTest, AManagersPinAndARefusedSignOnEndTheKeyStepAsTheA
     m_window->m_questions.clear();
     std::vector<bool> signonsRepeated;
     int pickers = 0;
-    QTimer answers;
-    answers.setInterval(20);
-    QObject::connect(&answers, &QTimer::timeout,
-                     [&]
-                     {
-                         for (QWidget* top : QApplication::allWidgets())
-                         {
-                             if (!top->isWindow() || !top->isVisible())
-                                 continue;
-                             CWnd* window = CWnd::FromWidget(top);
-                             if (auto* picker = dynamic_cast<CESStrWizSelectSysMgrDlg*>(window);
-                                 picker && picker->m_bInitDone && !picker->m_vecSystemManagers.empty())
-                             {
-                                 ClickDialogControl(*picker, ++pickers == 1 ? IDOK : IDCANCEL);
-                                 return;
-                             }
-                             if (auto* signon = dynamic_cast<CVantrelSignonDlg*>(window); signon && signon->m_bInitDone)
-                             {
-                                 signonsRepeated.push_back(signon->m_bSavedSignonRejected);
-                                 if (signonsRepeated.size() == 1)
-                                 {
-                                     RetypeInto(*signon, IDC_SIGNON_PASSWORD, "any-pass");
-                                     ClickDialogControl(*signon, IDOK);
-                                 }
-                                 else
-                                     ClickDialogControl(*signon, IDCANCEL);
-                                 return;
-                             }
-                         }
-                     });
-    answers.start();
+    const std::unique_ptr<QTimer> answers = AnswerKeyStep(
+        [&](CESStrWizSelectSysMgrDlg& picker) { ClickDialogControl(picker, ++pickers == 1 ? IDOK : IDCANCEL); },
+        [&](CVantrelSignonDlg& signon)
+        {
+            signonsRepeated.push_back(signon.m_bSavedSignonRejected);
+            if (signonsRepeated.size() == 1)
+            {
+                RetypeInto(signon, IDC_SIGNON_PASSWORD, "any-pass");
+                ClickDialogControl(signon, IDOK);
+            }
+            else
+                ClickDialogControl(signon, IDCANCEL);
+        });
     QFile::remove(RunLogPath());
     ASSERT_TRUE(CreateFromMappingsRow("MAP5"));
     ASSERT_TRUE(PumpUntil([&] { return QFile::exists(RunLogPath()) && !m_window->m_questions.empty(); }, 60000));
-    answers.stop();
+    answers->stop();
     EXPECT_EQ(signonsRepeated, (std::vector<bool>{false, true}));
     EXPECT_EQ(pickers, 2);
     const std::vector<CString> shown = m_window->GetMessageBarTexts();

@@ -1,0 +1,70 @@
+#pragma once
+// What the workbench's small helper programs (the SSH console, the key tool) share: the
+// program's temporary folder as the workbench names it, a log file in it with a time stamp
+// and process id on each line, and a whole write to a descriptor. Plain C++, no Qt.
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace helpertool
+{
+// XDG_RUNTIME_DIR/Vantrel, else /tmp/Vantrel-USER; made when missing.
+inline std::string TempFolder()
+{
+    std::string folder;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        folder = std::string(runtime) + "/Vantrel";
+    else
+    {
+        const char* user = std::getenv("USER");
+        folder = "/tmp/Vantrel-" + (user && *user ? std::string(user) : std::to_string(getuid()));
+    }
+    mkdir(folder.c_str(), 0700);
+    return folder;
+}
+
+// The tool's log: lines appended to NAME in the temporary folder.
+class ToolLog
+{
+public:
+    void Open(const std::string& name)
+    {
+        m_file.open(TempFolder() + "/" + name, std::ios::out | std::ios::app);
+        m_prefix = "[" + std::to_string(getpid()) + "] ";
+    }
+    void Write(const std::string& text)
+    {
+        if (!m_file.is_open())
+            return;
+        const std::time_t now = std::time(nullptr);
+        char stamp[32] = {};
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+        m_file << stamp << "  " << m_prefix << text << '\n';
+        m_file.flush();
+    }
+
+private:
+    std::ofstream m_file;
+    std::string m_prefix;
+};
+
+// False when the descriptor takes no more.
+inline bool WriteAll(int descriptor, const std::string& text)
+{
+    size_t done = 0;
+    while (done < text.size())
+    {
+        const ssize_t written = write(descriptor, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+} // namespace helpertool
