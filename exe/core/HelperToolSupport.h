@@ -1,11 +1,13 @@
 #pragma once
 // What the workbench's small helper programs (the SSH console, the key tool) share: the
 // program's temporary folder as the workbench names it, a log file in it with a time stamp
-// and process id on each line, and a whole write to a descriptor. Plain C++, no Qt.
+// and process id on each line, a whole write to a descriptor and what plink's messages say of
+// its failures. Plain C++, no Qt.
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,5 +68,34 @@ inline bool WriteAll(int descriptor, const std::string& text)
         done += static_cast<size_t>(written);
     }
     return true;
+}
+// What plink's messages say of a failure of its own (it ends with 1 on every one).
+enum class PlinkFailure
+{
+    None,
+    KeyFile,
+    SignonRefused,
+    UnknownHost,
+    Unreachable,
+};
+inline PlinkFailure ClassifyPlinkErrors(const std::string& errors)
+{
+    const auto said = [&errors](std::initializer_list<const char*> parts)
+    {
+        for (const char* part : parts)
+            if (errors.find(part) != std::string::npos)
+                return true;
+        return false;
+    };
+    if (said({"Unable to use key file", "Unable to load key file", "Couldn't load private key", "Wrong passphrase"}))
+        return PlinkFailure::KeyFile;
+    if (said({"Access denied", "password was not accepted", "No supported authentication methods",
+              "Unable to authenticate", "Server refused our key"}))
+        return PlinkFailure::SignonRefused;
+    if (said({"Host does not exist", "Name or service not known", "Temporary failure in name resolution"}))
+        return PlinkFailure::UnknownHost;
+    if (said({"Connection refused", "Network error", "timed out", "No route to host", "host key", "Host key"}))
+        return PlinkFailure::Unreachable;
+    return PlinkFailure::None;
 }
 } // namespace helpertool

@@ -94,28 +94,22 @@ bool ReadScript(const std::string& path, std::vector<std::string>& texts)
     return true;
 }
 
-bool Contains(const std::string& text, const char* part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 // plink ends with 1 on every failure: its messages tell which.
 int ClassifyFailure(const std::string& errors)
 {
-    if (Contains(errors, "Unable to use key file") || Contains(errors, "Unable to load key file") ||
-        Contains(errors, "Couldn't load private key") || Contains(errors, "Wrong passphrase"))
+    switch (helpertool::ClassifyPlinkErrors(errors))
+    {
+    case helpertool::PlinkFailure::KeyFile:
         return kKeyFileUnusable;
-    if (Contains(errors, "Access denied") || Contains(errors, "password was not accepted") ||
-        Contains(errors, "No supported authentication methods") || Contains(errors, "Unable to authenticate") ||
-        Contains(errors, "Server refused our key"))
+    case helpertool::PlinkFailure::SignonRefused:
         return kSignonRefused;
-    if (Contains(errors, "Host does not exist") || Contains(errors, "Name or service not known") ||
-        Contains(errors, "Temporary failure in name resolution"))
+    case helpertool::PlinkFailure::UnknownHost:
         return kUnknownHost;
-    if (Contains(errors, "Connection refused") || Contains(errors, "Network error") ||
-        Contains(errors, "timed out") || Contains(errors, "No route to host") ||
-        Contains(errors, "host key") || Contains(errors, "Host key"))
+    case helpertool::PlinkFailure::Unreachable:
         return kUnreachable;
+    case helpertool::PlinkFailure::None:
+        break;
+    }
     return kFailed;
 }
 

@@ -77,26 +77,21 @@ bool IsPublicKey(const std::string& key)
     return key.find_first_of("\r\n\t") == std::string::npos;
 }
 
-bool Contains(const std::string& text, const char* part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-// plink's own failures, told apart by its messages; 0 when none of them is there.
+// plink's own failures; 0 when its messages tell of none.
 int ConnectionFailure(const std::string& errors)
 {
-    if (Contains(errors, "Access denied") || Contains(errors, "password was not accepted") ||
-        Contains(errors, "No supported authentication methods") || Contains(errors, "Unable to authenticate") ||
-        Contains(errors, "Server refused our key") || Contains(errors, "Wrong passphrase"))
+    switch (helpertool::ClassifyPlinkErrors(errors))
+    {
+    case helpertool::PlinkFailure::SignonRefused:
         return kSignonRefused;
-    if (Contains(errors, "Host does not exist") || Contains(errors, "Name or service not known") ||
-        Contains(errors, "Temporary failure in name resolution") || Contains(errors, "Connection refused") ||
-        Contains(errors, "Network error") || Contains(errors, "timed out") || Contains(errors, "No route to host") ||
-        Contains(errors, "host key") || Contains(errors, "Host key"))
+    case helpertool::PlinkFailure::UnknownHost:
+    case helpertool::PlinkFailure::Unreachable:
         return kUnreachable;
-    if (Contains(errors, "Unable to use key file") || Contains(errors, "Unable to load key file") ||
-        Contains(errors, "Couldn't load private key") || Contains(errors, "cannot be started"))
+    case helpertool::PlinkFailure::KeyFile:
         return kNoSession;
+    case helpertool::PlinkFailure::None:
+        break;
+    }
     return 0;
 }
 
@@ -269,7 +264,8 @@ int main(int argc, char** argv)
             Log(errors);
         if (status == 0)
             continue;
-        if (status < 0)
+        // No plink to run: no session.
+        if (status < 0 || status == 127)
             return kNoSession;
         if (const int connection = ConnectionFailure(errors))
             return connection;
