@@ -255,7 +255,8 @@ bool SignsOn(const SystemManager& manager, const std::string& user, const std::s
     return RunTool({"ssh", "-F", "/dev/null", "-T", "-i", key, "-p", manager.port, "-o", "BatchMode=yes", "-o",
                     "IdentitiesOnly=yes", "-o", "PasswordAuthentication=no", "-o", "UserKnownHostsFile=" + knownHosts,
                     "-o", "GlobalKnownHostsFile=/dev/null", "-o", "StrictHostKeyChecking=yes", "-o",
-                    "ConnectTimeout=10", "-l", user, manager.address, "lssyscfg -r sys -F name"},
+                    "ConnectTimeout=10", "-o", "ServerAliveInterval=5", "-o", "ServerAliveCountMax=2", "-l", user,
+                    manager.address, "lssyscfg -r sys -F name"},
                    answer) == 0;
 }
 
