@@ -20,6 +20,7 @@
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelSignonDlg.h"
 #include "WindowRouting.h"
 #include "Workstation.h"
 
@@ -298,7 +299,7 @@ int CMappingsBuilder::AddCorrelation()
     }
     m_strRunLog.Empty();
     const int result = AddCorrelationHelper();
-    const CString path = GetTempDir() + "GUI_AddCorrelation.txt";
+    const CString path = GetTempDir() + "/GUI_AddCorrelation.txt";
     WriteStringToFile(path, m_strRunLog, false);
     if (result == 1)
         return 1;
@@ -379,8 +380,12 @@ int CMappingsBuilder::AddCorrelationHelper()
             CallCorrPgm(parms, TRUE);
             return LogRemoteFile(report, 1);
         }
-        // Codes 102 to 105 ask for the user's key on a system manager: no key set-up here,
-        // so they end the run as every other code does.
+        if (rc >= 102 && rc <= 105)
+        {
+            if (InstallSSHKey(prefix, parms) == KeyStep::Ended)
+                return LogRemoteFile(report, 0);
+            continue;
+        }
         const CString message = ReturnCodeText(rc);
         AddToLog(message);
         AddToLog("rc = " + IntToString(rc));
@@ -542,11 +547,104 @@ int CMappingsBuilder::ResetSystemManagers()
             continue;
         const CString host(fields[0]);
         const CString user = fields.size() >= 4 ? CString(fields.mid(3).join(',')) : m_strUserID;
-        QFile::remove((GetTempDir() + host + "_" + user + ".info").Q());
+        QFile::remove((GetTempDir() + "/" + host + "_" + user + ".info").Q());
     }
     for (const char* file : {"/QKVD/Vantrel/SysMgrs", "/vantrel-diskmapping.txt"})
         CRemoteCommand::AddCommand(m_strSystem, "RMVLNK OBJLNK('/home/" + m_strUserID + file + "')",
                                    "File removed successfully");
     CRemoteCommand::StartThread();
     return 1;
+}
+
+CString CMappingsBuilder::KeyToolProgram()
+{
+    return GetExeDir() + "/ViVaroZuvi";
+}
+
+CMappingsBuilder::KeyStep CMappingsBuilder::InstallSSHKey(const CString& prefix, CString& parms)
+{
+    const auto fail = [this](const CString& text)
+    {
+        AddToLog(text);
+        MsgBox(Window(), text, MB_OK | MB_ICONINFORMATION, kCaption);
+        return KeyStep::Ended;
+    };
+    const CString home = GetHomeDirectory(m_strUserID);
+    if (home.IsEmpty())
+        return fail("Unable to determine home directory for user profile " + m_strUserID);
+    std::vector<CString> managers;
+    if (!ReadSystemManagers(&managers, TRUE))
+        return KeyStep::Ended;
+    const CString keyFile = home + "/.ssh/id_rsa.pub";
+    AddToLog("util.ReadRemoteTextFile(" + m_strSystem + ", " + keyFile + ", true, false)");
+    CString key = ReadHostFileViaSQL(Window(), m_strSystem, keyFile);
+    if (key.IsEmpty())
+        return fail("Unable to determine the openSSH public key value. (contents of ~/.ssh/id_rsa.pub)");
+    AddToLog(key);
+    CString managerHost;
+    CString managerUser;
+    {
+        CESStrWizSelectSysMgrDlg dialog(m_pOwnerWnd, m_strSystem, m_strTableName, m_strLibrary);
+        dialog.m_vecSystemManagers = managers;
+        const INT_PTR answer = dialog.DoModal();
+        if (answer == IDCANCEL)
+            return KeyStep::Ended;
+        if (answer != IDOK)
+            return KeyStep::Continue;
+        m_strTableName = TrimUpperText(dialog.m_strTableName);
+        m_strLibrary = TrimUpperText(dialog.m_strLibName);
+        managerHost = dialog.m_strSelectedHost;
+        managerUser = dialog.m_strSelectedUser;
+        if (managerUser.Trim().IsEmpty())
+        {
+            managerUser = m_strUserID;
+            managerUser.MakeLower();
+        }
+        managerHost.Trim();
+        managerUser.Trim();
+    }
+    // The manager's own connection: where it listens, its pinned host key and the key file.
+    const auto connection = [&managerHost](const char* name)
+    { return CVantrelPreferences::GetConnectionString(managerHost, name, TRUE).Trim(); };
+    CString options;
+    if (const CString port = connection("SSHPort"); !port.IsEmpty())
+        options += " -P " + port;
+    if (const CString pin = connection("SSHHostKey"); !pin.IsEmpty())
+        options += " -hostkey " + pin;
+    if (const CString address = connection("IP Address"); !address.IsEmpty())
+        options += " -address " + address;
+    if (const CString identity = connection("SSHKeyFile"); !identity.IsEmpty())
+        options += " -i \"" + identity + "\"";
+    bool again = false;
+    for (;;)
+    {
+        CVantrelSignonDlg signon(managerHost, managerUser, m_pOwnerWnd, CString(), again);
+        if (again)
+            signon.ClearSavedSignon();
+        if (signon.DoModal() != IDOK)
+            return KeyStep::Continue;
+        const CString user = signon.m_strUserID.Trim();
+        const CString password = signon.m_strPassword;
+        key.TrimRight(" \r\n");
+        QFile::remove((GetTempDir() + "/ViVaroZuvi.log").Q());
+        // The tool prints its version; a tool that cannot run prints none.
+        int code = -1;
+        if (!RunAndLog(KeyToolProgram() + " version", &code, CString(), CString()) ||
+            m_process.m_strOutput.Trim().Q().toUInt() <= kKeyToolVersionBelow)
+            return fail("An unexpected error occurred while attempting to check the version of ViVaroZuvi.jar");
+        // The password goes on the tool's standard input only; the logged line has none.
+        const CString install = KeyToolProgram() + options + " " + managerHost + " " + user + " \"" + key + "\"";
+        if (!RunAndLog(install, &code, install, password + "\n"))
+            return fail("An unexpected error occurred while attempting to execute ViVaroZuvi.jar");
+        if (code == 0)
+        {
+            parms = prefix + "'prep' 'login' " + Quoted(user) + " " + Quoted(managerHost) + " " +
+                    Quoted(QualifiedTable());
+            return KeyStep::Continue;
+        }
+        MsgBox(Window(), KeyToolExitText(code, managerHost), MB_OK | MB_ICONINFORMATION, kCaption);
+        if (code != 3)
+            return KeyStep::Ended;
+        again = true;
+    }
 }

@@ -53,6 +53,18 @@ public:
     // standard input; logs the log text (else the command), "rc=" and the exit code, and
     // the output. FALSE when the runner failed; a program not found leaves the code -1.
     BOOL RunAndLog(const CString& command, int* exitCode, const CString& logText, const CString& input);
+    // The key step of the correlation loop: ends the run, or lets it go on with the parameter
+    // text, which holds the login form once the key is installed.
+    enum class KeyStep
+    {
+        Ended,
+        Continue,
+    };
+    KeyStep InstallSSHKey(const CString& prefix, CString& parms);
+    // The key tool's program; its command lines begin with it.
+    static CString KeyToolProgram();
+    // The lowest version of the key tool this builder works with, less one.
+    static constexpr unsigned kKeyToolVersionBelow = 9010299;
     // The key tool's installation answer other than 0, with the manager host where it belongs.
     static CString KeyToolExitText(int code, const CString& managerHost);
 

@@ -1,6 +1,9 @@
 // The disk mapping's host side: a profile's home directory (QSYRUSRI USRI0300) and the
 // server library's correlation program, whose preparation runs check the user's home and
-// the OpenSSH product and look for the system managers this host knows.
+// the OpenSSH product and look for the system managers this host knows: the lines of
+// /QIBM/UserData/Vantrel/SystemManagers, "host,type,address,port,host key pin,user". The
+// user's key pair is made in the IFS home (ssh-keygen); a manager whose host key matches
+// its pin is connected, and one that takes the user's key over OpenSSH lets the run go on.
 #include "HostBytes.h"
 #include "HostJob.h"
 #include "HostProfiles.h"
@@ -10,9 +13,19 @@
 #include "ProgramCall.h"
 #include "QshInterpreter.h"
 
+#include <cctype>
+
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace
 {
@@ -31,7 +44,10 @@ constexpr int32_t kHomeNotDirectory = 1002;
 constexpr int32_t kHomeNotCreated = 1003;
 constexpr int32_t kQkvdNotCreated = 1004;
 constexpr int32_t kVantrelNotCreated = 1005;
+constexpr int32_t kKeyNotTaken = 102;
+constexpr int32_t kSshNotMade = 1006;
 constexpr int32_t kNoOpenSsh = 1007;
+constexpr int32_t kKeyPairNotMade = 1008;
 constexpr int32_t kNoManager = 1009;
 constexpr int32_t kNoHomeInProfile = 10002;
 
@@ -105,6 +121,145 @@ private:
     std::string m_text;
 };
 
+constexpr const char* kManagersFile = "/QIBM/UserData/Vantrel/SystemManagers";
+constexpr const char* kManagersHeading = "Host name,Type,Status,Default user\n";
+
+struct SystemManager
+{
+    std::string host;
+    std::string type;
+    std::string address;
+    std::string port;
+    std::string pin;
+    std::string user;
+};
+
+bool IsPlainWord(const std::string& word)
+{
+    if (word.empty() || word[0] == '-')
+        return false;
+    for (const char c : word)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-' && c != ':' &&
+            c != '+' && c != '/' && c != '=')
+            return false;
+    return true;
+}
+
+// The managers this host knows; a line with a field that is no plain word is left out.
+std::vector<SystemManager> KnownManagers(const std::string& ifsRoot)
+{
+    std::vector<SystemManager> managers;
+    std::string local;
+    std::string error;
+    if (!QshInterpreter(ifsRoot).LocalPath(kManagersFile, local, error))
+        return managers;
+    std::ifstream in(local);
+    std::string line;
+    while (std::getline(in, line))
+    {
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        std::string field;
+        while (std::getline(split, field, ','))
+            fields.push_back(HostBytes::TrimRight(field));
+        if (fields.size() != 6)
+            continue;
+        bool plain = true;
+        for (const std::string& value : fields)
+            plain = plain && IsPlainWord(value);
+        if (plain)
+            managers.push_back({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+    }
+    return managers;
+}
+
+// Runs the tool without a shell; its exit status (-1 when it could not run), its output
+// and errors together.
+int RunTool(const std::vector<std::string>& arguments, std::string& output)
+{
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    std::vector<std::string> copies = arguments;
+    std::vector<char*> list;
+    for (std::string& argument : copies)
+        list.push_back(argument.data());
+    list.push_back(nullptr);
+    pid_t child = -1;
+    const int spawned = posix_spawnp(&child, list[0], &actions, nullptr, list.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0)
+    {
+        close(pipeEnds[0]);
+        return -1;
+    }
+    char buffer[4096];
+    for (;;)
+    {
+        const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        output.append(buffer, static_cast<size_t>(got));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The manager's host key, scanned and kept in the known-hosts file when it matches the pin.
+bool PinHostKey(const SystemManager& manager, const std::string& knownHosts, const std::string& scratch)
+{
+    std::string scanned;
+    if (RunTool({"ssh-keyscan", "-T", "5", "-p", manager.port, manager.address}, scanned) != 0)
+        return false;
+    std::stringstream lines(scanned);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::ofstream(scratch, std::ios::trunc) << line << "\n";
+        std::string fingerprint;
+        if (RunTool({"ssh-keygen", "-l", "-E", "sha256", "-f", scratch}, fingerprint) != 0)
+            continue;
+        std::stringstream words(fingerprint);
+        std::string bits;
+        std::string hash;
+        words >> bits >> hash;
+        if (hash == manager.pin)
+        {
+            std::ofstream(knownHosts, std::ios::trunc) << line << "\n";
+            std::filesystem::remove(scratch);
+            return true;
+        }
+    }
+    std::filesystem::remove(scratch);
+    return false;
+}
+
+// Whether the manager takes the user's key for its user: one listing over OpenSSH.
+bool SignsOn(const SystemManager& manager, const std::string& user, const std::string& key,
+             const std::string& knownHosts, std::string& answer)
+{
+    return RunTool({"ssh", "-F", "/dev/null", "-T", "-i", key, "-p", manager.port, "-o", "BatchMode=yes", "-o",
+                    "IdentitiesOnly=yes", "-o", "PasswordAuthentication=no", "-o", "UserKnownHostsFile=" + knownHosts,
+                    "-o", "GlobalKnownHostsFile=/dev/null", "-o", "StrictHostKeyChecking=yes", "-o",
+                    "ConnectTimeout=10", "-o", "ServerAliveInterval=5", "-o", "ServerAliveCountMax=2", "-l", user,
+                    manager.address, "lssyscfg -r sys -F name"},
+                   answer) == 0;
+}
+
 int32_t Prepare(ProgramCall& call, const std::vector<std::string>& words)
 {
     size_t at = 0;
@@ -116,6 +271,7 @@ int32_t Prepare(ProgramCall& call, const std::vector<std::string>& words)
     ++at;
     bool makeHome = false;
     std::string managerHost;
+    std::string managerUser;
     if (at < words.size() && words[at] == "mkdir")
     {
         makeHome = true;
@@ -125,6 +281,7 @@ int32_t Prepare(ProgramCall& call, const std::vector<std::string>& words)
     {
         if (at + 2 >= words.size())
             return kSyntax;
+        managerUser = words[at + 1];
         managerHost = words[at + 2];
         at += 3;
     }
@@ -167,8 +324,65 @@ int32_t Prepare(ProgramCall& call, const std::vector<std::string>& words)
         report.Write(localHome);
         return kNoOpenSsh;
     }
+    const std::vector<SystemManager> managers = KnownManagers(call.Store().IfsRoot());
+    const std::string listFile = localHome + "/QKVD/Vantrel/SysMgrs";
+    if (!managers.empty())
+    {
+        const std::string ssh = localHome + "/.ssh";
+        std::filesystem::create_directory(ssh, failed);
+        if (!std::filesystem::is_directory(ssh, failed))
+            return kSshNotMade;
+        std::filesystem::permissions(ssh, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
+                                     failed);
+        const std::string key = ssh + "/id_rsa";
+        if (!std::filesystem::exists(key + ".pub", failed))
+        {
+            std::string made;
+            std::filesystem::remove(key, failed);
+            if (RunTool({"ssh-keygen", "-q", "-t", "rsa", "-b", "2048", "-N", "", "-C", user + "@halvos", "-f", key},
+                        made) != 0 ||
+                !std::filesystem::exists(key + ".pub", failed))
+            {
+                report.Add("The key pair could not be made: " + made);
+                report.Write(localHome);
+                return kKeyPairNotMade;
+            }
+        }
+        std::string list = kManagersHeading;
+        bool connected = false;
+        bool taken = false;
+        for (const SystemManager& manager : managers)
+        {
+            const std::string knownHosts = localHome + "/QKVD/Vantrel/" + manager.host + ".known";
+            const bool reached = PinHostKey(manager, knownHosts, knownHosts + ".scan");
+            list += manager.host + "," + manager.type + "," + (reached ? "Connected" : "Not connected") + "," +
+                    manager.user + "\n";
+            if (!reached)
+            {
+                report.Add("System manager " + manager.host + " cannot be reached or its host key is not the pinned one.");
+                continue;
+            }
+            connected = true;
+            if (!managerHost.empty() && managerHost != manager.host)
+                continue;
+            std::string answer;
+            const std::string signon = managerHost.empty() ? manager.user : managerUser;
+            if (SignsOn(manager, signon, key, knownHosts, answer))
+            {
+                taken = true;
+                report.Add("System manager " + manager.host + " takes the key of " + signon + ".");
+            }
+            else
+                report.Add("System manager " + manager.host + " does not take the key of " + signon + ": " + answer);
+        }
+        std::ofstream(listFile, std::ios::trunc) << list;
+        report.Write(localHome);
+        if (!connected)
+            return kNoManager;
+        return taken ? 0 : kKeyNotTaken;
+    }
     // This host knows no system manager: the list holds its heading only.
-    std::ofstream(localHome + "/QKVD/Vantrel/SysMgrs", std::ios::trunc) << "Host name,Type,Status,Default user\n";
+    std::ofstream(listFile, std::ios::trunc) << kManagersHeading;
     report.Add(managerHost.empty() ? std::string("No system manager is known to this host.")
                                    : "System manager " + managerHost + " is not known to this host.");
     report.Write(localHome);

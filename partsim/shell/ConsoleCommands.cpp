@@ -1,19 +1,27 @@
 // The command line of a management console: its listings (lssyscfg, lshwres, lslic, lstovk,
 // lslparutil) answer from the console's state, its changes (chlparutil, chsyscfg) change it.
+// mkauthkeys adds or removes a public key of the console's authorized_keys (what its SSH
+// server reads); viosvrcmd runs an administrator's command on a Pellor partition.
 #include "ConsoleState.h"
 #include "ShellInterpreter.h"
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 namespace partsim
 {
+namespace fs = std::filesystem;
+
 namespace
 {
 const char* const kConsoleCommandNames[] = {"lssyscfg",   "lshwres",    "lslic",   "lstovk",
-                                            "lslparutil", "chlparutil", "chsyscfg"};
+                                            "lslparutil", "chlparutil", "chsyscfg", "mkauthkeys", "viosvrcmd"};
 // The options that take a value; the others are flags.
-const char* const kValuedOptions[] = {"-r", "-m", "-F", "--level", "--rsubtype", "-t", "-s", "-i", "-p", "--filter"};
+const char* const kValuedOptions[] = {"-r", "-m", "-F", "--level", "--rsubtype", "-t", "-s", "-i", "-p", "--filter",
+                                      "-a", "-c"};
 const char* const kSampleRates[] = {"0", "30", "60", "300", "900", "1800", "3600", "7200"};
 
 struct ConsoleArgs
@@ -114,7 +122,102 @@ std::string HardwareResource(const ConsoleArgs& parsed)
         return subtype == "fc" ? "vfc" : "veth";
     return std::string();
 }
+// One public-key line: its type, its base64 body and an optional comment.
+bool IsPublicKeyLine(const std::string& key)
+{
+    std::istringstream words(key);
+    std::string type;
+    std::string body;
+    if (!(words >> type >> body) || (type != "ssh-rsa" && type != "ssh-ed25519"))
+        return false;
+    if (key.find_first_of("\r\n") != std::string::npos || body.size() < 16)
+        return false;
+    return std::all_of(body.begin(), body.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '='; });
+}
+
+// The type and body of a key line: a comment does not tell two keys apart.
+std::string KeyIdentity(const std::string& key)
+{
+    std::istringstream words(key);
+    std::string type;
+    std::string body;
+    words >> type >> body;
+    return type + " " + body;
+}
 } // namespace
+
+int ShellInterpreter::AuthorizedKeys(const std::string& add, const std::string& remove, std::string& errors)
+{
+    const std::string& key = add.empty() ? remove : add;
+    if (!IsPublicKeyLine(key))
+    {
+        errors += "HSCL350B The key is not a valid SSH public key.\n";
+        return 1;
+    }
+    const fs::path file = m_state / m_system.name / "authorized_keys";
+    std::vector<std::string> kept;
+    bool present = false;
+    {
+        std::ifstream in(file);
+        std::string line;
+        while (std::getline(in, line))
+        {
+            if (!line.empty() && KeyIdentity(line) == KeyIdentity(key))
+            {
+                present = true;
+                if (!remove.empty())
+                    continue;
+            }
+            kept.push_back(line);
+        }
+    }
+    if (!add.empty() && !present)
+        kept.push_back(key);
+    std::ofstream out(file, std::ios::trunc);
+    for (const std::string& line : kept)
+        out << line << "\n";
+    out.close();
+    if (!out)
+    {
+        errors += "HSCL350C The authorized keys cannot be saved.\n";
+        return 1;
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    return 0;
+}
+
+int ShellInterpreter::PellorCommand(const std::vector<ConsoleRecord>& records, const std::string& system,
+                                    const std::string& partition, const std::string& command, std::string& output,
+                                    std::string& errors)
+{
+    const ConsoleRecord* lpar = nullptr;
+    for (const ConsoleRecord& record : records)
+        if (record.resource == "lpar" && record.system == system &&
+            ConsoleValue(ParseConsoleLine(record.line), "name") == partition)
+            lpar = &record;
+    if (!lpar)
+    {
+        errors += "HSCL8015 The partition " + partition + " was not found.\n";
+        return 1;
+    }
+    const ConsoleAttributes attributes = ParseConsoleLine(lpar->line);
+    if (ConsoleValue(attributes, "lpar_env") != "pellorserver")
+    {
+        errors += "HSCL2970 The partition " + partition + " is not a Pellor server partition.\n";
+        return 1;
+    }
+    const std::optional<SystemState> pellor = ReadSystem(m_state, partition);
+    if (ConsoleValue(attributes, "state") != "Running" || !pellor || pellor->type != "Pellor")
+    {
+        errors += "HSCL2971 The partition " + partition + " cannot be reached.\n";
+        return 1;
+    }
+    // The administrator's command, as its restricted shell takes it.
+    ShellInterpreter administrator(m_state, *pellor, true);
+    const std::string line = command.rfind("ioscli ", 0) == 0 ? command : "ioscli " + command;
+    return administrator.RunLine(line, output, errors);
+}
 
 bool ShellInterpreter::IsConsoleCommand(const std::string& name) const
 {
@@ -175,6 +278,28 @@ int ShellInterpreter::ConsoleCommand(const std::vector<ShellWord>& args, std::st
         return 1;
     };
 
+    if (name == "mkauthkeys")
+    {
+        const std::string add = value("-a");
+        const std::string remove = value("-r");
+        if (add.empty() == remove.empty() || !parsed.flags.empty())
+        {
+            errors += ConsoleUsage(name);
+            return 1;
+        }
+        return AuthorizedKeys(add, remove, errors);
+    }
+    if (name == "viosvrcmd")
+    {
+        const std::string partition = value("-p");
+        const std::string command = value("-c");
+        if (system.empty() || partition.empty() || command.empty())
+        {
+            errors += ConsoleUsage(name);
+            return 1;
+        }
+        return reachable ? PellorCommand(*records, system, partition, command, output, errors) : notReachable();
+    }
     if (name == "lstovk")
     {
         if (parsed.flags.size() != 1 || parsed.flags[0].size() != 2 || parsed.flags[0][0] != '-')

@@ -5,6 +5,7 @@
 // into oem_setup_env, whose lines run in the unrestricted root shell. A management console's
 // shell is restricted too: echo, print and the console's own commands.
 #include "ConfinedPaths.h"
+#include "ConsoleState.h"
 #include "PartitionState.h"
 #include "ShellWords.h"
 
@@ -62,6 +63,12 @@ private:
     // A management console's own commands (ConsoleCommands.cpp).
     bool IsConsoleCommand(const std::string& name) const;
     int ConsoleCommand(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
+    // mkauthkeys -a KEY or -r KEY on the console's authorized_keys.
+    int AuthorizedKeys(const std::string& add, const std::string& remove, std::string& errors);
+    // viosvrcmd: the command in the Pellor partition's administrator shell.
+    int PellorCommand(const std::vector<ConsoleRecord>& records, const std::string& system,
+                      const std::string& partition, const std::string& command, std::string& output,
+                      std::string& errors);
     // The server scripts' native twins, while the script file is installed; -1 for none.
     // args[first] is the script, the words after it its arguments.
     int ProductScript(const std::vector<ShellWord>& args, size_t first, std::string& output, std::string& errors);

@@ -13,6 +13,8 @@
 // sign-on was refused, 4 the input cannot be read, 5 the session ended during a
 // command, 6 no SSH server could be reached or its host key is not the pinned one (or
 // none is pinned), 7 the key file is missing, 8 the key file cannot be used.
+#include "HelperToolSupport.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -47,30 +49,11 @@ constexpr int kKeyFileMissing = 7;
 constexpr int kKeyFileUnusable = 8;
 constexpr int kPasswordDescriptor = 3;
 
-std::ofstream g_log;
-std::string g_prefix;
+helpertool::ToolLog g_log;
 
 void Log(const std::string& text)
 {
-    const std::time_t now = std::time(nullptr);
-    char stamp[32] = {};
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
-    g_log << stamp << "  " << g_prefix << text << '\n';
-    g_log.flush();
-}
-
-std::string TempFolder()
-{
-    std::string folder;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
-        folder = std::string(runtime) + "/Vantrel";
-    else
-    {
-        const char* user = std::getenv("USER");
-        folder = "/tmp/Vantrel-" + (user && *user ? std::string(user) : std::to_string(getuid()));
-    }
-    mkdir(folder.c_str(), 0700);
-    return folder;
+    g_log.Write(text);
 }
 
 bool Exists(const std::string& path)
@@ -111,45 +94,26 @@ bool ReadScript(const std::string& path, std::vector<std::string>& texts)
     return true;
 }
 
-bool Contains(const std::string& text, const char* part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 // plink ends with 1 on every failure: its messages tell which.
 int ClassifyFailure(const std::string& errors)
 {
-    if (Contains(errors, "Unable to use key file") || Contains(errors, "Unable to load key file") ||
-        Contains(errors, "Couldn't load private key") || Contains(errors, "Wrong passphrase"))
+    switch (helpertool::ClassifyPlinkErrors(errors))
+    {
+    case helpertool::PlinkFailure::KeyFile:
         return kKeyFileUnusable;
-    if (Contains(errors, "Access denied") || Contains(errors, "password was not accepted") ||
-        Contains(errors, "No supported authentication methods") || Contains(errors, "Unable to authenticate") ||
-        Contains(errors, "Server refused our key"))
+    case helpertool::PlinkFailure::SignonRefused:
         return kSignonRefused;
-    if (Contains(errors, "Host does not exist") || Contains(errors, "Name or service not known") ||
-        Contains(errors, "Temporary failure in name resolution"))
+    case helpertool::PlinkFailure::UnknownHost:
         return kUnknownHost;
-    if (Contains(errors, "Connection refused") || Contains(errors, "Network error") ||
-        Contains(errors, "timed out") || Contains(errors, "No route to host") ||
-        Contains(errors, "host key") || Contains(errors, "Host key"))
+    case helpertool::PlinkFailure::Unreachable:
         return kUnreachable;
+    case helpertool::PlinkFailure::None:
+        break;
+    }
     return kFailed;
 }
 
-bool WriteAll(int descriptor, const std::string& text)
-{
-    size_t done = 0;
-    while (done < text.size())
-    {
-        const ssize_t written = write(descriptor, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
+using helpertool::WriteAll;
 
 // plink's side of the session: its input, its output read line by line, its errors kept.
 class Session
@@ -316,8 +280,7 @@ int main(int argc, char** argv)
     if (system.empty() || system[0] == '-' || host[0] == '-')
         return Usage();
 
-    g_log.open(TempFolder() + "/SSHConsole.log", std::ios::out | std::ios::app);
-    g_prefix = "[" + std::to_string(getpid()) + "] ";
+    g_log.Open("SSHConsole.log");
     Log("SSH console for " + user + "@" + system + " <password> at " + host +
         (port.empty() ? std::string() : " port " + port));
 

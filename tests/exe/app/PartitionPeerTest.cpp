@@ -9,6 +9,7 @@
 #include "DataManagerLink.h"
 #include "FolderData.h"
 #include "HelperProcesses.h"
+#include "MappingsBuilder.h"
 #include "PartitionHelper.h"
 #include "PartitionTexts.h"
 #include "Partitions.h"
@@ -371,4 +372,69 @@ TEST_F(PartitionPeerTest, OutputWithoutItsEchoesBecomesFolderRows)
     EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000));
     EXPECT_TRUE(s_peer->Exists("LP01", "/tmp/both"));
     EXPECT_TRUE(s_peer->Exists("LP02", "/tmp/both"));
+}
+
+TEST_F(PartitionPeerTest, TheKeyToolPutsAHostUsersKeyOnTheConsoleAndAnswersItsFailures)
+{
+    CMappingsBuilder builder(m_window.get(), CString());
+    int code = -1;
+    ASSERT_TRUE(builder.RunAndLog(CMappingsBuilder::KeyToolProgram() + " version", &code, CString(), CString()));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(builder.m_process.m_strOutput.Trim(), "9010300");
+
+    const CString key = "ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIHhvc3R1c2Vya2V5Zm9ydGVzdHM QSECOFR@HALV1";
+    const CString user(SshServerFixture::User());
+    const CString connection = " -P " + CString::Formatted("%d", s_peer->Port("TOVK1")) + " -hostkey " +
+                               CString(s_peer->HostKeyFingerprint()) + " -address 127.0.0.1 -i \"" +
+                               CString(s_peer->UserKeyFile()) + "\"";
+    const auto install = [&](const CString& options, const CString& withKey)
+    {
+        int exit = -99;
+        const CString command = CMappingsBuilder::KeyToolProgram() + options + " TOVK1 " + user + " \"" + withKey + "\"";
+        EXPECT_TRUE(builder.RunAndLog(command, &exit, command, "not-a-real-secret\n"));
+        return exit;
+    };
+    const auto keys = [&]
+    {
+        QFile file(s_peer->StateFolder() + "/TOVK1/authorized_keys");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    s_peer->ClearCommandLog("TOVK1");
+    EXPECT_EQ(install(connection, key), 0);
+    EXPECT_TRUE(keys().contains(key.Q().toUtf8())) << keys().constData();
+    // The sign-on's own key stays.
+    EXPECT_EQ(keys().count('\n'), 2) << keys().constData();
+    const QStringList log = s_peer->CommandLog("TOVK1");
+    ASSERT_EQ(log.size(), 2) << log.join('\n').toStdString();
+    EXPECT_EQ(log[0], "mkauthkeys -r \"" + key.Q() + "\"");
+    EXPECT_EQ(log[1], "mkauthkeys -a \"" + key.Q() + "\"");
+    // Installed again, the key is still there once.
+    EXPECT_EQ(install(connection, key), 0);
+    EXPECT_EQ(keys().count("AAAAC3NzaC1lZDI1NTE5AAAAIHhvc3R1c2Vya2V5Zm9ydGVzdHM"), 1);
+
+    struct Case
+    {
+        const char* what;
+        CString options;
+        CString key;
+        int exit;
+    };
+    const CString noPin = " -P " + CString::Formatted("%d", s_peer->Port("TOVK1")) + " -address 127.0.0.1";
+    const CString otherPin = " -P " + CString::Formatted("%d", s_peer->Port("TOVK1")) +
+                             " -hostkey SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA -address 127.0.0.1";
+    const Case cases[] = {
+        {"a key that is no key line", connection, "ssh-rsa AAAAB3NzaC1yc2EAAAADAQAB x;rm", 1},
+        {"a key of another type", connection, "ssh-dss AAAAB3NzaC1kc3MAAACBAPxyz", 1},
+        {"no pinned host key", noPin, key, 2},
+        {"another host key", otherPin, key, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(install(c.options, c.key), c.exit) << c.what;
+    ASSERT_TRUE(s_peer->AllowUserKey("TOVK1", false));
+    EXPECT_EQ(install(connection, key), 3) << "a refused sign-on";
+
+    QFile toolLog(GetTempDir().Q() + "/ViVaroZuvi.log");
+    ASSERT_TRUE(toolLog.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(toolLog.readAll().contains("not-a-real-secret"));
+    EXPECT_FALSE(builder.m_strRunLog.Q().contains("not-a-real-secret"));
 }

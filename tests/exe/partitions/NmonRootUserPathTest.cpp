@@ -21,6 +21,9 @@
 #include "ListCtrlView.h"
 #include "MappingsBuilder.h"
 #include "ModalDialogRun.h"
+#include "PartitionPeerFixture.h"
+#include "SignonDlgIds.h"
+#include "VantrelSignonDlg.h"
 #include "NumberText.h"
 #include "PartitionDataIds.h"
 #include "PartitionImportIds.h"
@@ -778,7 +781,44 @@ protected:
         CVantrelPreferences::SetString("VantrelAnalysisSystem", "", TRUE);
         NmonRootUserPathTest::TearDown();
     }
-    static QString RunLogPath() { return GetTempDir().Q() + "GUI_AddCorrelation.txt"; }
+    static QString RunLogPath() { return GetTempDir().Q() + "/GUI_AddCorrelation.txt"; }
+    // Answers the key step's dialogs while the run lasts: the picker that lists the managers
+    // and the sign-on to the one chosen. The timer ends with its owner.
+    static std::unique_ptr<QTimer> AnswerKeyStep(const std::function<void(CESStrWizSelectSysMgrDlg&)>& onPicker,
+                                                 const std::function<void(CVantrelSignonDlg&)>& onSignon)
+    {
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(20);
+        QObject::connect(timer.get(), &QTimer::timeout,
+                         [onPicker, onSignon]
+                         {
+                             for (QWidget* top : QApplication::allWidgets())
+                             {
+                                 if (!top->isWindow() || !top->isVisible())
+                                     continue;
+                                 CWnd* window = CWnd::FromWidget(top);
+                                 if (auto* picker = dynamic_cast<CESStrWizSelectSysMgrDlg*>(window);
+                                     picker && picker->m_bInitDone && !picker->m_vecSystemManagers.empty())
+                                     return onPicker(*picker);
+                                 if (auto* signon = dynamic_cast<CVantrelSignonDlg*>(window); signon && signon->m_bInitDone)
+                                     return onSignon(*signon);
+                             }
+                         });
+        timer->start();
+        return timer;
+    }
+    static QString ManagersFile() { return s_host->IfsDirectory() + "/QIBM/UserData/Vantrel/SystemManagers"; }
+    // The host's one system manager: the peer's console with that pin, signed on as the peer's user.
+    static bool WriteManagers(const PartitionPeerFixture& peer, const QString& pin)
+    {
+        QDir().mkpath(QFileInfo(ManagersFile()).path());
+        QFile config(ManagersFile());
+        if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        const QString line =
+            QStringLiteral("TOVK1,1,127.0.0.1,%1,%2,%3\n").arg(peer.Port("TOVK1")).arg(pin, SshServerFixture::User());
+        return config.write(line.toUtf8()) == line.size();
+    }
     static QString RunLog()
     {
         QFile file(RunLogPath());
@@ -908,6 +948,134 @@ TEST_F(DiskMappingUserPathTest, CreateDiskMappingWithAHomeEndsOnTheHostsAnswerAn
     EXPECT_TRUE(log.contains("No system manager is known to this host.")) << "the host's report, copied in";
     // Nothing was queued: only a prepared run is submitted.
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}
+
+TEST_F(DiskMappingUserPathTest, AManagerWithoutTheUsersKeyGetsItThroughTheKeyToolAndTheRunIsSubmitted)
+{
+    PartitionPeerFixture peer;
+    QString error;
+    if (!peer.Start(&error))
+        GTEST_SKIP() << "no partition peer: " << error.toStdString();
+    peer.WriteConnectionKeys("TOVK1");
+    // The host knows the console as its system manager, signed on as the peer's user.
+    ASSERT_TRUE(WriteManagers(peer, peer.HostKeyFingerprint()));
+    Run("MKDIR DIR('/home')");
+    Run("MKDIR DIR('/home/TESTUSER')");
+    m_window->m_questions.clear();
+    CRemoteCommandQueue::Install().Clear();
+
+    // The picker of the key step lists the managers; then the sign-on to the one chosen.
+    int listed = -1;
+    CString signonHost;
+    CString signonUser;
+    int signons = 0;
+    const std::unique_ptr<QTimer> answers = AnswerKeyStep(
+        [&](CESStrWizSelectSysMgrDlg& picker)
+        {
+            listed = static_cast<int>(picker.m_vecSystemManagers.size());
+            ClickDialogControl(picker, IDOK);
+        },
+        [&](CVantrelSignonDlg& signon)
+        {
+            ++signons;
+            signonHost = signon.m_strSystemName;
+            signonUser = signon.m_strUserID;
+            RetypeInto(signon, IDC_SIGNON_PASSWORD, "any-pass");
+            ClickDialogControl(signon, IDOK);
+        });
+    ASSERT_TRUE(CreateFromMappingsRow("MAP4"));
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(RunLogPath()); }, 60000));
+    answers->stop();
+    const QString log = RunLog();
+    EXPECT_EQ(listed, 1) << log.toStdString();
+    EXPECT_EQ(signons, 1);
+    EXPECT_EQ(signonHost, "TOVK1");
+    EXPECT_EQ(signonUser, CString(SshServerFixture::User())) << "the manager's default user";
+    EXPECT_TRUE(m_window->m_questions.empty()) << "the run did not fail";
+    // The console holds the host user's key, and the login run signed on with it.
+    QFile publicKey(s_host->IfsDirectory() + "/home/TESTUSER/.ssh/id_rsa.pub");
+    ASSERT_TRUE(publicKey.open(QIODevice::ReadOnly));
+    const QByteArray key = publicKey.readAll().trimmed();
+    QFile consoleKeys(peer.StateFolder() + "/TOVK1/authorized_keys");
+    ASSERT_TRUE(consoleKeys.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(consoleKeys.readAll().contains(key));
+    EXPECT_TRUE(log.contains("'prep' 'login' '" + SshServerFixture::User() + "' 'TOVK1' 'NMON/QAZKMCORR_MAP4'"))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("System manager TOVK1 takes the key of")) << "the host's report";
+    EXPECT_FALSE(log.contains("any-pass"));
+    const std::vector<CString> queued = QueuedCommands();
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued[0].Left(40), CString("CHGDTAARA DTAARA(QZKMGUI/DISKMAPCMD) VAL"));
+    EXPECT_EQ(queued[1].Left(48), CString("QSYS/SBMJOB CMD(CALL PGM(QZKMGUI/QZKMESRUNC) PAR"));
+    EXPECT_GE(queued[1].Find("''usrspc'' ''QZKMGUI/T"), 0) << queued[1].Q().toStdString();
+    QFile::remove(ManagersFile());
+}
+
+TEST_F(DiskMappingUserPathTest, AManagersPinAndARefusedSignOnEndTheKeyStepAsTheAnalystChooses)
+{
+    PartitionPeerFixture peer;
+    QString error;
+    if (!peer.Start(&error))
+        GTEST_SKIP() << "no partition peer: " << error.toStdString();
+    peer.WriteConnectionKeys("TOVK1");
+    Run("MKDIR DIR('/home')");
+    Run("MKDIR DIR('/home/TESTUSER')");
+    CMappingsBuilder builder(m_window.get(), kSystem);
+    const CString user(SshServerFixture::User());
+    struct Case
+    {
+        const char* what;
+        QString pin;
+        int rc;
+        CString listed;
+    };
+    const Case cases[] = {
+        {"another host key", "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", 1009, "TOVK1,1,Not connected," + user},
+        {"the pinned key, the user's key not yet there", peer.HostKeyFingerprint(), 102, "TOVK1,1,Connected," + user},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(WriteManagers(peer, c.pin));
+        EXPECT_EQ(builder.CallCorrPgm("'prep' 'NMON/QAZKMCORR_MAP5'", FALSE), c.rc) << c.what;
+        std::vector<CString> managers;
+        EXPECT_TRUE(builder.ReadSystemManagers(&managers, FALSE));
+        EXPECT_EQ(managers, std::vector<CString>{c.listed}) << c.what;
+    }
+
+    // The console refuses the sign-on: the password is asked again, then the sign-on is
+    // closed, the run asks for the key again and the picker's Cancel ends it.
+    ASSERT_TRUE(peer.AllowUserKey("TOVK1", false));
+    // A password kept from an earlier sign-on would be tried before the dialog shows.
+    CVantrelSignonDlg("TOVK1", user, nullptr, CString(), false).ClearSavedSignon();
+    m_window->m_questions.clear();
+    std::vector<bool> signonsRepeated;
+    int pickers = 0;
+    const std::unique_ptr<QTimer> answers = AnswerKeyStep(
+        [&](CESStrWizSelectSysMgrDlg& picker) { ClickDialogControl(picker, ++pickers == 1 ? IDOK : IDCANCEL); },
+        [&](CVantrelSignonDlg& signon)
+        {
+            signonsRepeated.push_back(signon.m_bSavedSignonRejected);
+            if (signonsRepeated.size() == 1)
+            {
+                RetypeInto(signon, IDC_SIGNON_PASSWORD, "any-pass");
+                ClickDialogControl(signon, IDOK);
+            }
+            else
+                ClickDialogControl(signon, IDCANCEL);
+        });
+    QFile::remove(RunLogPath());
+    ASSERT_TRUE(CreateFromMappingsRow("MAP5"));
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(RunLogPath()) && !m_window->m_questions.empty(); }, 60000));
+    answers->stop();
+    EXPECT_EQ(signonsRepeated, (std::vector<bool>{false, true}));
+    EXPECT_EQ(pickers, 2);
+    const std::vector<CString> shown = m_window->GetMessageBarTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(),
+                        CString("Authentication failed.  The user id and/or password are not correct.")),
+              shown.end());
+    EXPECT_EQ(m_window->m_questions.size(), 1u) << "the failed run offers its log";
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0) << "nothing submitted";
+    QFile::remove(ManagersFile());
 }
 
 TEST_F(NmonRootUserPathTest, TheMonitorsMenuSwitchesTheMonitorTraceAndRemovesItsFile)
@@ -1043,7 +1211,7 @@ TEST_F(DiskMappingUserPathTest, TheManagerListSkipsItsHeadingAndUnendedLineAndTh
     QFile report(s_host->IfsDirectory() + "/home/TESTUSER/vantrel-diskmapping.txt");
     ASSERT_TRUE(report.open(QIODevice::WriteOnly));
     report.close();
-    const QString temp = GetTempDir().Q();
+    const QString temp = GetTempDir().Q() + "/";
     for (const char* name : {"hostA_user1.info", "hostB_TESTUSER.info", "hostC_last.info"})
     {
         QFile cached(temp + name);

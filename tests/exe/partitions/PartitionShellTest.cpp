@@ -349,3 +349,50 @@ TEST_F(PartitionShellTest, AConsoleAnswersItsListingsFromItsStateAndItsChangesSt
                                 "lssyscfg -r lpar -m SYS1 -F allow_perf_collection\n");
     EXPECT_EQ(session.out, "0\n1\n1\n");
 }
+
+TEST_F(PartitionShellTest, AConsoleKeepsItsAuthorizedKeysAndRunsAPellorsAdministratorCommands)
+{
+    const QString keys = m_state.path() + "/TOVK1/authorized_keys";
+    const auto keyLines = [&]
+    {
+        QFile file(keys);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString("<missing>");
+    };
+    const QString key = "ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAABAQC7 QSECOFR@HALV1";
+    EXPECT_EQ(Run("TOVK1", "mkauthkeys -a \"" + key + "\"").status, 0);
+    // The same key again, with another comment, is not added twice.
+    EXPECT_EQ(Run("TOVK1", "mkauthkeys -a \"ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAABAQC7 other\"").status, 0);
+    EXPECT_EQ(keyLines().count("AAAAB3NzaC1yc2EAAAADAQABAAABAQC7"), 1) << keyLines().toStdString();
+    EXPECT_TRUE(keyLines().contains(key));
+    EXPECT_EQ(Run("TOVK1", "mkauthkeys -r \"" + key + "\"").status, 0);
+    EXPECT_FALSE(keyLines().contains("AAAAB3NzaC1yc2EAAAADAQABAAABAQC7"));
+
+    struct Case
+    {
+        const char* line;
+        int status;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"mkauthkeys -a \"ssh-dss AAAAB3NzaC1kc3MAAACBAP comment\"", 1, "", "not a valid SSH public key"},
+        {"mkauthkeys -a \"ssh-rsa short\"", 1, "", "not a valid SSH public key"},
+        {"mkauthkeys -a \"ssh-rsa AAAAB3NzaC1yc2E;AAAADAQAB\"", 1, "", "not a valid SSH public key"},
+        {"mkauthkeys", 1, "", "An invalid parameter was entered"},
+        {"viosvrcmd -m SYS1 -p VIOS1 -c \"ioslevel\"", 0, "3.1.4.10", ""},
+        {"viosvrcmd -m SYS1 -p VIOS1 -c \"lsfoo\"", 1, "", "lsfoo is not a valid command"},
+        {"viosvrcmd -m SYS1 -p HALV1 -c \"ioslevel\"", 1, "", "not a Pellor server partition"},
+        {"viosvrcmd -m SYS1 -p VIOS9 -c \"ioslevel\"", 1, "", "partition VIOS9 was not found"},
+        {"viosvrcmd -m SYS3 -p VIOS1 -c \"ioslevel\"", 1, "", "Power Off state"},
+        {"viosvrcmd -m SYS1 -p VIOS1", 1, "", "An invalid parameter was entered"},
+    };
+    for (const Case& c : cases)
+    {
+        const Answer answer = Run("TOVK1", c.line);
+        EXPECT_EQ(answer.status, c.status) << c.line;
+        EXPECT_TRUE(answer.out.startsWith(c.out)) << c.line << ": " << answer.out.constData();
+        EXPECT_TRUE(answer.err.contains(c.err)) << c.line << ": " << answer.err.constData();
+    }
+    // A refused key leaves the file as it was.
+    EXPECT_FALSE(keyLines().contains("ssh-dss"));
+}
