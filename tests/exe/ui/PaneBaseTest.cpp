@@ -156,6 +156,9 @@ TEST_F(PaneBaseTest, TheTabbedContainerTakesItsStyleOnceByTheFloatingPreferences
         EXPECT_EQ(first->GetTabbedPane(), container) << "the pane it replaced remembers it";
         EXPECT_EQ(container->GetDockExtent(), first->GetDockExtent());
         EXPECT_EQ(container->GetCurrentAlignment(), first->GetCurrentAlignment());
+        CString caption;
+        container->GetWindowText(caption);
+        EXPECT_EQ(caption, "Filter") << "made without a caption, it shows its active tab's";
         EXPECT_EQ(GetPaneControlBarStyle(*container), row.style)
             << "Float " << row.set.floating << " Grippers " << row.set.grippers << " PaneMsgBar " << row.set.msgBar;
         EXPECT_EQ((second->GetTabbedPaneStyle() & 0x0080) != 0, row.set.floating != 0) << "CBRS_FLOAT_MULTI by Float";
