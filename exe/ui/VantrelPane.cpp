@@ -206,7 +206,8 @@ CDockablePane* CVantrelPane::AttachToTabWnd(CDockablePane* target, AFX_DOCK_METH
 
 CTabbedPane* CVantrelPane::CreateTabbedPane()
 {
-    CWnd* parent = GetParent();
+    // A floating pane's parent is its own small frame: the container goes in the frame it docks to.
+    CWnd* parent = IsFloating() ? GetDockFrame() : GetParent();
     if (!parent)
         return nullptr;
     CRect rect;
