@@ -546,6 +546,19 @@ BOOL CVantrelPane::PreTranslateMessage(MSG* message)
     return CDockablePane::PreTranslateMessage(message);
 }
 
+BOOL CVantrelPane::InitPane()
+{
+    for (CWnd* parent = GetParent(); parent; parent = parent->GetParent())
+        if (auto* container = dynamic_cast<CTabbedPane*>(parent))
+        {
+            if (CMFCTabCtrl* tabs = container->GetUnderlyingWindow())
+                if (const int tab = tabs->GetTabFromHwnd(GetSafeHwnd()); tab >= 0)
+                    tabs->EnableTabDetach(tab, FALSE);
+            break;
+        }
+    return TRUE;
+}
+
 LRESULT CVantrelPane::OnPaneInit(WPARAM, LPARAM)
 {
     InitPane();

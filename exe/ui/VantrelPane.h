@@ -98,7 +98,8 @@ public:
     // runs once the controls exist, and the settings a search saves first.
     virtual CString GetBookmark(CString& description);
     virtual void OnSearch() {}
-    virtual BOOL InitPane() { return TRUE; }
+    // The base makes the pane's tab in its container fixed: it does not float out.
+    virtual BOOL InitPane();
     // A pane with a system box fills it again from the system cache; others have none.
     virtual void ReloadSystems() {}
     virtual BOOL SaveChanges() { return TRUE; }

@@ -159,6 +159,10 @@ TEST_F(PaneBaseTest, TheTabbedContainerTakesItsStyleOnceByTheFloatingPreferences
         CString caption;
         container->GetWindowText(caption);
         EXPECT_EQ(caption, "Filter") << "made without a caption, it shows its active tab's";
+        // Once initialised, a pane's tab is fixed: it does not float out.
+        ASSERT_TRUE(PumpUntil([&] { return first->m_nInits == 1 && second->m_nInits == 1; }, 5000));
+        EXPECT_FALSE(container->FloatTab(second, -1, DM_UNKNOWN, CRect(300, 200, 500, 400)));
+        EXPECT_EQ(second->GetParentTabbedPane(), container);
         EXPECT_EQ(GetPaneControlBarStyle(*container), row.style)
             << "Float " << row.set.floating << " Grippers " << row.set.grippers << " PaneMsgBar " << row.set.msgBar;
         EXPECT_EQ((second->GetTabbedPaneStyle() & 0x0080) != 0, row.set.floating != 0) << "CBRS_FLOAT_MULTI by Float";
