@@ -5,8 +5,10 @@
 #include "AppPropertySheet.h"
 #include "AppWndLink.h"
 #include "CComboBox.h"
+#include "CDockingManager.h"
 #include "CFrameWnd.h"
 #include "CMDIFrameWnd.h"
+#include "CMFCAutoHideBar.h"
 #include "CView.h"
 #include "PropertySheetFrame.h"
 #include "CTabbedPane.h"
@@ -133,6 +135,7 @@ PaneBookmarkOpener& GetPaneBookmarkOpener()
 CVantrelPane::CVantrelPane() : CVantrelResizer(this, 0)
 {
     m_dwTabbedPaneStyle = kTabbedWindowStyle | (CVantrelPreferences::GetInt("Float", 0) != 0 ? kFloatMulti : 0);
+    m_pTabbedPaneClass = RUNTIME_CLASS(CVantrelTabbedPane);
 }
 
 bool CVantrelPane::ReadiesAfterInitPane() const
@@ -214,23 +217,87 @@ void CVantrelPane::SetTabbedPane(CTabbedPane* container)
 CDockablePane* CVantrelPane::AttachToTabWnd(CDockablePane* target, AFX_DOCK_METHOD method, BOOL setActive,
                                             CDockablePane** tabbedPane)
 {
-    const bool hadContainer = target && (target->GetParentTabbedPane() || dynamic_cast<CTabbedPane*>(target));
     CDockablePane* made = nullptr;
     CDockablePane* result = CDockablePane::AttachToTabWnd(target, method, setActive, &made);
     if (tabbedPane)
         *tabbedPane = made;
-    auto* container = dynamic_cast<CTabbedPane*>(made);
+    if (auto* container = dynamic_cast<CTabbedPane*>(made))
+        SetTabbedPane(container);
+    return result;
+}
+
+CTabbedPane* CVantrelPane::CreateTabbedPane()
+{
+    // A floating pane's parent is its own small frame: the container goes in the frame it docks to.
+    CWnd* parent = IsFloating() ? GetDockFrame() : GetParent();
+    if (!parent)
+        return nullptr;
+    CRect rect;
+    GetWindowRect(rect);
+    parent->ScreenToClient(rect);
+    CObject* object = m_pTabbedPaneClass ? m_pTabbedPaneClass->CreateObject() : nullptr;
+    auto* container = dynamic_cast<CTabbedPane*>(object);
     if (!container)
-        return result;
+    {
+        delete object;
+        return nullptr;
+    }
+    container->SetDeleteWithWindow(true);
+    constexpr DWORD kContainerBarStyle = 15;
+    if (!container->Create("", parent, rect, TRUE, GetFreePaneId(), m_dwTabbedPaneStyle | GetCurrentAlignment(), 0,
+                           kContainerBarStyle))
+    {
+        delete container;
+        return nullptr;
+    }
+    container->SetDockExtent(GetDockExtent());
+    CSize minimum;
+    GetMinSize(minimum);
+    container->SetMinSize(minimum);
     SetTabbedPane(container);
-    if (!hadContainer && !m_bTabbedPaneStyled)
+    if (!m_bTabbedPaneStyled)
     {
         m_bTabbedPaneStyled = TRUE;
         SetPaneControlBarStyle(*container, PanesMayFloat() ? kTabbedPaneStyleFloat : kTabbedPaneStyle);
         if (auto* resizer = dynamic_cast<CVantrelTabbedPane*>(container))
             resizer->ApplyFont(CVantrelPreferences::GetFont());
     }
-    return result;
+    return container;
+}
+
+BOOL CVantrelPane::CheckStopSlideCondition(BOOL slideOut)
+{
+    CFrameWnd* frame = GetDockFrame();
+    const DWORD alignment = GetCurrentAlignment();
+    CMFCAutoHideBar* strip = IsAutoHideMode() && frame ? frame->GetAutoHideBar(alignment, FALSE) : nullptr;
+    if (!strip || !strip->GetSafeHwnd())
+        return TRUE;
+    // The layer's frames never mirror their coordinates, so a right-to-left layout needs
+    // no turning of the rectangles.
+    CRect pane;
+    CRect bar;
+    GetWindowRect(pane);
+    strip->GetWindowRect(bar);
+    frame->ScreenToClient(pane);
+    frame->ScreenToClient(bar);
+    const bool horizontal = alignment == CBRS_ALIGN_TOP || alignment == CBRS_ALIGN_BOTTOM;
+    if (CDockingManager::m_ahSlideMode != AFX_AHSM_MOVE)
+    {
+        const int extent = horizontal ? pane.Height() : pane.Width();
+        const CSize full = GetSlideRect().Size();
+        return slideOut ? extent >= (horizontal ? full.cy : full.cx) : extent < 1;
+    }
+    switch (alignment)
+    {
+    case CBRS_ALIGN_RIGHT:
+        return slideOut ? pane.right <= bar.left : pane.left >= bar.left;
+    case CBRS_ALIGN_TOP:
+        return slideOut ? pane.top >= bar.bottom : pane.bottom <= bar.bottom;
+    case CBRS_ALIGN_BOTTOM:
+        return slideOut ? pane.bottom <= bar.top : pane.top >= bar.top;
+    default:
+        return slideOut ? pane.left >= bar.right : pane.right <= bar.right;
+    }
 }
 
 BOOL CVantrelPane::CreateFromTemplate(UINT templateId, const CString& title, CWnd* parent, BOOL gripper, UINT id,
@@ -499,6 +566,19 @@ BOOL CVantrelPane::PreTranslateMessage(MSG* message)
         return TRUE;
     }
     return CDockablePane::PreTranslateMessage(message);
+}
+
+BOOL CVantrelPane::InitPane()
+{
+    for (CWnd* parent = GetParent(); parent; parent = parent->GetParent())
+        if (auto* container = dynamic_cast<CTabbedPane*>(parent))
+        {
+            if (CMFCTabCtrl* tabs = container->GetUnderlyingWindow())
+                if (const int tab = tabs->GetTabFromHwnd(GetSafeHwnd()); tab >= 0)
+                    tabs->EnableTabDetach(tab, FALSE);
+            break;
+        }
+    return TRUE;
 }
 
 LRESULT CVantrelPane::OnPaneInit(WPARAM, LPARAM)

@@ -48,6 +48,16 @@ public:
     // 0x46 (0x47 while panes may float) and the pane's font.
     CDockablePane* AttachToTabWnd(CDockablePane* target, AFX_DOCK_METHOD method, BOOL setActive = TRUE,
                                   CDockablePane** tabbedPane = nullptr) override;
+    // The container that takes the pane's place when another pane joins it: of
+    // m_pTabbedPaneClass, with an empty caption and m_dwTabbedPaneStyle; the first one the
+    // pane makes gets the control-bar style 0x46 (0x47 while panes may float) and the
+    // pane's font. The pane remembers it.
+    CTabbedPane* CreateTabbedPane() override;
+    // An auto-hidden pane's slide ends where its strip says: moving, when its leading edge
+    // reaches the strip's edge (out) or goes back behind it (in); stretching, when its
+    // extent reaches its full size (out) or falls below a pixel (in). It ends at once for a
+    // pane that is not auto-hidden on a strip.
+    BOOL CheckStopSlideCondition(BOOL slideOut) override;
     CTabbedPane* GetTabbedPane() const;
     void SetTabbedPane(CTabbedPane* container);
     DWORD GetTabbedPaneStyle() const { return m_dwTabbedPaneStyle; }
@@ -89,7 +99,8 @@ public:
     // runs once the controls exist, and the settings a search saves first.
     virtual CString GetBookmark(CString& description);
     virtual void OnSearch() {}
-    virtual BOOL InitPane() { return TRUE; }
+    // The base makes the pane's tab in its container fixed: it does not float out.
+    virtual BOOL InitPane();
     // A pane with a system box fills it again from the system cache; others have none.
     virtual void ReloadSystems() {}
     virtual BOOL SaveChanges() { return TRUE; }
@@ -183,6 +194,7 @@ private:
     CTabbedPane* m_pTabbedPane = nullptr;
     HWND m_hTabbedPane = nullptr;
     BOOL m_bTabbedPaneStyled = FALSE;
+    const CRuntimeClass* m_pTabbedPaneClass = nullptr;
     CString m_strShownError;
 
     BOOL m_bBusy = FALSE;

@@ -2,6 +2,7 @@
 
 #include "AfxMessages.h"
 #include "CDC.h"
+#include "CDockingManager.h"
 #include "CFrameWnd.h"
 #include "CMFCAutoHideBar.h"
 #include "CMFCVisualManager.h"
@@ -255,6 +256,53 @@ BOOL CDockablePane::DockToFrameWindow(DWORD alignment)
     return TRUE;
 }
 
+UINT CDockablePane::GetFreePaneId() const
+{
+    CFrameWnd* frame = GetDockFrame();
+    UINT id = static_cast<UINT>(GetDlgCtrlID()) + 1;
+    if (!frame)
+        return id;
+    const auto taken = [frame](UINT candidate)
+    {
+        const auto& panes = frame->GetPaneList();
+        return std::any_of(panes.begin(), panes.end(),
+                           [candidate](const CControlBar* pane)
+                           { return static_cast<UINT>(pane->GetDlgCtrlID()) == candidate; });
+    };
+    while (taken(id))
+        ++id;
+    return id;
+}
+
+CTabbedPane* CDockablePane::CreateTabbedPane()
+{
+    CFrameWnd* frame = GetDockFrame();
+    if (!frame)
+        return nullptr;
+    CObject* object = m_pTabbedControlBarRTC ? m_pTabbedControlBarRTC->CreateObject() : nullptr;
+    auto* made = dynamic_cast<CTabbedPane*>(object);
+    if (!made)
+    {
+        delete object;
+        made = new CTabbedPane;
+    }
+    made->SetDeleteWithWindow(true);
+    CRect rect;
+    GetWindowRect(rect);
+    frame->ScreenToClient(rect);
+    CString caption;
+    GetWindowText(caption);
+    if (!made->Create(caption.GetString(), frame, rect, TRUE, GetFreePaneId(),
+                      WS_CHILD | WS_VISIBLE | GetCurrentAlignment()))
+    {
+        delete made;
+        return nullptr;
+    }
+    made->m_nDockExtent = m_nDockExtent;
+    made->m_sizeMin = m_sizeMin;
+    return made;
+}
+
 CDockablePane* CDockablePane::AttachToTabWnd(CDockablePane* target, AFX_DOCK_METHOD, BOOL setActive,
                                              CDockablePane** tabbedPane)
 {
@@ -266,40 +314,18 @@ CDockablePane* CDockablePane::AttachToTabWnd(CDockablePane* target, AFX_DOCK_MET
     {
         if (!frame)
             return nullptr;
-        // A container takes the target's place: its edge, its extent, its caption.
-        CObject* object = m_pTabbedControlBarRTC ? m_pTabbedControlBarRTC->CreateObject() : nullptr;
-        auto* made = dynamic_cast<CTabbedPane*>(object);
+        // A container takes the target's place: its edges, its extent, the target its first tab.
+        CTabbedPane* made = target->CreateTabbedPane();
         if (!made)
+            return nullptr;
+        made->m_dwBarStyle = (made->m_dwBarStyle & ~CBRS_ALIGN_ANY) | target->GetCurrentAlignment();
+        made->EnableDocking(target->GetEnabledAlignment());
+        if (!made->AddTab(target, TRUE, TRUE))
         {
-            delete object;
-            made = new CTabbedPane;
-        }
-        made->SetDeleteWithWindow(true);
-        CRect rect;
-        target->GetWindowRect(rect);
-        frame->ScreenToClient(rect);
-        CString caption;
-        target->GetWindowText(caption);
-        // The saved docking state finds panes by id: the container's is one no pane has.
-        UINT id = static_cast<UINT>(target->GetDlgCtrlID()) + 1;
-        const auto taken = [frame](UINT candidate)
-        {
-            const auto& panes = frame->GetPaneList();
-            return std::any_of(panes.begin(), panes.end(),
-                               [candidate](const CControlBar* pane)
-                               { return static_cast<UINT>(pane->GetDlgCtrlID()) == candidate; });
-        };
-        while (taken(id))
-            ++id;
-        if (!made->Create(caption.GetString(), frame, rect, TRUE, id,
-                          WS_CHILD | WS_VISIBLE | target->GetCurrentAlignment()))
-        {
-            delete made;
+            frame->RemovePaneFromDockManager(made);
+            made->DestroyWindow();
             return nullptr;
         }
-        made->m_nDockExtent = target->m_nDockExtent;
-        made->m_sizeMin = target->m_sizeMin;
-        made->AddTab(target, TRUE, TRUE);
         container = made;
     }
     container->AddTab(this, TRUE, setActive);
@@ -454,6 +480,29 @@ void CDockablePane::Slide(BOOL slideOut)
         rect.right = std::min<int>(area.right, area.left + size.cx);
         break;
     }
+    // Moving out, the pane comes from behind the strip: it lies flush against the strip's edge.
+    if (CMFCAutoHideBar* strip = frame->GetAutoHideBar(GetCurrentAlignment(), FALSE);
+        strip && CDockingManager::m_ahSlideMode == AFX_AHSM_MOVE && strip->IsWindowVisible())
+    {
+        CRect bar;
+        strip->GetWindowRect(bar);
+        frame->ScreenToClient(bar);
+        switch (GetCurrentAlignment())
+        {
+        case CBRS_ALIGN_RIGHT:
+            rect.OffsetRect(bar.left - rect.right, 0);
+            break;
+        case CBRS_ALIGN_TOP:
+            rect.OffsetRect(0, bar.bottom - rect.top);
+            break;
+        case CBRS_ALIGN_BOTTOM:
+            rect.OffsetRect(0, bar.top - rect.bottom);
+            break;
+        default:
+            rect.OffsetRect(bar.right - rect.left, 0);
+            break;
+        }
+    }
     m_bSlidOut = TRUE;
     m_rectSlide = rect;
     const int steps = std::max(1, m_nSlideSteps);
@@ -477,28 +526,54 @@ void CDockablePane::SlideStep()
     const int width = m_rectSlide.Width() * shown / steps;
     const int height = m_rectSlide.Height() * shown / steps;
     CRect rect = m_rectSlide;
+    // Stretching, the edge away from the strip moves; moving, the whole pane does.
+    const bool move = CDockingManager::m_ahSlideMode == AFX_AHSM_MOVE;
     switch (GetCurrentAlignment())
     {
     case CBRS_ALIGN_RIGHT:
-        rect.left = rect.right - width;
+        if (move)
+            rect.OffsetRect(m_rectSlide.Width() - width, 0);
+        else
+            rect.left = rect.right - width;
         break;
     case CBRS_ALIGN_TOP:
-        rect.bottom = rect.top + height;
+        if (move)
+            rect.OffsetRect(0, height - m_rectSlide.Height());
+        else
+            rect.bottom = rect.top + height;
         break;
     case CBRS_ALIGN_BOTTOM:
-        rect.top = rect.bottom - height;
+        if (move)
+            rect.OffsetRect(0, m_rectSlide.Height() - height);
+        else
+            rect.top = rect.bottom - height;
         break;
     default:
-        rect.right = rect.left + width;
+        if (move)
+            rect.OffsetRect(width - m_rectSlide.Width(), 0);
+        else
+            rect.right = rect.left + width;
         break;
     }
-    const bool done = m_nSlideStep >= steps;
     const bool out = m_bSlidingOut;
-    if (done)
-        StopSlide();
     MoveWindow(rect);
-    if (done && !out)
+    if (move)
+        if (CFrameWnd* frame = GetDockFrame())
+            if (CMFCAutoHideBar* strip = frame->GetAutoHideBar(GetCurrentAlignment(), FALSE))
+                if (QWidget* widget = strip->GetWidget())
+                    widget->raise();
+    if (m_nSlideStep < steps && !CheckStopSlideCondition(out ? TRUE : FALSE))
+        return;
+    StopSlide();
+    if (!out)
         ShowWindow(SW_HIDE);
+    else if (rect != m_rectSlide)
+        MoveWindow(m_rectSlide);
+}
+
+BOOL CDockablePane::CheckStopSlideCondition(BOOL)
+{
+    return FALSE;
 }
 
 void CDockablePane::StopSlide()

@@ -71,6 +71,9 @@ public:
     virtual CDockablePane* AttachToTabWnd(CDockablePane* target, AFX_DOCK_METHOD method, BOOL setActive = TRUE,
                                           CDockablePane** tabbedPane = nullptr);
     CTabbedPane* GetParentTabbedPane() const { return m_pParentTabbed; }
+    // The tabbed container that takes this pane's place when another pane joins it, made in
+    // the pane's frame at the pane's rectangle with its extents; null when it cannot be made.
+    virtual CTabbedPane* CreateTabbedPane();
 
     // Folding to a strip is refused where the frame's docking manager allows none; the
     // pin button shows only where it can.
@@ -87,6 +90,12 @@ public:
     BOOL IsSlidOut() const { return m_bSlidOut; }
     // Between the first and the last step of a slide.
     BOOL IsSliding() const { return m_nSlideStep > 0 ? TRUE : FALSE; }
+    // Asked after every step of a slide (slideOut: the pane is sliding out); TRUE ends it:
+    // a pane sliding out then takes its whole rectangle, one sliding in hides. The base
+    // leaves the end to the steps.
+    virtual BOOL CheckStopSlideCondition(BOOL slideOut);
+    // The pane's rectangle when fully slid out, frame client coordinates.
+    CRect GetSlideRect() const { return m_rectSlide; }
     // The class of the tabbed containers AttachToTabWnd makes (a CTabbedPane or a subclass).
     static const CRuntimeClass* m_pTabbedControlBarRTC;
     static int m_nTimeOutBeforeAutoHide;
@@ -106,6 +115,9 @@ protected:
     DECLARE_MESSAGE_MAP()
     friend class CTabbedPane;
     CFrameWnd* GetDockFrame() const;
+    // An id no pane of the frame has (the saved docking state finds panes by id), from the
+    // one after this pane's.
+    UINT GetFreePaneId() const;
     // Lays the pane's own children out below the caption.
     virtual void AdjustPaneLayout() {}
 

@@ -26,6 +26,8 @@ bool IsBarShown(CControlBar* bar)
 }
 } // namespace
 
+AFX_AUTOHIDE_SLIDE_MODE CDockingManager::m_ahSlideMode = AFX_AHSM_STRETCH;
+
 BOOL CDockingManager::Create(CFrameWnd* frame)
 {
     if (!frame || m_pParentWnd)

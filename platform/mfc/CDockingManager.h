@@ -16,6 +16,14 @@ class CFrameWnd;
 // clicked, lParam the screen point); a nonzero answer lets the menu show.
 constexpr UINT AFX_WM_TOOLBARMENU = 0xC110;
 
+// How an auto-hidden pane slides out: moving out from behind its strip at its full size,
+// or growing from the strip's edge.
+enum AFX_AUTOHIDE_SLIDE_MODE
+{
+    AFX_AHSM_MOVE,
+    AFX_AHSM_STRETCH
+};
+
 enum AFX_DOCK_TYPE
 {
     DT_UNDEFINED = 0,
@@ -65,6 +73,8 @@ public:
     // How a dragged pane is docked, for every frame.
     static void SetDockingMode(AFX_DOCK_TYPE type) { s_dockMode = type; }
     static AFX_DOCK_TYPE GetDockingMode() { return s_dockMode; }
+    // How auto-hidden panes slide, for every frame; they stretch unless told.
+    static AFX_AUTOHIDE_SLIDE_MODE m_ahSlideMode;
 
 private:
     // The panes and toolbars the menu lists, in the frame's order.

@@ -132,6 +132,21 @@ void CMFCTabCtrl::AddTab(CWnd* wnd, const char* label, UINT imageId, BOOL detach
     InsertTab(wnd, label, GetTabsNum(), imageId, detachable);
 }
 
+BOOL CMFCTabCtrl::EnableTabDetach(int tab, BOOL enable)
+{
+    auto& tabs = TabRecords();
+    if (tab < 0 || tab >= static_cast<int>(tabs.size()))
+        return FALSE;
+    tabs[static_cast<size_t>(tab)]->m_bIsDetachable = enable;
+    return TRUE;
+}
+
+BOOL CMFCTabCtrl::IsTabDetachable(int tab) const
+{
+    const auto& tabs = TabRecords();
+    return tab >= 0 && tab < static_cast<int>(tabs.size()) && tabs[static_cast<size_t>(tab)]->m_bIsDetachable;
+}
+
 void CMFCTabCtrl::InsertTab(CWnd* wnd, const char* label, int insertAt, UINT imageId, BOOL detachable)
 {
     auto& tabs = TabRecords();

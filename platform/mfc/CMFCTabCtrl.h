@@ -128,6 +128,9 @@ public:
     HWND GetTabHwnd(int tab) const;
     CWnd* GetActiveWnd() const { return GetTabWnd(m_iActiveTab); }
     int GetTabFromHwnd(HWND hWnd) const;
+    // Whether the tab's pane may leave the tabs to float; FALSE for no tab.
+    BOOL EnableTabDetach(int tab, BOOL enable);
+    BOOL IsTabDetachable(int tab) const;
     int GetTabByID(int id) const;
     int GetTabID(int tab) const;
     BOOL GetTabLabel(int tab, CString& label) const;

@@ -116,7 +116,9 @@ BOOL CTabbedPane::DetachPane(CDockablePane* pane)
 BOOL CTabbedPane::FloatTab(CWnd* bar, int tab, AFX_DOCK_METHOD method, const CRect& rect)
 {
     auto* pane = dynamic_cast<CDockablePane*>(bar ? bar : m_pTabWnd ? m_pTabWnd->GetTabWnd(tab) : nullptr);
-    if (!pane || !DetachPane(pane))
+    // A tab made fixed keeps its pane.
+    if (!pane || !m_pTabWnd || !m_pTabWnd->IsTabDetachable(m_pTabWnd->GetTabFromHwnd(pane->GetSafeHwnd())) ||
+        !DetachPane(pane))
         return FALSE;
     return pane->FloatPane(rect, method);
 }

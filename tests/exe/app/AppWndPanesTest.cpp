@@ -18,6 +18,7 @@
 #include "SystemPane.h"
 #include "VantrelPane.h"
 #include "VantrelPreferences.h"
+#include "VantrelTabbedPane.h"
 
 #include "CTabbedPane.h"
 
@@ -48,6 +49,11 @@ TEST_F(AppWndPanesTest, DefaultPreferencesMakeTheSixDefaultPanesAsTabsOfOneConta
           &m_window->m_SpooledFilesPane, &m_window->m_GraphsPane, &m_window->m_ObjectLocksPane})
         EXPECT_EQ(pair->Get(), nullptr);
     EXPECT_FALSE(container->IsAutoHideMode());
+    // The filter pane's own container: of the program's class, styled once, remembered.
+    EXPECT_NE(dynamic_cast<CVantrelTabbedPane*>(container), nullptr);
+    EXPECT_EQ(GetPaneControlBarStyle(*container), 0x46u);
+    EXPECT_EQ(m_window->m_LibFilterPane.Get()->GetTabbedPane(), container);
+    EXPECT_EQ(m_window->m_findPane.Get()->GetTabbedPane(), container);
 
     // A pane made later joins the same container; the ones there are not made again.
     m_window->ShowGraphsPane();

@@ -520,7 +520,7 @@ TEST_F(LibFilterPaneUserPathTest, ALibraryTypedWithEnterListsOnlyItAndARefusedNa
 // The component "Bookmarks Manager", chosen from the component box: after Reset the window
 // box names the saved bookmark and the link box shows its link; Open opens it. A link
 // without the program's scheme is refused, and the filter typed with Enter is what the
-// bookmark folders filter by, trimmed and upper-cased.
+// bookmark folders filter by, trimmed and upper-cased, and what its window lists.
 TEST_F(LibFilterPaneUserPathTest, TheBookmarksManagerOpensTheShownBookmarkAndRefusesALinkWithoutTheScheme)
 {
     QString root;
@@ -586,10 +586,43 @@ TEST_F(LibFilterPaneUserPathTest, TheBookmarksManagerOpensTheShownBookmarkAndRef
                           10000))
         << CVantrelPreferences::GetString("CFolderBookmarks_Filter", "").GetString() << " / "
         << Pane()->m_strLastError.GetString();
+    // The search opened the manager's own window with its root selected, whose groups list
+    // by the filter and carry it.
+    auto* manager = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView(kSystem, 21));
+    ASSERT_NE(manager, nullptr);
+    auto* tree = dynamic_cast<CVantrelTreeView*>(manager->GetLeftPane());
+    auto* list = dynamic_cast<CVantrelListView*>(manager->GetRightPane());
+    ASSERT_TRUE(tree && list);
+    const auto listed = [&]
+    {
+        QStringList names;
+        if (tree->IsBusy() || list->IsListBusy())
+            return QStringList{"busy"};
+        for (CFolder* row : list->GetFolderArray())
+            if (CFolder::IsValidFolder(row))
+                names << CString(row->GetValue(0)).Trim().Q();
+        return names;
+    };
+    const auto rootSelected = [&]
+    { return tree->GetSelectedFolder() && tree->GetSelectedFolder() == tree->GetRootFolder(); };
+    const auto filtered = [&](const QStringList& names)
+    { return !names.isEmpty() && names != QStringList{"busy"} && names.filter(": MY JOBS").size() == names.size(); };
+    EXPECT_TRUE(PumpUntil([&] { return rootSelected() && filtered(listed()); }, 30000))
+        << listed().join("|").toStdString();
     TypeLibraries("*all");
     EXPECT_TRUE(PumpUntil([] { return CVantrelPreferences::GetString("CFolderBookmarks_Filter", "").IsEmpty(); },
                           10000))
         << "*ALL filters nothing";
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const QStringList names = listed();
+            return rootSelected() && !names.isEmpty() && names != QStringList{"busy"} &&
+                   names.filter("MY JOBS").isEmpty();
+        },
+        30000))
+        << listed().join("|").toStdString();
+    EXPECT_EQ(m_window->FindComponentView(kSystem, 21), manager) << "the same window";
 }
 
 // Copy bookmark from the tree's own menu on the window's caption bar: with the focus in the

@@ -1,12 +1,16 @@
 // The docking pane base in a docking test frame, by real events: the tabbed container's
-// style by the floating preferences, the Ctrl keys on the pane's edit and combo boxes, and
-// a pane that lets the mouse through until it is ready.
+// style by the floating preferences, the Ctrl keys on the pane's edit and combo boxes, a
+// pane that lets the mouse through until it is ready, and where an auto-hidden pane's
+// slide ends.
 #include "CComboBox.h"
+#include "CDockingManager.h"
+#include "CMFCAutoHideBar.h"
 #include "DockingTestFrame.h"
 #include "PumpUntil.h"
 #include "ResourceLibraryEnvironment.h"
 #include "VantrelPane.h"
 #include "VantrelPreferences.h"
+#include "VantrelTabbedPane.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QClipboard>
@@ -149,9 +153,19 @@ TEST_F(PaneBaseTest, TheTabbedContainerTakesItsStyleOnceByTheFloatingPreferences
         ASSERT_TRUE(first && second);
         CDockablePane* made = nullptr;
         second->AttachToTabWnd(first, DM_SHOW, TRUE, &made);
-        auto* container = dynamic_cast<CTabbedPane*>(made);
-        ASSERT_NE(container, nullptr);
+        auto* container = dynamic_cast<CVantrelTabbedPane*>(made);
+        ASSERT_NE(container, nullptr) << "of the pane's container class";
         EXPECT_EQ(second->GetTabbedPane(), container);
+        EXPECT_EQ(first->GetTabbedPane(), container) << "the pane it replaced remembers it";
+        EXPECT_EQ(container->GetDockExtent(), first->GetDockExtent());
+        EXPECT_EQ(container->GetCurrentAlignment(), first->GetCurrentAlignment());
+        CString caption;
+        container->GetWindowText(caption);
+        EXPECT_EQ(caption, "Filter") << "made without a caption, it shows its active tab's";
+        // Once initialised, a pane's tab is fixed: it does not float out.
+        ASSERT_TRUE(PumpUntil([&] { return first->m_nInits == 1 && second->m_nInits == 1; }, 5000));
+        EXPECT_FALSE(container->FloatTab(second, -1, DM_UNKNOWN, CRect(300, 200, 500, 400)));
+        EXPECT_EQ(second->GetParentTabbedPane(), container);
         EXPECT_EQ(GetPaneControlBarStyle(*container), row.style)
             << "Float " << row.set.floating << " Grippers " << row.set.grippers << " PaneMsgBar " << row.set.msgBar;
         EXPECT_EQ((second->GetTabbedPaneStyle() & 0x0080) != 0, row.set.floating != 0) << "CBRS_FLOAT_MULTI by Float";
@@ -162,6 +176,17 @@ TEST_F(PaneBaseTest, TheTabbedContainerTakesItsStyleOnceByTheFloatingPreferences
         third->AttachToTabWnd(first, DM_SHOW, TRUE);
         EXPECT_EQ(GetPaneControlBarStyle(*container), 0x4u) << "a container that was there keeps its style";
         EXPECT_EQ(container->GetTabsNum(), 3);
+
+        // Only the first container a pane makes is styled; later ones keep the made style.
+        CTabbedPane* again = third->CreateTabbedPane();
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(GetPaneControlBarStyle(*again), row.style) << "the third pane's first container";
+        again->DestroyWindow();
+        again = third->CreateTabbedPane();
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(GetPaneControlBarStyle(*again), 15u);
+        m_frame.RemovePaneFromDockManager(again);
+        again->DestroyWindow();
     }
 }
 
@@ -312,5 +337,150 @@ TEST_F(PaneBaseTest, APaneLetsTheMouseThroughUntilItIsReady)
     pressClose(*late);
     ASSERT_TRUE(PumpUntil([&] { return !m_frame.m_vecCloseAsked.empty(); }, 5000));
     EXPECT_EQ(m_frame.m_vecCloseAsked.front(), late);
+}
+
+// Restores the slide settings a test changes.
+struct SlideSettings
+{
+    AFX_AUTOHIDE_SLIDE_MODE mode = CDockingManager::m_ahSlideMode;
+    int steps = CDockablePane::m_nSlideSteps;
+    int timeOut = CDockablePane::m_nTimeOutBeforeAutoHide;
+    ~SlideSettings()
+    {
+        CDockingManager::m_ahSlideMode = mode;
+        CDockablePane::m_nSlideSteps = steps;
+        CDockablePane::m_nTimeOutBeforeAutoHide = timeOut;
+    }
+};
+
+struct SlideStopCase
+{
+    DWORD alignment;
+    AFX_AUTOHIDE_SLIDE_MODE mode;
+    BOOL slideOut;
+    // Moving: pixels the pane lies back toward its strip from fully out; stretching: its
+    // extent away from the strip.
+    int amount;
+    BOOL stops;
+};
+
+// The slide's end by the pane's place against its strip, at each edge and in both modes.
+TEST_F(PaneBaseTest, AnAutoHiddenPanesSlideEndsWhereItsStripSays)
+{
+    const SlideSettings kept;
+    m_frame.EnableAutoHidePanes(CBRS_ALIGN_ANY);
+    TestPane* pane = MakePane(0xEB00);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->CheckStopSlideCondition(TRUE)) << "docked, a slide ends at once";
+    EXPECT_TRUE(pane->CheckStopSlideCondition(FALSE));
+
+    constexpr int kFar = 100000;
+    const SlideStopCase cases[] = {
+        {CBRS_ALIGN_LEFT, AFX_AHSM_MOVE, TRUE, 0, TRUE},
+        {CBRS_ALIGN_LEFT, AFX_AHSM_MOVE, TRUE, 3, FALSE},
+        {CBRS_ALIGN_LEFT, AFX_AHSM_MOVE, FALSE, kFar, TRUE},
+        {CBRS_ALIGN_LEFT, AFX_AHSM_MOVE, FALSE, -1, FALSE},
+        {CBRS_ALIGN_RIGHT, AFX_AHSM_MOVE, TRUE, 0, TRUE},
+        {CBRS_ALIGN_RIGHT, AFX_AHSM_MOVE, TRUE, 3, FALSE},
+        {CBRS_ALIGN_RIGHT, AFX_AHSM_MOVE, FALSE, kFar, TRUE},
+        {CBRS_ALIGN_RIGHT, AFX_AHSM_MOVE, FALSE, -1, FALSE},
+        {CBRS_ALIGN_TOP, AFX_AHSM_MOVE, TRUE, 0, TRUE},
+        {CBRS_ALIGN_TOP, AFX_AHSM_MOVE, TRUE, 3, FALSE},
+        {CBRS_ALIGN_TOP, AFX_AHSM_MOVE, FALSE, kFar, TRUE},
+        {CBRS_ALIGN_BOTTOM, AFX_AHSM_MOVE, TRUE, 0, TRUE},
+        {CBRS_ALIGN_BOTTOM, AFX_AHSM_MOVE, FALSE, -1, FALSE},
+        {CBRS_ALIGN_LEFT, AFX_AHSM_STRETCH, TRUE, kFar, TRUE},
+        {CBRS_ALIGN_LEFT, AFX_AHSM_STRETCH, TRUE, -1, FALSE},
+        {CBRS_ALIGN_LEFT, AFX_AHSM_STRETCH, FALSE, 0, TRUE},
+        {CBRS_ALIGN_LEFT, AFX_AHSM_STRETCH, FALSE, 1, FALSE},
+        {CBRS_ALIGN_RIGHT, AFX_AHSM_STRETCH, TRUE, -1, FALSE},
+        {CBRS_ALIGN_TOP, AFX_AHSM_STRETCH, TRUE, kFar, TRUE},
+        {CBRS_ALIGN_TOP, AFX_AHSM_STRETCH, FALSE, 1, FALSE},
+        {CBRS_ALIGN_BOTTOM, AFX_AHSM_STRETCH, TRUE, -1, FALSE},
+        {CBRS_ALIGN_BOTTOM, AFX_AHSM_STRETCH, FALSE, 0, TRUE},
+    };
+    CDockablePane::m_nSlideSteps = 1;
+    for (const SlideStopCase& row : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "alignment " << std::hex << row.alignment << std::dec << " mode "
+                                          << row.mode << " out " << row.slideOut << " amount " << row.amount);
+        CDockingManager::m_ahSlideMode = row.mode;
+        ASSERT_TRUE(pane->DockToFrameWindow(row.alignment));
+        pane->SetAutoHideMode(TRUE, row.alignment);
+        ASSERT_TRUE(pane->IsAutoHideMode());
+        pane->Slide(TRUE);
+        const CRect full = pane->GetSlideRect();
+        const bool horizontal = row.alignment == CBRS_ALIGN_TOP || row.alignment == CBRS_ALIGN_BOTTOM;
+        const int extent = horizontal ? full.Height() : full.Width();
+        ASSERT_GT(extent, 3);
+        // kFar and -1 stand for the whole extent and one pixel short of it.
+        const int amount = row.amount == kFar ? extent : row.amount == -1 ? extent - 1 : row.amount;
+        CRect rect = full;
+        if (row.mode == AFX_AHSM_MOVE)
+        {
+            const int back = row.alignment == CBRS_ALIGN_LEFT || row.alignment == CBRS_ALIGN_TOP ? -amount : amount;
+            rect.OffsetRect(horizontal ? 0 : back, horizontal ? back : 0);
+        }
+        else if (row.alignment == CBRS_ALIGN_LEFT)
+            rect.right = rect.left + amount;
+        else if (row.alignment == CBRS_ALIGN_RIGHT)
+            rect.left = rect.right - amount;
+        else if (row.alignment == CBRS_ALIGN_TOP)
+            rect.bottom = rect.top + amount;
+        else
+            rect.top = rect.bottom - amount;
+        pane->MoveWindow(rect);
+        EXPECT_EQ(pane->CheckStopSlideCondition(row.slideOut), row.stops);
+        pane->SetAutoHideMode(FALSE, row.alignment);
+    }
+}
+
+// Moving out by clicks on its strip, the pane comes out from behind the strip at its full
+// size and ends flush against it; a second click takes it back behind the strip, hidden.
+TEST_F(PaneBaseTest, ClickedOnItsStripAPaneMovesOutFromBehindItAndBack)
+{
+    const SlideSettings kept;
+    CDockingManager::m_ahSlideMode = AFX_AHSM_MOVE;
+    CDockablePane::m_nSlideSteps = 8;
+    CDockablePane::m_nTimeOutBeforeAutoHide = 60000;
+    m_frame.EnableAutoHidePanes(CBRS_ALIGN_ANY);
+    TestPane* pane = MakePane(0xEC00);
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    pane->SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT);
+    CMFCAutoHideBar* strip = m_frame.GetAutoHideBar(CBRS_ALIGN_LEFT, FALSE);
+    ASSERT_TRUE(strip && strip->IsWindowVisible());
+    const auto rectOf = [&](CWnd* window)
+    {
+        CRect rect;
+        window->GetWindowRect(rect);
+        m_frame.ScreenToClient(rect);
+        return rect;
+    };
+    const CRect bar = rectOf(strip);
+    const CPoint button = strip->GetButtonRect(0).CenterPoint();
+    QTest::mouseClick(strip->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(button.x, button.y));
+    ASSERT_TRUE(pane->IsSlidOut());
+    const CRect full = pane->GetSlideRect();
+    EXPECT_EQ(full.left, bar.right) << "flush against the strip";
+    std::vector<CRect> seen{rectOf(pane)};
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            seen.push_back(rectOf(pane));
+            return !pane->IsSliding();
+        },
+        20000));
+    EXPECT_LT(seen.front().left, bar.right) << "it starts behind the strip";
+    for (const CRect& rect : seen)
+        EXPECT_EQ(rect.Width(), full.Width()) << "it moves at its full size";
+    EXPECT_EQ(rectOf(pane), full);
+
+    QTest::mouseClick(strip->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(button.x, button.y));
+    EXPECT_FALSE(pane->IsSlidOut());
+    ASSERT_TRUE(PumpUntil([&] { return !pane->IsWindowVisible(); }, 20000));
+    EXPECT_FALSE(pane->IsSliding());
+    EXPECT_LE(rectOf(pane).right, bar.right) << "back behind the strip";
+    pane->SetAutoHideMode(FALSE, CBRS_ALIGN_LEFT);
 }
 } // namespace
