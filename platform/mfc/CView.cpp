@@ -2,8 +2,110 @@
 
 #include "CDC.h"
 #include "CDocument.h"
+#include "CFrameWnd.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <algorithm>
+
+namespace
+{
+// The mouse activation of views, for every press the application delivers: the innermost
+// view among the pressed window and its parents (up to its top-level window) becomes its
+// frame's active view before the press is handled. The active view pressed while the focus
+// is outside it is activated again. A window inside it that takes the focus on a click
+// keeps it, as its own press would take it back from the view.
+class ViewActivation : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        if (!watched->isWidgetType())
+        {
+            // A press reaches its top-level window before the widget under the mouse takes the focus.
+            if (watched->isWindowType())
+                m_focusBeforePress = QApplication::focusWidget();
+            return false;
+        }
+        QWidget* before = event->spontaneous() ? m_focusBeforePress.data() : QApplication::focusWidget();
+        m_focusBeforePress = nullptr;
+        ActivateViewOf(static_cast<QWidget*>(watched), before);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_focusBeforePress;
+
+    static CView* InnermostViewOf(QWidget* widget)
+    {
+        for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+            if (auto* view = dynamic_cast<CView*>(CWnd::FromWidget(widget)))
+                return view;
+        return nullptr;
+    }
+
+    // The window a click gives the focus to: the first of the pressed window and its parents
+    // that takes the focus on a click.
+    static QWidget* ClickFocusOf(QWidget* widget)
+    {
+        for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+            if ((widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus && widget->isEnabled())
+                return widget;
+        return nullptr;
+    }
+
+    static bool Holds(const QWidget* outer, const QWidget* inner)
+    {
+        return inner && (inner == outer || outer->isAncestorOf(inner));
+    }
+
+    static void ActivateViewOf(QWidget* pressed, QWidget* focusBefore)
+    {
+        CView* view = InnermostViewOf(pressed);
+        auto* frame = view ? dynamic_cast<CFrameWnd*>(view->GetParentFrame()) : nullptr;
+        QWidget* widget = view ? view->GetWidget() : nullptr;
+        if (!frame || !widget)
+            return;
+        QPointer<QWidget> clicked = ClickFocusOf(pressed);
+        if (clicked && (!Holds(widget, clicked) || QApplication::focusWidget() != clicked))
+            clicked = nullptr;
+        if (frame->GetActiveView() != view)
+            frame->SetActiveView(view);
+        else if (Holds(widget, focusBefore))
+            return;
+        else
+        {
+            view->OnActivateView(TRUE, view, view);
+            if (!Holds(widget, QApplication::focusWidget()))
+                view->SetFocus();
+        }
+        if (clicked && QApplication::focusWidget() != clicked)
+            clicked->setFocus(Qt::MouseFocusReason);
+    }
+};
+
+bool g_bViewActivationWatched = false;
+} // namespace
+
+namespace platform
+{
+void WatchViewActivation()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (g_bViewActivationWatched || !qobject_cast<QApplication*>(application))
+        return;
+    g_bViewActivationWatched = true;
+    auto* filter = new ViewActivation(application);
+    application->installEventFilter(filter);
+    QObject::connect(filter, &QObject::destroyed, [] { g_bViewActivationWatched = false; });
+}
+} // namespace platform
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 IMPLEMENT_DYNAMIC(CScrollView, CView)

@@ -3,6 +3,7 @@
 #include "CCmdUI.h"
 #include "CDocTemplate.h"
 #include "CDocument.h"
+#include "CEdit.h"
 #include "CFormView.h"
 #include "CFrameWnd.h"
 #include "CMenu.h"
@@ -52,10 +53,15 @@ class CRoutedView : public CView
     DECLARE_DYNCREATE(CRoutedView)
 public:
     std::vector<LPARAM> m_vecHints;
+    int m_nBoth = 0;
     void OnUpdate(CView*, LPARAM hint, CObject*) override { m_vecHints.push_back(hint); }
 
 protected:
-    void OnBoth() { g_calls.push_back("view"); }
+    void OnBoth()
+    {
+        ++m_nBoth;
+        g_calls.push_back("view");
+    }
     void OnUpdateChecked(CCmdUI* ui) { ui->SetCheck(1); }
     void OnChecked() {}
     DECLARE_MESSAGE_MAP()
@@ -177,6 +183,36 @@ TEST_F(CommandRoutingTest, UpdateAllViewsSkipsTheSender)
     EXPECT_THAT(view->m_vecHints, ::testing::ElementsAre(0));
     document->UpdateAllViews(nullptr, 8);
     EXPECT_THAT(view->m_vecHints, ::testing::ElementsAre(0, 8));
+    second.DestroyWindow();
+    document->RemoveView(&second);
+}
+
+// A press in a view, or in a control inside it, makes that view the frame's active view,
+// so the frame's commands reach it; a control pressed in keeps the focus.
+TEST_F(CommandRoutingTest, APressInAViewOrAControlInsideItMakesItTheActiveView)
+{
+    frame->MoveWindow(0, 0, 400, 300);
+    view->MoveWindow(0, 0, 200, 300);
+    CRoutedView second;
+    ASSERT_TRUE(second.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(200, 0, 400, 300), frame,
+                              AFX_IDW_PANE_FIRST + 1));
+    document->AddView(&second);
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 40), view, 1001));
+    ASSERT_TRUE(PumpUntil([&] { return second.GetWidget()->isVisible(); }, 5000));
+
+    QTest::mouseClick(second.GetWidget(), Qt::LeftButton, {}, QPoint(100, 150));
+    EXPECT_EQ(frame->GetActiveView(), &second);
+    PopupItemStates state;
+    EXPECT_THAT(Choose(ID_BOTH, state), ::testing::ElementsAre("view"));
+    EXPECT_EQ(second.m_nBoth, 1);
+    EXPECT_EQ(view->m_nBoth, 0);
+
+    QTest::mouseClick(edit.GetWidget(), Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_EQ(frame->GetActiveView(), view);
+    EXPECT_EQ(QApplication::focusWidget(), edit.GetWidget()) << "the pressed control keeps the focus";
+
+    edit.DestroyWindow();
     second.DestroyWindow();
     document->RemoveView(&second);
 }
