@@ -5,6 +5,8 @@
 #include "CFrameWnd.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QMouseEvent>
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -24,28 +26,69 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
-            return false;
-        if (!watched->isWidgetType())
+        switch (event->type())
         {
-            // A press reaches its top-level window before the widget under the mouse takes the focus.
-            if (watched->isWindowType())
-                m_focusBeforePress = QApplication::focusWidget();
-            return false;
+        case QEvent::FocusOut:
+        case QEvent::FocusIn:
+            NoteFocusChange(watched, static_cast<QFocusEvent*>(event));
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (watched->isWidgetType() && IsNewPress(static_cast<QMouseEvent*>(event)))
+            {
+                // The click gave the focus before the press reached us: the view tests the focus it had.
+                QWidget* focus = QApplication::focusWidget();
+                QWidget* before = focus && focus == m_mouseFocusGained ? m_mouseFocusLeft.data() : focus;
+                m_mouseFocusGained = m_mouseFocusLeft = nullptr;
+                ActivateViewOf(static_cast<QWidget*>(watched), before);
+            }
+            break;
+        default:
+            break;
         }
-        QWidget* before = event->spontaneous() ? m_focusBeforePress.data() : QApplication::focusWidget();
-        m_focusBeforePress = nullptr;
-        ActivateViewOf(static_cast<QWidget*>(watched), before);
         return false;
     }
 
 private:
-    QPointer<QWidget> m_focusBeforePress;
+    // The focus a click moved: from which window to which.
+    QPointer<QWidget> m_mouseFocusLeft;
+    QPointer<QWidget> m_mouseFocusGained;
+    // The press last handled; its copies sent on to the parents are the same press.
+    QEvent::Type m_lastPressType = QEvent::None;
+    quint64 m_ulLastPressTime = 0;
+    QPointF m_lastPressAt;
+
+    void NoteFocusChange(QObject* watched, const QFocusEvent* event)
+    {
+        if (!watched->isWidgetType())
+            return;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->reason() != Qt::MouseFocusReason)
+            m_mouseFocusGained = m_mouseFocusLeft = nullptr;
+        else if (event->type() == QEvent::FocusOut)
+        {
+            m_mouseFocusLeft = widget;
+            m_mouseFocusGained = nullptr;
+        }
+        else
+            m_mouseFocusGained = widget;
+    }
+
+    bool IsNewPress(const QMouseEvent* event)
+    {
+        if (event->type() == m_lastPressType && event->timestamp() == m_ulLastPressTime &&
+            event->globalPosition() == m_lastPressAt)
+            return false;
+        m_lastPressType = event->type();
+        m_ulLastPressTime = event->timestamp();
+        m_lastPressAt = event->globalPosition();
+        return true;
+    }
 
     static CView* InnermostViewOf(QWidget* widget)
     {
         for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
-            if (auto* view = dynamic_cast<CView*>(CWnd::FromWidget(widget)))
+            if (auto* view = dynamic_cast<CView*>(CWnd::FromWidget(widget)); view && view->GetWidget() == widget)
                 return view;
         return nullptr;
     }
