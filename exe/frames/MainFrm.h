@@ -291,6 +291,9 @@ public:
     virtual void OnViewFind();
     virtual void OnViewWRKACTJOB();
     virtual void OnViewALTVIEW();
+    // Shows the Alternate Views pane when hidden, hides it when shown; an auto-hidden pane is
+    // docked first.
+    virtual void ToggleALTVIEWPane();
     void ShowFindPane();
     void ShowWRKACTJOBPane();
     void FindNext();

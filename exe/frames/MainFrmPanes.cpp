@@ -79,17 +79,18 @@ void CMainFrame::OnViewWRKACTJOB()
 
 void CMainFrame::OnViewALTVIEW()
 {
-    RunGuarded("CMainFrame::OnViewALTVIEW",
-               [this]
-               {
-                   // Never made on demand; shown or hidden in every kind of frame.
-                   CVantrelPane* pane = m_altViewsPane.Get();
-                   if (!pane)
-                       return;
-                   if (pane->IsAutoHideMode())
-                       pane->SetAutoHideMode(FALSE, 0);
-                   ShowPane(pane, pane->IsPaneShown() ? FALSE : TRUE, FALSE, TRUE);
-               });
+    RunGuarded("CMainFrame::OnViewALTVIEW", [this] { ToggleALTVIEWPane(); });
+}
+
+void CMainFrame::ToggleALTVIEWPane()
+{
+    // Never made on demand here; shown or hidden in every kind of frame.
+    CVantrelPane* pane = m_altViewsPane.Get();
+    if (!pane)
+        return;
+    if (pane->IsAutoHideMode())
+        pane->SetAutoHideMode(FALSE, 0);
+    ShowPane(pane, pane->IsPaneShown() ? FALSE : TRUE, FALSE, TRUE);
 }
 
 namespace

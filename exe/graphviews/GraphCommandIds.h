@@ -148,6 +148,8 @@ inline constexpr UINT ID_GRAPH_CHANGE_COLLECTION = 33316;
 
 // Panes and views.
 inline constexpr UINT ID_GRAPH_VIEW_SQL = 33191;
+// Shows or hides the data viewer's Alternate Views pane.
+inline constexpr UINT ID_GRAPH_ALTERNATE_VIEWS = 33187;
 inline constexpr UINT ID_GRAPH_DATA_TABLE = 33239;
 inline constexpr UINT ID_GRAPH_DATA_TABLE_ONLY = 37863;
 inline constexpr UINT ID_GRAPH_CHANGE_PARAMETERS = 33276;

@@ -62,7 +62,7 @@ bool IsCSVCommand(UINT id)
 {
     return FindGraphOptionCommand(id) || CSVGraphTypeCode(id) >= 0 || CSVIdIn(kCSVIgnored, id) ||
            CSVIdIn(kCSVDefinitionSheets, id) || id == kCSVRefresh || id == kCSVRefreshAll ||
-           id == kCSVRealTimeRefresh || id == kCSVSelectAll || id == kCSVSaveGraphDefinition ||
+           id == kCSVRealTimeRefresh || id == ID_GRAPH_ALTERNATE_VIEWS || id == kCSVSelectAll || id == kCSVSaveGraphDefinition ||
            id == ID_GRAPH_TOGGLE_FORMAT || id == ID_GRAPH_NORMALIZE || id == ID_GRAPH_VAR_WIDTH ||
            id == ID_GRAPH_WAITS || id == ID_GRAPH_LEGEND_SHOW || id == ID_GRAPH_Y1_SCALE_RESET ||
            id == ID_GRAPH_Y2_SCALE_RESET || id == ID_COPY_SCREEN || id == ID_GRAPH_QUICK_VIEW ||
@@ -105,6 +105,19 @@ BOOL CVantrelCSVGraphView::OnCSVCommand(UINT id)
     if (id == kCSVRefresh || id == kCSVRefreshAll)
     {
         OnViewRefresh();
+        return TRUE;
+    }
+    if (id == ID_GRAPH_ALTERNATE_VIEWS)
+    {
+        // The pane is shown or hidden; it does not follow this view.
+        if (!IsValid() || IsBusy())
+        {
+            ReportConnectionInUse("OnAlternateView");
+            return TRUE;
+        }
+        CBusyGuard<CVantrelCSVGraphView> guard(this, FALSE);
+        if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
+            frame->ToggleALTVIEWPane();
         return TRUE;
     }
     if (id == ID_COPY_SCREEN)

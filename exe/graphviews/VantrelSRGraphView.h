@@ -345,6 +345,8 @@ public:
     // The data table below the graph, or the table alone.
     void ShowDataTable(BOOL alone);
     void OnSwitchView(UINT id);
+    // Shows or hides the frame's Alternate Views pane; shown, the pane follows this view.
+    void OnAlternateView();
     void ChangeSQLParms() override;
     void ChangeSQLParms(BOOL rerun);
     BOOL m_bShowSQLPane = FALSE;

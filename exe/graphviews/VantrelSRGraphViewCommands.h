@@ -135,6 +135,7 @@
 
 // Panes and views.
 #define GRAPH_PANE_ENTRIES()                                                                                           \
+    GRAPH_COMMAND_ENTRY(33187, OnGraphPaneCommand)                                                                     \
     GRAPH_COMMAND_ENTRY(33191, OnGraphPaneCommand)                                                                     \
     GRAPH_COMMAND_ENTRY(33239, OnGraphPaneCommand)                                                                     \
     GRAPH_COMMAND_ENTRY(37863, OnGraphPaneCommand)                                                                     \

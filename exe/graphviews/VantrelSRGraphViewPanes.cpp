@@ -26,6 +26,8 @@ void CVantrelSRGraphView::OnGraphPaneCommand(UINT id)
 {
     if (id == ID_GRAPH_VIEW_SQL)
         OnViewSQL();
+    else if (id == ID_GRAPH_ALTERNATE_VIEWS)
+        OnAlternateView();
     else if (id == ID_GRAPH_DATA_TABLE || id == ID_GRAPH_DATA_TABLE_ONLY)
         ShowDataTable(id == ID_GRAPH_DATA_TABLE_ONLY);
     else if (id == ID_GRAPH_CHANGE_PARAMETERS)
@@ -47,6 +49,25 @@ void CVantrelSRGraphView::OnViewSQL()
     const BOOL show = window->IsSQLEditorHidden();
     window->ShowSQLEditor(show, kSQLPaneHeight);
     (m_iGraphIndex == 1 ? m_bShowSQLPane : m_bShowSQLPane2) = show;
+}
+
+void CVantrelSRGraphView::OnAlternateView()
+{
+    if (!IsValid() || IsConnectionBusy())
+    {
+        ReportConnectionInUse("OnAlternateView");
+        return;
+    }
+    CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+    ResetFind(TRUE);
+    m_iLoadedPage = -1;
+    auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame());
+    if (!frame)
+        return;
+    frame->ToggleALTVIEWPane();
+    CVantrelPane* pane = frame->m_altViewsPane.Get();
+    if (auto* target = dynamic_cast<IActiveGraphViewTarget*>(pane); target && ::IsWindowVisible(pane->GetSafeHwnd()))
+        target->SetActiveView(this, GetGraphDataView());
 }
 
 void CVantrelSRGraphView::OnActivateView(BOOL activate, CView* activated, CView* deactivated)

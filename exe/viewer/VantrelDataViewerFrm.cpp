@@ -226,14 +226,19 @@ void CVantrelDataViewerFrm::MarkPanesReady()
 
 void CVantrelDataViewerFrm::OnViewALTVIEW()
 {
+    CMainFrame::OnViewALTVIEW();
+    HandActiveViewsToAltViewsPane();
+}
+
+void CVantrelDataViewerFrm::ToggleALTVIEWPane()
+{
     // Made on demand when the frame was created before the pane's class was registered.
     if (!m_altViewsPane.Get() && IsDockingPaneClassRegistered("CVantrelALTVIEWPane"))
     {
         m_bPanesCreated = false;
         CreatePanes();
     }
-    CMainFrame::OnViewALTVIEW();
-    HandActiveViewsToAltViewsPane();
+    CMainFrame::ToggleALTVIEWPane();
 }
 
 int CVantrelDataViewerFrm::GetPaneMenuState(UINT nCommand)

@@ -90,6 +90,7 @@ public:
     CVantrelPane* GetDataPane() const override { return m_dataPane.Get(); }
     // Shows or hides the Alternate Views pane; shown, it follows the active window's views.
     void OnViewALTVIEW() override;
+    void ToggleALTVIEWPane() override;
     // The Alternate Views command may make the pane while its class is registered.
     int GetPaneMenuState(UINT nCommand) override;
     // The active child's graph view and graph-data view, or its table view alone, to the pane.

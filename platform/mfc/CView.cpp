@@ -2,8 +2,153 @@
 
 #include "CDC.h"
 #include "CDocument.h"
+#include "CFrameWnd.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QMouseEvent>
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <algorithm>
+
+namespace
+{
+// The mouse activation of views, for every press the application delivers: the innermost
+// view among the pressed window and its parents (up to its top-level window) becomes its
+// frame's active view before the press is handled. The active view pressed while the focus
+// is outside it is activated again. A window inside it that takes the focus on a click
+// keeps it, as its own press would take it back from the view.
+class ViewActivation : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type())
+        {
+        case QEvent::FocusOut:
+        case QEvent::FocusIn:
+            NoteFocusChange(watched, static_cast<QFocusEvent*>(event));
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (watched->isWidgetType() && IsNewPress(static_cast<QMouseEvent*>(event)))
+            {
+                // The click gave the focus before the press reached us: the view tests the focus it had.
+                QWidget* focus = QApplication::focusWidget();
+                QWidget* before = focus && focus == m_mouseFocusGained ? m_mouseFocusLeft.data() : focus;
+                m_mouseFocusGained = m_mouseFocusLeft = nullptr;
+                ActivateViewOf(static_cast<QWidget*>(watched), before);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The focus a click moved: from which window to which.
+    QPointer<QWidget> m_mouseFocusLeft;
+    QPointer<QWidget> m_mouseFocusGained;
+    // The press last handled; its copies sent on to the parents are the same press.
+    QEvent::Type m_lastPressType = QEvent::None;
+    quint64 m_ulLastPressTime = 0;
+    QPointF m_lastPressAt;
+
+    void NoteFocusChange(QObject* watched, const QFocusEvent* event)
+    {
+        if (!watched->isWidgetType())
+            return;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->reason() != Qt::MouseFocusReason)
+            m_mouseFocusGained = m_mouseFocusLeft = nullptr;
+        else if (event->type() == QEvent::FocusOut)
+        {
+            m_mouseFocusLeft = widget;
+            m_mouseFocusGained = nullptr;
+        }
+        else
+            m_mouseFocusGained = widget;
+    }
+
+    bool IsNewPress(const QMouseEvent* event)
+    {
+        if (event->type() == m_lastPressType && event->timestamp() == m_ulLastPressTime &&
+            event->globalPosition() == m_lastPressAt)
+            return false;
+        m_lastPressType = event->type();
+        m_ulLastPressTime = event->timestamp();
+        m_lastPressAt = event->globalPosition();
+        return true;
+    }
+
+    static CView* InnermostViewOf(QWidget* widget)
+    {
+        for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+            if (auto* view = dynamic_cast<CView*>(CWnd::FromWidget(widget)); view && view->GetWidget() == widget)
+                return view;
+        return nullptr;
+    }
+
+    // The window a click gives the focus to: the first of the pressed window and its parents
+    // that takes the focus on a click.
+    static QWidget* ClickFocusOf(QWidget* widget)
+    {
+        for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+            if ((widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus && widget->isEnabled())
+                return widget;
+        return nullptr;
+    }
+
+    static bool Holds(const QWidget* outer, const QWidget* inner)
+    {
+        return inner && (inner == outer || outer->isAncestorOf(inner));
+    }
+
+    static void ActivateViewOf(QWidget* pressed, QWidget* focusBefore)
+    {
+        CView* view = InnermostViewOf(pressed);
+        auto* frame = view ? dynamic_cast<CFrameWnd*>(view->GetParentFrame()) : nullptr;
+        QWidget* widget = view ? view->GetWidget() : nullptr;
+        if (!frame || !widget)
+            return;
+        QPointer<QWidget> clicked = ClickFocusOf(pressed);
+        if (clicked && (!Holds(widget, clicked) || QApplication::focusWidget() != clicked))
+            clicked = nullptr;
+        if (frame->GetActiveView() != view)
+            frame->SetActiveView(view);
+        else if (Holds(widget, focusBefore))
+            return;
+        else
+        {
+            view->OnActivateView(TRUE, view, view);
+            if (!Holds(widget, QApplication::focusWidget()))
+                view->SetFocus();
+        }
+        if (clicked && QApplication::focusWidget() != clicked)
+            clicked->setFocus(Qt::MouseFocusReason);
+    }
+};
+
+bool g_bViewActivationWatched = false;
+} // namespace
+
+namespace platform
+{
+void WatchViewActivation()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (g_bViewActivationWatched || !qobject_cast<QApplication*>(application))
+        return;
+    g_bViewActivationWatched = true;
+    auto* filter = new ViewActivation(application);
+    application->installEventFilter(filter);
+    QObject::connect(filter, &QObject::destroyed, [] { g_bViewActivationWatched = false; });
+}
+} // namespace platform
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 IMPLEMENT_DYNAMIC(CScrollView, CView)

@@ -73,3 +73,10 @@ private:
 };
 
 constexpr int MM_TEXT = 1;
+
+namespace platform
+{
+// From the first window the layer makes: a mouse press in a view, or in a window inside
+// it, makes that view its frame's active view before the press is handled.
+void WatchViewActivation();
+} // namespace platform

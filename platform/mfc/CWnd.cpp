@@ -2,6 +2,7 @@
 
 #include "ApplicationActivation.h"
 #include "CDC.h"
+#include "CView.h"
 #include "FontConversion.h"
 #include "FramelessWindow.h"
 #include "GdiImages.h"
@@ -201,6 +202,7 @@ BOOL CWnd::CreateOnWidget(QWidget* widget, UINT id, DWORD style)
 void CWnd::AttachWidget(QWidget* widget, HWND hWnd)
 {
     platform::WatchApplicationActivation();
+    platform::WatchViewActivation();
     m_pWidget = widget;
     m_hWnd = hWnd;
     WindowsOfWidgets().insert(widget, this);

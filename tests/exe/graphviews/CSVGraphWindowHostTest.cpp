@@ -20,11 +20,13 @@
 #include "VantrelDataViewerFrm.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphWnd.h"
+#include "VantrelPane.h"
 #include "VantrelPreferences.h"
 #include "VantrelSRGraphView.h"
 
 #include "ComponentTypes.h"
 #include "CFileDialogEx.h"
+#include "FramesResourceIds.h"
 #include "PopupChooser.h"
 
 #include <QtCore/QCoreApplication>
@@ -827,6 +829,47 @@ TEST_F(CSVGraphWindowHostTest, TheFileSafeTitleKeepsTheTitlesEndWithoutReservedC
         window->SetWindowText(title);
         EXPECT_EQ(view->GetFileSafeTitle(), safe) << title.ToStdString();
     }
+    window->DestroyWindow();
+    QApplication::processEvents();
+}
+
+// With a click the CSV graph is the window's active view: the viewer's View > Alternate views
+// then shows its pane and hides it again through the graph; a busy graph refuses, the pane
+// left as it was.
+TEST_F(CSVGraphWindowHostTest, TheAlternateViewsCommandOfTheGraphShowsAndHidesTheViewersPane)
+{
+    TestCSVDocument* document = nullptr;
+    CVantrelGraphDefinition* graph = nullptr;
+    CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
+    ASSERT_NE(window, nullptr);
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    window->SetActiveView(nullptr, FALSE);
+    QTest::mouseClick(view->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_EQ(window->GetActiveView(), view);
+    const auto shown = [this]
+    {
+        CVantrelPane* pane = m_pViewer->m_altViewsPane.Get();
+        return pane && pane->IsPaneShown();
+    };
+    const bool before = shown();
+    ASSERT_TRUE(ClickMenuBarCommand(*m_pViewer, "&View", ID_FRAME_ALT_VIEWS));
+    ASSERT_TRUE(PumpUntil([&] { return shown() != before; }, 10000));
+
+    view->SetBusy(TRUE, FALSE);
+    ASSERT_TRUE(ClickMenuBarCommand(*m_pViewer, "&View", ID_FRAME_ALT_VIEWS));
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return m_pViewer->ShowsMessageBarText(view->GetGraphTitle(100) +
+                                                  " OnAlternateView failed - Connection in use.  Use another Data "
+                                                  "Viewer if desired.");
+        },
+        10000));
+    EXPECT_NE(shown(), before) << "a busy graph leaves the pane";
+    view->SetBusy(FALSE, FALSE);
+
+    ASSERT_TRUE(ClickMenuBarCommand(*m_pViewer, "&View", ID_FRAME_ALT_VIEWS));
+    EXPECT_TRUE(PumpUntil([&] { return shown() == before; }, 10000));
     window->DestroyWindow();
     QApplication::processEvents();
 }

@@ -38,6 +38,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextEdit>
@@ -491,6 +492,38 @@ TEST_F(SQLEditorUserPathTest, FFourRunsTheTypedStatementInTheTable)
         },
         20000))
         << m_report->GetDefinition()->m_strSQL.GetString() << " rows " << table->GetManager()->GetRecordCount();
+}
+
+// A click into the editor makes it the window's active view, the focus staying in its text;
+// the viewer's Report > Next page then reaches the table through the editor, and a click
+// into the table gives the table the window again.
+TEST_F(SQLEditorUserPathTest, AClickIntoTheEditorSendsTheTablesMenuCommandsOnToTheTable)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    CVantrelDataView* table = m_report->GetDataView();
+    ASSERT_TRUE(PumpUntil([&] { return !table->IsListBusy() && table->GetManager()->GetRecordCount() > 2; }, 20000));
+    m_viewer->GetWidget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_viewer->GetWidget(), 10000));
+    QTest::mouseClick(table->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_EQ(m_report->GetActiveView(), table);
+
+    auto* text = qobject_cast<QAbstractScrollArea*>(editor->GetEditor().GetWidget());
+    ASSERT_NE(text, nullptr);
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    EXPECT_EQ(m_report->GetActiveView(), editor);
+    EXPECT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == text; }, 5000)) << "the text keeps the focus";
+
+    CODBCDataManager* manager = table->GetManager();
+    manager->MoveFirst();
+    const long first = static_cast<long>(manager->m_lCurrentRow);
+    ASSERT_TRUE(ClickMenuBarCommand(*m_viewer, "&Report", ID_DATAVIEW_NEXT_PAGE)) << "offered through the editor";
+    EXPECT_TRUE(PumpUntil([&] { return static_cast<long>(manager->m_lCurrentRow) > first; }, 10000))
+        << manager->m_lCurrentRow;
+    EXPECT_EQ(m_report->GetActiveView(), editor) << "the command leaves the editor active";
+
+    QTest::mouseClick(table->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(m_report->GetActiveView(), table);
 }
 } // namespace
 

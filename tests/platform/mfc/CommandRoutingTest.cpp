@@ -3,6 +3,7 @@
 #include "CCmdUI.h"
 #include "CDocTemplate.h"
 #include "CDocument.h"
+#include "CEdit.h"
 #include "CFormView.h"
 #include "CFrameWnd.h"
 #include "CMenu.h"
@@ -52,10 +53,21 @@ class CRoutedView : public CView
     DECLARE_DYNCREATE(CRoutedView)
 public:
     std::vector<LPARAM> m_vecHints;
+    int m_nBoth = 0;
+    int m_nReactivations = 0;
     void OnUpdate(CView*, LPARAM hint, CObject*) override { m_vecHints.push_back(hint); }
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override
+    {
+        if (activate && activated == this && deactivated == this)
+            ++m_nReactivations;
+    }
 
 protected:
-    void OnBoth() { g_calls.push_back("view"); }
+    void OnBoth()
+    {
+        ++m_nBoth;
+        g_calls.push_back("view");
+    }
     void OnUpdateChecked(CCmdUI* ui) { ui->SetCheck(1); }
     void OnChecked() {}
     DECLARE_MESSAGE_MAP()
@@ -177,6 +189,67 @@ TEST_F(CommandRoutingTest, UpdateAllViewsSkipsTheSender)
     EXPECT_THAT(view->m_vecHints, ::testing::ElementsAre(0));
     document->UpdateAllViews(nullptr, 8);
     EXPECT_THAT(view->m_vecHints, ::testing::ElementsAre(0, 8));
+    second.DestroyWindow();
+    document->RemoveView(&second);
+}
+
+// A press in a view, or in a control inside it, makes that view the frame's active view
+// before the press is handled, so the frame's commands reach it; a control pressed in keeps
+// the focus. The active view pressed while the focus is outside it is activated again; a
+// press in a window of its own (a popup) activates no view.
+TEST_F(CommandRoutingTest, APressInAViewOrAControlInsideItMakesItTheActiveView)
+{
+    frame->MoveWindow(0, 0, 400, 300);
+    view->MoveWindow(0, 0, 200, 250);
+    CRoutedView second;
+    ASSERT_TRUE(second.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(200, 0, 400, 250), frame,
+                              AFX_IDW_PANE_FIRST + 1));
+    document->AddView(&second);
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 40), view, 1001));
+    CEdit outside;
+    ASSERT_TRUE(outside.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 255, 150, 285), frame, 1002));
+    frame->GetWidget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame->GetWidget(), 5000));
+    ASSERT_TRUE(PumpUntil([&] { return second.GetWidget()->isVisible() && outside.GetWidget()->isVisible(); }, 5000));
+
+    QTest::mouseClick(second.GetWidget(), Qt::RightButton, {}, QPoint(100, 150));
+    EXPECT_EQ(frame->GetActiveView(), &second) << "any button activates";
+    PopupItemStates state;
+    EXPECT_THAT(Choose(ID_BOTH, state), ::testing::ElementsAre("view"));
+    EXPECT_EQ(second.m_nBoth, 1);
+    EXPECT_EQ(view->m_nBoth, 0);
+
+    frame->GetWidget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame->GetWidget(), 5000));
+    QTest::mouseClick(edit.GetWidget(), Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_EQ(frame->GetActiveView(), view);
+    EXPECT_EQ(QApplication::focusWidget(), edit.GetWidget()) << "the pressed control keeps the focus";
+    EXPECT_EQ(view->m_nReactivations, 0);
+
+    // The focus in the view's control: a press on the view itself is no new activation.
+    QTest::mouseClick(view->GetWidget(), Qt::LeftButton, {}, QPoint(100, 150));
+    EXPECT_EQ(view->m_nReactivations, 0);
+    // The focus outside the views: the active view pressed is activated again and takes it.
+    outside.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == outside.GetWidget(); }, 5000));
+    EXPECT_EQ(frame->GetActiveView(), view) << "a control of the frame is no view";
+    QTest::mouseClick(view->GetWidget(), Qt::LeftButton, {}, QPoint(100, 150));
+    EXPECT_EQ(view->m_nReactivations, 1);
+    EXPECT_EQ(frame->GetActiveView(), view);
+    EXPECT_TRUE(view->GetWidget()->hasFocus());
+
+    // A top-level window parented on the second view is not inside it.
+    auto* popup = new QWidget(second.GetWidget(), Qt::Tool);
+    popup->setGeometry(500, 400, 80, 60);
+    popup->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup, 5000));
+    QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(40, 30));
+    EXPECT_EQ(frame->GetActiveView(), view);
+
+    delete popup;
+    outside.DestroyWindow();
+    edit.DestroyWindow();
     second.DestroyWindow();
     document->RemoveView(&second);
 }
