@@ -1149,6 +1149,70 @@ const std::vector<std::pair<QString, QString>> kSqlViewRows = Joined({
     },
 });
 
+// USERLIB's keyed logical file of three formats: the logical block of a file that is no SQL
+// view, the widest format's field count and length, and the keyed section of the longest key
+// (ORDCUS's CUSTNO and ORDDATE, 8 + 10 bytes).
+const std::vector<std::pair<QString, QString>> kKeyedLogicalRows = Joined({
+    {
+        {"Library:", "USERLIB"},
+        {"File:", "ORDKEYL"},
+        {"File Description Header:", ""},
+        {"  Type of file", "Logical"},
+        {"  File type", "*DATA"},
+        {"  Auxiliary storage pool ID", "1"},
+        {"", ""},
+        {"Data Base File Attributes:", ""},
+        {"  File level identifier", "49AE9BBBA6316"},
+        {"  File text description", "Orders and history by key"},
+        {"  Distributed file", "*NO"},
+        {"  DBCS or Graphic data", "*NO"},
+        {"  DBCS or Graphic literals", "*NO"},
+        {"  Number of record formats", "3"},
+        {"  Record format level check ", "*NO"},
+        {"  Public authority", "*CHANGE"},
+        {"  Maximum number of fields", "4"},
+        {"  Maximum record length ", "28"},
+        {"  Maximum members", "1"},
+        {"  Number of members", "1"},
+        {"  Select/omit logical file", "*NO"},
+        {"  Total number of select/omit statements", "0"},
+        {"  Join logical file", "*NO"},
+        {"  Dynamic selection", "*NO"},
+        {"  SQL view", "*NO"},
+        {"  SQL index", "*NO"},
+        {"  CCSID for select/omit constants", "0"},
+        {"  File generic key length", "0"},
+        {"  File generic key field count", "0"},
+        {"  Maximum file wait time", "*IMMED"},
+        {"  Maximum record wait time", "60"},
+        {"  Records to force a write", "*NONE"},
+        {"  CCSID for text description", "37"},
+        {"  Program described file", "*NO"},
+    },
+    kCapabilityRows,
+    {
+        {"    PF has large object field(s)", "*NO"},
+        {"    PF has a datalink field", "*NO"},
+        {"", ""},
+        {"  File version, release, mod level", "V7R5M0"},
+        {"", ""},
+        {"Access Path Description:", ""},
+        {"  Access path", "Keyed sequence"},
+        {"  Sort sequence", "*HEX"},
+        {"  Access path size", "*MAX4GB"},
+        {"  Access path recovery", "*NO"},
+        {"  Access path journaled", "*NO"},
+        {"", ""},
+        {"  Keyed sequence access path description:", ""},
+        {"    Number of key fields", "2"},
+        {"    Maximum key length for the file", "18"},
+        {"    Alternate collating sequence", "*NO"},
+        {"    Force keyed access path", "*NO"},
+        {"    Contains floating point keys", "*NO"},
+        {"    Access path maintenance (MAINT)", "*IMMED"},
+    },
+});
+
 std::vector<std::pair<QString, QString>> RowList(CListCtrl& list)
 {
     std::vector<std::pair<QString, QString>> rows;
@@ -1189,5 +1253,95 @@ TEST_F(ObjectSheetUserPathTest, TheFilePageDescribesEachKindOfFileAsTheHostHolds
             EXPECT_EQ(rows.count("  Number of triggers"), 0u);
         }
         sheet->DestroyWindow();
+    }
+}
+
+// USERLIB's keyed logical file of three record formats, from its row in the library's
+// objects: the Fields page lists the formats in order, and each chosen one shows its own
+// length, count and fields from its based-on file; the File page describes a keyed logical
+// file of three formats; the based-on files name it as their dependent.
+TEST_F(ObjectSheetUserPathTest, AKeyedLogicalFileOfThreeFormatsShowsEachFormatAndItsAccessPath)
+{
+    const int row = ClickObjectRow("USERLIB", "ORDKEYL");
+    ASSERT_GE(row, 0);
+    ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "File", "Fields", "Authorities"}));
+
+    CVantrelObjectPageFields& fields = sheet->m_pageFields;
+    ASSERT_TRUE(ShowPage(*sheet, fields)) << fields.m_strLastMessage.GetString();
+    std::vector<CString> formats;
+    for (int i = 0; i < fields.m_comboFormats.GetCount(); ++i)
+    {
+        CString name;
+        fields.m_comboFormats.GetLBText(i, name);
+        formats.push_back(name);
+    }
+    EXPECT_EQ(formats, std::vector<CString>({"ORDHDR", "ORDHST", "ORDCUS"}));
+    const struct
+    {
+        const char* format;
+        const char* length;
+        const char* count;
+        std::vector<CString> names;
+        const char* amountLength; // of AMOUNT, where the format has it
+    } cases[] = {
+        // 4 + 8 + 10 + 6 bytes.
+        {"ORDHDR", "28", "4", {"ORDNO", "CUSTNO", "ORDDATE", "AMOUNT"}, "11, 2"},
+        {"ORDHST", "18", "3", {"ORDNO", "CUSTNO", "AMOUNT"}, "11, 2"},
+        {"ORDCUS", "22", "3", {"CUSTNO", "ORDDATE", "ORDNO"}, nullptr},
+    };
+    std::vector<CString> levels;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.format);
+        if (Text(fields, IDC_FIELDS_FORMAT) != c.format)
+            ComboDropDown::Pick(fields, IDC_FIELDS_FORMAT, c.format);
+        ASSERT_TRUE(PumpUntil([&] { return Text(fields, IDC_FIELDS_FORMAT) == c.format &&
+                                           IleColumn(fields.m_list, 0) == c.names; },
+                              30000))
+            << Text(fields, IDC_FIELDS_FORMAT).GetString();
+        EXPECT_EQ(Text(fields, IDC_FIELDS_LENGTH), c.length);
+        EXPECT_EQ(Text(fields, IDC_FIELDS_COUNT), c.count);
+        levels.push_back(Text(fields, IDC_FIELDS_LEVEL));
+        // The first field starts the record's buffer.
+        EXPECT_EQ(UserRow(fields.m_list, c.names.front()).at("Buffer Position"), "1");
+        if (c.amountLength)
+        {
+            EXPECT_EQ(UserRow(fields.m_list, "AMOUNT").at("Length"), c.amountLength);
+            EXPECT_EQ(UserRow(fields.m_list, "AMOUNT").at("Buffer Length"), "6");
+        }
+        // A logical file's keys are no primary key of its own.
+        for (const CString& name : c.names)
+            EXPECT_EQ(UserRow(fields.m_list, name).at("Primary Key?"), "") << name.GetString();
+    }
+    EXPECT_NE(levels[0], levels[1]);
+    EXPECT_NE(levels[1], levels[2]);
+
+    CVantrelObjectPageFile& file = sheet->m_pageFile;
+    ASSERT_TRUE(ShowPage(*sheet, file)) << file.m_strLastMessage.GetString();
+    EXPECT_EQ(RowList(file.m_list), kKeyedLogicalRows);
+
+    // Both based-on files list the logical file among their dependents.
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
+    ASSERT_NE(session, nullptr) << error.GetString();
+    for (const char* based : {"ORDERS", "ORDHIST"})
+    {
+        std::vector<CString> dependents;
+        UserSpaceList list;
+        ASSERT_TRUE(ListDatabaseRelations_QDBLDBR(session, list, "DBRL0100", PadOrTruncate(based, 10) + "USERLIB   ",
+                                                  ""))
+            << based;
+        ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
+                          [&](const BYTE* text, const BYTE*)
+                          {
+                              dependents.push_back(ReadFixedText(text, 20, 10) + "/" + ReadFixedText(text, 40, 1));
+                              return true;
+                          });
+        DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
+        EXPECT_EQ(std::count(dependents.begin(), dependents.end(), CString("ORDKEYL/D")), 1) << based;
     }
 }
