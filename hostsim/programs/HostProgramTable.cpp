@@ -46,6 +46,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterIleInformationPrograms(built);
         RegisterJobFilePrograms(built);
         RegisterClassPrograms(built);
+        RegisterCommandInformationProgram(built);
         RegisterServerConfigProgram(built);
         return built;
     }();

@@ -337,6 +337,17 @@ TEST_F(ObjectSheetUserPathTest, TheDetailsPageShowsWhatTheHostHoldsOfEachType)
          "*USRSPC",
          &CVantrelObjectPropertiesSheet::m_pageUserSpace,
          {{"Size", size}, {"Automatic extendability", "Yes"}}},
+        {"QSYS",
+         "CRTLIB",
+         "*CMD",
+         &CVantrelObjectPropertiesSheet::m_pageCommand,
+         {{"Program to process command ", "QLICRLIB"},
+          {"  State used to call program", "*USER"},
+          {"Mode(s) in which valid", "*PROD     *DEBUG    *SERVICE"},
+          {"Where allowed to run ", "*BPGM     *IPGM     *EXEC     *INTERACT *BATCH"},
+          {"Allow limited user ", "*NO"},
+          {"Maximum positional parameters ", "2"},
+          {"Threadsafe", "*NO"}}},
     };
     for (const auto& c : cases)
     {
