@@ -39,7 +39,7 @@ struct CommandDefinition
 
 // The host's own commands whose definitions differ from the interpreter's default: a
 // processor in QSYS named after the command, no positional parameters, not threadsafe.
-const CommandDefinition kDefinitions[] = {
+const CommandDefinition kCommandDefinitions[] = {
     {"CRTLIB", "QLICRLIB", 2, '0', false},   {"DLTLIB", "QLIDLLIB", 1, '0', false},
     {"CHKOBJ", "QLICKOBJ", 2, '1', false},   {"CALL", "QCACALL", 2, '2', false},
     {"SBMJOB", "QWTCCSBJ", 3, '2', false},   {"SNDMSG", "QMHSNDMC", 2, '1', true},
@@ -59,7 +59,7 @@ struct CommandFacts
 
 CommandFacts HostCommand(const std::string& name)
 {
-    for (const CommandDefinition& definition : kDefinitions)
+    for (const CommandDefinition& definition : kCommandDefinitions)
         if (name == definition.name)
             return {definition.program, "QSYS", std::string(), definition.positional, definition.threadsafe,
                     definition.limitedUser};
