@@ -544,6 +544,20 @@ TEST_F(ObjectSheetUserPathTest, AProgramMadeFromSourceGetsItsSourcePageLastAndOn
         lines << source.m_list.GetItemText(i, 1).Trim().Q();
     EXPECT_EQ(lines, QStringList({"**free", "ctl-opt dftactgrp(*no);", "dcl-f ORDERS usage(*update);", "*inlr = *on;"}));
     EXPECT_EQ(source.m_list.GetItemText(0, 2).Trim(), "260101");
+    sheet->DestroyWindow();
+
+    // The member description's answer lost with the command link: the lines come through the
+    // data manager's own connection all the same.
+    ASSERT_EQ(Control("dropafter QZKMGETMD"), "ok");
+    sheet = ShowSheet("QGPL", "SRCPGM", "*PGM");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return sheet->GetPageIndex(&sheet->m_pageSource) >= 0; }, 30000));
+    CVantrelObjectPageSource& again = sheet->m_pageSource;
+    ASSERT_TRUE(ShowPage(*sheet, again)) << again.m_strLastMessage.GetString();
+    EXPECT_TRUE(PumpUntil([&] { return !again.m_list.IsListBusy() && again.m_list.GetItemCount() == 4; }, 30000))
+        << again.m_list.GetItemCount();
+    EXPECT_EQ(again.m_list.GetItemText(3, 1).Trim(), "*inlr = *on;");
+    EXPECT_EQ(Control("dropafter"), "ok");
 }
 
 // An object whose description names no source file never gets a Source page.
