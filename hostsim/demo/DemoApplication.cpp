@@ -225,10 +225,16 @@ bool AddPrograms(sqlite3* state, int64_t now, std::string& error)
             error = "the host has no program to copy";
             return false;
         }
+        // USERLIB's objects name the member they were made from.
+        std::string member;
+        for (const SourceMember& source : SourceMembers())
+            if (std::string(built.library) == "USERLIB" && built.name == std::string(source.name))
+                member = source.name;
         HostSql insert(state, "INSERT OR REPLACE INTO program_copies(library, name, type, from_library, from_name, "
-                              "created) VALUES(?, ?, ?, ?, ?, ?)");
+                              "created, source_library, source_file, source_member) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
         if (!insert.Bind(1, built.library).Bind(2, built.name).Bind(3, built.type).Bind(4, from->library)
-                 .Bind(5, from->name).Bind(6, now).Run())
+                 .Bind(5, from->name).Bind(6, now).Bind(7, member.empty() ? "" : "USERLIB")
+                 .Bind(8, member.empty() ? "" : "QRPGLESRC").Bind(9, member).Run())
         {
             error = sqlite3_errmsg(state);
             return false;

@@ -519,7 +519,8 @@ TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListItsAuthoritiesChangeItsTe
 
 // A program the host made from a source member: the General page's first fill adds the
 // Source page last, once, which shows the member's type and text and its lines in sequence
-// order through the alias.
+// order through the alias; the demo's own program, from the explorer, shows them also when
+// the command link drops.
 TEST_F(ObjectSheetUserPathTest, AProgramMadeFromSourceGetsItsSourcePageLastAndOnce)
 {
     ASSERT_EQ(Run("QSYS/CRTBNDRPG PGM(QGPL/SRCPGM) SRCFILE(USERLIB/QRPGLESRC) SRCMBR(ORDENTRY)"), 0);
@@ -546,12 +547,18 @@ TEST_F(ObjectSheetUserPathTest, AProgramMadeFromSourceGetsItsSourcePageLastAndOn
     EXPECT_EQ(source.m_list.GetItemText(0, 2).Trim(), "260101");
     sheet->DestroyWindow();
 
-    // The member description's answer lost with the command link: the lines come through the
-    // data manager's own connection all the same.
+    // The demo's own program from its row in USERLIB's objects, the member description's answer
+    // lost with the command link: the lines come through the data manager's connection all the
+    // same.
+    const int row = ClickObjectRow("USERLIB", "ORDENTRY");
+    ASSERT_GE(row, 0);
     ASSERT_EQ(Control("dropafter QZKMGETMD"), "ok");
-    sheet = ShowSheet("QGPL", "SRCPGM", "*PGM");
-    ASSERT_NE(sheet, nullptr);
+    ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     ASSERT_TRUE(PumpUntil([&] { return sheet->GetPageIndex(&sheet->m_pageSource) >= 0; }, 30000));
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Program Details", "Authorities", "Source"}));
     CVantrelObjectPageSource& again = sheet->m_pageSource;
     ASSERT_TRUE(ShowPage(*sheet, again)) << again.m_strLastMessage.GetString();
     EXPECT_TRUE(PumpUntil([&] { return !again.m_list.IsListBusy() && again.m_list.GetItemCount() == 4; }, 30000))
