@@ -504,17 +504,22 @@ TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListItsAuthoritiesChangeItsTe
     EXPECT_EQ(reopened->GetActiveIndex(), 2);
     EXPECT_EQ(reopened->m_strLibraryName, library);
     EXPECT_FALSE(UserRow(reopened->m_pageAuthority.m_list, "TESTUSER").empty());
-    // The bookmark names no component the sheet keeps: the first one's catalogue has no cross
-    // check, and the page says so.
+    // The bookmark names no component the sheet keeps: the first one's cross check runs on the
+    // library, every file against the library's fullest one.
+    CVantrelLibPageCrossCheck& first = reopened->m_pageCrossCheck;
     ClickTab(*reopened, 1);
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            return reopened->m_pageCrossCheck.m_bInitDone &&
-                   reopened->m_pageCrossCheck.m_strLastMessage == CVantrelLibPageCrossCheck::kNoStatement;
-        },
-        30000))
-        << reopened->m_pageCrossCheck.m_strLastMessage.GetString();
+    ASSERT_TRUE(PumpUntil([&] { return first.m_bInitDone && !first.m_list.IsListBusy() && first.m_list.GetItemCount() > 0; },
+                          30000))
+        << first.m_strLastMessage.GetString();
+    ASSERT_EQ(static_cast<CListCtrl&>(first.m_list).GetColumnCount(), 4);
+    EXPECT_EQ(HeadingOf(first.m_list, 3).toUpper().remove(' ').remove('_'), "MOSTCOLLECTIONS");
+    for (int i = 0; i < first.m_list.GetItemCount(); ++i)
+        EXPECT_LE(first.m_list.GetItemText(i, 1).Trim().Q().toInt(), first.m_list.GetItemText(i, 3).Trim().Q().toInt())
+            << first.m_list.GetItemText(i, 0).GetString();
+
+    // A component whose catalogue has no cross check: the refresh finds no statement to run.
+    CVantrelLibPageCrossCheck none(kSystem, library, 13);
+    EXPECT_FALSE(none.Refresh());
 }
 
 // A program the host made from a source member: the General page's first fill adds the
