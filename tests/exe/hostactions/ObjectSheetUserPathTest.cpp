@@ -439,8 +439,10 @@ TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListItsAuthoritiesChangeItsTe
     EXPECT_EQ(std::vector<CString>(captions.begin(), captions.begin() + 3),
               std::vector<CString>({"General", "Cross check", "Authorities"}));
     // The collection library's cross check: each collection file holds as many collections as
-    // QAPMCONF names.
+    // QAPMCONF names; its statement losing the link three times, the data manager's rerun and
+    // the page's second attempt still bring the rows.
     CVantrelLibPageCrossCheck& check = sheet->m_pageCrossCheck;
+    ASSERT_EQ(Control("dropstatement 3 QAPMCONF"), "ok");
     ClickTab(*sheet, 1);
     ASSERT_TRUE(PumpUntil([&] { return check.m_bInitDone && !check.m_list.IsListBusy() && check.m_list.GetItemCount() > 0; },
                           30000))
@@ -454,6 +456,7 @@ TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListItsAuthoritiesChangeItsTe
             EXPECT_EQ(check.m_list.GetItemText(i, 1).Trim(), check.m_list.GetItemText(i, 2).Trim());
         }
     EXPECT_TRUE(configuration);
+    EXPECT_EQ(Control("dropstatement 0 QAPMCONF"), "ok");
     CVantrelObjectPageAuthority& authority = sheet->m_pageAuthority;
     ASSERT_TRUE(ShowPage(*sheet, authority)) << authority.m_strLastMessage.GetString();
     EXPECT_EQ(Text(authority, IDC_OBJECT_PATH), "/QSYS.LIB/" + library + ".LIB");
