@@ -1,4 +1,4 @@
-// QCDRCMDI: a command's definition (CMDI0100, CMDI0200) for the interpreter's QSYS commands
+// QCDRCMDI: a command's definition (CMDI0200) for the interpreter's QSYS commands
 // and the command objects libraries hold.
 #include "CommandInterpreter.h"
 #include "HostBytes.h"
@@ -22,11 +22,11 @@ constexpr size_t kLimitedUser = 123;
 constexpr size_t kPositional = 124;
 constexpr size_t kText = 264;
 constexpr size_t kCallStates = 314; // the processor's, the validity checker's, the prompt override's
-constexpr size_t kRexxExits = 440;
 constexpr size_t kCcsid = 328;
 constexpr size_t kGui = 332;
 constexpr size_t kThreadsafe = 333;
 constexpr size_t kThreadAction = 334;
+constexpr size_t kRexxExits = 440;
 
 struct CommandDefinition
 {
