@@ -294,8 +294,11 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         // A job class's run priority.
         {"QWCRCLSI", [&] { return RetrieveClassInformation_QWCRCLSI(s, "QBATCH    QGPL", &text, &raw); },
          [&] { EXPECT_EQ(ReadBinary4(raw, 28), 50); }},
+        {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); },
+         [&] { EXPECT_EQ(ReadFixedText(text, 28, 10), "QLICRLIB"); }},
+        {"QCDRCMDI of no command",
+         [&] { return RetrieveCommandInformation_QCDRCMDI(s, "NOSUCHCMD QSYS", &text, &raw); }, nullptr, nullptr},
         // The APIs this host does not have: the call finds no program.
-        {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); }},
         {"QSYRUSRI", [&] { return RetrieveUserInformation_QSYRUSRI(s, "USRI0100", "TESTUSER", &text, &raw); }},
         // The session's own job holds no locks, has no files open and references no IFS objects.
         {"QWCRJBLK", [&] { return RetrieveJobLocks_QWCRJBLK(s, s->m_strJob, {}, &text, &raw); },
