@@ -137,6 +137,34 @@ bool AddOrderHistory(sqlite3* db, std::string& error)
                             error);
 }
 
+// A keyed logical file of three record formats: orders by number, the order history by
+// number and orders by customer, newest first.
+bool AddKeyedLogical(sqlite3* db, std::string& error)
+{
+    static const struct
+    {
+        const char* format;
+        const char* based;
+        const char* fields;
+        const char* keys;
+    } kFormats[] = {{"ORDHDR", "ORDERS", "ORDNO,CUSTNO,ORDDATE,AMOUNT", "ORDNO"},
+                    {"ORDHST", "ORDHIST", "ORDNO,CUSTNO,AMOUNT", "ORDNO"},
+                    {"ORDCUS", "ORDERS", "CUSTNO,ORDDATE,ORDNO", "CUSTNO,ORDDATE DESC"}};
+    if (!AddFile(db, "ORDKEYL", "VIEW", "CREATE VIEW @ AS SELECT ORDNO, CUSTNO, ORDDATE, AMOUNT FROM " + OrdersReference(),
+                 "Orders and history by key", error) ||
+        !RunDemoStatement(db, "INSERT INTO hostsim_logical_files(library, name) VALUES('USERLIB', 'ORDKEYL')", {},
+                          error))
+        return false;
+    int seq = 0;
+    for (const auto& format : kFormats)
+        if (!RunDemoStatement(db,
+                              "INSERT INTO hostsim_logical_formats(library, name, seq, format, based_library, "
+                              "based_name, fields, keys) VALUES('USERLIB', 'ORDKEYL', ?, ?, 'USERLIB', ?, ?, ?)",
+                              {std::to_string(++seq), format.format, format.based, format.fields, format.keys}, error))
+            return false;
+    return true;
+}
+
 bool AddSource(sqlite3* db, std::string& error)
 {
     // The demo's other source members may have made the file already, without a member of its
@@ -197,10 +225,16 @@ bool AddPrograms(sqlite3* state, int64_t now, std::string& error)
             error = "the host has no program to copy";
             return false;
         }
+        // USERLIB's objects name the member they were made from.
+        std::string member;
+        for (const SourceMember& source : SourceMembers())
+            if (std::string(built.library) == "USERLIB" && built.name == std::string(source.name))
+                member = source.name;
         HostSql insert(state, "INSERT OR REPLACE INTO program_copies(library, name, type, from_library, from_name, "
-                              "created) VALUES(?, ?, ?, ?, ?, ?)");
+                              "created, source_library, source_file, source_member) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
         if (!insert.Bind(1, built.library).Bind(2, built.name).Bind(3, built.type).Bind(4, from->library)
-                 .Bind(5, from->name).Bind(6, now).Run())
+                 .Bind(5, from->name).Bind(6, now).Bind(7, member.empty() ? "" : "USERLIB")
+                 .Bind(8, member.empty() ? "" : "QRPGLESRC").Bind(9, member).Run())
         {
             error = sqlite3_errmsg(state);
             return false;
@@ -233,7 +267,8 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
         return true;
     return HostCatalog::AddLibrary(libraries, "APPQSYS", "*PROD", "Application programs", error) &&
            RunDemoStatement(libraries, "UPDATE hostsim_libraries SET owner = 'APPOWNER' WHERE name = 'APPQSYS'", {}, error) &&
-           AddOrders(libraries, error) && AddOrderHistory(libraries, error) && AddSource(libraries, error) &&
+           AddOrders(libraries, error) && AddOrderHistory(libraries, error) && AddKeyedLogical(libraries, error) &&
+           AddSource(libraries, error) &&
            RunDemoStatement(libraries, "UPDATE hostsim_objects SET owner = 'APPOWNER' WHERE library = 'USERLIB'", {}, error) &&
            AddPrograms(state, now, error);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The demo host's application: an orders table of USERLIB with its index, view and
-// logical file, a source file whose members are the application's programs, and the
-// programs, modules and service programs built from them in USERLIB and APPQSYS.
+// logical files (one keyed, of three record formats), a source file whose members are the
+// application's programs, and the programs, modules and service programs built from them in
+// USERLIB and APPQSYS.
 #include <cstdint>
 #include <string>
 

@@ -358,6 +358,7 @@ void RemoveObject(sqlite3* db, const std::string& library, const std::string& na
     HostSql unmark(db, "DELETE FROM hostsim_sql_tables WHERE library = ? AND name = ?");
     unmark.Bind(1, library).Bind(2, name).Run();
     HostSql(db, "DELETE FROM hostsim_logical_files WHERE library = ? AND name = ?").Bind(1, library).Bind(2, name).Run();
+    HostSql(db, "DELETE FROM hostsim_logical_formats WHERE library = ? AND name = ?").Bind(1, library).Bind(2, name).Run();
     HostReferences::RemoveFile(db, library, name);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "DELETE FROM hostsim_objects WHERE library = ? AND name = ?", -1, &statement, nullptr);

@@ -57,7 +57,15 @@ SELECT t.library, t.name, )SQL" SYSTEM_NAME("t") R"SQL(, d.library, d.name, )SQL
         THEN 'LOGICAL' ELSE 'VIEW' END, d.owner, d.text
 FROM hostsim_objects d JOIN sqlite_master sm ON sm.type = 'view' AND sm.name = d.sqlite_table
     JOIN hostsim_objects t ON t.kind = 'TABLE' AND t.member = '' AND instr(sm.sql, '"' || t.sqlite_table || '"') > 0
-WHERE d.kind = 'VIEW' AND d.member = '';
+WHERE d.kind = 'VIEW' AND d.member = ''
+UNION ALL
+SELECT DISTINCT t.library, t.name, )SQL" SYSTEM_NAME("t") R"SQL(, d.library, d.name, )SQL" SYSTEM_NAME("d") R"SQL(,
+    'LOGICAL', d.owner, d.text
+FROM hostsim_logical_formats f JOIN hostsim_objects d ON d.library = f.library AND d.name = f.name AND d.member = ''
+    JOIN sqlite_master sm ON sm.type = 'view' AND sm.name = d.sqlite_table
+    JOIN hostsim_objects t ON t.library = f.based_library AND t.name = f.based_name AND t.kind = 'TABLE'
+        AND t.member = ''
+WHERE instr(sm.sql, '"' || t.sqlite_table || '"') = 0;
 )SQL";
 
 // The key columns of the foreign keys: the constraint's row and what `extra` takes of x.
@@ -68,7 +76,15 @@ WHERE d.kind = 'VIEW' AND d.member = '';
 const std::string& Helpers()
 {
     static const std::string schema = std::string("CREATE TABLE IF NOT EXISTS hostsim_logical_files(library TEXT NOT "
-                                                  "NULL, name TEXT NOT NULL, PRIMARY KEY(library, name));") +
+                                                  "NULL, name TEXT NOT NULL, PRIMARY KEY(library, name));"
+                                                  // The record formats of a logical file of more than
+                                                  // one: each over a physical file, its fields and keys
+                                                  // as comma lists, a key ending in " DESC" descending.
+                                                  "CREATE TABLE IF NOT EXISTS hostsim_logical_formats(library "
+                                                  "TEXT NOT NULL, name TEXT NOT NULL, seq INTEGER NOT NULL, "
+                                                  "format TEXT NOT NULL, based_library TEXT NOT NULL, "
+                                                  "based_name TEXT NOT NULL, fields TEXT NOT NULL, keys TEXT "
+                                                  "NOT NULL, PRIMARY KEY(library, name, seq));") +
                                       HostReferences::Schema() + kConstraints + kDependencies;
     return schema;
 }

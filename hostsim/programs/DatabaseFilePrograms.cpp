@@ -118,102 +118,6 @@ FieldShape ShapeOf(const std::string& declared)
     return shape;
 }
 
-CommandOutcome ListRecordFormats(ProgramCall& call)
-{
-    // User space, format, qualified file, override processing.
-    if (call.Count() != 4)
-        return call.WrongCount();
-    const std::string format = call.Text(1);
-    if (format != "RCDL0100" && format != "RCDL0200")
-        return EscapeOutcome("CPF3C21", {format});
-    const ClQualifiedName qualified = call.QualifiedName(2);
-    const auto file = FindFile(call, qualified);
-    if (!file)
-        return NotFound(qualified);
-    const std::vector<HostCatalog::HostColumn> columns = HostCatalog::Columns(call.Job().db, file->entry);
-    std::string entry;
-    HostBytes::Put(entry, RCDL0100::FormatName, file->systemName);
-    HostBytes::Put(entry, RCDL0100::FormatId, FormatId(columns));
-    size_t entrySize = RCDL0100::kEntrySize;
-    if (format == "RCDL0200")
-    {
-        // The record's length is the sum of its fields' lengths, as the field list gives them.
-        int64_t length = 0;
-        for (const HostCatalog::HostColumn& column : columns)
-            length += ShapeOf(column.type).length;
-        entry.resize(RCDL0200::kEntrySize, '\0');
-        HostBytes::Put(entry, RCDL0200::RecordLength, length);
-        HostBytes::Put(entry, RCDL0200::FieldCount, static_cast<int64_t>(columns.size()));
-        entrySize = RCDL0200::kEntrySize;
-    }
-    HostUserSpaces::ListContent list{format, "QUSLRCD", std::string(), {entry}, entrySize};
-    return HostUserSpaces::WriteList(call, 0, list, call.Count());
-}
-
-CommandOutcome ListFields(ProgramCall& call)
-{
-    // User space, format, qualified file, record format, override processing.
-    if (call.Count() != 5)
-        return call.WrongCount();
-    if (call.Text(1) != "FLDL0100")
-        return EscapeOutcome("CPF3C21", {call.Text(1)});
-    const ClQualifiedName qualified = call.QualifiedName(2);
-    const auto file = FindFile(call, qualified);
-    if (!file)
-        return NotFound(qualified);
-    const std::string format = call.Text(3);
-    if (format != file->systemName && format != "*FIRST")
-        return EscapeOutcome("CPF3219", {format, file->systemName});
-    const std::vector<HostCatalog::HostColumn> columns = HostCatalog::Columns(call.Job().db, file->entry);
-
-    HostUserSpaces::ListContent list{
-        "FLDL0100", "QUSLFLD", std::string(FLDL0100::kHeaderSize, '\0'), {}, FLDL0100::kEntrySize};
-    int position = 1;
-    int longNames = 0;
-    for (const HostCatalog::HostColumn& column : columns)
-    {
-        const FieldShape shape = ShapeOf(column.type);
-        std::string name = column.name;
-        std::string alternative;
-        if (name.size() > 10)
-        {
-            char digits[16];
-            std::snprintf(digits, sizeof digits, "%05d", ++longNames % 100000);
-            alternative = name;
-            name = name.substr(0, 5) + digits;
-        }
-        std::string entry(FLDL0100::kEntrySize, '\0');
-        HostBytes::PutText(entry, 0, FLDL0100::kEntrySize, "");
-        HostBytes::Put(entry, FLDL0100::FieldName, name);
-        HostBytes::Put(entry, FLDL0100::DataType, shape.type);
-        HostBytes::Put(entry, FLDL0100::Usage, "B");
-        HostBytes::Put(entry, FLDL0100::OutputPosition, position);
-        HostBytes::Put(entry, FLDL0100::InputPosition, position);
-        HostBytes::Put(entry, FLDL0100::Length, shape.length);
-        HostBytes::Put(entry, FLDL0100::Digits, shape.digits);
-        HostBytes::Put(entry, FLDL0100::DecimalPositions, shape.decimals);
-        HostBytes::Put(entry, FLDL0100::Text, column.text);
-        HostBytes::Put(entry, FLDL0100::Heading1, column.name);
-        HostBytes::Put(entry, FLDL0100::AlternativeName, alternative);
-        HostBytes::Put(entry, FLDL0100::AlternativeNameLength, static_cast<int64_t>(alternative.size()));
-        HostBytes::Put(entry, FLDL0100::NullsAllowed, column.nullable ? "1" : "0");
-        HostBytes::Put(entry, FLDL0100::VariableLength, shape.variable ? "1" : "0");
-        HostBytes::Put(entry, FLDL0100::TextCcsid, 37);
-        HostBytes::Put(entry, FLDL0100::DataCcsid, shape.ccsid);
-        list.entries.push_back(entry);
-        position += shape.length;
-    }
-    std::string& header = list.headerSection;
-    HostBytes::Put(header, FLDL0100::HeaderFile, file->systemName);
-    HostBytes::Put(header, FLDL0100::HeaderLibrary, file->entry.library);
-    HostBytes::Put(header, FLDL0100::HeaderFileType, "*DATA");
-    HostBytes::Put(header, FLDL0100::HeaderFormat, file->systemName);
-    HostBytes::Put(header, FLDL0100::HeaderRecordLength, position - 1);
-    HostBytes::Put(header, FLDL0100::HeaderFormatId, FormatId(columns));
-    HostBytes::Put(header, FLDL0100::HeaderText,
-                   HostCatalog::Text(call.Job().db, file->entry.library, file->entry.name));
-    return HostUserSpaces::WriteList(call, 0, list, call.Count());
-}
 // The key fields of a table, in key order, with their descending flags: its primary key.
 std::vector<std::pair<std::string, bool>> KeyFields(sqlite3* db, const HostObjectEntry& entry)
 {
@@ -265,11 +169,184 @@ std::vector<std::pair<std::string, bool>> KeyFields(sqlite3* db, const HostObjec
     return keys;
 }
 
-std::string KeyDescription(sqlite3* db, const HostObjectEntry& entry)
+
+struct RecordFormat
 {
-    const std::vector<std::pair<std::string, bool>> keys = KeyFields(db, entry);
+    std::string name;
+    std::vector<HostCatalog::HostColumn> columns;
+    std::vector<std::pair<std::string, bool>> keys;
+};
+
+std::vector<std::string> CommaList(const std::string& text)
+{
+    std::vector<std::string> items;
+    size_t from = 0;
+    while (from <= text.size())
+    {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        if (comma > from)
+            items.push_back(text.substr(from, comma - from));
+        from = comma + 1;
+    }
+    return items;
+}
+
+int FieldsLength(const std::vector<HostCatalog::HostColumn>& columns)
+{
+    int length = 0;
+    for (const HostCatalog::HostColumn& column : columns)
+        length += ShapeOf(column.type).length;
+    return length;
+}
+
+int KeyLength(const RecordFormat& format)
+{
+    int length = 0;
+    for (const auto& key : format.keys)
+        for (const HostCatalog::HostColumn& column : format.columns)
+            if (column.name == key.first)
+                length += ShapeOf(column.type).length;
+    return length;
+}
+
+// The file's record formats: a logical file of several has them recorded, each its based-on
+// file's named fields; any other file has one, named as the file, of its own columns.
+std::vector<RecordFormat> FormatsOf(sqlite3* db, const FileOf& file)
+{
+    std::vector<RecordFormat> formats;
+    HostSql recorded(db, "SELECT format, based_library, based_name, fields, keys FROM hostsim_logical_formats "
+                         "WHERE library = ?1 AND name = ?2 ORDER BY seq");
+    recorded.Bind(1, file.entry.library).Bind(2, file.entry.name);
+    while (recorded.Step())
+    {
+        RecordFormat format{recorded.Text(0), {}, {}};
+        const auto based = HostCatalog::FindFile(db, recorded.Text(1), recorded.Text(2));
+        const std::vector<HostCatalog::HostColumn> columns =
+            based ? HostCatalog::Columns(db, *based) : std::vector<HostCatalog::HostColumn>();
+        for (const std::string& field : CommaList(recorded.Text(3)))
+            for (const HostCatalog::HostColumn& column : columns)
+                if (column.name == field)
+                    format.columns.push_back(column);
+        for (const std::string& key : CommaList(recorded.Text(4)))
+        {
+            const size_t space = key.find(' ');
+            format.keys.emplace_back(key.substr(0, space), space != std::string::npos && key.substr(space + 1) == "DESC");
+        }
+        formats.push_back(std::move(format));
+    }
+    if (formats.empty())
+        formats.push_back({file.systemName, HostCatalog::Columns(db, file.entry), KeyFields(db, file.entry)});
+    return formats;
+}
+
+CommandOutcome ListRecordFormats(ProgramCall& call)
+{
+    // User space, format, qualified file, override processing.
+    if (call.Count() != 4)
+        return call.WrongCount();
+    const std::string format = call.Text(1);
+    if (format != "RCDL0100" && format != "RCDL0200")
+        return EscapeOutcome("CPF3C21", {format});
+    const ClQualifiedName qualified = call.QualifiedName(2);
+    const auto file = FindFile(call, qualified);
+    if (!file)
+        return NotFound(qualified);
+    std::vector<std::string> entries;
+    size_t entrySize = format == "RCDL0200" ? RCDL0200::kEntrySize : RCDL0100::kEntrySize;
+    for (const RecordFormat& record : FormatsOf(call.Job().db, *file))
+    {
+        std::string entry(entrySize, '\0');
+        HostBytes::Put(entry, RCDL0100::FormatName, record.name);
+        HostBytes::Put(entry, RCDL0100::FormatId, FormatId(record.columns));
+        // The record's length is the sum of its fields' lengths, as the field list gives them.
+        if (format == "RCDL0200")
+        {
+            HostBytes::Put(entry, RCDL0200::RecordLength, static_cast<int64_t>(FieldsLength(record.columns)));
+            HostBytes::Put(entry, RCDL0200::FieldCount, static_cast<int64_t>(record.columns.size()));
+        }
+        entries.push_back(std::move(entry));
+    }
+    HostUserSpaces::ListContent list{format, "QUSLRCD", std::string(), entries, entrySize};
+    return HostUserSpaces::WriteList(call, 0, list, call.Count());
+}
+
+CommandOutcome ListFields(ProgramCall& call)
+{
+    // User space, format, qualified file, record format, override processing.
+    if (call.Count() != 5)
+        return call.WrongCount();
+    if (call.Text(1) != "FLDL0100")
+        return EscapeOutcome("CPF3C21", {call.Text(1)});
+    const ClQualifiedName qualified = call.QualifiedName(2);
+    const auto file = FindFile(call, qualified);
+    if (!file)
+        return NotFound(qualified);
+    const std::string format = call.Text(3);
+    const std::vector<RecordFormat> formats = FormatsOf(call.Job().db, *file);
+    const RecordFormat* chosen = format == "*FIRST" ? &formats.front() : nullptr;
+    for (const RecordFormat& record : formats)
+        if (!chosen && record.name == format)
+            chosen = &record;
+    if (!chosen)
+        return EscapeOutcome("CPF3219", {format, file->systemName});
+    const std::vector<HostCatalog::HostColumn>& columns = chosen->columns;
+
+    HostUserSpaces::ListContent list{
+        "FLDL0100", "QUSLFLD", std::string(FLDL0100::kHeaderSize, '\0'), {}, FLDL0100::kEntrySize};
+    int position = 1;
+    int longNames = 0;
+    for (const HostCatalog::HostColumn& column : columns)
+    {
+        const FieldShape shape = ShapeOf(column.type);
+        std::string name = column.name;
+        std::string alternative;
+        if (name.size() > 10)
+        {
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "%05d", ++longNames % 100000);
+            alternative = name;
+            name = name.substr(0, 5) + digits;
+        }
+        std::string entry(FLDL0100::kEntrySize, '\0');
+        HostBytes::PutText(entry, 0, FLDL0100::kEntrySize, "");
+        HostBytes::Put(entry, FLDL0100::FieldName, name);
+        HostBytes::Put(entry, FLDL0100::DataType, shape.type);
+        HostBytes::Put(entry, FLDL0100::Usage, "B");
+        HostBytes::Put(entry, FLDL0100::OutputPosition, position);
+        HostBytes::Put(entry, FLDL0100::InputPosition, position);
+        HostBytes::Put(entry, FLDL0100::Length, shape.length);
+        HostBytes::Put(entry, FLDL0100::Digits, shape.digits);
+        HostBytes::Put(entry, FLDL0100::DecimalPositions, shape.decimals);
+        HostBytes::Put(entry, FLDL0100::Text, column.text);
+        HostBytes::Put(entry, FLDL0100::Heading1, column.name);
+        HostBytes::Put(entry, FLDL0100::AlternativeName, alternative);
+        HostBytes::Put(entry, FLDL0100::AlternativeNameLength, static_cast<int64_t>(alternative.size()));
+        HostBytes::Put(entry, FLDL0100::NullsAllowed, column.nullable ? "1" : "0");
+        HostBytes::Put(entry, FLDL0100::VariableLength, shape.variable ? "1" : "0");
+        HostBytes::Put(entry, FLDL0100::TextCcsid, 37);
+        HostBytes::Put(entry, FLDL0100::DataCcsid, shape.ccsid);
+        list.entries.push_back(entry);
+        position += shape.length;
+    }
+    std::string& header = list.headerSection;
+    HostBytes::Put(header, FLDL0100::HeaderFile, file->systemName);
+    HostBytes::Put(header, FLDL0100::HeaderLibrary, file->entry.library);
+    HostBytes::Put(header, FLDL0100::HeaderFileType, "*DATA");
+    HostBytes::Put(header, FLDL0100::HeaderFormat, chosen->name);
+    HostBytes::Put(header, FLDL0100::HeaderRecordLength, position - 1);
+    HostBytes::Put(header, FLDL0100::HeaderFormatId, FormatId(columns));
+    HostBytes::Put(header, FLDL0100::HeaderText,
+                   HostCatalog::Text(call.Job().db, file->entry.library, file->entry.name));
+    return HostUserSpaces::WriteList(call, 0, list, call.Count());
+}
+// The keyed formats' count and the first format's keys.
+std::string KeyDescription(const std::vector<RecordFormat>& formats)
+{
+    const std::vector<std::pair<std::string, bool>>& keys = formats.front().keys;
+    const auto keyed = std::count_if(formats.begin(), formats.end(),
+                                     [](const RecordFormat& format) { return !format.keys.empty(); });
     std::string record(FILD0300::kHeaderSize + keys.size() * FILD0300::kEntrySize, '\0');
-    HostBytes::Put(record, FILD0300::KeyedFormats, keys.empty() ? 0 : 1);
+    HostBytes::Put(record, FILD0300::KeyedFormats, static_cast<int64_t>(keyed));
     HostBytes::Put(record, FILD0300::KeyCount, static_cast<int64_t>(keys.size()));
     HostBytes::Put(record, FILD0300::KeyOffset, keys.empty() ? 0 : FILD0300::kHeaderSize);
     for (size_t i = 0; i < keys.size(); ++i)
@@ -299,19 +376,29 @@ CommandOutcome RetrieveFileDescription(ProgramCall& call)
     sqlite3* db = call.Job().db;
     if (format == "FILD0300")
     {
-        call.Return(0, KeyDescription(db, file->entry), length);
+        call.Return(0, KeyDescription(FormatsOf(db, *file)), length);
         return {};
     }
     std::string returnedName = file->systemName;
     returnedName.resize(10, ' ');
     HostBytes::PutText(call.Bytes(2), 0, call.Bytes(2).size(), returnedName + file->entry.library);
+    const std::vector<RecordFormat> formats = FormatsOf(db, *file);
     const std::vector<HostCatalog::HostColumn> columns = HostCatalog::Columns(db, file->entry);
     const bool physical = file->entry.kind == "TABLE";
+    // Of several formats, the longest record, the most fields and the longest key count.
     int recordLength = 0;
-    for (const HostCatalog::HostColumn& column : columns)
-        recordLength += ShapeOf(column.type).length;
+    size_t fieldCount = 0;
+    size_t keyCount = 0;
+    int keyLength = 0;
+    for (const RecordFormat& format : formats)
+    {
+        recordLength = std::max(recordLength, FieldsLength(format.columns));
+        fieldCount = std::max(fieldCount, format.columns.size());
+        keyCount = std::max(keyCount, format.keys.size());
+        keyLength = std::max(keyLength, KeyLength(format));
+    }
     std::string record(FILD0100::kHeaderSize + FILD0100::kPhysicalSize, '\0');
-    const bool keyed = physical && !KeyFields(db, file->entry).empty();
+    const bool keyed = keyCount > 0;
     record[FILD0100::Attributes.offset] = static_cast<char>((physical ? 0x00 : 0x20) | (keyed ? 0x02 : 0x00));
     const int64_t members =
         physical ? static_cast<int64_t>(HostMembers::List(db, file->entry.library, file->entry.name).size()) : 1;
@@ -321,24 +408,21 @@ CommandOutcome RetrieveFileDescription(ProgramCall& call)
     // A file made by CRTPF with a record length is described by the program.
     const bool programDescribed = columns.size() == 1 && columns.front().name == file->entry.name;
     record[FILD0100::ProgramDescribed.offset] = static_cast<char>(programDescribed ? 0x01 : 0x00);
-    HostBytes::Put(record, FILD0100::FormatCount, 1);
-    HostBytes::Put(record, FILD0100::LevelId, FormatId(columns));
+    HostBytes::Put(record, FILD0100::FormatCount, static_cast<int64_t>(formats.size()));
+    std::vector<HostCatalog::HostColumn> allColumns;
+    for (const RecordFormat& format : formats)
+        allColumns.insert(allColumns.end(), format.columns.begin(), format.columns.end());
+    HostBytes::Put(record, FILD0100::LevelId, FormatId(allColumns));
     HostBytes::Put(record, FILD0100::Text, HostCatalog::Text(db, file->entry.library, file->entry.name));
     HostBytes::Put(record, FILD0100::TextCcsid, 37);
-    HostBytes::Put(record, FILD0100::FieldCount, static_cast<int64_t>(columns.size()));
+    HostBytes::Put(record, FILD0100::FieldCount, static_cast<int64_t>(fieldCount));
     HostBytes::Put(record, FILD0100::RecordLength, recordLength);
     HostBytes::Put(record, FILD0100::Release, call.Store().Release());
     HostBytes::Put(record, FILD0100::PhysicalOffset, physical ? FILD0100::kHeaderSize : 0);
     HostBytes::Put(record, FILD0100::LogicalOffset, physical ? 0 : FILD0100::kHeaderSize);
     if (keyed)
     {
-        const std::vector<std::pair<std::string, bool>> keys = KeyFields(db, file->entry);
-        int keyLength = 0;
-        for (const auto& key : keys)
-            for (const HostCatalog::HostColumn& column : columns)
-                if (column.name == key.first)
-                    keyLength += ShapeOf(column.type).length;
-        HostBytes::Put(record, FILD0100::KeyFieldCount, static_cast<int64_t>(keys.size()));
+        HostBytes::Put(record, FILD0100::KeyFieldCount, static_cast<int64_t>(keyCount));
         HostBytes::Put(record, FILD0100::MaximumKeyLength, keyLength);
     }
     // The create commands' defaults: the access path kept at once and not recovered at IPL,

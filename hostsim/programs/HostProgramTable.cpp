@@ -47,6 +47,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterIleInformationPrograms(built);
         RegisterJobFilePrograms(built);
         RegisterClassPrograms(built);
+        RegisterCommandInformationProgram(built);
         RegisterServerConfigProgram(built);
         return built;
     }();

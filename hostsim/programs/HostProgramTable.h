@@ -89,5 +89,6 @@ void RegisterProgramListPrograms(HostProgramTable& table);   // object lists and
 void RegisterDeviceDescriptionProgram(HostProgramTable& table);   // QDCRDEVD
 void RegisterConfigurationStatusProgram(HostProgramTable& table); // QDCRCFGS
 void RegisterIleInformationPrograms(HostProgramTable& table);     // ILE retrieve and list APIs
+void RegisterCommandInformationProgram(HostProgramTable& table); // QCDRCMDI over the host's commands
 void RegisterClassPrograms(HostProgramTable& table);              // QWCRCLSI over the job classes
 void RegisterServerConfigProgram(HostProgramTable& table);        // QZKMGUI/GETSRVCFG

@@ -294,8 +294,10 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         // A job class's run priority.
         {"QWCRCLSI", [&] { return RetrieveClassInformation_QWCRCLSI(s, "QBATCH    QGPL", &text, &raw); },
          [&] { EXPECT_EQ(ReadBinary4(raw, 28), 50); }},
-        // The APIs this host does not have: the call finds no program.
-        {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); }},
+        {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); },
+         [&] { EXPECT_EQ(ReadFixedText(text, 28, 10), "QLICRLIB"); }},
+        {"QCDRCMDI of no command",
+         [&] { return RetrieveCommandInformation_QCDRCMDI(s, "NOSUCHCMD QSYS", &text, &raw); }, nullptr, nullptr},
         // The profile's home directory: the offset of its path structure, its UCS-2 path.
         {"QSYRUSRI", [&] { return RetrieveUserInformation_QSYRUSRI(s, "USRI0300", "TESTUSER", &text, &raw); },
          [&]

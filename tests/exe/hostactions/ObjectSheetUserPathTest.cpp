@@ -337,6 +337,17 @@ TEST_F(ObjectSheetUserPathTest, TheDetailsPageShowsWhatTheHostHoldsOfEachType)
          "*USRSPC",
          &CVantrelObjectPropertiesSheet::m_pageUserSpace,
          {{"Size", size}, {"Automatic extendability", "Yes"}}},
+        {"QSYS",
+         "CRTLIB",
+         "*CMD",
+         &CVantrelObjectPropertiesSheet::m_pageCommand,
+         {{"Program to process command ", "QLICRLIB"},
+          {"  State used to call program", "*USER"},
+          {"Mode(s) in which valid", "*PROD     *DEBUG    *SERVICE"},
+          {"Where allowed to run ", "*BPGM     *IPGM     *EXEC     *INTERACT *BATCH"},
+          {"Allow limited user ", "*NO"},
+          {"Maximum positional parameters ", "2"},
+          {"Threadsafe", "*NO"}}},
     };
     for (const auto& c : cases)
     {
@@ -428,8 +439,10 @@ TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListItsAuthoritiesChangeItsTe
     EXPECT_EQ(std::vector<CString>(captions.begin(), captions.begin() + 3),
               std::vector<CString>({"General", "Cross check", "Authorities"}));
     // The collection library's cross check: each collection file holds as many collections as
-    // QAPMCONF names.
+    // QAPMCONF names; its statement losing the link three times, the data manager's rerun and
+    // the page's second attempt still bring the rows.
     CVantrelLibPageCrossCheck& check = sheet->m_pageCrossCheck;
+    ASSERT_EQ(Control("dropstatement 3 QAPMCONF"), "ok");
     ClickTab(*sheet, 1);
     ASSERT_TRUE(PumpUntil([&] { return check.m_bInitDone && !check.m_list.IsListBusy() && check.m_list.GetItemCount() > 0; },
                           30000))
@@ -443,6 +456,7 @@ TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListItsAuthoritiesChangeItsTe
             EXPECT_EQ(check.m_list.GetItemText(i, 1).Trim(), check.m_list.GetItemText(i, 2).Trim());
         }
     EXPECT_TRUE(configuration);
+    EXPECT_EQ(Control("dropstatement 0 QAPMCONF"), "ok");
     CVantrelObjectPageAuthority& authority = sheet->m_pageAuthority;
     ASSERT_TRUE(ShowPage(*sheet, authority)) << authority.m_strLastMessage.GetString();
     EXPECT_EQ(Text(authority, IDC_OBJECT_PATH), "/QSYS.LIB/" + library + ".LIB");
@@ -493,22 +507,28 @@ TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListItsAuthoritiesChangeItsTe
     EXPECT_EQ(reopened->GetActiveIndex(), 2);
     EXPECT_EQ(reopened->m_strLibraryName, library);
     EXPECT_FALSE(UserRow(reopened->m_pageAuthority.m_list, "TESTUSER").empty());
-    // The bookmark names no component the sheet keeps: the first one's catalogue has no cross
-    // check, and the page says so.
+    // The bookmark names no component the sheet keeps: the first one's cross check runs on the
+    // library, every file against the library's fullest one.
+    CVantrelLibPageCrossCheck& first = reopened->m_pageCrossCheck;
     ClickTab(*reopened, 1);
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            return reopened->m_pageCrossCheck.m_bInitDone &&
-                   reopened->m_pageCrossCheck.m_strLastMessage == CVantrelLibPageCrossCheck::kNoStatement;
-        },
-        30000))
-        << reopened->m_pageCrossCheck.m_strLastMessage.GetString();
+    ASSERT_TRUE(PumpUntil([&] { return first.m_bInitDone && !first.m_list.IsListBusy() && first.m_list.GetItemCount() > 0; },
+                          30000))
+        << first.m_strLastMessage.GetString();
+    ASSERT_EQ(static_cast<CListCtrl&>(first.m_list).GetColumnCount(), 4);
+    EXPECT_EQ(HeadingOf(first.m_list, 3).toUpper().remove(' ').remove('_'), "MOSTCOLLECTIONS");
+    for (int i = 0; i < first.m_list.GetItemCount(); ++i)
+        EXPECT_LE(first.m_list.GetItemText(i, 1).Trim().Q().toInt(), first.m_list.GetItemText(i, 3).Trim().Q().toInt())
+            << first.m_list.GetItemText(i, 0).GetString();
+
+    // A component whose catalogue has no cross check: the refresh finds no statement to run.
+    CVantrelLibPageCrossCheck none(kSystem, library, 13);
+    EXPECT_FALSE(none.Refresh());
 }
 
 // A program the host made from a source member: the General page's first fill adds the
 // Source page last, once, which shows the member's type and text and its lines in sequence
-// order through the alias.
+// order through the alias; the demo's own program, from the explorer, shows them also when
+// the command link drops.
 TEST_F(ObjectSheetUserPathTest, AProgramMadeFromSourceGetsItsSourcePageLastAndOnce)
 {
     ASSERT_EQ(Run("QSYS/CRTBNDRPG PGM(QGPL/SRCPGM) SRCFILE(USERLIB/QRPGLESRC) SRCMBR(ORDENTRY)"), 0);
@@ -533,6 +553,26 @@ TEST_F(ObjectSheetUserPathTest, AProgramMadeFromSourceGetsItsSourcePageLastAndOn
         lines << source.m_list.GetItemText(i, 1).Trim().Q();
     EXPECT_EQ(lines, QStringList({"**free", "ctl-opt dftactgrp(*no);", "dcl-f ORDERS usage(*update);", "*inlr = *on;"}));
     EXPECT_EQ(source.m_list.GetItemText(0, 2).Trim(), "260101");
+    sheet->DestroyWindow();
+
+    // The demo's own program from its row in USERLIB's objects, the member description's answer
+    // lost with the command link: the lines come through the data manager's connection all the
+    // same.
+    const int row = ClickObjectRow("USERLIB", "ORDENTRY");
+    ASSERT_GE(row, 0);
+    ASSERT_EQ(Control("dropafter QZKMGETMD"), "ok");
+    ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return sheet->GetPageIndex(&sheet->m_pageSource) >= 0; }, 30000));
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Program Details", "Authorities", "Source"}));
+    CVantrelObjectPageSource& again = sheet->m_pageSource;
+    ASSERT_TRUE(ShowPage(*sheet, again)) << again.m_strLastMessage.GetString();
+    EXPECT_TRUE(PumpUntil([&] { return !again.m_list.IsListBusy() && again.m_list.GetItemCount() == 4; }, 30000))
+        << again.m_list.GetItemCount();
+    EXPECT_EQ(again.m_list.GetItemText(3, 1).Trim(), "*inlr = *on;");
+    EXPECT_EQ(Control("dropafter"), "ok");
 }
 
 // An object whose description names no source file never gets a Source page.
@@ -1149,6 +1189,70 @@ const std::vector<std::pair<QString, QString>> kSqlViewRows = Joined({
     },
 });
 
+// USERLIB's keyed logical file of three formats: the logical block of a file that is no SQL
+// view, the widest format's field count and length, and the keyed section of the longest key
+// (ORDCUS's CUSTNO and ORDDATE, 8 + 10 bytes).
+const std::vector<std::pair<QString, QString>> kKeyedLogicalRows = Joined({
+    {
+        {"Library:", "USERLIB"},
+        {"File:", "ORDKEYL"},
+        {"File Description Header:", ""},
+        {"  Type of file", "Logical"},
+        {"  File type", "*DATA"},
+        {"  Auxiliary storage pool ID", "1"},
+        {"", ""},
+        {"Data Base File Attributes:", ""},
+        {"  File level identifier", "49AE9BBBA6316"},
+        {"  File text description", "Orders and history by key"},
+        {"  Distributed file", "*NO"},
+        {"  DBCS or Graphic data", "*NO"},
+        {"  DBCS or Graphic literals", "*NO"},
+        {"  Number of record formats", "3"},
+        {"  Record format level check ", "*NO"},
+        {"  Public authority", "*CHANGE"},
+        {"  Maximum number of fields", "4"},
+        {"  Maximum record length ", "28"},
+        {"  Maximum members", "1"},
+        {"  Number of members", "1"},
+        {"  Select/omit logical file", "*NO"},
+        {"  Total number of select/omit statements", "0"},
+        {"  Join logical file", "*NO"},
+        {"  Dynamic selection", "*NO"},
+        {"  SQL view", "*NO"},
+        {"  SQL index", "*NO"},
+        {"  CCSID for select/omit constants", "0"},
+        {"  File generic key length", "0"},
+        {"  File generic key field count", "0"},
+        {"  Maximum file wait time", "*IMMED"},
+        {"  Maximum record wait time", "60"},
+        {"  Records to force a write", "*NONE"},
+        {"  CCSID for text description", "37"},
+        {"  Program described file", "*NO"},
+    },
+    kCapabilityRows,
+    {
+        {"    PF has large object field(s)", "*NO"},
+        {"    PF has a datalink field", "*NO"},
+        {"", ""},
+        {"  File version, release, mod level", "V7R5M0"},
+        {"", ""},
+        {"Access Path Description:", ""},
+        {"  Access path", "Keyed sequence"},
+        {"  Sort sequence", "*HEX"},
+        {"  Access path size", "*MAX4GB"},
+        {"  Access path recovery", "*NO"},
+        {"  Access path journaled", "*NO"},
+        {"", ""},
+        {"  Keyed sequence access path description:", ""},
+        {"    Number of key fields", "2"},
+        {"    Maximum key length for the file", "18"},
+        {"    Alternate collating sequence", "*NO"},
+        {"    Force keyed access path", "*NO"},
+        {"    Contains floating point keys", "*NO"},
+        {"    Access path maintenance (MAINT)", "*IMMED"},
+    },
+});
+
 std::vector<std::pair<QString, QString>> RowList(CListCtrl& list)
 {
     std::vector<std::pair<QString, QString>> rows;
@@ -1189,5 +1293,95 @@ TEST_F(ObjectSheetUserPathTest, TheFilePageDescribesEachKindOfFileAsTheHostHolds
             EXPECT_EQ(rows.count("  Number of triggers"), 0u);
         }
         sheet->DestroyWindow();
+    }
+}
+
+// USERLIB's keyed logical file of three record formats, from its row in the library's
+// objects: the Fields page lists the formats in order, and each chosen one shows its own
+// length, count and fields from its based-on file; the File page describes a keyed logical
+// file of three formats; the based-on files name it as their dependent.
+TEST_F(ObjectSheetUserPathTest, AKeyedLogicalFileOfThreeFormatsShowsEachFormatAndItsAccessPath)
+{
+    const int row = ClickObjectRow("USERLIB", "ORDKEYL");
+    ASSERT_GE(row, 0);
+    ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "File", "Fields", "Authorities"}));
+
+    CVantrelObjectPageFields& fields = sheet->m_pageFields;
+    ASSERT_TRUE(ShowPage(*sheet, fields)) << fields.m_strLastMessage.GetString();
+    std::vector<CString> formats;
+    for (int i = 0; i < fields.m_comboFormats.GetCount(); ++i)
+    {
+        CString name;
+        fields.m_comboFormats.GetLBText(i, name);
+        formats.push_back(name);
+    }
+    EXPECT_EQ(formats, std::vector<CString>({"ORDHDR", "ORDHST", "ORDCUS"}));
+    const struct
+    {
+        const char* format;
+        const char* length;
+        const char* count;
+        std::vector<CString> names;
+        const char* amountLength; // of AMOUNT, where the format has it
+    } cases[] = {
+        // 4 + 8 + 10 + 6 bytes.
+        {"ORDHDR", "28", "4", {"ORDNO", "CUSTNO", "ORDDATE", "AMOUNT"}, "11, 2"},
+        {"ORDHST", "18", "3", {"ORDNO", "CUSTNO", "AMOUNT"}, "11, 2"},
+        {"ORDCUS", "22", "3", {"CUSTNO", "ORDDATE", "ORDNO"}, nullptr},
+    };
+    std::vector<CString> levels;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.format);
+        if (Text(fields, IDC_FIELDS_FORMAT) != c.format)
+            ComboDropDown::Pick(fields, IDC_FIELDS_FORMAT, c.format);
+        ASSERT_TRUE(PumpUntil([&] { return Text(fields, IDC_FIELDS_FORMAT) == c.format &&
+                                           IleColumn(fields.m_list, 0) == c.names; },
+                              30000))
+            << Text(fields, IDC_FIELDS_FORMAT).GetString();
+        EXPECT_EQ(Text(fields, IDC_FIELDS_LENGTH), c.length);
+        EXPECT_EQ(Text(fields, IDC_FIELDS_COUNT), c.count);
+        levels.push_back(Text(fields, IDC_FIELDS_LEVEL));
+        // The first field starts the record's buffer.
+        EXPECT_EQ(UserRow(fields.m_list, c.names.front()).at("Buffer Position"), "1");
+        if (c.amountLength)
+        {
+            EXPECT_EQ(UserRow(fields.m_list, "AMOUNT").at("Length"), c.amountLength);
+            EXPECT_EQ(UserRow(fields.m_list, "AMOUNT").at("Buffer Length"), "6");
+        }
+        // A logical file's keys are no primary key of its own.
+        for (const CString& name : c.names)
+            EXPECT_EQ(UserRow(fields.m_list, name).at("Primary Key?"), "") << name.GetString();
+    }
+    EXPECT_NE(levels[0], levels[1]);
+    EXPECT_NE(levels[1], levels[2]);
+
+    CVantrelObjectPageFile& file = sheet->m_pageFile;
+    ASSERT_TRUE(ShowPage(*sheet, file)) << file.m_strLastMessage.GetString();
+    EXPECT_EQ(RowList(file.m_list), kKeyedLogicalRows);
+
+    // Both based-on files list the logical file among their dependents.
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
+    ASSERT_NE(session, nullptr) << error.GetString();
+    for (const char* based : {"ORDERS", "ORDHIST"})
+    {
+        std::vector<CString> dependents;
+        UserSpaceList list;
+        ASSERT_TRUE(ListDatabaseRelations_QDBLDBR(session, list, "DBRL0100", PadOrTruncate(based, 10) + "USERLIB   ",
+                                                  ""))
+            << based;
+        ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
+                          [&](const BYTE* text, const BYTE*)
+                          {
+                              dependents.push_back(ReadFixedText(text, 20, 10) + "/" + ReadFixedText(text, 40, 1));
+                              return true;
+                          });
+        DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
+        EXPECT_EQ(std::count(dependents.begin(), dependents.end(), CString("ORDKEYL/D")), 1) << based;
     }
 }

@@ -1,12 +1,15 @@
 // Displaying a library's objects on the real main window and the demo host, by real events:
 // each kind of object opens a report whose rows are its contents on the host, a save file
 // the save-file contents dialog, a program its properties; a physical file of one member
-// opens its data and of two its properties; a host before 7.3 refuses the newer services.
+// opens its data and of two its properties; a host before 7.3 refuses the newer services and
+// describes a library by its older description.
 #include "HostObjectsUserPath.h"
 
+#include "AppPropertySheet.h"
 #include "FolderBaseObject.h"
 #include "FolderLinks.h"
 #include "ListHostWindow.h"
+#include "VantrelLibPropertiesSheet.h"
 #include "VantrelQueryDefinition.h"
 
 #include <gtest/gtest.h>
@@ -315,4 +318,37 @@ TEST_F(ObjectViewersOldReleaseUserPathTest, ObjectsOfTheNewerKindsAreDeletedFrom
         kSystem, "SELECT COUNT(*) AS N FROM QSYS2/MESSAGE_FILE_DATA WHERE MESSAGE_FILE = 'ORDMSGF'", {}, 10,
         m_window.get(), messages));
     EXPECT_EQ(CString(messages.Value(0, "N")).Trim(), "0");
+}
+
+// Before 7.3 a library's General page ends after its creator, with no system or release of
+// its creation and none of the groups the later description brings.
+TEST_F(ObjectViewersOldReleaseUserPathTest, ALibrarysGeneralPageEndsAfterItsCreator)
+{
+    int row = -1;
+    CString library;
+    OpenLibraries(row, library);
+    ASSERT_FALSE(HasFatalFailure());
+    ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelLibPropertiesSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CVantrelLibPropertiesSheet*>(open); found && found->GetSafeHwnd())
+                    sheet = found;
+            return sheet && sheet->m_pageGeneral.m_bInitDone && sheet->m_pageGeneral.m_list.GetItemCount() > 0;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    CListCtrl& rows = sheet->m_pageGeneral.m_list;
+    std::vector<CString> labels;
+    for (int i = 0; i < rows.GetItemCount(); ++i)
+        labels.push_back(rows.GetItemText(i, 0));
+    EXPECT_EQ(labels, std::vector<CString>({"Type", "Owner", "------Creation/Change Information------", "Created on",
+                                            "Created by"}));
+    const CString creator = rows.GetItemText(rows.GetItemCount() - 1, 1);
+    EXPECT_FALSE(creator.IsEmpty());
+    EXPECT_EQ(creator.Find(" on system "), -1) << creator.GetString();
+    sheet->DestroyWindow();
 }
