@@ -2402,6 +2402,15 @@ static std::string LoggedFailures(const QString& log)
     return text;
 }
 
+// The trace catalogue's analysis filters of every release, in the order of their analyses.
+static bool CatalogueDropFilters(LookupRows& filters)
+{
+    return RunLookupQueryOnDataManager("LOCAL_VANTREL_GV",
+                                       "SELECT FILTER FROM PROCEDURES WHERE TYPE IN(1,11) AND FILTER <> '' AND FILTER "
+                                       "IS NOT NULL AND DBTYPE = 0 ORDER BY ANALNAME",
+                                       {}, 100, nullptr, filters) != FALSE;
+}
+
 static std::string QueuedCommandStates()
 {
     std::string text;
@@ -2505,10 +2514,7 @@ TEST_F(TraceUserPathTest, DeleteAllCollectionsOfTheDemosOldTraceLibraryLeavesOnl
         << QueuedCommandStates();
     // Each catalogue filter reaches the host's drop routine as one literal, its quotes doubled.
     LookupRows filters;
-    ASSERT_TRUE(RunLookupQueryOnDataManager("LOCAL_VANTREL_GV",
-                                            "SELECT FILTER FROM PROCEDURES WHERE TYPE IN(1,11) AND FILTER <> '' AND "
-                                            "FILTER IS NOT NULL AND DBTYPE = 0",
-                                            {}, 100, nullptr, filters));
+    ASSERT_TRUE(CatalogueDropFilters(filters));
     const QString log = QString::fromStdString(Control("statements"));
     QStringList calls;
     for (const QString& line : log.split('\n'))
@@ -2540,10 +2546,7 @@ TEST_F(TraceUserPathTest, AnAnalysisDropWithoutAReleaseTakesEveryFilter)
     SetStoredProcedureMgrFactory(nullptr);
     EXPECT_TRUE(run.release.IsEmpty()) << run.release.GetString();
     LookupRows filters;
-    ASSERT_TRUE(RunLookupQueryOnDataManager("LOCAL_VANTREL_GV",
-                                            "SELECT FILTER FROM PROCEDURES WHERE TYPE IN(1,11) AND FILTER <> '' AND "
-                                            "FILTER IS NOT NULL AND DBTYPE = 0 ORDER BY ANALNAME",
-                                            {}, 100, nullptr, filters));
+    ASSERT_TRUE(CatalogueDropFilters(filters));
     std::vector<CString> expected;
     for (size_t i = 0; i < filters.rows.size(); ++i)
     {
