@@ -673,6 +673,8 @@ TEST_F(CollectionAnalysesHostTest, ThePrompterStoresItsChoiceAndTicksItOnReopeni
     };
     CString empty;
     CString busy;
+    CString busyClear;
+    int tickedWhileBusy = 0;
     bool jobBoxesHidden = false;
     bool jobBoxesShown = false;
     const PrompterRun first = open(
@@ -696,6 +698,11 @@ TEST_F(CollectionAnalysesHostTest, ThePrompterStoresItsChoiceAndTicksItOnReopeni
             d.SetBusy(TRUE, FALSE);
             ClickDialogControl(d, IDOK);
             busy = ErrorLine(d);
+            d.SetError(CString(), 0, 0, 0, FALSE, FALSE);
+            ClickDialogControl(d, IDC_SUMMARY_CLEAR);
+            busyClear = ErrorLine(d);
+            for (int row = 0; row < d.GetAnalysesList()->GetItemCount(); ++row)
+                tickedWhileBusy += d.GetAnalysesList()->GetCheck(row) ? 1 : 0;
             d.SetBusy(FALSE, FALSE);
             ClickDialogControl(d, IDOK);
         });
@@ -706,6 +713,8 @@ TEST_F(CollectionAnalysesHostTest, ThePrompterStoresItsChoiceAndTicksItOnReopeni
     EXPECT_TRUE(jobBoxesHidden);
     EXPECT_TRUE(jobBoxesShown);
     EXPECT_EQ(busy, CVantrelSummaryPrompterDlg::kInUse);
+    EXPECT_EQ(busyClear, CVantrelSummaryPrompterDlg::kInUse);
+    EXPECT_EQ(tickedWhileBusy, 2) << "Clear while busy leaves the ticks";
     ASSERT_EQ(first.result, IDOK);
     EXPECT_EQ(CVantrelPreferences::GetString("CS75_1_ProcDefault", CString()), "QZKMJBSMCS, QZKMCSMJS, ");
     EXPECT_EQ(CVantrelPreferences::GetInt("RunAnalysesInBatch", -1), 1);

@@ -521,16 +521,19 @@ TEST_F(MemberHostTest, TablesAndColumnsCarryTheHostsColumnSets)
 // slices when the entries pass one, with the texts padded apart, and its space gone.
 TEST_F(MemberHostTest, TheMemberListArrayHoldsEachMemberOnceInListOrderAndLeavesNoSpace)
 {
+    constexpr int kMembers = 3000;
     ASSERT_EQ(Command("QSYS/CRTPF FILE(QGPL/MANYMBR) RCDLEN(20) MAXMBRS(*NOMAX) TEXT('Many')"), "");
     ASSERT_EQ(Command("QSYS/CHGPFM FILE(QGPL/MANYMBR) MBR(MANYMBR) TEXT('Same text')"), "");
     std::vector<CString> expected{"MANYMBR"};
-    for (int i = 1; i < 510; ++i)
+    for (int i = 1; i < kMembers; ++i)
     {
         const CString member = CString::Formatted("M%04d", i);
         ASSERT_TRUE(AddMember_ADDPFM(m_session, "QGPL", "MANYMBR", member));
         expected.push_back(member);
     }
     ASSERT_EQ(Command("QSYS/CHGPFM FILE(QGPL/MANYMBR) MBR(M0001) TEXT('Same text')"), "");
+    // In the sixth slice of the hundred-byte entries.
+    ASSERT_EQ(Command("QSYS/CHGPFM FILE(QGPL/MANYMBR) MBR(M2999) TEXT('Last one')"), "");
     const auto spacesInQtemp = [&]
     {
         UserSpaceList list;
@@ -542,12 +545,17 @@ TEST_F(MemberHostTest, TheMemberListArrayHoldsEachMemberOnceInListOrderAndLeaves
 
     const CSortStringArray names(kSystem, "QGPL", "MANYMBR", FALSE);
     EXPECT_EQ(std::vector<CString>(names), expected);
+    EXPECT_EQ(spacesInQtemp(), spaces);
     const CSortStringArray described(kSystem, "QGPL", "MANYMBR", TRUE);
-    ASSERT_EQ(described.size(), expected.size()) << "510 hundred-byte entries take two slices";
+    ASSERT_EQ(described.size(), expected.size()) << "3,000 hundred-byte entries take six slices";
+    for (size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(CString(described[i]).Left(10).Trim(), expected[i]) << "entry " << i;
     EXPECT_EQ(described[0], "MANYMBR   Same text");
     EXPECT_EQ(described[1], "M0001     Same text");
     EXPECT_EQ(described[2], "M0002     ");
-    EXPECT_EQ(described.back(), "M0509     ");
+    EXPECT_EQ(described[499], "M0499     ");
+    EXPECT_EQ(described[500], "M0500     ");
+    EXPECT_EQ(described[2999], "M2999     Last one");
     EXPECT_EQ(spacesInQtemp(), spaces);
 
     EXPECT_TRUE(CSortStringArray(kSystem, "QGPL", "NOSUCHFILE", FALSE).empty());

@@ -55,6 +55,7 @@
 #include "PexGenerateTCPIPReportsDlg.h"
 #include "PexGenerateTPROFReportsDlg.h"
 #include "PexReportPropSheet.h"
+#include "RecordingProcedureMgr.h"
 #include "PexTimeFilteringDlg.h"
 #include "PopupChooser.h"
 #include "RemoteCommand.h"
@@ -2401,6 +2402,15 @@ static std::string LoggedFailures(const QString& log)
     return text;
 }
 
+// The trace catalogue's analysis filters of every release, in the order of their analyses.
+static bool CatalogueDropFilters(LookupRows& filters)
+{
+    return RunLookupQueryOnDataManager("LOCAL_VANTREL_GV",
+                                       "SELECT FILTER FROM PROCEDURES WHERE TYPE IN(1,11) AND FILTER <> '' AND FILTER "
+                                       "IS NOT NULL AND DBTYPE = 0 ORDER BY ANALNAME",
+                                       {}, 100, nullptr, filters) != FALSE;
+}
+
 static std::string QueuedCommandStates()
 {
     std::string text;
@@ -2488,6 +2498,7 @@ TEST_F(TraceUserPathTest, DeleteAllCollectionsOfTheDemosOldTraceLibraryLeavesOnl
     };
     ASSERT_EQ(names(), QStringList({"NOTES", "PAGEOUTL", "PAGEOUTS", "QAYPERUNI", "QAYPETIDX", "QAZKMGVCI",
                                     "QAZKMGVSOT", "QAZKMGVX01", "SMTRMOD", "SMTRSUM", "TASKINFO"}));
+    Control("counter reset");
     DeleteAllCollectionsOf("PEXOLD");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return names() == QStringList({"NOTES", "QAZKMGVCI"}); }, 60000))
@@ -2501,8 +2512,50 @@ TEST_F(TraceUserPathTest, DeleteAllCollectionsOfTheDemosOldTraceLibraryLeavesOnl
     EXPECT_EQ(deleted, std::vector<CString>({file("SMTRMOD"), file("SMTRSUM"), file("PAGEOUTL"), file("PAGEOUTS"),
                                              file("TASKINFO"), file("QAYPERUNI"), file("QAYPETIDX")}))
         << QueuedCommandStates();
+    // Each catalogue filter reaches the host's drop routine as one literal, its quotes doubled.
+    LookupRows filters;
+    ASSERT_TRUE(CatalogueDropFilters(filters));
+    const QString log = QString::fromStdString(Control("statements"));
+    QStringList calls;
+    for (const QString& line : log.split('\n'))
+        if (line.startsWith("CALL ") && line.contains("QZKMDRPTBL"))
+            calls << line;
+    ASSERT_FALSE(filters.rows.empty());
+    bool quoted = false;
+    for (size_t i = 0; i < filters.rows.size(); ++i)
+    {
+        const QString filter = CString(filters.Value(i, "FILTER")).Q();
+        quoted = quoted || filter.contains('\'');
+        const QString literal = "'PEXOLD', '" + QString(filter).replace("'", "''") + "'";
+        EXPECT_EQ(calls.filter(literal, Qt::CaseSensitive).size(), 1) << literal.toStdString();
+    }
+    EXPECT_TRUE(quoted) << "a filter holds a quote";
+    EXPECT_EQ(calls.size(), static_cast<qsizetype>(filters.rows.size())) << calls.join('\n').toStdString();
     GetTraceLinks().deleteAnalyses = nullptr;
     GetTraceLinks().deleteCollectionFiles = nullptr;
+}
+
+// A system whose release is not known lists every filter of the catalogue, none left out by a
+// release, and the drop routine gets each with its quotes doubled.
+TEST_F(TraceUserPathTest, AnAnalysisDropWithoutAReleaseTakesEveryFilter)
+{
+    RecordedRun run;
+    RecordAnalysesInto(run);
+    CLibraryCleaner cleaner("NOSUCHSYS", nullptr);
+    EXPECT_TRUE(cleaner.DeleteAnalyses("PEXOLD"));
+    SetStoredProcedureMgrFactory(nullptr);
+    EXPECT_TRUE(run.release.IsEmpty()) << run.release.GetString();
+    LookupRows filters;
+    ASSERT_TRUE(CatalogueDropFilters(filters));
+    std::vector<CString> expected;
+    for (size_t i = 0; i < filters.rows.size(); ++i)
+    {
+        CString filter = filters.Value(i, "FILTER");
+        filter.Replace("'", "''");
+        expected.push_back("QZKMDRPTBL('PEXOLD', '" + filter + "')");
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(run.calls, expected);
 }
 
 // "Clean up ended collections" from a session's menu in the tree: the tree offers it on an

@@ -12,6 +12,7 @@
 #include "ScheduleEntryList.h"
 #include "SchedulingOptionsDlg.h"
 #include "SchedulingOptionsIds.h"
+#include "VantrelRPC.h"
 
 #include <QtCore/QDateTime>
 
@@ -215,7 +216,17 @@ TEST_F(JobScheduleOptionsHostTest, EachKindOfScheduleLeavesItsEntriesOnTheHost)
         SCOPED_TRACE(length);
         const CString text = prefix + CString('X', length - prefix.GetLength() - 1) + ")";
         ASSERT_EQ(text.GetLength(), length);
+        const auto changes = [&]
+        {
+            const std::string answer = Control("counter command CHGJOBSCDE");
+            return std::atoi(answer.substr(answer.find(' ') + 1).c_str());
+        };
+        const int changed = changes();
         ASSERT_TRUE(options.SubmitCommand("QZKMTEST", text, "Long", CString(), FALSE, FALSE));
+        EXPECT_EQ(changes(), changed + (length == 500 ? 0 : 1)) << "the long command's entry is changed once";
+        // The job's override of the command file is gone: deleting it again is the host's refusal.
+        EXPECT_NE(Run("QSYS/DLTOVR FILE(QAZKMJBSCD) LVL(*JOB)"), 0);
+        EXPECT_GE(Session()->GetHostMessages().Find("CPF9841"), 0) << Session()->GetHostMessages().GetString();
         rows = Entries("QZKMTEST");
         ASSERT_EQ(rows.size(), 1u);
         const CString number = rows[0].m_strEntryNumber;
