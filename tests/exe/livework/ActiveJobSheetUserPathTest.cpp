@@ -540,7 +540,7 @@ TEST_F(ActiveJobSheetUserPathTest, AThreadTheHostNoLongerListsShowsTheInitialThr
 // a thread picked from it shows that thread's own call stack; the initial thread's again after.
 TEST_F(ActiveJobSheetUserPathTest, AThreadPickedFromTheSelectorShowsItsOwnCallStack)
 {
-    CActiveJobSheet* sheet = OpenJob("QYPSPFRCOL QSYS      000006");
+    CActiveJobSheet* sheet = OpenJob("QYPSPFRCOLQSYS      000006");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     CActiveJobPageCallStack& page = sheet->m_pageCallStack;
@@ -857,7 +857,7 @@ TEST_F(ActiveJobSheetUserPathTest, AWaitingJobShowsItsWaitObjectAndTheHoldingJob
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(PumpUntil([&] { return holder->m_pageOpenIFSFiles.m_list.GetItemCount() == 5; }, 30000));
     // A lock that a lock space holds: its 20-character identifier is the holder.
-    CActiveJobSheet* collector = OpenJob("QYPSPFRCOL QSYS      000006");
+    CActiveJobSheet* collector = OpenJob("QYPSPFRCOLQSYS      000006");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(collector, nullptr) << Logged().right(2000).toStdString();
     EXPECT_TRUE(collector->IsGeneralInfoLoaded()) << collector->m_strLastError.GetString();
