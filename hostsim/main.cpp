@@ -8,7 +8,9 @@
 //   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
 //              [--max-frame-bytes N] [--signon-timeout-ms N] [--frame-timeout-ms N]
 //              [--max-unsigned-links N] [--ftp-port N] [--ftp-tls-cert PEM --ftp-tls-key PEM]
+//              [--address 127.X.Y.Z]
 #include "HostLog.h"
+#include "DemoAnalysisTables.h"
 #include "DemoCachedLibraries.h"
 #include "DemoDiskCollections.h"
 #include "DemoMinorCollections.h"
@@ -27,6 +29,7 @@
 
 #include <QtCore/QTimeZone>
 
+#include <arpa/inet.h>
 #include <malloc.h>
 
 #include <csignal>
@@ -54,7 +57,7 @@ int Usage()
                          "                  [--demo-plan-cache-snapshots N] [--demo-metric-tables N]\n"
                          "                  [--demo-snapshot-tables N] [--demo-objects N] [--demo-jobs N] [--demo-jvm-collections N]\n"
                          "                  [--demo-kb-documents N]\n"
-                         "                  [--demo-requests N]\n"
+                         "                  [--demo-requests N] [--demo-analysis-tables N]\n"
                          "                  [--demo-trace-events N] [--demo-monitor-collections yes|no]\n"
                          "                  [--history-messages N]\n"
                          "                  [--time-zone ZONE] [--server-libraries none|base|all] [--user-collects yes|no]\n"
@@ -63,7 +66,7 @@ int Usage()
                          " [--max-frame-bytes N]\n"
                          "                  [--signon-timeout-ms N] [--frame-timeout-ms N] [--max-unsigned-links N]"
                          " [--ftp-port N]\n"
-                         "                  [--ftp-tls-cert PEM --ftp-tls-key PEM]\n"
+                         "                  [--ftp-tls-cert PEM --ftp-tls-key PEM] [--address 127.X.Y.Z]\n"
                          "       halvos-sim --make-install-images DIR\n");
     return 2;
 }
@@ -275,6 +278,19 @@ int main(int argc, char** argv)
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }
+        if (options.count("--demo-analysis-tables"))
+        {
+            // Library ANLMANY with this many analysis tables.
+            const std::string& text = options["--demo-analysis-tables"];
+            char* end = nullptr;
+            const long count = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 ||
+                count > DemoAnalysisTables::kMaxTables)
+                return Usage();
+            create.demoAnalysisTables = static_cast<int>(count);
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
         if (options.count("--demo-objects"))
         {
             // Library OBJMANY with this many data areas.
@@ -450,6 +466,14 @@ int main(int argc, char** argv)
         serve.frameTimeoutMs = std::max(1, std::atoi(options["--frame-timeout-ms"].c_str()));
     if (options.count("--max-unsigned-links"))
         serve.maxUnsignedLinks = std::max(1, std::atoi(options["--max-unsigned-links"].c_str()));
+    // The host's own loopback address, for both its database and its FTP server.
+    if (options.count("--address"))
+    {
+        in_addr address{};
+        if (::inet_pton(AF_INET, options["--address"].c_str(), &address) != 1 || (ntohl(address.s_addr) >> 24) != 127)
+            return Usage();
+        serve.address = ntohl(address.s_addr);
+    }
     NetworkServer server(store, serve);
     if (!server.Listen(error))
     {
@@ -472,7 +496,7 @@ int main(int argc, char** argv)
         const long ftpPort = std::strtol(text.c_str(), &end, 10);
         if (text.empty() || *end != '\0' || ftpPort < 0 || ftpPort > 65535)
             return Usage();
-        if (!ftp.Start(static_cast<uint16_t>(ftpPort), error))
+        if (!ftp.Start(static_cast<uint16_t>(ftpPort), error, serve.address))
         {
             std::fprintf(stderr, "halvos-sim: %s\n", error.c_str());
             return 1;

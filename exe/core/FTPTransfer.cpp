@@ -1,7 +1,9 @@
 #include "FTPTransfer.h"
 
+#include "AnalyzeOnHostLink.h"
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "CWnd.h"
 #include "Clock.h"
 #include "ErrorTexts.h"
 #include "KernelObjects.h"
@@ -344,6 +346,26 @@ void CFTPTransfer::SetFrameWindow(CWnd* window, HWND handle)
 CWnd* CFTPTransfer::GetOwnerWindow() const
 {
     return IsWindow(m_hFrameWnd) ? m_pFrameWnd : nullptr;
+}
+
+void CFTPTransfer::SetMainFramePointer(CWnd* window)
+{
+    SetFrameWindow(window, window ? window->GetSafeHwnd() : nullptr);
+}
+
+void CFTPTransfer::AnalyzeOnHalvos(const std::vector<CString>& files, const CString& systemType)
+{
+    CWnd* owner = GetOwnerWindow();
+    if (!owner)
+        return;
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFTPTransfer::AnalyzeOnHalvos");
+    const AnalyzeOnHostDialog dialog = GetAnalyzeOnHostDialog();
+    if (!dialog)
+    {
+        VANTREL_LOG("No import dialog is registered", LOG_ERROR, "CFTPTransfer::AnalyzeOnHalvos");
+        return;
+    }
+    dialog(owner, m_strSystem, files, systemType);
 }
 
 int CFTPTransfer::RunCommand(CommandInfo* info)

@@ -9,6 +9,8 @@
 #include "CString.h"
 #include "WinInet.h"
 
+#include <vector>
+
 class CWnd;
 struct CommandInfo;
 
@@ -77,6 +79,15 @@ public:
     void SetFrameWindow(CWnd* window, HWND handle);
     // The owner while its handle is still a window, else null.
     CWnd* GetOwnerWindow() const;
+    // The owner window with its own handle; null forgets the owner.
+    void SetMainFramePointer(CWnd* window);
+
+    // Offers the remote files for import into host collections: while the owner window is
+    // still a window, the registered import dialog opens over it with the system type text
+    // (which tells the dialog whether the data lies on a host); nothing happens otherwise.
+    void AnalyzeOnHalvos(const std::vector<CString>& files, const CString& systemType);
+    // The status text the last operation left for its caller.
+    CString m_strMessage;
 
     // The text of a file of the remote system, read through the system's method after
     // the main window's connection test; "" on failure, which is logged.

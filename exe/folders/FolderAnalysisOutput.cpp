@@ -48,18 +48,64 @@ CString LastPart(const CString& text, CString* before = nullptr)
     return underscore < 0 ? text : text.Mid(underscore + 1);
 }
 
-// What the long comment of an output table says of its collections.
-struct TableComment
+// The list's columns after the name column, each with the modes it shows in.
+enum class ColumnMode
 {
-    CString collections;
-    CString name;
-    CString code;
-    CString remaining;
+    Always,
+    Summarized,
+    Indexes,
+    Parameters
+};
+struct AnalysisColumn
+{
+    const char* caption;
+    const char* column;
+    ColumnMode mode;
+};
+const AnalysisColumn kAnalysisColumns[] = {
+    {"Collection library", "COLLIB", ColumnMode::Always},  {"Collection", "COL", ColumnMode::Always},
+    {"Summarized?", "IDLESINCOL", ColumnMode::Summarized}, {"Collection status", "STATUS", ColumnMode::Always},
+    {"Data ready", "ANALYSES", ColumnMode::Always},        {"VRM", "VRM", ColumnMode::Always},
+    {"Library", "SQLTBLLIB", ColumnMode::Always},          {"Table Name", "SQLTBL", ColumnMode::Always},
+    {"Unique", "UNIQUE", ColumnMode::Indexes},             {"Access Path", "ACCESSPATH", ColumnMode::Indexes},
+    {"Table", "TABLE", ColumnMode::Indexes},               {"Table Library", "TABLELIB", ColumnMode::Indexes},
+    {"Is Valid?", "ISVALID", ColumnMode::Indexes},         {"Index Key columns", "IDXKEY", ColumnMode::Indexes},
+    {"Job", "JOB", ColumnMode::Parameters},                {"Current user", "CURUSER", ColumnMode::Parameters},
+    {"Subsystem", "SUBSYSTEM", ColumnMode::Parameters},    {"Start", "STARTTIME", ColumnMode::Parameters},
+    {"End", "ENDTIME", ColumnMode::Parameters},            {"Min run time (hours)", "MINRUN", ColumnMode::Parameters},
+    {"Min CPU (seconds)", "MINCPU", ColumnMode::Parameters}, {"Change Date", "CHGDATE", ColumnMode::Always},
+    {"Physical file", "PHYSFILE", ColumnMode::Always},
 };
 
-TableComment ParseComment(const CString& comment)
+CString CommentField(const CString& text, int start, int count)
 {
-    TableComment parsed;
+    CString field = text.Mid(start, count);
+    field.TrimRight();
+    return field;
+}
+
+CString UpperField(const CString& text, int start, int count)
+{
+    CString field = text.Mid(start, count);
+    field.Trim();
+    field.MakeUpper();
+    return field;
+}
+
+CString StarWhenEmpty(const CString& text)
+{
+    return text.IsEmpty() ? CString("*") : text;
+}
+
+CString EmptyForAll(const CString& text)
+{
+    return text == "*ALL" ? CString() : text;
+}
+} // namespace
+
+AnalysisTableComment AnalysisTableComment::Parse(const CString& comment)
+{
+    AnalysisTableComment parsed;
     CString rest;
     if (comment.Left(12) == "Collections:")
     {
@@ -77,13 +123,75 @@ TableComment ParseComment(const CString& comment)
             parsed.code = parsed.name.Mid(open + 1, 3);
             parsed.name = parsed.name.Left(open);
         }
+        if (rest.GetLength() >= 500)
+        {
+            parsed.job = CommentField(rest, 0, 300);
+            parsed.currentUser = CommentField(rest, 300, 100);
+            parsed.subsystem = CommentField(rest, 400, 100);
+            parsed.start = rest.Mid(500, 26);
+            parsed.end = rest.Mid(526, 26);
+            parsed.minRun = rest.Mid(552, 10);
+            parsed.minCpu = rest.Mid(562, 10);
+        }
     }
     else if (const int at = comment.Find("Collection:"); at >= 0)
+    {
         rest = comment.Mid(comment.Find(':', at) + 1);
+        const CString qualified = rest.Left(30);
+        parsed.job = StarWhenEmpty(CommentField(qualified, 0, 12));
+        parsed.jobUser = StarWhenEmpty(CommentField(qualified, 12, 12));
+        parsed.jobNumber = StarWhenEmpty(CommentField(qualified.Right(6), 0, 6));
+        parsed.currentUser = CommentField(rest, 30, 10);
+        parsed.subsystem = CommentField(rest, 40, 10);
+        parsed.start = rest.Mid(50, 26);
+        parsed.end = rest.Mid(76, 26);
+    }
     parsed.remaining = rest.GetLength() > 900 ? rest.Mid(900) : CString();
     return parsed;
 }
-} // namespace
+
+void AnalysisTableComment::ReadParameters(const CString& table)
+{
+    CString parameters = remaining.Left(1000);
+    parameters.TrimRight();
+    remaining = remaining.Mid(1000);
+    if (table.Left(static_cast<int>(sizeof kHierarchyPrefix) - 1) == kHierarchyPrefix && parameters.GetLength() == 58)
+    {
+        job = UpperField(parameters, 0, 10);
+        jobUser = UpperField(parameters, 10, 10);
+        jobNumber = parameters.Mid(20, 6);
+        hierarchyName = parameters.Mid(26, 16);
+        hierarchyName.Trim();
+    }
+    else if (table.Left(9) == "QAZKMCSAJ")
+    {
+        job = UpperField(parameters, 0, 300);
+        currentUser = UpperField(parameters, 300, 100);
+        subsystem = UpperField(parameters, 400, 100);
+        if (parameters.GetLength() >= 552)
+        {
+            start = parameters.Mid(500, 26);
+            end = parameters.Mid(526, 26);
+        }
+        if (parameters.GetLength() >= 562)
+        {
+            minRun = parameters.Mid(552, 10);
+            minCpu = parameters.Mid(562, 10);
+        }
+    }
+}
+
+CString AnalysisTableComment::JobText() const
+{
+    if (job.Find('%') >= 0)
+        return job;
+    if (job == "*ALL")
+        return CString();
+    const CString qualified = StarWhenEmpty(job) + "/" + StarWhenEmpty(jobUser) + "/" + StarWhenEmpty(jobNumber);
+    if (qualified == "*/*/*")
+        return CString();
+    return hierarchyName.IsEmpty() ? qualified : qualified + ": " + hierarchyName;
+}
 
 CFolderAnalysisOutput::CFolderAnalysisOutput(CFolder* parent, const CString& name, const CString& description,
                                              const CString& filter, bool showParameters, bool indexes)
@@ -95,6 +203,33 @@ CFolderAnalysisOutput::CFolderAnalysisOutput(CFolder* parent, const CString& nam
 }
 
 CFolderAnalysisOutput::~CFolderAnalysisOutput() = default;
+
+FolderFieldList* CFolderAnalysisOutput::GetFieldDefinitions()
+{
+    if (m_bFieldsBuilt)
+        return m_pFieldDefs.get();
+    m_bFieldsBuilt = true;
+    const CString code = m_doc.m_strComponentCode;
+    const bool summarized = code == "VK" || code == "CS" || code == "QX";
+    auto fields = std::make_shared<FolderFieldList>();
+    for (const AnalysisColumn& column : kAnalysisColumns)
+    {
+        const bool shown = column.mode == ColumnMode::Always || (column.mode == ColumnMode::Summarized && summarized) ||
+                           (column.mode == ColumnMode::Indexes && m_bIndexes) ||
+                           (column.mode == ColumnMode::Parameters && !m_bIndexes && m_bShowParameters);
+        if (shown)
+            fields->emplace_back(column.column, column.caption, FALSE, CString(), TRUE);
+    }
+    m_pFieldDefs = fields;
+    RegisterFieldLists();
+    return m_pFieldDefs.get();
+}
+
+CString CFolderAnalysisOutput::GetColumnSetVersion() const
+{
+    return CFolder::GetColumnSetVersion() + "_10272023b_" + m_doc.m_strComponentCode + "_" +
+           (m_bIndexes ? "1" : "0") + (m_bShowParameters ? "1" : "0");
+}
 
 UINT CFolderAnalysisOutput::GetMenuId()
 {
@@ -224,9 +359,10 @@ int CFolderAnalysisOutput::LoadNewRows()
             if (release.IsEmpty())
                 release = GetServerVRM();
             const CString comment = row.Text("DBXREM");
-            const TableComment parsed = ParseComment(comment);
+            AnalysisTableComment parsed = AnalysisTableComment::Parse(comment);
             CString hierarchy;
             const CString member = MemberOfTable(table, hierarchy);
+            parsed.ReadParameters(table);
             if (!m_strCollection.IsEmpty() && member != m_strCollection)
                 return RowStep::Next;
             const CString collection = parsed.name.IsEmpty() ? member : parsed.name;
@@ -273,8 +409,36 @@ int CFolderAnalysisOutput::LoadNewRows()
             child->SetCatalogEntry(record.get());
             m_vecRecords.push_back(std::move(record));
 
-            CString text = row.Value("DBXTXT");
+            CString text = row.Text("DBXTXT");
+            text.TrimLeft();
             child->SetValue(0, text.IsEmpty() ? table : text);
+            child->SetValueByName("SQLTBLLIB", library);
+            child->SetValueByName("COLLIB", row.Value("LIB"));
+            child->SetValueByName("COL", row.Value("COL"));
+            child->SetValueByName("VRM", release);
+            child->GetStatusText(row.Value("FLAGS"), release, 0, m_strReportVersion);
+            if (m_bIndexes)
+            {
+                child->SetValueByName("UNIQUE", row.Value("UNIQUE"));
+                child->SetValueByName("ACCESSPATH", row.Value("ACCPTH_TYPE"));
+                child->SetValueByName("TABLE", row.Value("TABLE_NAME"));
+                child->SetValueByName("TABLELIB", row.Value("TABLE_SCHEMA"));
+                child->SetValueByName("ISVALID", row.Value("INDEX_VALID"));
+                child->SetValueByName("IDXKEY", row.Value("COLUMN_NAMES"));
+            }
+            else if (m_bShowParameters)
+            {
+                child->SetValueByName("JOB", parsed.JobText());
+                child->SetValueByName("CURUSER", EmptyForAll(parsed.currentUser));
+                child->SetValueByName("SUBSYSTEM", EmptyForAll(parsed.subsystem));
+                child->SetValueByName("STARTTIME", parsed.start);
+                child->SetValueByName("ENDTIME", parsed.end);
+                child->SetValueByName("MINRUN", parsed.minRun);
+                child->SetValueByName("MINCPU", parsed.minCpu);
+            }
+            child->SetValueByName("SQLTBL", table);
+            child->SetValueByName("CHGDATE", row.Value("LAST_ALTERED_TIMESTAMP"));
+            child->SetValueByName("PHYSFILE", row.Value("DBXFIL"));
             AddChild(child, row.row);
             return RowStep::Next;
         });

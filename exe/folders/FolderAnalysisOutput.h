@@ -9,6 +9,36 @@
 
 struct CReportCatalogEntry;
 
+// What the long comment of an analysis output table says: its collections ("Collections:" form,
+// its first one's name and three-character code) and the job selection of the run (both forms),
+// and the comment after the fixed fields.
+struct AnalysisTableComment
+{
+    CString collections;
+    CString name;
+    CString code;
+    CString job;
+    CString jobUser;
+    CString jobNumber;
+    CString currentUser;
+    CString subsystem;
+    CString start;
+    CString end;
+    CString minRun;
+    CString minCpu;
+    CString remaining;
+
+    static AnalysisTableComment Parse(const CString& comment);
+    // The run's parameter text (the remaining comment's first 1000 characters) read as the table's
+    // kind keeps it: PEXSTATSHIER_ tables a job and a name, QAZKMCSAJ tables the job selection;
+    // the remaining comment keeps what follows the 1000 characters.
+    void ReadParameters(const CString& table);
+    // The Job column: "" for "*ALL" and for "*/*/*", a job with "%" as it stands, else
+    // job/user/number (each "*" when empty) with ": " and the name after it when there is one.
+    CString JobText() const;
+    CString hierarchyName;
+};
+
 class CFolderAnalysisOutput : public CFolder
 {
     DECLARE_DYNAMIC(CFolderAnalysisOutput)
@@ -25,6 +55,8 @@ public:
     UINT GetMenuId() override;
     CString GetNameColumnCaption() const override { return "Description"; }
     CString GetKeyColumn() const override { return "DESC"; }
+    FolderFieldList* GetFieldDefinitions() override;
+    CString GetColumnSetVersion() const override;
     CString GetListTitle() override;
     // Lists the analysis's output tables (or indexes) from the host's catalogue; 1 also
     // when there is nothing to list, 0 on failure.
@@ -49,6 +81,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<CReportCatalogEntry>> m_vecRecords;
+    bool m_bFieldsBuilt = false;
 };
 
 // What the list needs of its folder besides the folder itself.

@@ -1,6 +1,8 @@
 #include "HostObjects.h"
 
 #include "ActiveJobPickerSource.h"
+#include "AnalyzeOnHostLink.h"
+#include "FolderFTPBase.h"
 #include "FolderBaseObject.h"
 #include "FolderBaseSection.h"
 #include "FolderGraphSearch.h"
@@ -33,4 +35,6 @@ void InstallHostObjects()
                             { return new CFolderBaseSection(args.parent, args.folderType); });
     // The add-jobs dialogs pick from the host's active jobs.
     GetTraceLinks().activeJobs = ListPickerJobs;
+    // A transfer session's remote files go to the partition-data import.
+    SetAnalyzeOnHostDialog(CFolderFTPBase::ImportIntoHost);
 }

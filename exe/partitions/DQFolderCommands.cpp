@@ -8,6 +8,7 @@
 #include "FolderDQIFSRoot.h"
 #include "FolderLib.h"
 #include "FrestelWizSheet.h"
+#include "MappingsBuilder.h"
 #include "PartitionHelper.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
@@ -15,6 +16,7 @@
 #include "VantrelComponentDoc.h"
 #include "VantrelCopyFileDlg.h"
 #include "VantrelPreferences.h"
+#include "VantrelTreeView.h"
 #include "WindowRouting.h"
 
 namespace DQFolderCommands
@@ -270,5 +272,45 @@ void UploadFromPC(CWnd& owner, const CString& system, CFolder* folder)
                                    COMMAND_KIND_LOCAL, &parms);
     }
     CRemoteCommand::StartThread();
+}
+namespace
+{
+CString DiskMappingHost(CPartitionHelper& helper, const CString& host)
+{
+    return host.IsEmpty() ? helper.GetDefaultAnalysisSystem(CString(), "Halvos") : host;
+}
+} // namespace
+
+bool CreateDiskMapping(CWnd& owner, CPartitionHelper& helper, const CString& host)
+{
+    const CString system = DiskMappingHost(helper, host);
+    if (system.IsEmpty())
+        return false;
+    CMappingsBuilder builder(&owner, system);
+    return builder.AddCorrelation() != 0;
+}
+
+void ResetDiskMappingFiles(CWnd& owner, CPartitionHelper& helper, const CString& host)
+{
+    const CString system = DiskMappingHost(helper, host);
+    if (system.IsEmpty())
+        return;
+    CMappingsBuilder builder(&owner, system);
+    builder.ResetSystemManagers();
+}
+void ChooseAnalysisSystem(CPartitionHelper& helper, CVantrelTreeView* tree)
+{
+    helper.SetDefaultAnalysisSystem(CString());
+    if (tree)
+        tree->SelectRootAndRefresh();
+}
+void CheckServerScripts(CPartitionHelper& helper, CVantrelTreeView* tree)
+{
+    if (helper.GetSystem().IsEmpty())
+        return;
+    CVantrelPreferences::SetString(helper.GetSystem() + "_Collection_Systems", CString(), TRUE);
+    helper.InstallServerScripts(CString());
+    if (tree)
+        tree->SelectRootAndRefresh();
 }
 } // namespace DQFolderCommands

@@ -15,6 +15,7 @@
 
 class CFolder;
 class CPartitionHelper;
+class CVantrelTreeView;
 class CVantrelComponentDoc;
 class CWnd;
 
@@ -74,4 +75,14 @@ void StartCollectionWizard(CWnd& view, const CString& system, CVantrelComponentD
 // The upload dialog for the folder's directory, library or root, then one queued transfer per
 // file and the worker started.
 void UploadFromPC(CWnd& owner, const CString& system, CFolder* folder);
+// The disk mapping of the host, the analysis system when none is given (asked for when none
+// is set): its creation, true when the view is to refresh, and the reset of its
+// system-manager files.
+bool CreateDiskMapping(CWnd& owner, CPartitionHelper& helper, const CString& host);
+void ResetDiskMappingFiles(CWnd& owner, CPartitionHelper& helper, const CString& host);
+// The analysis system chosen again (asked for at once); then the tree shows its root again.
+void ChooseAnalysisSystem(CPartitionHelper& helper, CVantrelTreeView* tree);
+// The helper's system's collection systems cleared and its server scripts checked (installed
+// when needed, after asking); then the tree shows its root again.
+void CheckServerScripts(CPartitionHelper& helper, CVantrelTreeView* tree);
 } // namespace DQFolderCommands

@@ -85,3 +85,8 @@ bool CFolderPellorMapping::EndMappingJob()
     Delete();
     return true;
 }
+
+UINT CFolderPellorMapping::GetMenuId()
+{
+    return PartitionDataIds::kMappingMenu;
+}

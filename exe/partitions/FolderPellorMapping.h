@@ -11,6 +11,8 @@ public:
     CFolderPellorMapping(CFolder* parent, const CString& library, const CString& table, const CString& shortName);
 
     int GetImageIndex() const override;
+    // The table's own commands with the mapping's: made the default, its job ended.
+    UINT GetMenuId() override;
     CString GetJobName() override { return m_strQualifiedJob; }
     const CString& GetQualifiedJobName() const { return m_strQualifiedJob; }
 

@@ -8,19 +8,27 @@
 #include "CoreMessages.h"
 #include "ErrorTexts.h"
 #include "Folder.h"
+#include "FolderTovkLPAR.h"
+#include "FolderTovkMSystem.h"
+#include "FolderTovkSubRoot.h"
+#include "FrestelConnectionIds.h"
 #include "PuttyLocation.h"
 #include "RegistryKeyTree.h"
 #include "SystemCache.h"
 #include "VantrelAddFrestelConnectionDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelErrorDlg.h"
+#include "VantrelListView.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelSignonDlg.h"
+#include "VantrelTreeView.h"
 #include "WindowRouting.h"
 
 #include "CFileDialogEx.h"
+
+#include <typeinfo>
 
 namespace
 {
@@ -262,3 +270,118 @@ void EditDefaultSignon(CWnd* parent)
     dialog.ClearSavedSignon();
 }
 } // namespace FrestelConnections
+
+namespace
+{
+struct ConsoleRateCommand
+{
+    UINT id;
+    int seconds;
+};
+constexpr ConsoleRateCommand kConsoleRateCommands[] = {{FrestelIds::ID_FRESTEL_RATE_60_MINUTES, 3600},
+                                                       {FrestelIds::ID_FRESTEL_RATE_30_MINUTES, 1800},
+                                                       {FrestelIds::ID_FRESTEL_RATE_5_MINUTES, 300},
+                                                       {FrestelIds::ID_FRESTEL_RATE_1_MINUTE, 60},
+                                                       {FrestelIds::ID_FRESTEL_RATE_DISABLED, 0}};
+// The console's commands are given a moment before the rows are read again.
+constexpr DWORD kConsoleSettleMs = 100;
+
+int RateOf(UINT id)
+{
+    for (const ConsoleRateCommand& command : kConsoleRateCommands)
+        if (command.id == id)
+            return command.seconds;
+    return -1;
+}
+
+// The console's change on one row; false ends the walk.
+bool ConsoleRowStep(UINT id, CFolder& folder)
+{
+    if (const int seconds = RateOf(id); seconds >= 0)
+    {
+        if (auto* configuration = dynamic_cast<CFolderTovkSubRoot*>(&folder))
+            configuration->SetSampleRate(seconds);
+        else if (auto* managed = dynamic_cast<CFolderTovkMSystem*>(&folder))
+            managed->SetSampleRate(seconds);
+        else
+            return false;
+        return true;
+    }
+    if (auto* lpar = dynamic_cast<CFolderTovkLPAR*>(&folder))
+        lpar->EnablePerfCollection(id == FrestelIds::ID_FRESTEL_ALLOW_PERF);
+    return true;
+}
+} // namespace
+
+CString FrestelConnections::RowIdentity(CFolder& folder)
+{
+    CString identity = typeid(folder).name();
+    for (CFolder* at = &folder; CFolder::IsValidFolder(at); at = at->GetParent())
+        identity += "\n" + at->GetValue(0);
+    return identity;
+}
+
+bool FrestelConnections::IsConsoleRowCommand(UINT id)
+{
+    return RateOf(id) >= 0 || id == FrestelIds::ID_FRESTEL_ALLOW_PERF || id == FrestelIds::ID_FRESTEL_DISALLOW_PERF ||
+           id == FrestelIds::ID_FRESTEL_OPEN_PARTITION;
+}
+
+bool FrestelConnections::RunConsoleRowCommand(UINT id, const std::vector<CFolder*>& rows, HWND window,
+                                              const std::function<CFolder*(const CString&)>& find)
+{
+    if (id == FrestelIds::ID_FRESTEL_OPEN_PARTITION)
+    {
+        if (auto* lpar = rows.empty() ? nullptr : dynamic_cast<CFolderTovkLPAR*>(rows.front()))
+            lpar->OpenConnection();
+        return false;
+    }
+    std::vector<CString> identities;
+    for (CFolder* row : rows)
+        if (CFolder::IsValidFolder(row))
+            identities.push_back(RowIdentity(*row));
+    for (const CString& identity : identities)
+    {
+        if (!IsWindow(window))
+            return false;
+        if (CFolder* folder = find(identity); folder && !ConsoleRowStep(id, *folder))
+            return false;
+    }
+    if (!IsWindow(window))
+        return false;
+    Sleep(kConsoleSettleMs);
+    return IsWindow(window) != FALSE;
+}
+
+void FrestelConnections::RunConsoleRowCommandInList(UINT id, CVantrelListView& list,
+                                                    const std::function<void()>& refresh)
+{
+    std::vector<CFolder*> rows;
+    for (const int row : list.GetSelectedRowsInOrder())
+        if (CFolder* folder = list.GetFolderAt(row))
+            rows.push_back(folder);
+    const auto find = [&list](const CString& identity) -> CFolder*
+    {
+        for (CFolder* row : list.GetFolderArray())
+            if (CFolder::IsValidFolder(row) && RowIdentity(*row) == identity)
+                return row;
+        return nullptr;
+    };
+    if (RunConsoleRowCommand(id, rows, list.GetSafeHwnd(), find))
+        refresh();
+}
+
+void FrestelConnections::RunConsoleRowCommandInTree(UINT id, CVantrelTreeView& tree)
+{
+    CFolder* selected = tree.GetSelectedFolder();
+    if (!selected)
+        return;
+    // The selected folder again: a refresh during the console's wait rebuilds the items.
+    const auto find = [&tree](const CString& identity) -> CFolder*
+    {
+        CFolder* folder = tree.GetSelectedFolder();
+        return folder && RowIdentity(*folder) == identity ? folder : nullptr;
+    };
+    if (RunConsoleRowCommand(id, {selected}, tree.GetSafeHwnd(), find))
+        tree.RefreshSelected();
+}

@@ -1,12 +1,15 @@
 #pragma once
 // What the two views of the Frestel connections window share: the record a new connection
 // starts from, the connection dialog's run, the deletes by connection type, the export of
-// the connections key and the default sign-on.
+// the connections key, the default sign-on and the console rows' commands.
 #include "FrestelConnectionInfo.h"
 
+#include <functional>
 #include <vector>
 
 class CFolder;
+class CVantrelListView;
+class CVantrelTreeView;
 class CWnd;
 class IVantrelWindow;
 class CVantrelAddFrestelConnectionDlg;
@@ -47,4 +50,21 @@ void EndPuttySessions();
 // The user and password the main window signs on with when a system has none of its own,
 // asked by the sign-on dialog and kept in the main window's record only.
 void EditDefaultSignon(CWnd* parent);
+
+// What names a console row across a rebuild: its class and its own and its parents' names.
+CString RowIdentity(CFolder& folder);
+// The console rows' menu commands: the sample rates, allow and disallow of performance
+// collection, and the LPAR's open.
+bool IsConsoleRowCommand(UINT id);
+// The command on the rows in order, each found again by its identity through `find` before
+// its step: a step waits for the console, and a refresh meanwhile rebuilds the rows. A row
+// gone by then is passed over; a rate on a row that takes none ends the command, an open
+// takes the first row only. True when the console was changed and the view is to be read
+// again (the console is given a moment first); false also once the window has gone.
+bool RunConsoleRowCommand(UINT id, const std::vector<CFolder*>& rows, HWND window,
+                          const std::function<CFolder*(const CString&)>& find);
+// The command on the list's selected rows, found again among its rows; then the refresh.
+void RunConsoleRowCommandInList(UINT id, CVantrelListView& list, const std::function<void()>& refresh);
+// The command on the tree's selected folder; then the folder is refreshed.
+void RunConsoleRowCommandInTree(UINT id, CVantrelTreeView& tree);
 } // namespace FrestelConnections

@@ -33,6 +33,26 @@ inline constexpr unsigned kNmonAnalysisMenu = 5098;
 inline constexpr unsigned kOvelkMenu = 5100;
 inline constexpr unsigned kAdvisorMenu = 5101;
 inline constexpr unsigned kMappingsMenu = 5203;
+inline constexpr unsigned kMappingMenu = 5204;
+// The mappings folder's commands: a new disk mapping, the reset of its manager files.
+inline constexpr unsigned kCreateDiskMappingCommand = 33302;
+inline constexpr unsigned kResetDiskMappingCommand = 33448;
+// A mapping's commands: made the default, its building job ended.
+inline constexpr unsigned kDefaultMappingCommand = 33446;
+inline constexpr unsigned kEndMappingJobCommand = 33304;
+// The directory monitor's trace on and off; a command whose feature is gone.
+inline constexpr unsigned kMonitorTraceOnCommand = 37198;
+inline constexpr unsigned kMonitorTraceOffCommand = 37200;
+inline constexpr unsigned kDisplayMonitorTraceCommand = 37202;
+inline constexpr unsigned kDeleteMonitorTraceCommand = 37361;
+// Monitored directories: removed, their files' links.
+inline constexpr unsigned kRemoveMonitoredDirsCommand = 37355;
+inline constexpr unsigned kMonitoredDirLinksCommand = 37356;
+inline constexpr unsigned kRemovedFeatureCommand = 33580;
+// The analysis system chosen again.
+inline constexpr unsigned kChooseAnalysisSystemCommand = 33512;
+// The partition's server scripts checked and installed when needed.
+inline constexpr unsigned kCheckServerScriptsCommand = 33516;
 inline constexpr unsigned kHostNmonAnalysisMenu = 5211;
 inline constexpr unsigned kHostAdvisorMenu = 5212;
 inline constexpr unsigned kGenericAnalysisMenu = 5217;

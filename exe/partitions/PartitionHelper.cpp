@@ -99,6 +99,13 @@ void CPartitionHelper::SetCollectionSystems()
         CVantrelPreferences::SetString(m_strSystem + "_Collection_Systems", m_strSystem, TRUE);
 }
 
+void CPartitionHelper::SetDefaultAnalysisSystem(const CString& system)
+{
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", system, TRUE);
+    if (system.IsEmpty())
+        GetDefaultAnalysisSystem(CString(), "Halvos");
+}
+
 CString CPartitionHelper::GetDefaultAnalysisSystem(const CString&, const CString&)
 {
     CString result = CVantrelPreferences::GetString("VantrelAnalysisSystem", CString());

@@ -41,6 +41,8 @@ public:
     void SetCollectionSystems();
     void SetSession(int session) override { m_iSession = session; }
     CString GetDefaultAnalysisSystem(const CString& system, const CString& systemKind) override;
+    // Stores the analysis system; an empty name clears it and asks for one at once.
+    void SetDefaultAnalysisSystem(const CString& system);
 
     // The session table: a console process of the system and index still runs.
     static bool IsSSHSessionRunning(const CString& system, int session);

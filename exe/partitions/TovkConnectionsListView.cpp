@@ -3,9 +3,6 @@
 #include "AppWndLink.h"
 #include "CoreMessages.h"
 #include "FolderFQConnection.h"
-#include "FolderTovkLPAR.h"
-#include "FolderTovkMSystem.h"
-#include "FolderTovkSubRoot.h"
 #include "FrestelConnectionCommands.h"
 #include "FrestelConnectionIds.h"
 #include "TextHelpers.h"
@@ -15,8 +12,6 @@
 #include "VantrelPreferences.h"
 #include "VantrelTreeView.h"
 #include "WindowRouting.h"
-
-#include <typeinfo>
 
 IMPLEMENT_DYNCREATE(CTovkConnectionsListView, CVantrelListView)
 
@@ -32,27 +27,6 @@ struct FrestelListCommand
     void (CTovkConnectionsListView::*handler)();
 };
 
-struct FrestelRateCommand
-{
-    UINT id;
-    int seconds;
-};
-constexpr FrestelRateCommand kRateCommands[] = {{ID_FRESTEL_RATE_60_MINUTES, 3600},
-                                                {ID_FRESTEL_RATE_30_MINUTES, 1800},
-                                                {ID_FRESTEL_RATE_5_MINUTES, 300},
-                                                {ID_FRESTEL_RATE_1_MINUTE, 60},
-                                                {ID_FRESTEL_RATE_DISABLED, 0}};
-// The console's commands are given a moment before the rows are read again.
-constexpr DWORD kConsoleSettleMs = 100;
-
-// What names a row across a rebuild: its class and its own and its parents' names.
-CString RowIdentity(CFolder& folder)
-{
-    CString identity = typeid(folder).name();
-    for (CFolder* at = &folder; CFolder::IsValidFolder(at); at = at->GetParent())
-        identity += "\n" + at->GetValue(0);
-    return identity;
-}
 } // namespace
 
 BOOL CTovkConnectionsListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
@@ -72,18 +46,13 @@ BOOL CTovkConnectionsListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDH
         {ID_FRESTEL_TEST_TRANSFERS, &CTovkConnectionsListView::OnTestTransfers},
         {ID_FRESTEL_TEST_TRANSFERS_ALT, &CTovkConnectionsListView::OnTestTransfersAlt},
         {TovkDialogIds::kCaptureConfigurationCommand, &CTovkConnectionsListView::OnCaptureConfiguration},
-        {ID_FRESTEL_ALLOW_PERF, &CTovkConnectionsListView::OnAllowPerf},
-        {ID_FRESTEL_DISALLOW_PERF, &CTovkConnectionsListView::OnDisallowPerf},
-        {ID_FRESTEL_OPEN_PARTITION, &CTovkConnectionsListView::OnOpenPartition},
     };
-    if (code == CN_COMMAND)
-        for (const FrestelRateCommand& command : kRateCommands)
-            if (command.id == id)
-            {
-                if (!handlerInfo)
-                    SetSampleRate(command.seconds);
-                return TRUE;
-            }
+    if (code == CN_COMMAND && FrestelConnections::IsConsoleRowCommand(id))
+    {
+        if (!handlerInfo)
+            OnConsoleRowCommand(id);
+        return TRUE;
+    }
     if (code == CN_COMMAND)
         for (const FrestelListCommand& command : kCommands)
             if (command.id == id)
@@ -236,67 +205,7 @@ void CTovkConnectionsListView::OnCaptureConfiguration()
     capture.CollectTovkConfig(folder->GetValue(0));
 }
 
-CFolder* CTovkConnectionsListView::FindRow(const CString& identity)
+void CTovkConnectionsListView::OnConsoleRowCommand(UINT id)
 {
-    for (CFolder* row : GetFolderArray())
-        if (CFolder::IsValidFolder(row) && RowIdentity(*row) == identity)
-            return row;
-    return nullptr;
-}
-
-bool CTovkConnectionsListView::ForEachSelectedRow(const std::function<bool(CFolder&)>& step)
-{
-    std::vector<CString> identities;
-    for (const int row : GetSelectedRowsInOrder())
-        if (CFolder* folder = GetFolderAt(row))
-            identities.push_back(RowIdentity(*folder));
-    const HWND window = GetSafeHwnd();
-    for (const CString& identity : identities)
-    {
-        if (!IsWindow(window))
-            return false;
-        if (CFolder* folder = FindRow(identity); folder && !step(*folder))
-            return false;
-    }
-    return IsWindow(window) != FALSE;
-}
-
-void CTovkConnectionsListView::SetSampleRate(int seconds)
-{
-    const bool all = ForEachSelectedRow(
-        [seconds](CFolder& folder)
-        {
-            if (auto* configuration = dynamic_cast<CFolderTovkSubRoot*>(&folder))
-                configuration->SetSampleRate(seconds);
-            else if (auto* managed = dynamic_cast<CFolderTovkMSystem*>(&folder))
-                managed->SetSampleRate(seconds);
-            else
-                return false;
-            return true;
-        });
-    if (!all)
-        return;
-    Sleep(kConsoleSettleMs);
-    OnViewRefreshCommand();
-}
-
-void CTovkConnectionsListView::SetAllowPerfCollection(bool allow)
-{
-    const bool open = ForEachSelectedRow(
-        [allow](CFolder& folder)
-        {
-            if (auto* lpar = dynamic_cast<CFolderTovkLPAR*>(&folder))
-                lpar->EnablePerfCollection(allow);
-            return true;
-        });
-    if (!open)
-        return;
-    Sleep(kConsoleSettleMs);
-    OnViewRefreshCommand();
-}
-
-void CTovkConnectionsListView::OnOpenPartition()
-{
-    if (auto* lpar = dynamic_cast<CFolderTovkLPAR*>(GetFolderAt(-1)))
-        lpar->OpenConnection();
+    FrestelConnections::RunConsoleRowCommandInList(id, *this, [this] { OnViewRefreshCommand(); });
 }

@@ -5,8 +5,6 @@
 #include "FrestelConnectionInfo.h"
 #include "VantrelListView.h"
 
-#include <functional>
-
 class CTovkConnectionsListView : public CVantrelListView
 {
     DECLARE_DYNCREATE(CTovkConnectionsListView)
@@ -33,15 +31,9 @@ protected:
     void OnTestTransfersAlt() { TestFTPConnection(1); }
     // A console connection's configuration captured into a collection.
     void OnCaptureConfiguration();
-    // The console's sample rate of each selected configuration or managed system, then a
-    // refresh; any other row ends the command.
-    void SetSampleRate(int seconds);
-    // Each selected LPAR's performance-data collection allowed or disallowed, then a refresh.
-    void SetAllowPerfCollection(bool allow);
-    void OnAllowPerf() { SetAllowPerfCollection(true); }
-    void OnDisallowPerf() { SetAllowPerfCollection(false); }
-    // The first selected LPAR opened as a connection of its own.
-    void OnOpenPartition();
+    // A console row's rate, allow or disallow on the selected rows, each found again in the
+    // list before its step, then a refresh; an LPAR's open.
+    void OnConsoleRowCommand(UINT id);
     void TestFTPConnection(int option);
     // The systems of the selected rows, in row order.
     std::vector<CString> SelectedSystems();
@@ -49,13 +41,6 @@ protected:
     void LaunchPuTTY(bool ssh);
 
 private:
-    // The step for each selected row in order, each row found again after the step before
-    // it: a step waits for the console, and a refresh meanwhile rebuilds the rows. A row
-    // gone by then is passed over; false from a step ends the walk with false.
-    bool ForEachSelectedRow(const std::function<bool(CFolder&)>& step);
-    // The current row of the identity, or null.
-    CFolder* FindRow(const CString& identity);
-
     // Set while an edited connection's old key is deleted: no question, no refresh.
     bool m_bSilent = false;
 };

@@ -42,6 +42,12 @@ BOOL CTovkConnectionsTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDH
         {ID_FRESTEL_TEST_TRANSFERS, &CTovkConnectionsTreeView::OnTestTransfers},
         {ID_FRESTEL_TEST_TRANSFERS_ALT, &CTovkConnectionsTreeView::OnTestTransfersAlt},
     };
+    if (code == CN_COMMAND && FrestelConnections::IsConsoleRowCommand(id))
+    {
+        if (!handlerInfo)
+            OnConsoleRowCommand(id);
+        return TRUE;
+    }
     if (code == CN_COMMAND)
         for (const FrestelTreeCommand& command : kCommands)
             if (command.id == id)
@@ -187,4 +193,9 @@ void CTovkConnectionsTreeView::TestFTPConnection(int option)
 void CTovkConnectionsTreeView::OnEndPutty()
 {
     FrestelConnections::EndPuttySessions();
+}
+
+void CTovkConnectionsTreeView::OnConsoleRowCommand(UINT id)
+{
+    FrestelConnections::RunConsoleRowCommandInTree(id, *this);
 }

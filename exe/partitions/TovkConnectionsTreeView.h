@@ -32,6 +32,9 @@ protected:
     void OnTestTransfers() { TestFTPConnection(0); }
     void OnTestTransfersAlt() { TestFTPConnection(1); }
     void TestFTPConnection(int option);
+    // A console folder's rate, allow or disallow on the selected folder, then its refresh;
+    // an LPAR's open.
+    void OnConsoleRowCommand(UINT id);
     // The selected connection's system; "" when no connection is selected.
     CString SelectedSystem();
     // A PuTTY session to the selected connection's system.

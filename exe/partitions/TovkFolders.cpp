@@ -15,8 +15,8 @@ namespace TovkFolders
 namespace
 {
 constexpr int kRowLimit = 10000;
-// The console component's local catalogue.
-const char* const kDescriptions = "LOCAL_VANTREL_HW";
+// The headings of the console lists come from the partitions' local catalogue.
+const char* const kDescriptions = "LOCAL_VANTREL_ZR";
 } // namespace
 
 TovkDataSet DataSetOf(CFolder* folder)

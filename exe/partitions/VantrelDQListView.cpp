@@ -4,13 +4,20 @@
 #include "BusyGuard.h"
 #include "DQCommandTexts.h"
 #include "DQFolderCommands.h"
+#include "DeleteObjectDlg.h"
 #include "FolderDQCore.h"
 #include "FolderDQFile.h"
 #include "FolderDQMonitoredLib.h"
+#include "FolderDQMonitors.h"
 #include "FolderLib.h"
+#include "FolderPellorMapping.h"
+#include "FrestelConnectionCommands.h"
 #include "FrestelWizIds.h"
+#include "HostNames.h"
+#include "PartitionDataIds.h"
 #include "PartitionImportIds.h"
 #include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
 #include "VantrelAddMonitorDirDlg.h"
 #include "VantrelComponentDoc.h"
 #include "VantrelImportFrestelDataDlg.h"
@@ -51,9 +58,29 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {PartitionImportIds::kEditMonitoredDirCommand, &CVantrelDQListView::OnEditMonitoredDir},
         {FrestelWizIds::kStartWizardView, &CVantrelDQListView::OnStartNMON},
         {FrestelWizIds::kStartWizardModal, &CVantrelDQListView::OnStartNMONModal},
+        {PartitionDataIds::kCreateDiskMappingCommand, &CVantrelDQListView::OnCreateDiskMapping},
+        {PartitionDataIds::kResetDiskMappingCommand, &CVantrelDQListView::OnResetDiskMapping},
+        {PartitionDataIds::kDefaultMappingCommand, &CVantrelDQListView::OnSetDefaultMapping},
+        {PartitionDataIds::kEndMappingJobCommand, &CVantrelDQListView::OnEndMappingJob},
+        {PartitionDataIds::kMonitorTraceOnCommand, &CVantrelDQListView::OnMonitorTraceOn},
+        {PartitionDataIds::kMonitorTraceOffCommand, &CVantrelDQListView::OnMonitorTraceOff},
+        {PartitionDataIds::kRemovedFeatureCommand, &CVantrelDQListView::OnRemovedFeature},
+        {PartitionDataIds::kChooseAnalysisSystemCommand, &CVantrelDQListView::OnChooseAnalysisSystem},
+        {PartitionDataIds::kCheckServerScriptsCommand, &CVantrelDQListView::OnCheckServerScripts},
+        {PartitionDataIds::kDisplayMonitorTraceCommand, &CVantrelDQListView::OnDisplayMonitorTrace},
+        {PartitionDataIds::kRemoveMonitoredDirsCommand, &CVantrelDQListView::OnRemoveMonitoredDirs},
+        {PartitionDataIds::kMonitoredDirLinksCommand, &CVantrelDQListView::OnMonitoredDirLinks},
+        {PartitionDataIds::kDeleteMonitorTraceCommand, &CVantrelDQListView::OnDeleteMonitorTrace},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
+    if (code == CN_COMMAND && FrestelConnections::IsConsoleRowCommand(id))
+    {
+        // The console's own commands: no system is taken from the selection.
+        if (!handlerInfo)
+            FrestelConnections::RunConsoleRowCommandInList(id, *this, [this] { ViewRefresh(); });
+        return TRUE;
+    }
     if (code == CN_COMMAND && DQFolderCommands::IsScriptStart(id))
     {
         if (!handlerInfo && IsValid() && !RefuseWhenBusy("CVantrelDQListView::StartScript"))
@@ -254,4 +281,114 @@ void CVantrelDQListView::StartWizard(bool modal)
     SyncSystemFromSelection();
     DQFolderCommands::StartCollectionWizard(*this, m_strSystemName, dynamic_cast<CVantrelComponentDoc*>(GetDocument()),
                                             modal, [this] { ViewRefresh(); });
+}
+
+void CVantrelDQListView::OnCreateDiskMapping()
+{
+    if (DQFolderCommands::CreateDiskMapping(*this, m_helper, CString()))
+        ViewRefresh();
+}
+
+void CVantrelDQListView::OnResetDiskMapping()
+{
+    DQFolderCommands::ResetDiskMappingFiles(*this, m_helper, CString());
+}
+
+void CVantrelDQListView::OnSetDefaultMapping()
+{
+    if (auto* mapping = dynamic_cast<CFolderPellorMapping*>(GetFolderAt(-1)); mapping && mapping->SetDefaultMapping())
+        ViewRefresh();
+}
+
+void CVantrelDQListView::OnEndMappingJob()
+{
+    if (auto* mapping = dynamic_cast<CFolderPellorMapping*>(GetFolderAt(-1)))
+        mapping->EndMappingJob();
+}
+
+void CVantrelDQListView::QueueMonitorTrace(const CString& command, const CString& completion)
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::QueueMonitorTrace"))
+        return;
+    SyncSystemFromSelection();
+    SetActiveViews();
+    CRemoteCommand::AddCommand(m_strSystemName, command, completion);
+    CRemoteCommand::StartThread();
+}
+
+void CVantrelDQListView::OnMonitorTraceOn()
+{
+    QueueMonitorTrace("QSYS/CRTDTAARA DTAARA(QUSRSYS/QZKMMONTRC) TYPE(*CHAR) LEN(1) VALUE(' ') "
+                      "TEXT('Vantrel Monitor trace enablement')",
+                      "Tracing enabled");
+}
+
+void CVantrelDQListView::OnMonitorTraceOff()
+{
+    QueueMonitorTrace("QSYS/DLTDTAARA DTAARA(QUSRSYS/QZKMMONTRC)", "Tracing disabled");
+}
+
+void CVantrelDQListView::OnRemovedFeature()
+{
+    MsgBox(this, "Sorry this feature has been removed.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+}
+
+void CVantrelDQListView::OnChooseAnalysisSystem()
+{
+    DQFolderCommands::ChooseAnalysisSystem(m_helper, GetTreeView());
+}
+
+void CVantrelDQListView::MonitorTraceFile(bool remove)
+{
+    auto* monitors = dynamic_cast<CFolderDQMonitors*>(GetFolderAt(-1));
+    if (!monitors)
+        return;
+    SyncSystemFromSelection();
+    // The monitor writes its trace into the host's /tmp while tracing is on.
+    CFolderDQFile trace(monitors, CFolderDQCore::kFileType, "qzkmdirmon.txt", nullptr);
+    trace.SetSystemName(m_strSystemName, CString());
+    trace.SetPath("/tmp/", false);
+    trace.SetValue(0, "qzkmdirmon.txt");
+    if (!remove)
+    {
+        trace.Display();
+        return;
+    }
+    trace.Delete();
+    CRemoteCommand::StartThread();
+}
+
+void CVantrelDQListView::OnRemoveMonitoredDirs()
+{
+    auto* first = dynamic_cast<CFolderDQMonitoredLib*>(GetFolderAt(-1));
+    if (!first)
+        return;
+    SetActiveViews();
+    const std::vector<CFolder*> folders = GetSelectedFolders();
+    // Opens the program-call connection the dialog's checks use.
+    GetServerVRMBySystem(first->GetSystem());
+    std::vector<IFolderListItem*> items(folders.begin(), folders.end());
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelDQListView::OnRemoveMonitoredDirs");
+    CDeleteObjectDlg dialog(&items, nullptr, this, first->GetSystem());
+    if (dialog.DoModal() != IDOK)
+        return;
+    for (CFolder* folder : folders)
+        if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(folder))
+            monitored->RemoveMonitor();
+    CRemoteCommand::StartThread();
+    CRemoteDBCommand::StartThread();
+    if (!CRemoteCommand::m_bRunning && !CRemoteDBCommand::m_bRunning)
+        ViewRefresh();
+}
+
+void CVantrelDQListView::OnMonitoredDirLinks()
+{
+    if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(GetFolderAt(-1)))
+        monitored->WorkWithFiles();
+}
+
+void CVantrelDQListView::OnCheckServerScripts()
+{
+    SyncSystemFromSelection();
+    DQFolderCommands::CheckServerScripts(m_helper, GetTreeView());
 }

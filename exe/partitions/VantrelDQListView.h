@@ -55,6 +55,28 @@ protected:
     // The collection wizard: nmon in a window of its own, the advisor modal.
     void OnStartNMON() { StartWizard(false); }
     void OnStartNMONModal() { StartWizard(true); }
+    // The analysis system's disk mapping created (then a refresh), or its files reset.
+    void OnCreateDiskMapping();
+    void OnResetDiskMapping();
+    // The selected mapping made the default (then a refresh), or its building job ended.
+    void OnSetDefaultMapping();
+    void OnEndMappingJob();
+    // The directory monitor's trace switched on or off by its data area on the host.
+    void OnMonitorTraceOn();
+    void OnMonitorTraceOff();
+    void QueueMonitorTrace(const CString& command, const CString& completion);
+    void OnRemovedFeature();
+    void OnChooseAnalysisSystem();
+    void OnCheckServerScripts();
+    // The directory monitor's trace file on the host shown, or its removal queued.
+    void OnDisplayMonitorTrace() { MonitorTraceFile(false); }
+    void OnDeleteMonitorTrace() { MonitorTraceFile(true); }
+    void MonitorTraceFile(bool remove);
+    // The selected monitored directories removed after the delete dialog's OK.
+    void OnRemoveMonitoredDirs();
+    // The IFS links pane of the monitored directory's nmon files.
+    void OnMonitoredDirLinks();
+
     void StartWizard(bool modal);
 
 private:

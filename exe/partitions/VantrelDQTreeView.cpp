@@ -4,7 +4,9 @@
 #include "DQFolderCommands.h"
 #include "Folder.h"
 #include "FolderDQCore.h"
+#include "FrestelConnectionCommands.h"
 #include "FrestelWizIds.h"
+#include "PartitionDataIds.h"
 #include "VantrelComponentDoc.h"
 
 IMPLEMENT_DYNCREATE(CVantrelDQTreeView, CVantrelTreeView)
@@ -21,9 +23,19 @@ BOOL CVantrelDQTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {33312, &CVantrelDQTreeView::OnUploadFromPC},
         {FrestelWizIds::kStartWizardView, &CVantrelDQTreeView::OnStartNMON},
         {FrestelWizIds::kStartWizardModal, &CVantrelDQTreeView::OnStartNMONModal},
+        {PartitionDataIds::kCreateDiskMappingCommand, &CVantrelDQTreeView::OnCreateDiskMapping},
+        {PartitionDataIds::kResetDiskMappingCommand, &CVantrelDQTreeView::OnResetDiskMapping},
+        {PartitionDataIds::kChooseAnalysisSystemCommand, &CVantrelDQTreeView::OnChooseAnalysisSystem},
+        {PartitionDataIds::kCheckServerScriptsCommand, &CVantrelDQTreeView::OnCheckServerScripts},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
+    if (code == CN_COMMAND && FrestelConnections::IsConsoleRowCommand(id))
+    {
+        if (!handlerInfo)
+            FrestelConnections::RunConsoleRowCommandInTree(id, *this);
+        return TRUE;
+    }
     if (code == CN_COMMAND && DQFolderCommands::IsScriptStart(id))
     {
         if (!handlerInfo && BeginCommand("CVantrelDQTreeView::StartScript"))
@@ -177,4 +189,33 @@ void CVantrelDQTreeView::StartWizard(bool modal)
     SyncSystemFromSelection();
     DQFolderCommands::StartCollectionWizard(*this, m_strSystemName, dynamic_cast<CVantrelComponentDoc*>(GetDocument()),
                                             modal, [this] { RefreshSelected(); });
+}
+
+CString CVantrelDQTreeView::DiskMappingHost()
+{
+    // A host's own tree maps its own disks; a partition's the analysis system's.
+    auto* root = dynamic_cast<CFolderDQCore*>(GetRootFolder());
+    return root && root->IsHost() ? m_strSystemName : CString();
+}
+
+void CVantrelDQTreeView::OnCreateDiskMapping()
+{
+    if (DQFolderCommands::CreateDiskMapping(*this, m_helper, DiskMappingHost()))
+        RefreshSelected();
+}
+
+void CVantrelDQTreeView::OnResetDiskMapping()
+{
+    DQFolderCommands::ResetDiskMappingFiles(*this, m_helper, DiskMappingHost());
+}
+
+void CVantrelDQTreeView::OnChooseAnalysisSystem()
+{
+    DQFolderCommands::ChooseAnalysisSystem(m_helper, this);
+}
+
+void CVantrelDQTreeView::OnCheckServerScripts()
+{
+    SyncSystemFromSelection();
+    DQFolderCommands::CheckServerScripts(m_helper, this);
 }

@@ -39,6 +39,13 @@ protected:
     // The collection wizard: nmon in a window of its own, the advisor modal.
     void OnStartNMON() { StartWizard(false); }
     void OnStartNMONModal() { StartWizard(true); }
+    // The disk mapping of the tree's host (the analysis system for a partition's tree)
+    // created (then a refresh), or its files reset.
+    void OnCreateDiskMapping();
+    void OnResetDiskMapping();
+    CString DiskMappingHost();
+    void OnChooseAnalysisSystem();
+    void OnCheckServerScripts();
     void StartWizard(bool modal);
 
 private:

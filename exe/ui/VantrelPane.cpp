@@ -6,6 +6,7 @@
 #include "AppWndLink.h"
 #include "CComboBox.h"
 #include "CFrameWnd.h"
+#include "CMDIFrameWnd.h"
 #include "CView.h"
 #include "PropertySheetFrame.h"
 #include "CTabbedPane.h"
@@ -171,7 +172,28 @@ LRESULT CVantrelPane::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
     }
+    if (message == WM_SETFOCUS || (message == WM_COMMAND && IsControlFocusNotice(wParam, lParam)))
+        OnActiveViewChanged(FrameActiveView());
     return CDockablePane::WindowProc(message, wParam, lParam);
+}
+
+bool CVantrelPane::IsControlFocusNotice(WPARAM wParam, LPARAM lParam) const
+{
+    CWnd* control = CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
+    if (!control || control->GetParent() != this)
+        return false;
+    const WORD code = HIWORD(wParam);
+    return (code == EN_SETFOCUS && dynamic_cast<CEdit*>(control)) ||
+           (code == CBN_SETFOCUS && dynamic_cast<CComboBox*>(control));
+}
+
+CView* CVantrelPane::FrameActiveView() const
+{
+    auto* frame = dynamic_cast<CFrameWnd*>(GetParentFrame());
+    if (auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame))
+        frame = mdi->GetActiveFrame();
+    CView* view = frame ? frame->GetActiveView() : nullptr;
+    return view && IsWindow(view->GetSafeHwnd()) ? view : nullptr;
 }
 
 CTabbedPane* CVantrelPane::GetTabbedPane() const

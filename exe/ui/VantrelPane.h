@@ -30,6 +30,7 @@ struct PaneToolTip
 };
 
 class CVantrelTabbedPane;
+class CView;
 
 class CVantrelPane : public CDockablePane, public CVantrelResizer
 {
@@ -92,6 +93,9 @@ public:
     // A pane with a system box fills it again from the system cache; others have none.
     virtual void ReloadSystems() {}
     virtual BOOL SaveChanges() { return TRUE; }
+    // The focus came to the pane or to one of its edit or combo boxes: the view active in the
+    // frame the pane docks in (in a child frame of an MDI frame), null when none.
+    virtual void OnActiveViewChanged(CView* /*view*/) {}
 
     // The text the main window's status bar shows while the mouse is over the pane and no
     // control with a tooltip is under it.
@@ -156,6 +160,9 @@ protected:
     void OnUpdateCopyWindow(CCmdUI* cmdUI);
 
 private:
+    // A child edit box's EN_SETFOCUS or combo box's CBN_SETFOCUS.
+    bool IsControlFocusNotice(WPARAM wParam, LPARAM lParam) const;
+    CView* FrameActiveView() const;
     // The pane's own edit box with the focus, or null.
     CEdit* FocusedEdit() const;
     // Ctrl and a letter on the pane's registered control with the focus; TRUE when handled.

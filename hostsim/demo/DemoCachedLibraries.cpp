@@ -73,11 +73,7 @@ bool Generate(sqlite3* db, int count, const std::string& systemName, const std::
     for (int number = 1; ok && number <= count; ++number)
         ok = AddLibrary(db, number, systemName, release, now, error);
     ok = HostMembers::WriteDeferredTriggers(db, error) && ok;
-    if (ok)
-        return RunDemoStatement(db, "COMMIT", {}, error);
-    std::string ignored;
-    RunDemoStatement(db, "ROLLBACK", {}, ignored);
-    return false;
+    return EndDemoUnit(db, ok, error);
 }
 
 bool GenerateSystemCollections(sqlite3* db, int count, const std::string& systemName, const std::string& release,
@@ -122,10 +118,6 @@ bool GenerateSystemCollections(sqlite3* db, int count, const std::string& system
                               "COLNAME = ?",
                               {SystemCollectionFlags::Compute(db, kLibrary, name), kLibrary, name}, error);
     }
-    if (ok)
-        return RunDemoStatement(db, "COMMIT", {}, error);
-    std::string ignored;
-    RunDemoStatement(db, "ROLLBACK", {}, ignored);
-    return false;
+    return EndDemoUnit(db, ok, error);
 }
 } // namespace DemoCachedLibraries

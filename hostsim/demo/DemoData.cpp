@@ -702,6 +702,9 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                     collection.diskType = "*STATS";
                 if (!AddCollection(db, library, *kind, collection, options, error))
                     return false;
+                if (library.situations && i == 0 && kind == &kSystem &&
+                    !DemoRunTables::AddJobAnalysis(db, library.name, collection, error))
+                    return false;
                 if (library.situations && i == 0 && kind->plant &&
                     !kind->plant(db, library.name, collection, error))
                     return false;
@@ -751,6 +754,9 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
         if (!RunDemoStatement(db, "UPDATE hostsim_objects SET owner = ? WHERE library = ?", {library.owner, library.name}, error))
             return false;
     }
+    // The Unicode components the disk mapping needs.
+    if (!HostCatalog::AddLibrary(db, "QICU", "*PROD", "International Components for Unicode", error))
+        return false;
     if (!AddGraphHistory(db, options.now, error) || !RefreshSystemFlags(db, error) ||
         !AddSqlPerformanceData(db, options, error))
         return false;

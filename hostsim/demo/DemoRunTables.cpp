@@ -4,6 +4,9 @@
 #include "HostCatalog.h"
 #include "HostMembers.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QTimeZone>
+
 namespace
 {
 struct RunTableRow
@@ -12,6 +15,21 @@ struct RunTableRow
     int64_t secondsAfterEnd; // when the run altered its table
     const char* comment;
 };
+
+// A field of the job selection the run's long comment carries, padded to its width.
+std::string SelectionField(const std::string& text, size_t width)
+{
+    std::string field = text.substr(0, width);
+    field.resize(width, ' ');
+    return field;
+}
+
+std::string SelectionTime(int64_t seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc())
+        .toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000"))
+        .toStdString();
+}
 
 const RunTableRow kRuns[] = {
     {1, 600, "Job summary of all jobs"},
@@ -69,5 +87,27 @@ bool Add(sqlite3* db, const std::string& library, const DemoCollection& collecti
                             "VALUES('QAZKMCOLS', 'QUSRSYS', 'QAZKMCOLS', 'QUSRSYS', 'LIBNAME, COLTYPE', 12, 'RADIX', "
                             "datetime(?, 'unixepoch'))",
                             {std::to_string(collection.end)}, error);
+}
+
+bool AddJobAnalysis(sqlite3* db, const std::string& library, const DemoCollection& collection, std::string& error)
+{
+    // The job analysis of the payroll jobs: its comment lists the collection with its release
+    // ("Collections:" and two blanks, where the listing statement reads the list from) and the
+    // run's job selection in fixed fields.
+    const std::string selection = "QAZKMCSAJ_" + collection.name;
+    const std::string& vrm = collection.release;
+    const std::string release = vrm.size() == 6 ? std::string{vrm[1], vrm[3], vrm[5]} : std::string("750");
+    if (!AddDemoSqlTable(db, library, selection, "JBNAME CHAR(10), JBUSER CHAR(10), JBNBR CHAR(6), JBCPU BIGINT",
+                         "Job analysis of the payroll jobs", error))
+        return false;
+    // The selection's fields stand in the comment's field of 900 characters and again as the run's
+    // parameter text after it.
+    const std::string fields = SelectionField("PAY%", 300) + SelectionField("*ALL", 100) +
+                               SelectionField("QBATCH", 100) + SelectionTime(collection.start) +
+                               SelectionTime(collection.end) + SelectionField("0.5", 10) + SelectionField("10", 10);
+    HostCatalog::SetComment(db, library, selection, "", "COMMENT",
+                            "Collections:  " + library + "/" + collection.name + "(" + release +
+                                "): " + SelectionField(fields, 900) + fields);
+    return true;
 }
 } // namespace DemoRunTables

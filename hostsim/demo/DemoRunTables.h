@@ -11,4 +11,8 @@ namespace DemoRunTables
 {
 // Runs 1 and 3 of the job summary of a system collection, run 3 the newer.
 bool Add(sqlite3* db, const std::string& library, const DemoCollection& collection, std::string& error);
+// The job analysis of a system collection, whose comment carries its run's job selection. Made
+// before the collection's other long-named analysis tables, which sort after it, so that the
+// system names given at creation follow the names' order.
+bool AddJobAnalysis(sqlite3* db, const std::string& library, const DemoCollection& collection, std::string& error);
 } // namespace DemoRunTables

@@ -68,6 +68,15 @@ bool RunDemoStatement(sqlite3* db, const std::string& sql, const std::vector<std
     return true;
 }
 
+bool EndDemoUnit(sqlite3* db, bool ok, std::string& error)
+{
+    if (ok)
+        return RunDemoStatement(db, "COMMIT", {}, error);
+    std::string ignored;
+    RunDemoStatement(db, "ROLLBACK", {}, ignored);
+    return false;
+}
+
 bool AddDemoSqlTable(sqlite3* db, const std::string& library, const std::string& name, const std::string& columns,
                      const std::string& text, std::string& error)
 {

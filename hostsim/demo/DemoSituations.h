@@ -11,6 +11,8 @@ struct sqlite3;
 
 // One statement of the demo's, its values bound as texts; the database's error text when it fails.
 bool RunDemoStatement(sqlite3* db, const std::string& sql, const std::vector<std::string>& values, std::string& error);
+// Ends the unit a demo step began: COMMIT when the step went well, else ROLLBACK and false.
+bool EndDemoUnit(sqlite3* db, bool ok, std::string& error);
 // An SQL table of the library as the product's programs make it: listed as an SQL table, with its text.
 bool AddDemoSqlTable(sqlite3* db, const std::string& library, const std::string& name, const std::string& columns,
                      const std::string& text, std::string& error);

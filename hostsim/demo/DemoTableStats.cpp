@@ -143,11 +143,7 @@ bool AddManySnapshots(sqlite3* db, int count, int64_t now, std::string& error)
                               {changed, changed, name}, error);
     }
     ok = HostMembers::WriteDeferredTriggers(db, error) && ok;
-    if (ok)
-        return RunDemoStatement(db, "COMMIT", {}, error);
-    std::string ignored;
-    RunDemoStatement(db, "ROLLBACK", {}, ignored);
-    return false;
+    return EndDemoUnit(db, ok, error);
 }
 } // namespace
 

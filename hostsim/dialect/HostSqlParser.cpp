@@ -586,6 +586,14 @@ bool HostSqlParser::Word(int end, Items& items, bool& inFromList, QString& pendi
         items.push_back({text, ItemKind::Operand});
         return true;
     }
+    // The index catalogue's UNIQUE column, named alone in a select list: a word SQLite reserves.
+    if (w == QLatin1String("UNIQUE") && (Tok(-1).IsSymbol(",") || Tok(-1).Is("SELECT")) &&
+        (Tok(1).IsSymbol(",") || Tok(1).Is("FROM")))
+    {
+        items.push_back({QStringLiteral("\"UNIQUE\""), ItemKind::Operand});
+        ++m_i;
+        return true;
+    }
     const bool operand = !IsReserved(t) || w == QLatin1String("NULL");
     items.push_back({t.text, operand ? ItemKind::Operand : ItemKind::Other});
     ++m_i;

@@ -1,5 +1,7 @@
 #include "JobDatabase.h"
 #include "HostLocks.h"
+#include "HostIndexUse.h"
+#include "HostClock.h"
 #include "CollectorCatalog.h"
 #include "DataAreaCatalog.h"
 #include "ViewedObjects.h"
@@ -787,6 +789,14 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     if (statement.kind == HostStatementKind::Query && (sqlite3_get_autocommit(m_db) || m_unitWrites))
         for (const HostTableRef& table : statement.tables)
             HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), -1);
+    if (statement.kind == HostStatementKind::Query && statement.createQuery.isEmpty())
+        HostIndexUse::NoteQuery(m_db, Std(statement.sqlite),
+                                [this]
+                                {
+                                    return HostClock::Now(m_store)
+                                        .toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.zzz000"))
+                                        .toStdString();
+                                });
     const auto run = [&]
     {
         if (!statement.createQuery.isEmpty())

@@ -365,7 +365,8 @@ std::string Select(const std::vector<ViewColumn>& columns)
 {
     std::string select;
     for (const ViewColumn& column : columns)
-        select += std::string(select.empty() ? "" : ", ") + column.expression + " AS " + column.name;
+        select += std::string(select.empty() ? "" : ", ") + column.expression + " AS " +
+                  HostCatalog::QuoteIdentifier(column.name);
     return select;
 }
 } // namespace

@@ -77,18 +77,12 @@ const std::string& Helpers()
 #define INDEX_SIZE                                                                                                    \
     "((coalesce((SELECT sum(m.row_count) FROM hostsim_members m WHERE m.library = t.library AND m.file = t.name), "   \
     "0) * 32 + 4095) / 4096 + 1) * 4096"
-} // namespace
 
-namespace HostTableInfoViews
+// The catalogue views over the tables' metadata but the index statistics.
+const std::vector<CatalogueView>& ViewList()
 {
-const char* HelperSchema()
-{
-    return Helpers().c_str();
-}
-
-const std::vector<CatalogueView>& Views()
-{
-    // The simulated host keeps no query statistics of its indexes: their use counts are 0.
+    // An index's query use counts the server jobs' queries whose plan read it; the host keeps no
+    // statistics collections of its own, so their count is 0.
     static const std::vector<CatalogueView> views = {
         {"QSYS2/SYSPARTITIONINDEXES",
          {
@@ -105,9 +99,9 @@ const std::vector<CatalogueView>& Views()
               "x.seqno) k)"},
              {"INDEX_VALID", "VARCHAR(3)", "'YES'"},
              {"INDEX_SIZE", "BIGINT", INDEX_SIZE},
-             {"QUERY_USE_COUNT", "BIGINT", "0"},
+             {"QUERY_USE_COUNT", "BIGINT", "host_index_use_count(sm.name)"},
              {"QUERY_STATISTICS_COUNT", "BIGINT", "0"},
-             {"LAST_QUERY_USE", "TIMESTAMP", "NULL"},
+             {"LAST_QUERY_USE", "TIMESTAMP", "host_index_last_use(sm.name)"},
              {"INDEX_TEXT", "VARCHAR(50)", "i.text"},
              {"SYSTEM_INDEX_SCHEMA", "CHAR(10)", "i.library"},
              {"SYSTEM_INDEX_NAME", "CHAR(10)", SYSTEM_NAME("i")},
@@ -216,4 +210,41 @@ const std::vector<CatalogueView>& Views()
     };
     return views;
 }
+
+// The index statistics: the partition view's columns with each index's kind, owner and creation.
+CatalogueView IndexStatisticsView(const CatalogueView& partitionIndexes)
+{
+    CatalogueView view = partitionIndexes;
+    view.table = "QSYS2/SYSINDEXSTAT";
+    view.columns.push_back({"INDEX_OWNER", "VARCHAR(128)", "i.owner"});
+    view.columns.push_back({"UNIQUE", "VARCHAR(18)",
+                            "CASE (SELECT l.\"unique\" FROM pragma_index_list(sm.tbl_name) l WHERE l.name = sm.name) "
+                            "WHEN 1 THEN 'UNIQUE' ELSE 'DUPLICATE' END"});
+    view.columns.push_back({"ACCPTH_TYPE", "VARCHAR(11)", "'MAXIMUM'"});
+    view.columns.push_back({"CREATE_TIMESTAMP", "TIMESTAMP",
+                            "(SELECT CASE WHEN min(m.created) > 0 THEN host_zone_time(min(m.created)) END FROM "
+                            "hostsim_members m WHERE m.library = t.library AND m.file = t.name AND m.created > 0)"});
+    return view;
+}
+
+} // namespace
+
+namespace HostTableInfoViews
+{
+const char* HelperSchema()
+{
+    return Helpers().c_str();
+}
+
+const std::vector<CatalogueView>& Views()
+{
+    static const std::vector<CatalogueView> views = []
+    {
+        std::vector<CatalogueView> list = ViewList();
+        list.push_back(IndexStatisticsView(list.front()));
+        return list;
+    }();
+    return views;
+}
+
 } // namespace HostTableInfoViews

@@ -26,6 +26,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterConfigurationPrograms(built);
         RegisterCollectorPrograms(built);
         RegisterSoftwarePrograms(built);
+        RegisterDiskMappingPrograms(built);
         RegisterLockPrograms(built);
         RegisterDateTimePrograms(built);
         RegisterMemberPrograms(built);

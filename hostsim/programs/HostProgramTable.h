@@ -66,6 +66,7 @@ void RegisterDatabaseFilePrograms(HostProgramTable& table);  // record formats, 
 void RegisterSpooledFilePrograms(HostProgramTable& table);   // spooled file lists
 void RegisterConfigurationPrograms(HostProgramTable& table); // ASPs and hardware resources
 void RegisterCollectorPrograms(HostProgramTable& table);     // service-program procedures
+void RegisterDiskMappingPrograms(HostProgramTable& table); // home directories and the disk correlation
 void RegisterSoftwarePrograms(HostProgramTable& table);      // products, licences, PTFs and PTF groups
 void RegisterLockPrograms(HostProgramTable& table);          // object locks
 void RegisterCallStackPrograms(HostProgramTable& table);     // call stacks of jobs

@@ -44,7 +44,7 @@ bool HostFtpServer::SetTls(const std::string& certificateFile, const std::string
     return true;
 }
 
-bool HostFtpServer::Start(uint16_t port, std::string& error)
+bool HostFtpServer::Start(uint16_t port, std::string& error, uint32_t loopback)
 {
     ::mkdir(m_root.c_str(), 0700);
     m_listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -57,7 +57,7 @@ bool HostFtpServer::Start(uint16_t port, std::string& error)
     ::setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_addr.s_addr = htonl(loopback);
     address.sin_port = htons(port);
     if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(m_listenFd, 16) != 0)
     {

@@ -27,8 +27,8 @@ public:
     // Offers explicit TLS with the PEM certificate and key; before Start. False with the
     // reason when they cannot be used.
     bool SetTls(const std::string& certificateFile, const std::string& keyFile, std::string& error);
-    // Binds 127.0.0.1 on the port (0: any free one) and starts accepting.
-    bool Start(uint16_t port, std::string& error);
+    // Binds the loopback address (host order) on the port (0: any free one) and starts accepting.
+    bool Start(uint16_t port, std::string& error, uint32_t address = 0x7F000001);
     uint16_t Port() const { return m_port; }
     // Closes the listener and every session, and waits for their threads.
     void Stop();

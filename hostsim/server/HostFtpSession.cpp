@@ -389,10 +389,17 @@ bool HostFtpSession::OpenPassive(bool extended)
     CloseListener();
     m_activePort = 0;
     m_passiveFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // The data connection waits on the address the client reached this server at.
     sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
+    if (::getsockname(m_control, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.sin_family != AF_INET)
+    {
+        address = sockaddr_in{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    }
+    address.sin_port = 0;
+    length = sizeof address;
     if (m_passiveFd < 0 || ::bind(m_passiveFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(m_passiveFd, 1) != 0 ||
         ::getsockname(m_passiveFd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
@@ -402,11 +409,13 @@ bool HostFtpSession::OpenPassive(bool extended)
         return false;
     }
     const unsigned port = ntohs(address.sin_port);
+    const uint32_t host = ntohl(address.sin_addr.s_addr);
     if (extended)
         Reply(229, "Entering Extended Passive Mode (|||" + std::to_string(port) + "|)");
     else
-        Reply(227, "Entering Passive Mode (127,0,0,1," + std::to_string(port >> 8) + "," + std::to_string(port & 0xFF) +
-                       ")");
+        Reply(227, "Entering Passive Mode (" + std::to_string(host >> 24) + "," + std::to_string((host >> 16) & 0xFF) +
+                       "," + std::to_string((host >> 8) & 0xFF) + "," + std::to_string(host & 0xFF) + "," +
+                       std::to_string(port >> 8) + "," + std::to_string(port & 0xFF) + ")");
     return true;
 }
 

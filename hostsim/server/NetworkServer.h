@@ -27,6 +27,7 @@ enum class ExitProgramMode
 struct ServeOptions
 {
     uint16_t port = 0;
+    uint32_t address = 0x7F000001; // the loopback address listened on, in host order
     std::string controlToken;  // empty: control requests are refused
     int maxJobsPerClient = 64; // signed-on database jobs of one user profile
     uint32_t maxFrameSize = 16u * 1024 * 1024;
@@ -40,7 +41,7 @@ class NetworkServer final : public HostJobControl
 public:
     NetworkServer(HostStore& store, ServeOptions options);
     ~NetworkServer() override;
-    // Binds 127.0.0.1; the port it got is Port().
+    // Binds the address (127.0.0.1 unless set); the port it got is Port().
     bool Listen(std::string& error);
     uint16_t Port() const { return m_port; }
     // Accepts until Stop; then ends every job.

@@ -38,7 +38,9 @@ const char* const kSoftwareSeed[] = {
     ('4120686', ?1, '0000', '*CODE', '*CODE', '*INSTALLED', '90', 'Licensed internal code'),
     ('4120PT1', ?1, '0000', '*CODE', '*CODE', '*INSTALLED', '90', 'Performance tools'),
     ('4120PT1', ?1, '0001', '*CODE', '*CODE', '*INSTALLED', '90', 'Performance tools manager feature'),
-    ('4120PT1', ?1, '0003', '*CODE', '*CODE', '*LOADED', '30', 'Performance tools agent feature'))SQL",
+    ('4120PT1', ?1, '0003', '*CODE', '*CODE', '*LOADED', '30', 'Performance tools agent feature'),
+    ('4163NB3', ?1, '0000', '*CODE', '*CODE', '*INSTALLED', '90', 'Open source packages'),
+    ('4163NB3', ?1, '0001', '*CODE', '*CODE', '*INSTALLED', '90', 'OpenSSH, OpenSSL, zlib'))SQL",
     R"SQL(INSERT OR IGNORE INTO hostsim_licenses(product, term, feature, processor_group, usage_limit, usage_count,
     peak_usage) VALUES
     ('4120QH7', 'V' || substr(?2, 1, 1), '5050', 'P20', 8, 2, 4),

@@ -1,4 +1,6 @@
 #include "HostStore.h"
+#include "DemoAnalysisTables.h"
+#include "HostIndexUse.h"
 #include "CollectorCatalog.h"
 #include "DemoManagementCollections.h"
 #include "DemoSpooledFiles.h"
@@ -190,6 +192,8 @@ void HostStore::RegisterHostClock(sqlite3* db) const
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
         zone = GetSystemValue(state.db, "TIMEZONE");
     RegisterZoneTime(db, zone);
+    // The index catalogue's use counts, beside its times.
+    HostIndexUse::RegisterFunctions(db);
 }
 
 namespace
@@ -378,6 +382,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoSeed &&
         !DemoTableStats::Generate(libraries.db, *options.demoSeed, options.demoMetricTables, options.demoSnapshotTables,
                                   options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
+        return false;
+    if (options.demoSeed &&
+        !DemoAnalysisTables::Generate(libraries.db, options.demoAnalysisTables,
+                                      options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     if (options.demoSeed && !DemoManyObjects::Generate(state.db, libraries.db, options.demoObjects, error))
         return false;

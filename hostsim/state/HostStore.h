@@ -62,6 +62,8 @@ struct HostCreateOptions
     int demoJvmCollections = 0;
     // From 1: library TBLSNAPS holds this many table snapshots, each changed at a time of its own.
     int demoSnapshotTables = 0;
+    // From 1: library ANLMANY holds this many situation-analysis tables with their long comments.
+    int demoAnalysisTables = 0;
     // From 1: library OBJMANY holds this many data areas.
     int demoObjects = 0;
     // Active batch jobs generated beside the demo's own.

@@ -112,6 +112,63 @@ TEST_F(HostFtpServerTest, SignsOnWithTheHostsProfileOnly)
     EXPECT_EQ(Connect(s_host->Password())->SignOn(), 0u);
 }
 
+// Two hosts, each on its own loopback address, share one FTP port number: each address
+// reaches its own host's profiles and IFS, and its passive replies name that address.
+TEST_F(HostFtpServerTest, TwoHostsShareOnePortEachOnItsOwnAddressWithItsOwnProfilesAndIfs)
+{
+    // The second host's settings replace the process's ODBC ones; the suite's come back.
+    const QByteArray odbcSysIni = qgetenv("ODBCSYSINI");
+    const QByteArray odbcIni = qgetenv("ODBCINI");
+    HostSimFixture::Options options;
+    options.systemName = QStringLiteral("simftp2");
+    options.ftpServer = true;
+    options.address = QStringLiteral("127.0.0.2");
+    options.ftpPort = s_host->FtpPort();
+    HostSimFixture second(options);
+    QString error;
+    const bool started = second.Start(&error);
+    qputenv("ODBCSYSINI", odbcSysIni);
+    qputenv("ODBCINI", odbcIni);
+    ASSERT_TRUE(started) << error.toStdString();
+    ASSERT_EQ(second.FtpPort(), s_host->FtpPort());
+    ASSERT_NE(second.Password(), s_host->Password());
+
+    struct Side
+    {
+        const HostSimFixture* host;
+        const char* address;
+        const HostSimFixture* other;
+    };
+    for (const Side& side : {Side{s_host, "127.0.0.1", &second}, Side{&second, "127.0.0.2", s_host}})
+    {
+        SCOPED_TRACE(side.address);
+        FtpConnection::Settings settings;
+        settings.host = side.address;
+        settings.port = side.host->FtpPort();
+        settings.user = side.host->User();
+        settings.password = side.other->Password();
+        settings.connectTimeoutMs = 10000;
+        settings.receiveTimeoutMs = 20000;
+        FtpConnection refused(settings);
+        EXPECT_EQ(refused.SignOn(), static_cast<DWORD>(ERROR_INTERNET_INCORRECT_PASSWORD)) << "the other host's password";
+        settings.password = side.host->Password();
+        FtpConnection ftp(settings);
+        ASSERT_EQ(ftp.SignOn(), 0u);
+        const QByteArray mark = QByteArray("sent to ") + side.address;
+        Write(Local("mark.txt"), mark);
+        EXPECT_EQ(Put(ftp, Local("mark.txt"), "/mark.txt", true), 0u);
+        const auto replies = Commands(ftp, {"PASV"});
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].code, 227);
+        EXPECT_NE(replies[0].text.find("(" + QString::fromLatin1(side.address).replace('.', ',').toStdString() + ","),
+                  std::string::npos)
+            << replies[0].text;
+    }
+    EXPECT_EQ(Read(Ifs(QStringLiteral("mark.txt"))), QByteArray("sent to 127.0.0.1"));
+    EXPECT_EQ(Read(second.IfsDirectory() + QStringLiteral("/mark.txt")), QByteArray("sent to 127.0.0.2"));
+    QFile::remove(Ifs(QStringLiteral("mark.txt")));
+}
+
 TEST_F(HostFtpServerTest, FilesGoBothWaysIntoTheIfsInImageAndAsciiPassiveAndActive)
 {
     const QByteArray binary("\x00\x01line\r\nnext\n\xff", 15);

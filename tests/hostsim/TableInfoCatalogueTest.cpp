@@ -71,6 +71,29 @@ TEST_F(TableInfoCatalogueTest, CatalogueAnswersFromTheTablesMetadata)
         EXPECT_EQ(Rows(sql), rows) << sql;
 }
 
+// A query whose plan reads an index counts once for it, with its time; a query that reads the
+// table alone does not. The index list of the analysis output reads the same counts.
+TEST_F(TableInfoCatalogueTest, AnIndexCountsTheQueriesWhosePlanReadsIt)
+{
+    ASSERT_EQ(Rows("CREATE INDEX USERLIB/ORDAMTIX ON USERLIB/ORDERS (AMOUNT)"), "");
+    const std::string uses = "SELECT INDEX_NAME, QUERY_USE_COUNT, LAST_QUERY_USE IS NOT NULL FROM "
+                             "QSYS2/SYSPARTITIONINDEXES WHERE TABLE_SCHEMA = 'USERLIB' AND INDEX_NAME = 'ORDAMTIX'";
+    EXPECT_EQ(Rows(uses), "ORDAMTIX,0,0");
+    for (int i = 0; i < 2; ++i)
+        Rows("SELECT ORDNO FROM USERLIB/ORDERS WHERE AMOUNT = 5");
+    Rows("SELECT * FROM USERLIB/ORDERS");
+    EXPECT_EQ(Rows(uses), "ORDAMTIX,2,1");
+    EXPECT_EQ(Rows("SELECT YEAR(LAST_QUERY_USE) > 2000 FROM QSYS2/SYSPARTITIONINDEXES WHERE INDEX_NAME = "
+                   "'ORDAMTIX'"),
+              "1");
+    // The analysis output's index columns, as its list selects them.
+    EXPECT_EQ(Rows("SELECT SYSTEM_INDEX_SCHEMA, INDEX_NAME, SYSTEM_INDEX_NAME, UNIQUE, ACCPTH_TYPE , TABLE_NAME, "
+                   "TABLE_SCHEMA, INDEX_VALID, COLUMN_NAMES, QUERY_USE_COUNT, CREATE_TIMESTAMP IS NOT NULL FROM "
+                   "QSYS2/SYSINDEXSTAT WHERE (INDEX_NAME LIKE 'ORDAMT%') AND SYSTEM_TABLE_SCHEMA = 'USERLIB'"),
+              "USERLIB   ,ORDAMTIX,ORDAMTIX  ,DUPLICATE,MAXIMUM,ORDERS,USERLIB,YES,AMOUNT,2,1");
+    Rows("DROP INDEX USERLIB/ORDAMTIX");
+}
+
 TEST_F(TableInfoCatalogueTest, GenerateSqlGivesTheSourceOfTablesViewsAndIndexes)
 {
     const std::string table = Rows("CALL QSYS2/GENERATE_SQL('ORDERS', 'USERLIB', 'TABLE', REPLACE_OPTION => '1')");

@@ -61,7 +61,8 @@ struct HostCreation
 bool CreateHost(const HostCreation& creation, const QString& hostDir, const QString& passwordFile,
                 std::string& password, QString* error)
 {
-    password = RandomText(16);
+    if (password.empty())
+        password = RandomText(16);
     if (!WritePrivateFile(passwordFile, QByteArray::fromStdString(password + "\n")))
     {
         Fail(error, QStringLiteral("cannot write the password file"));
@@ -320,6 +321,8 @@ bool HostSimFixture::Start(QString* error)
                         << QString::number(m_options.demoPlanCacheSnapshots);
     if (m_options.demoMetricTables > 0)
         createArguments << QStringLiteral("--demo-metric-tables") << QString::number(m_options.demoMetricTables);
+    if (m_options.demoAnalysisTables > 0)
+        createArguments << QStringLiteral("--demo-analysis-tables") << QString::number(m_options.demoAnalysisTables);
     if (m_options.demoJvmCollections > 0)
         createArguments << QStringLiteral("--demo-jvm-collections") << QString::number(m_options.demoJvmCollections);
     if (m_options.demoMonitorCollections)
@@ -362,13 +365,18 @@ bool HostSimFixture::Start(QString* error)
                          std::min(m_options.demoTraceCollections, 100000) * 20 +
                          std::min(m_options.demoPlanCacheSnapshots, 100000) * 20 +
                          std::min(m_options.demoMetricTables, 100000) * 20 +
+                         std::min(m_options.demoAnalysisTables, 100000) * 20 +
                          std::min(m_options.demoJvmCollections, 100000) * 20 +
                          std::min(m_options.demoSnapshotTables, 100000) * 20 +
                          std::min(m_options.demoObjects, 1000000) / 10 + std::min(m_options.demoJobs, 200000) / 10 +
                          std::min(m_options.demoKbDocuments, 1000000) / 10 +
                          std::min(m_options.demoRequests, 1000000) / 10;
     HostCreation creation{program, createArguments, createMs, m_folder->path()};
-    if (!CopyOfHost(creation, HostDirectory(), m_password, error))
+    // A given password makes a host of its own; the templates keep theirs.
+    m_password = m_options.password.toStdString();
+    if (m_password.empty() ? !CopyOfHost(creation, HostDirectory(), m_password, error)
+                           : !CreateHost(creation, HostDirectory(), m_folder->filePath(QStringLiteral("password")),
+                                         m_password, error))
         return false;
 
     QStringList arguments = {QStringLiteral("--serve"),
@@ -387,8 +395,10 @@ bool HostSimFixture::Start(QString* error)
         arguments << QStringLiteral("--frame-timeout-ms") << QString::number(m_options.frameTimeoutMs);
     if (m_options.maxUnsignedLinks > 0)
         arguments << QStringLiteral("--max-unsigned-links") << QString::number(m_options.maxUnsignedLinks);
+    if (!m_options.address.isEmpty())
+        arguments << QStringLiteral("--address") << m_options.address;
     if (m_options.ftpServer)
-        arguments << QStringLiteral("--ftp-port") << QStringLiteral("0");
+        arguments << QStringLiteral("--ftp-port") << QString::number(m_options.ftpPort);
     if (m_options.ftpServer && m_options.ftpTls)
     {
         const QString key = m_folder->filePath(QStringLiteral("ftp-key.pem"));
@@ -455,7 +465,7 @@ bool HostSimFixture::WriteOdbcFiles(QString* error) const
         "\nThreading = 0\nFileUsage = 1\n\n[SQLite3]\nDescription = SQLite3 ODBC Driver\n"
         "Driver = libsqlite3odbc.so\n";
     const QByteArray odbcIni = QByteArray("[") + DataSourceName() +
-                               "]\nDriver = Ferrolink ODBC Driver\nSYSTEM = 127.0.0.1:" + QByteArray::number(m_port) +
+                               "]\nDriver = Ferrolink ODBC Driver\nSYSTEM = " + Address().toUtf8() + ":" + QByteArray::number(m_port) +
                                "\nNAMING = 1\nDBQ = QGPL\n";
     if (!WritePrivateFile(OdbcDirectory() + QStringLiteral("/odbcinst.ini"), instIni) ||
         !WritePrivateFile(OdbcDirectory() + QStringLiteral("/odbc.ini"), odbcIni))
@@ -479,10 +489,10 @@ bool HostSimFixture::WriteRegistryKeys(QString* error) const
         Fail(error, QStringLiteral("cannot write the system's registry key"));
         return false;
     }
-    const char address[] = "127.0.0.1";
+    const QByteArray address = Address().toLatin1();
     const DWORD port = m_port;
-    const bool ok = RegSetValueExA(key, "IP Address", 0, REG_SZ, reinterpret_cast<const BYTE*>(address),
-                                   sizeof address) == ERROR_SUCCESS &&
+    const bool ok = RegSetValueExA(key, "IP Address", 0, REG_SZ, reinterpret_cast<const BYTE*>(address.constData()),
+                                   static_cast<DWORD>(address.size() + 1)) == ERROR_SUCCESS &&
                     RegSetValueExA(key, "Database Server Port", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&port),
                                    sizeof port) == ERROR_SUCCESS;
     RegCloseKey(key);
@@ -503,7 +513,7 @@ std::string HostSimFixture::Control(const std::string& command) const
 {
     WireSocket socket;
     std::string failure;
-    if (!socket.Connect("127.0.0.1", m_port, failure))
+    if (!socket.Connect(Address().toStdString(), m_port, failure))
         return {};
     WireWriter writer;
     writer.PutU8(wire::kControl);
@@ -534,4 +544,9 @@ void StopSuiteHost(HostSimFixture*& host)
 QString HostSimFixture::FtpCertificateFile() const
 {
     return m_folder ? m_folder->filePath(QStringLiteral("ftp-certificate.pem")) : QString();
+}
+
+QString HostSimFixture::Address() const
+{
+    return m_options.address.isEmpty() ? QStringLiteral("127.0.0.1") : m_options.address;
 }

@@ -33,6 +33,7 @@ public:
         long long demoTraceEvents = 0; // from 1: PEXLAB's TRACE1 holds this many events
         int demoPlanCacheSnapshots = 0; // from 1: this many more snapshots recorded in SQLPERF
         int demoMetricTables = 0; // from 1: library TBLMANY with this many tables
+        int demoAnalysisTables = 0; // from 1: library ANLMANY with this many analysis tables
         int demoJvmCollections = 0; // from 1: library JVMMANY with this many JVM collection tables
         int demoSnapshotTables = 0; // from 1: library TBLSNAPS with this many table snapshots
         int demoObjects = 0; // from 1: library OBJMANY with this many data areas
@@ -51,6 +52,10 @@ public:
         bool installTarget = false; // ready for the installer: QSECOFR, the user's *ALLOBJ *SECADM, QSYSINC
 
         int demoRequests = 0;      // from 1: this many change requests (QAZKMREQS), statuses in turn
+        // The host's own loopback address (127.x.y.z) for its database and FTP servers; empty: 127.0.0.1.
+        QString address;
+        int ftpPort = 0;  // with ftpServer: the FTP server's port; 0: any free one
+        QString password; // the user's password; empty: a new random one
     };
 
     HostSimFixture();
@@ -70,6 +75,8 @@ public:
 
     uint16_t Port() const { return m_port; }
     uint16_t FtpPort() const { return m_ftpPort; }
+    // Where both servers listen: the address option or 127.0.0.1.
+    QString Address() const;
     // The FTP server's certificate (PEM), to be trusted by the client; with ftpTls only.
     QString FtpCertificateFile() const;
     QString HostDirectory() const;

@@ -34,6 +34,7 @@
 #include "VantrelConnectionListView.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSplitterChildWnd.h"
@@ -59,14 +60,23 @@ protected:
 
     // The demo host of seed 1 with every server library, and the job-wait monitors' own
     // collections when asked.
-    static void StartDemoHost(bool monitorCollections = false)
+    // With ftpServer the host's FTP server too (UseHostFtp points the system's transfers at it).
+    static void StartDemoHost(bool monitorCollections = false, bool ftpServer = false)
     {
         HostSimFixture::Options options;
         options.demoSeed = 1;
         options.allServerLibraries = true;
         options.demoMonitorCollections = monitorCollections;
+        options.ftpServer = ftpServer;
         StartHost(options);
         CSqlDataManagerFactory::Install();
+    }
+    // The system's transfers by plain FTP through the host's FTP server.
+    static void UseHostFtp()
+    {
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()),
+                                                 FALSE);
     }
     void SetUp() override
     {

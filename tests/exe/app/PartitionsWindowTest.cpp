@@ -43,6 +43,7 @@
 #include "FrestelWizWelcome.h"
 #include "CButton.h"
 #include "HostedWizardSteps.h"
+#include "PartitionDataIds.h"
 #include "PopupChooser.h"
 #include "RightClick.h"
 #include "ListCtrlView.h"
@@ -1601,4 +1602,46 @@ TEST_F(PartitionsWindowTest, ALaunchForAPartitionWhoseConsoleDoesNotAnswerIsRefu
     EXPECT_NE(run.asked[0].Find("Unable to connect using SSH to system lp02"), -1) << run.asked[0].ToStdString();
     EXPECT_EQ(m_window->FindComponentView("LP02", 12), nullptr);
     EXPECT_TRUE(s_peer->CommandLog("LP02").isEmpty());
+}
+
+TEST_F(PartitionsWindowTest, ThePartitionRootsMenuChecksAndInstallsTheServerScripts)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    QDir(s_peer->LocalPath("LP01", "/tmp/vantrel")).removeRecursively();
+    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
+    CVantrelSplitterChildWnd* frame = nullptr;
+    {
+        // The window's open asks about the missing scripts: not now.
+        MessageBarAnswers opening(m_window->GetMsgBar(), {{NotInstalledQuestion("LP01"), "No"}});
+        frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+            m_window.get(), "LP01", 12, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
+        ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+        ASSERT_TRUE(PumpUntil([&] { return !opening.m_clicked.empty(); }, 30000));
+    }
+    CVantrelDQTreeView* tree = nullptr;
+    CVantrelDQListView* list = nullptr;
+    TakeExplorerViews(*frame, 12, "LP01", tree, list);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelPreferences::SetString("LP01_Collection_Systems", "LP01", TRUE);
+    const int before = CRemoteCommand::GetCommandCount();
+    MessageBarAnswers answers(m_window->GetMsgBar(), {{NotInstalledQuestion("LP01"), "Yes"}});
+    auto* items = qobject_cast<QTreeWidget*>(tree->GetTreeCtrl().GetWidget());
+    ASSERT_NE(items, nullptr);
+    ChooseFromPopupWhenShown(PartitionDataIds::kCheckServerScriptsCommand);
+    RightClickThroughWindow(items->viewport(), items->visualItemRect(items->topLevelItem(0)).center());
+    ASSERT_TRUE(PumpUntil([&] { return !answers.m_clicked.empty(); }, 30000)) << "the check asked again";
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    EXPECT_GT(CRemoteCommand::GetCommandCount(), before);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(CRemoteCommand::GetCommandCount() - 1).m_strStatus.Find(
+                  "Install successful"),
+              0);
+    EXPECT_TRUE(s_peer->Exists("LP01", "/tmp/vantrel/qzkmvrm.txt"));
+    EXPECT_TRUE(CVantrelPreferences::GetString("LP01_Collection_Systems", CString()).IsEmpty())
+        << "the partition's own collection systems are cleared";
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
 }

@@ -29,6 +29,7 @@
 #include "PumpUntil.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
+#include "RightClick.h"
 #include "ThreadHelpers.h"
 #include "TovkConfig.h"
 #include "TovkConfigLoader.h"
@@ -386,10 +387,10 @@ TEST_F(TovkConsoleUserPathTest, AConsoleSettingsSectionListsOneRowPerColumnWithI
         int row;
         const char* description;
         const char* value;
-    } sections[] = {{416, 10, 4, "VERSION",
+    } sections[] = {{416, 10, 4, "Version",
                      "Version: 10\r\n   Release: 2\r\n   Service Pack: 1\r\n   Tovk Build level 20261101.1\r\n   "
                      "MF70431 - Tovk V10R2 fix"},
-                    {417, 22, 0, "SSH", "enabled"},
+                    {417, 22, 0, "SSH enabled", "enabled"},
                     {418, 79, 2, "IP address", "192.168.10.5"}};
     for (const auto& section : sections)
     {
@@ -571,9 +572,9 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationsPropertiesShowItsGeneralNetworkAn
     auto* remoteList = dynamic_cast<CListCtrl*>(remote.GetDlgItem(3116));
     ASSERT_NE(remoteList, nullptr);
     ASSERT_EQ(remoteList->GetItemCount(), 22);
-    EXPECT_EQ(remoteList->GetItemText(0, 0).Q(), "SSH");
+    EXPECT_EQ(remoteList->GetItemText(0, 0).Q(), "SSH enabled");
     EXPECT_EQ(remoteList->GetItemText(0, 1).Q(), "enabled");
-    EXPECT_EQ(remoteList->GetItemText(10, 0).Q(), "LDAP");
+    EXPECT_EQ(remoteList->GetItemText(10, 0).Q(), "LDAP enabled");
     EXPECT_EQ(remoteList->GetItemText(10, 1).Q(), "disabled");
 }
 
@@ -1093,6 +1094,76 @@ TEST_F(TovkConsolePeerTest, AnLPARsMenuDisallowsAndAllowsItsCollectionOnTheConso
         ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
         ChooseFromPopupWhenShown(command);
         ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+        EXPECT_TRUE(PumpUntil([&] { return Console(allowed).startsWith(QStringLiteral("HALV1,") + value); }, 30000))
+            << Console(allowed).toStdString();
+    }
+}
+
+TEST_F(TovkConsolePeerTest, TheTreesConsoleFoldersTakeTheirMenusRateAndCollectionCommands)
+{
+    const QString rates = "lslparutil -r config -F name,sample_rate";
+    const QString allowed = "lssyscfg -r lpar -m SYS1 -F name,allow_perf_collection";
+    Console("chlparutil -r config -s 300");
+    const QStringList summary = {"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary"};
+    OpenWindowOn(summary + QStringList{"All LPARs"});
+    ASSERT_FALSE(HasFatalFailure());
+    QTreeWidget* tree = m_driver.Tree();
+    // The tree item's menu command chosen by a right click on the item, found again each time.
+    auto choose = [&](const QStringList& path, UINT command)
+    {
+        QRect shown;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                QTreeWidgetItem* item = m_driver.Item(path);
+                if (!item || m_tree->IsBusy())
+                    return false;
+                // Scrolling opens the item's closed parent, which rebuilds its items.
+                tree->scrollToItem(item);
+                if (!(item = m_driver.Item(path)))
+                    return false;
+                shown = tree->visualItemRect(item).intersected(tree->viewport()->rect());
+                return !shown.isEmpty();
+            }))
+            << path.join(" / ").toStdString();
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        RightClickThroughWindow(tree->viewport(), shown.center());
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }));
+        ASSERT_TRUE(states.enabled[command]);
+    };
+    const struct
+    {
+        const char* item;
+        UINT command;
+        const char* console;
+    } cases[] = {
+        {"SYS1", FrestelIds::ID_FRESTEL_RATE_1_MINUTE, "SYS1,60\nSYS2,300\nSYS3,300"},
+        {"All LPARs", FrestelIds::ID_FRESTEL_RATE_30_MINUTES, "SYS1,1800\nSYS2,1800\nSYS3,1800"},
+        // The configurations folder: the console-wide form.
+        {"", FrestelIds::ID_FRESTEL_RATE_5_MINUTES, "SYS1,300\nSYS2,300\nSYS3,300"},
+    };
+    for (const auto& step : cases)
+    {
+        SCOPED_TRACE(step.item);
+        choose(*step.item ? summary + QStringList{step.item} : summary.mid(0, 2), step.command);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(PumpUntil([&] { return Console(rates) == step.console; }, 30000)) << Console(rates).toStdString();
+    }
+    // The configurations folder's refresh closed its branch: opened again down to All LPARs.
+    const QStringList allLpars = summary + QStringList{"All LPARs"};
+    for (int depth = 3; depth <= allLpars.size(); ++depth)
+    {
+        Open(allLpars.mid(0, depth));
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    // An LPAR of All LPARs disallowed and allowed again from its item's menu.
+    for (const auto& [command, value] : {std::pair{FrestelIds::ID_FRESTEL_DISALLOW_PERF, "0"},
+                                         std::pair{FrestelIds::ID_FRESTEL_ALLOW_PERF, "1"}})
+    {
+        SCOPED_TRACE(command);
+        choose(summary + QStringList{"All LPARs", "HALV1"}, command);
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_TRUE(PumpUntil([&] { return Console(allowed).startsWith(QStringLiteral("HALV1,") + value); }, 30000))
             << Console(allowed).toStdString();
     }

@@ -7,6 +7,7 @@
 #include "CodeLookups.h"
 #include "FolderAnalysisOutput.h"
 #include "FolderLinks.h"
+#include "FolderMakers.h"
 #include "FolderSection.h"
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
@@ -318,6 +319,83 @@ TEST_F(SectionHostTest, AnalysisOutputCountsEachAnalysisAndDropsEmptyOnes)
     EXPECT_EQ(none.GetChildCount(), 0);
     EXPECT_TRUE(Logged().contains(" - No data found")) << Logged().right(1500).toStdString();
     EXPECT_FALSE(none.BuildAnalysisOutput()) << "all analyses counting 0 give no list";
+}
+
+// An analysis that makes indexes lists them through the host's index statistics: each row a
+// collection folder of the component flagged as an SQL index, over the index it names.
+TEST_F(SectionHostTest, AnIndexAnalysisListsItsIndexesThroughTheIndexStatistics)
+{
+    const LookupRows planted = Query("SELECT SYSTEM_TABLE_SCHEMA, TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_NAME "
+                                     "LIKE 'QAZKMCSANL%' ORDER BY 1, 2");
+    ASSERT_FALSE(planted.rows.empty());
+    const CString library = planted.Value(0, "SYSTEM_TABLE_SCHEMA").Trim();
+    const CString table = planted.Value(0, "TABLE_NAME").Trim();
+    const CString member = table.Mid(11);
+    const CString index = "QAZKMCSIX_" + member;
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE " + library + "/QAZKMCSIXT (N INTEGER)", nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CREATE INDEX " + library + "/" + index + " ON " + library + "/QAZKMCSIXT (N)", nullptr))
+        << Logged().right(1500).toStdString();
+    const bool registered = CFolderMakers::IsRegistered(FolderRole::CollectionFolder, "CS");
+    if (!registered)
+        CFolderMakers::Register(FolderRole::CollectionFolder, "CS",
+                                [](const FolderMakeArgs& args) -> CFolder*
+                                { return new SectionCSCollection(args.parent, args.library, args.collection); });
+    SectionCSCollection& collection = Collection(library, member);
+    CFolderAnalysisOutput indexes(&collection, "Indexes", "", "INDEX_NAME LIKE 'QAZKMCSIX%'", false, true);
+    indexes.m_strLibrary = library;
+    indexes.Populate();
+    ASSERT_EQ(indexes.GetChildCount(), 1) << Logged().right(3000).toStdString();
+    auto* row = dynamic_cast<CFolderCollection*>(indexes.GetChild(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->m_bSQLIndex);
+    EXPECT_FALSE(row->m_bSQLTable);
+    EXPECT_EQ(row->m_strSQLObjectName, index);
+    // The row's index columns are the host's.
+    EXPECT_EQ(row->GetValueByName("SQLTBL"), index);
+    EXPECT_EQ(row->GetValueByName("SQLTBLLIB"), library);
+    EXPECT_EQ(row->GetValueByName("UNIQUE"), "DUPLICATE");
+    EXPECT_EQ(row->GetValueByName("TABLE"), "QAZKMCSIXT");
+    EXPECT_EQ(row->GetValueByName("TABLELIB"), library);
+    EXPECT_EQ(row->GetValueByName("ISVALID"), "YES");
+    EXPECT_EQ(row->GetValueByName("IDXKEY"), "N");
+    EXPECT_EQ(row->GetValueByName("COL"), "QAZKMCSIXT") << "the statement reads COL from the index's table's name";
+    EXPECT_FALSE(row->GetValueByName("PHYSFILE").IsEmpty());
+    EXPECT_EQ(row->GetColumnIndex("JOB"), -1) << "no parameter columns in index mode";
+    ASSERT_NE(row->m_pCatalogEntry, nullptr);
+    EXPECT_EQ(row->m_pCatalogEntry->m_strFile, index);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DROP TABLE " + library + "/QAZKMCSIXT", nullptr));
+}
+
+// The demo's job analysis carries its run's job selection in its long comment: the analysis
+// listed with its parameters shows it on the collection's row.
+TEST_F(SectionHostTest, AJobAnalysisShowsTheJobSelectionOfItsRun)
+{
+    const LookupRows planted = Query("SELECT SYSTEM_TABLE_SCHEMA, TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_NAME "
+                                     "LIKE 'QAZKMCSAJ%' ORDER BY 1, 2");
+    ASSERT_EQ(planted.rows.size(), 1u);
+    const CString library = planted.Value(0, "SYSTEM_TABLE_SCHEMA").Trim();
+    const CString table = planted.Value(0, "TABLE_NAME").Trim();
+    const CString member = table.Mid(10);
+    if (!CFolderMakers::IsRegistered(FolderRole::CollectionFolder, "CS"))
+        CFolderMakers::Register(FolderRole::CollectionFolder, "CS",
+                                [](const FolderMakeArgs& args) -> CFolder*
+                                { return new SectionCSCollection(args.parent, args.library, args.collection); });
+    SectionCSCollection& collection = Collection(library, member);
+    CFolderAnalysisOutput runs(&collection, "Job analysis", "", "TABLE_NAME LIKE 'QAZKMCSAJ%'", true, false);
+    runs.m_strLibrary = library;
+    runs.Populate();
+    ASSERT_EQ(runs.GetChildCount(), 1) << Logged().right(3000).toStdString();
+    CFolder* row = runs.GetChild(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetValue(0), "Job analysis of the payroll jobs");
+    EXPECT_EQ(row->GetValueByName("JOB"), "PAY%") << "a generic job stands as it is";
+    EXPECT_EQ(row->GetValueByName("CURUSER"), "") << "*ALL shows nothing";
+    // The list reads 1000 bytes of a comment: of the parameter text after the 900-character
+    // field, the job fits.
+    EXPECT_EQ(row->GetValueByName("COLLIB"), library);
+    EXPECT_EQ(row->GetValueByName("COL"), member);
+    EXPECT_EQ(row->GetValueByName("SQLTBL"), table);
 }
 
 TEST_F(SectionHostTest, RepositoriesListTheUserLibrariesAndADeleteDropsTheirTables)

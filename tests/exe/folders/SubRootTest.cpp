@@ -433,6 +433,24 @@ TEST_F(SubRootTest, AnalysisOutputListsItsTablesAndDropsThemThroughTheHostRoutin
     EXPECT_TRUE(output.IsExplorable());
     EXPECT_TRUE(output.CanDelete());
     EXPECT_EQ(output.GetMenuId(), IDR_FOLDER_SQL_TABLES_MENU);
+    // The columns of each mode, in their order, and the column set they are kept under.
+    const auto columns = [](CFolderAnalysisOutput& folder)
+    {
+        CString names;
+        for (const CFolderField& field : *folder.GetFieldDefinitions())
+            names += (names.IsEmpty() ? "" : ",") + field.m_strColumn;
+        return names;
+    };
+    EXPECT_EQ(columns(output), "COLLIB,COL,STATUS,ANALYSES,VRM,SQLTBLLIB,SQLTBL,CHGDATE,PHYSFILE");
+    EXPECT_EQ(output.GetColumnSetVersion().Right(16), "_10272023b_GV_00");
+    CFolderAnalysisOutput indexOutput(&tables, "Indexes", "", "INDEX_NAME LIKE 'QAZKMX%'", true, true);
+    EXPECT_EQ(columns(indexOutput), "COLLIB,COL,STATUS,ANALYSES,VRM,SQLTBLLIB,SQLTBL,UNIQUE,ACCESSPATH,TABLE,TABLELIB,"
+                                    "ISVALID,IDXKEY,CHGDATE,PHYSFILE")
+        << "index mode shows no parameter columns";
+    CFolderAnalysisOutput runs(&tables, "Runs", "", "TABLE_NAME LIKE 'QAZKMGVJ%'", true, false);
+    EXPECT_EQ(columns(runs), "COLLIB,COL,STATUS,ANALYSES,VRM,SQLTBLLIB,SQLTBL,JOB,CURUSER,SUBSYSTEM,STARTTIME,"
+                             "ENDTIME,MINRUN,MINCPU,CHGDATE,PHYSFILE");
+    EXPECT_EQ(runs.GetColumnSetVersion().Right(16), "_10272023b_GV_01");
 
     output.m_strLibrary = "PEXLAB";
     CString sql = output.ListStatement(" AND <<LIBNAME>> IN('X')");
@@ -492,4 +510,76 @@ TEST_F(SubRootTest, AnalysisOutputListsItsTablesAndDropsThemThroughTheHostRoutin
               (std::vector<CString>{"run QZKMDRPTBL ('PEXLAB', 'TABLE_NAME LIKE ''QAZKMGVS%'' AND (TABLE_NAME LIKE "
                                     "''%+_ABC+_%'' ESCAPE ''+'' OR TABLE_NAME LIKE ''%+_ABC'' ESCAPE ''+'') ') SQL "
                                     "objects deleted successfully"}));
+}
+
+// The long comment of an output table in both forms, the parameter texts of the kinds that keep
+// one, and the Job column made of them.
+TEST(AnalysisTableCommentTest, BothFormsAndTheParameterTextsGiveTheRunsSelection)
+{
+    const auto padded = [](const char* text, int width)
+    {
+        CString field(text);
+        while (field.GetLength() < width)
+            field += " ";
+        return field;
+    };
+    // Form A: the list up to the first ":" after "Collections: ", then 300 + 100 + 100 + 26 + 26
+    // + 10 + 10 characters of the selection, the rest from 900 on.
+    CString rest = padded("PAYROLL", 300) + padded("QPGMR", 100) + padded("QBATCH", 100) +
+                   padded("2024-01-02-03.04.05.000000", 26) + padded("2024-01-02-04.04.05.000000", 26) +
+                   padded("1.5", 10) + padded("30", 10);
+    rest = padded(rest.GetString(), 900) + "tail";
+    AnalysisTableComment a = AnalysisTableComment::Parse("Collections: perflib/q001000002(CS ) perflib/q002: " + rest);
+    EXPECT_EQ(a.collections, "PERFLIB/Q001000002(CS ) PERFLIB/Q002");
+    EXPECT_EQ(a.name, "PERFLIB/Q001000002");
+    EXPECT_EQ(a.code, "CS") << "the first blank-separated word ends inside the parentheses";
+    EXPECT_EQ(a.job, "PAYROLL");
+    EXPECT_EQ(a.currentUser, "QPGMR");
+    EXPECT_EQ(a.subsystem, "QBATCH");
+    EXPECT_EQ(a.start, "2024-01-02-03.04.05.000000");
+    EXPECT_EQ(a.minRun, "1.5       ");
+    EXPECT_EQ(a.minCpu, "30        ");
+    EXPECT_EQ(a.remaining, "tail");
+    EXPECT_EQ(a.JobText(), "PAYROLL/*/*");
+    // A short rest carries no selection.
+    const AnalysisTableComment shortA = AnalysisTableComment::Parse("Collections: LIB/C1(VK ): short");
+    EXPECT_EQ(shortA.name, "LIB/C1");
+    EXPECT_TRUE(shortA.job.IsEmpty() && shortA.remaining.IsEmpty());
+    EXPECT_TRUE(shortA.JobText().IsEmpty()) << "no job shows nothing, not */*/*";
+
+    // Form B: "Collection:" anywhere, a 30-character qualified job after its ":".
+    const AnalysisTableComment b = AnalysisTableComment::Parse(
+        "Run over Collection:" + padded("NIGHTLY", 12) + padded("QSYSOPR", 12) + "123456" + padded("QPGMR", 10) +
+        padded("QCTL", 10) + "2024-01-02-03.04.05.000000");
+    EXPECT_EQ(b.JobText(), "NIGHTLY/QSYSOPR/123456");
+    EXPECT_EQ(b.currentUser, "QPGMR");
+    EXPECT_EQ(b.subsystem, "QCTL");
+    EXPECT_EQ(b.start, "2024-01-02-03.04.05.000000");
+    const AnalysisTableComment emptyB = AnalysisTableComment::Parse("Collection:");
+    EXPECT_TRUE(emptyB.JobText().IsEmpty()) << "*/*/* shows nothing";
+
+    // PEXSTATSHIER_: a 58-character parameter text of job, user, number and a 16-character name.
+    AnalysisTableComment pex;
+    pex.remaining = padded("payroll", 10) + padded("qpgmr", 10) + "123456" + padded("MAINLOOP", 16) +
+                    "0000000000000042";
+    pex.ReadParameters("PEXSTATSHIER_TRACE1_CALLS");
+    EXPECT_EQ(pex.JobText(), "PAYROLL/QPGMR/123456: MAINLOOP");
+    // QAZKMCSAJ: the selection as far as the text reaches.
+    AnalysisTableComment csaj;
+    csaj.remaining = padded("%PAY%", 300) + padded("*ALL", 100) + "qbatch";
+    csaj.ReadParameters("QAZKMCSAJ_C1");
+    EXPECT_EQ(csaj.JobText(), "%PAY%") << "a generic job stands as it is";
+    EXPECT_EQ(csaj.currentUser, "*ALL");
+    EXPECT_EQ(csaj.subsystem, "QBATCH");
+    EXPECT_TRUE(csaj.start.IsEmpty()) << "a text shorter than 552 has no times";
+    AnalysisTableComment all;
+    all.remaining = "*ALL";
+    all.ReadParameters("QAZKMCSAJ_C2");
+    EXPECT_TRUE(all.JobText().IsEmpty());
+    // Another kind's parameter text is only cut off the remaining comment.
+    AnalysisTableComment other;
+    other.remaining = padded("x", 1000) + "after";
+    other.ReadParameters("QAZKMCSANL_C1");
+    EXPECT_EQ(other.remaining, "after");
+    EXPECT_TRUE(other.job.IsEmpty());
 }

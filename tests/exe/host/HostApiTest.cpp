@@ -296,7 +296,16 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
          [&] { EXPECT_EQ(ReadBinary4(raw, 28), 50); }},
         // The APIs this host does not have: the call finds no program.
         {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); }},
-        {"QSYRUSRI", [&] { return RetrieveUserInformation_QSYRUSRI(s, "USRI0100", "TESTUSER", &text, &raw); }},
+        // The profile's home directory: the offset of its path structure, its UCS-2 path.
+        {"QSYRUSRI", [&] { return RetrieveUserInformation_QSYRUSRI(s, "USRI0300", "TESTUSER", &text, &raw); },
+         [&]
+         {
+             const int at = ReadBinary4(raw, 600);
+             ASSERT_GT(at, 0);
+             EXPECT_EQ(ReadBinary4(raw, at + 16), 28);
+             EXPECT_EQ(raw[at + 33], '/');
+             EXPECT_EQ(raw[at + 32 + 27], 'R');
+         }},
         // The session's own job holds no locks, has no files open and references no IFS objects.
         {"QWCRJBLK", [&] { return RetrieveJobLocks_QWCRJBLK(s, s->m_strJob, {}, &text, &raw); },
          [&] { EXPECT_EQ(ReadBinary4(raw, 16), 0); }},

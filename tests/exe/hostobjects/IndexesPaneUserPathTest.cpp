@@ -97,12 +97,18 @@ protected:
     // The host's index names of the statement, sorted and as the list names them.
     QStringList HostIndexNames(const CString& statement)
     {
+        QStringList names = HostIndexOrder(statement);
+        names.sort();
+        return names;
+    }
+    // The host's index names of the statement in its order, as the list names them.
+    QStringList HostIndexOrder(const CString& statement)
+    {
         LookupRows rows;
         EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, statement, {}, 1000, m_window.get(), rows)) << statement;
         QStringList names;
         for (size_t i = 0; i < rows.rows.size(); ++i)
             names << CapitalizeFirst(CString(rows.Value(i, "SYSTEM_INDEX_NAME")).Trim()).Q();
-        names.sort();
         return names;
     }
     // The list's index rows, sorted, once it is no longer busy and shows as many as expected.
@@ -224,7 +230,7 @@ TEST_F(IndexesPaneUserPathTest, TheSearchButtonsRestWhileThePaneIsBusyAndAWindow
 
 TEST_F(IndexesPaneUserPathTest, SearchListsATablesIndexesInTheExplorerWhereAnSqlIndexsDeleteDropsIt)
 {
-    ASSERT_TRUE(Exec("CREATE INDEX USERLIB/ORDIXDEL ON USERLIB/ORDERS (ORDDATE)"));
+    ASSERT_TRUE(Exec("CREATE INDEX USERLIB/ORDIXDEL ON USERLIB/ORDERS (AMOUNT)"));
     CVantrelIndexesPane* pane = ShowIndexesPaneOf("Userlib", "Orders");
     ASSERT_NE(pane, nullptr);
 
@@ -254,11 +260,32 @@ TEST_F(IndexesPaneUserPathTest, SearchListsATablesIndexesInTheExplorerWhereAnSql
     CString listed = tree->GetSelectedFolder()->GetQueryDefinition()->m_strSQL;
     listed.TrimRight();
     EXPECT_EQ(listed.Right(30), " ORDER BY QUERY_USE_COUNT DESC") << "busiest first: " << listed.GetString();
-    // The pane's Search lists them again in that window.
+    // Queries whose plan reads the new index make it the busiest on the host.
+    const CString busiest = "SELECT SYSTEM_INDEX_NAME FROM QSYS2/SYSPARTITIONINDEXES WHERE TABLE_SCHEMA = 'USERLIB' "
+                            "AND TABLE_NAME = 'ORDERS' ORDER BY QUERY_USE_COUNT DESC, SYSTEM_INDEX_NAME";
+    for (int i = 0; i < 20 && HostIndexOrder(busiest).value(0) != "Ordixdel"; ++i)
+    {
+        LookupRows rows;
+        ASSERT_TRUE(RunLookupQueryOnDataManager(
+            kSystem, "SELECT ORDNO FROM USERLIB/ORDERS WHERE AMOUNT = 5", {}, 10, m_window.get(), rows));
+    }
+    ASSERT_EQ(HostIndexOrder(busiest).value(0), "Ordixdel");
+    // The pane's Search lists them again in that window, the busiest first.
     Click(*pane, kIndexesSearchButton);
     EXPECT_EQ(pane->GetResultsFrame(), frame) << "the remembered window is reused";
     EXPECT_TRUE(dynamic_cast<CFolderIndexes*>(tree->GetSelectedFolder()));
     EXPECT_EQ(ListedIndexes(*list, host.size()), host);
+    const auto firstListed = [&]
+    {
+        if (list->IsListBusy())
+            return CString();
+        for (CFolder* folder : list->GetFolderArray())
+            if (dynamic_cast<CFolderIndex*>(folder))
+                return folder->GetValue(0);
+        return CString();
+    };
+    EXPECT_TRUE(PumpUntil([&] { return firstListed() == "Ordixdel"; }, 30000))
+        << "the index the queries read lists first, not " << firstListed().GetString();
 
     // The new SQL index's Delete, its question answered OK: the host no longer has it.
     int row = -1;

@@ -19,14 +19,18 @@
 #include "CFileDialogEx.h"
 #include "ESStrWizSelectSysMgrDlg.h"
 #include "ListCtrlView.h"
+#include "MappingsBuilder.h"
 #include "ModalDialogRun.h"
 #include "NumberText.h"
+#include "PartitionDataIds.h"
 #include "PartitionImportIds.h"
 #include "UiIds.h"
 #include "VantrelAddMonitorDirDlg.h"
 #include "VantrelCStatic.h"
 #include "VantrelImportFrestelDataDlg.h"
 #include "VantrelPreferences.h"
+#include "VantrelSystemSelectionDlg.h"
+#include "Workstation.h"
 #include "ViewerDialogSteps.h"
 
 #include <QtCore/QDir>
@@ -246,6 +250,36 @@ TEST_F(NmonRootUserPathTest, MonitorsListTheMonitoredDirectoriesAndTheirRemovalI
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(1).m_strCommand.Find("DIR('/nmon/vios/') IFSPFX('vios1_')") >= 0, true);
     EXPECT_EQ(succeeded, std::vector<bool>({true, true, false}));
     EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMDIRMN", "N"), CString("0"));
+}
+
+// Before the test that drops the demo mapping.
+TEST_F(NmonRootUserPathTest, AMappingsMenuMakesItTheDefaultMapping)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    const int folderRow = RowNamed("Pellor disk mappings ");
+    ASSERT_GE(folderRow, 0);
+    CListCtrl& list = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(list, folderRow);
+    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(list, folderRow));
+    ASSERT_TRUE(PumpUntil([&] { return Listed<CFolderPellorMapping>().size() == 1 && !m_list->IsListBusy(); }, 30000));
+    Run("DLTDTAARA DTAARA(QUSRSYS/QZKMDEFMAP)");
+    const int row = RowNamed("QAZKMCORR_DEMO");
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(list, row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(PartitionDataIds::kDefaultMappingCommand, &states);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(PartitionDataIds::kDefaultMappingCommand) > 0; }));
+    EXPECT_TRUE(states.enabled[PartitionDataIds::kEndMappingJobCommand]);
+    const CString value = "SELECT DATA_AREA_VALUE AS V FROM QSYS2/DATA_AREA_INFO WHERE DATA_AREA_LIBRARY = 'QUSRSYS' AND "
+                          "DATA_AREA_NAME = 'QZKMDEFMAP'";
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(value, "V").Left(4) == "NMON"; }, 30000))
+        << HostValue(value, "V").Q().toStdString();
+    // The demo host has no default mapping.
+    Run("DLTDTAARA DTAARA(QUSRSYS/QZKMDEFMAP)");
 }
 
 TEST_F(NmonRootUserPathTest, TheMappingsListTheirTableAndTheDefaultIsCreatedThenChanged)
@@ -722,4 +756,310 @@ TEST_F(NmonRootUserPathTest, TheSystemManagerPickerTakesOnlyAConnectedManager)
               IDOK);
     EXPECT_TRUE(hiddenWithout);
     EXPECT_EQ(plain.m_strSelectedHost, "");
+}
+
+namespace
+{
+// The disk mapping's runs on the host: its home directory and the user's files there.
+class DiskMappingUserPathTest : public NmonRootUserPathTest
+{
+protected:
+    void SetUp() override
+    {
+        NmonRootUserPathTest::SetUp();
+        CVantrelPreferences::SetString("CESStrWizSelectSysMgrDlgTableName", "", TRUE);
+        CVantrelPreferences::SetString("CESStrWizSelectSysMgrDlgLibName", "", TRUE);
+        QFile::remove(RunLogPath());
+        // The mapping is built on the analysis system.
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, TRUE);
+    }
+    void TearDown() override
+    {
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", "", TRUE);
+        NmonRootUserPathTest::TearDown();
+    }
+    static QString RunLogPath() { return GetTempDir().Q() + "GUI_AddCorrelation.txt"; }
+    static QString RunLog()
+    {
+        QFile file(RunLogPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // The mappings folder's create command chosen from its row's menu, the picker given the table.
+    bool CreateFromMappingsRow(const char* table)
+    {
+        const QString root = OpenRoot();
+        if (HasFatalFailure())
+            return false;
+        const int row = RowNamed("Pellor disk mappings ");
+        EXPECT_GE(row, 0);
+        return RunRowCommandDialog<CESStrWizSelectSysMgrDlg>(
+            row, 33302,
+            [&](CESStrWizSelectSysMgrDlg& dialog)
+            {
+                RetypeInto(dialog, static_cast<int>(CESStrWizSelectSysMgrDlg::kTableEdit), table);
+                ClickDialogControl(dialog, IDOK);
+            });
+    }
+    int HostFiles(const CString& path)
+    {
+        return HostValue("SELECT COUNT(*) AS N FROM TABLE(QSYS2.IFS_OBJECT_STATISTICS('" + path + "', 'NO')) X", "N")
+            .Q()
+            .toInt();
+    }
+};
+} // namespace
+
+TEST_F(DiskMappingUserPathTest, TheCorrelationsPreparationRunsAnswerFromTheUsersHomeAndTheHostsManagers)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Run("RMVDIR DIR('/home/TESTUSER') SUBTREE(*ALL)");
+    CMappingsBuilder builder(m_window.get(), kSystem);
+    EXPECT_EQ(builder.m_strUserID, "TESTUSER");
+    EXPECT_EQ(builder.m_strJobQueueLib + "/" + builder.m_strJobQueue, "QGPL/QZKMVK");
+    EXPECT_EQ(builder.GetHomeDirectory("TESTUSER"), "/home/TESTUSER");
+    EXPECT_EQ(builder.GetHomeDirectory("NOSUCHUSR"), "");
+    EXPECT_EQ(builder.GetProductLoadState("*CUR"), "90");
+    EXPECT_EQ(builder.GetProductLoadState("*PRV"), "") << "one release is installed";
+    builder.m_strLibrary = "NMON";
+    builder.m_strTableName = "MAP1";
+    struct Call
+    {
+        const char* parms;
+        int rc;
+    };
+    // No home yet, then made; no system manager is known to the demo host.
+    for (const Call& call : {Call{"'prep' 'NMON/QAZKMCORR_MAP1'", 101}, Call{"'prep' NMON/QAZKMCORR_MAP1", 1001},
+                             Call{"'verbose' 'prep' 'mkdir' 'NMON/QAZKMCORR_MAP1'", 1009},
+                             Call{"'prep' 'NMON/QAZKMCORR_MAP1'", 1009},
+                             Call{"'prep' 'login' 'hscroot' 'tovk1' 'NMON/QAZKMCORR_MAP1'", 1009}})
+        EXPECT_EQ(builder.CallCorrPgm(call.parms, FALSE), call.rc) << call.parms;
+    EXPECT_EQ(HostFiles("/home/TESTUSER/vantrel-diskmapping.txt"), 1);
+    std::vector<CString> managers;
+    EXPECT_TRUE(builder.ReadSystemManagers(&managers, FALSE));
+    EXPECT_TRUE(managers.empty()) << "the list's heading is never taken";
+    builder.m_strRunLog.Empty();
+    EXPECT_EQ(builder.LogRemoteFile("/home/TESTUSER/vantrel-diskmapping.txt", 7), 7);
+    EXPECT_GE(builder.m_strRunLog.Find("System manager tovk1 is not known to this host."), 0)
+        << builder.m_strRunLog.Q().toStdString();
+    // Too long for the call's buffer: refused before the host.
+    const int calls = ProgramCalls("QZKMESCORR");
+    EXPECT_EQ(builder.CallCorrPgm("'prep' '" + CString(QString(260, 'A')) + "'", FALSE), -1);
+    EXPECT_EQ(ProgramCalls("QZKMESCORR"), calls);
+    // The last direct call is kept on the host.
+    EXPECT_EQ(HostValue("SELECT DATA_AREA_VALUE AS V FROM QSYS2/DATA_AREA_INFO WHERE DATA_AREA_LIBRARY = 'QZKMGUI' "
+                        "AND DATA_AREA_NAME = 'DISKMAPCMD'",
+                        "V")
+                  .Trim(),
+              CString("CALL PGM(QZKMGUI/QZKMESCORR) PARM('prep' 'login' 'hscroot' 'tovk1' 'NMON/QAZKMCORR_MAP1')"));
+
+    // Without the Unicode components nothing runs.
+    ASSERT_EQ(Run("DLTLIB LIB(QICU)"), 0);
+    const int before = ProgramCalls("QZKMESCORR");
+    EXPECT_EQ(builder.AddCorrelation(), 0);
+    Run("CRTLIB LIB(QICU)");
+    const std::vector<CString> shown = m_window->GetMessageBarTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(),
+                        CString("Library QICU not found.  4105QH7 39 Halvos - International Components for Unicode "
+                                "must be installed on the Halvos before using this function.")),
+              shown.end());
+    EXPECT_EQ(ProgramCalls("QZKMESCORR"), before);
+
+    // The reset removes both of the user's files.
+    CRemoteCommandQueue::Install().Clear();
+    EXPECT_EQ(builder.ResetSystemManagers(), 1);
+    EXPECT_EQ(DrainedQueue(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(QueuedCommands(), (std::vector<CString>{"RMVLNK OBJLNK('/home/TESTUSER/QKVD/Vantrel/SysMgrs')",
+                                                      "RMVLNK OBJLNK('/home/TESTUSER/vantrel-diskmapping.txt')"}));
+    EXPECT_EQ(HostFiles("/home/TESTUSER/vantrel-diskmapping.txt"), 0);
+    EXPECT_FALSE(builder.ReadSystemManagers(&managers, FALSE));
+}
+
+TEST_F(DiskMappingUserPathTest, CreateDiskMappingFromTheMappingsMenuAsksToMakeTheHomeAndEndsOnNo)
+{
+    Run("RMVDIR DIR('/home/TESTUSER') SUBTREE(*ALL)");
+    const int calls = ProgramCalls("QZKMESCORR");
+    m_window->m_questions.clear();
+    ASSERT_TRUE(CreateFromMappingsRow("MAP2"));
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(RunLogPath()); }, 30000));
+    EXPECT_EQ(m_window->m_questions, (std::vector<CString>{"Home directory does not exist, create it now?"}))
+        << "No ends the run without offering its log";
+    EXPECT_EQ(ProgramCalls("QZKMESCORR"), calls + 1);
+    const QString log = RunLog();
+    EXPECT_TRUE(log.contains("Entered CMappingsBuilder::CallCorrPgm('prep' 'NMON/QAZKMCORR_MAP2')")) << log.toStdString();
+    EXPECT_TRUE(log.contains("ERROR: RMVLNK OBJLNK('/home/TESTUSER/vantrel-diskmapping.txt') failed"));
+    EXPECT_EQ(HostFiles("/home/TESTUSER"), 0) << "nothing made on No";
+}
+
+TEST_F(DiskMappingUserPathTest, CreateDiskMappingWithAHomeEndsOnTheHostsAnswerAndOffersItsLog)
+{
+    Run("MKDIR DIR('/home')");
+    Run("MKDIR DIR('/home/TESTUSER')");
+    m_window->m_questions.clear();
+    ASSERT_TRUE(CreateFromMappingsRow("MAP3"));
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(RunLogPath()) && !m_window->m_questions.empty(); }, 30000));
+    EXPECT_EQ(m_window->m_questions,
+              (std::vector<CString>{"The Create Disk Mapping function failed.  Would you like to view the logfile " +
+                                    CString(RunLogPath()) + " now?"}));
+    const QString log = RunLog();
+    EXPECT_TRUE(log.contains("No active System manager could be found.")) << log.toStdString();
+    EXPECT_TRUE(log.contains("rc = 1009"));
+    EXPECT_TRUE(log.contains("No system manager is known to this host.")) << "the host's report, copied in";
+    // Nothing was queued: only a prepared run is submitted.
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}
+
+TEST_F(NmonRootUserPathTest, TheMonitorsMenuSwitchesTheMonitorTraceAndRemovesItsFile)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    const CString traceArea = "SELECT COUNT(*) AS N FROM QSYS2/DATA_AREA_INFO WHERE DATA_AREA_LIBRARY = 'QUSRSYS' AND "
+                              "DATA_AREA_NAME = 'QZKMMONTRC'";
+    const struct
+    {
+        UINT command;
+        const char* areas;
+        const char* completion;
+    } steps[] = {{37198, "1", "Tracing enabled"}, {37200, "0", "Tracing disabled"}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.command);
+        const int row = RowNamed("Monitors");
+        ASSERT_GE(row, 0);
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(step.command, &states);
+        RightClickRow(row);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(step.command) > 0; }));
+        EXPECT_TRUE(states.enabled[step.command]);
+        const std::vector<bool> succeeded = DrainedQueue();
+        ASSERT_FALSE(succeeded.empty());
+        EXPECT_TRUE(succeeded.back());
+        EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(CRemoteCommand::GetCommandCount() - 1).m_strExpectedResult,
+                  step.completion);
+        EXPECT_EQ(HostValue(traceArea, "N"), CString(step.areas));
+    }
+    // The trace file the monitor wrote goes by a queued removal.
+    QDir().mkpath(s_host->IfsDirectory() + "/tmp");
+    QFile written(s_host->IfsDirectory() + "/tmp/qzkmdirmon.txt");
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write("traced\n");
+    written.close();
+    const CString traceFile =
+        "SELECT COUNT(*) AS N FROM TABLE(QSYS2.IFS_OBJECT_STATISTICS('/tmp/qzkmdirmon.txt', 'NO')) X";
+    ASSERT_EQ(HostValue(traceFile, "N"), CString("1"));
+    const int row = RowNamed("Monitors");
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromPopupWhenShown(PartitionDataIds::kDeleteMonitorTraceCommand);
+    RightClickRow(row);
+    const std::vector<bool> succeeded = DrainedQueue();
+    ASSERT_FALSE(succeeded.empty());
+    EXPECT_TRUE(succeeded.back());
+    EXPECT_GE(CRemoteCommand::GetCommandInfoAt(CRemoteCommand::GetCommandCount() - 1)
+                  .m_strCommand.Find("'/tmp/qzkmdirmon.txt'"),
+              0);
+    EXPECT_EQ(HostValue(traceFile, "N"), CString("0"));
+}
+
+TEST_F(NmonRootUserPathTest, TheRootsMenuChoosesTheAnalysisSystemAgain)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", "OLDHOST", TRUE);
+    int hosts = 0;
+    CString picked;
+    const bool shown = AnswerModalDuring<CVantrelSystemSelectionDlg>(
+        [&](CVantrelSystemSelectionDlg& dialog)
+        {
+            hosts = dialog.m_listCtrl.GetItemCount();
+            if (hosts > 0)
+                ListRowMouse::ClickRow(dialog.m_listCtrl, 0);
+            ClickDialogControl(dialog, IDOK);
+            picked = dialog.m_strSystems;
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(PartitionDataIds::kChooseAnalysisSystemCommand);
+            RightClickTreeItem({root});
+        });
+    const CString stored = CVantrelPreferences::GetString("VantrelAnalysisSystem", CString());
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", "", TRUE);
+    ASSERT_TRUE(shown) << "the old choice is cleared and a system asked for at once";
+    EXPECT_GT(hosts, 0);
+    EXPECT_FALSE(picked.IsEmpty());
+    EXPECT_EQ(stored, picked);
+}
+
+TEST_F(NmonRootUserPathTest, AMonitoredDirectoryIsRemovedFromItsMenuAfterTheDeleteDialog)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(Run("QZKMGUI/ADDDIRMON DIR('/nmon/rm') IFSPFX('rm_') TGTLIB(NMON) TGTPFX(RM) IFSRTN(0) DBRTN(30) "
+                  "MAP('') MODE(*NORMAL)"),
+              0);
+    const CString count = "SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMDIRMN WHERE DIRECTORY = '/nmon/rm'";
+    ASSERT_EQ(HostValue(count, "N"), CString("1"));
+    Open({root, "Monitors"}, false);
+    if (HasFatalFailure())
+        return;
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& folders = m_list->GetFolderArray();
+            for (size_t i = 0; i < folders.size(); ++i)
+                if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(folders[i]);
+                    monitored && monitored->GetValueByName("DIRECTORY") == "/nmon/rm")
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        30000));
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_TRUE(RunRowCommandDialog<CDeleteObjectDlg>(row, PartitionDataIds::kRemoveMonitoredDirsCommand,
+                                                      [](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); }));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(), (std::vector<CString>{"QZKMGUI/RMVDIRMON DIR('/nmon/rm') IFSPFX('rm_')"}));
+    EXPECT_EQ(HostValue(count, "N"), CString("0"));
+}
+
+TEST_F(DiskMappingUserPathTest, TheManagerListSkipsItsHeadingAndUnendedLineAndTheResetDeletesEachManagersFile)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    // The list as the correlation program leaves it in the user's home.
+    const QString folder = s_host->IfsDirectory() + "/home/TESTUSER/QKVD/Vantrel";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile list(folder + "/SysMgrs");
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("Host name,Type,Status,Default user\nhostA,1,1,user1\nhostB,2,1\nnocomma\nhostC,1,1,last");
+    list.close();
+    QFile report(s_host->IfsDirectory() + "/home/TESTUSER/vantrel-diskmapping.txt");
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.close();
+    const QString temp = GetTempDir().Q();
+    for (const char* name : {"hostA_user1.info", "hostB_TESTUSER.info", "hostC_last.info"})
+    {
+        QFile cached(temp + name);
+        ASSERT_TRUE(cached.open(QIODevice::WriteOnly));
+    }
+    CMappingsBuilder builder(m_window.get(), kSystem);
+    std::vector<CString> lines;
+    ASSERT_TRUE(builder.ReadSystemManagers(&lines, FALSE));
+    EXPECT_EQ(lines, (std::vector<CString>{"hostA,1,1,user1", "hostB,2,1", "nocomma"}))
+        << "the last line has no line feed";
+    CRemoteCommandQueue::Install().Clear();
+    EXPECT_EQ(builder.ResetSystemManagers(), 1);
+    EXPECT_EQ(DrainedQueue(), (std::vector<bool>{true, true}));
+    EXPECT_TRUE(QFile::exists(temp + "hostC_last.info")) << "its line was not taken";
+    EXPECT_FALSE(QFile::exists(temp + "hostA_user1.info"));
+    EXPECT_FALSE(QFile::exists(temp + "hostB_TESTUSER.info")) << "fewer than three commas: the builder's user";
+    EXPECT_FALSE(QFile::exists(folder + "/SysMgrs"));
+    QFile::remove(temp + "hostC_last.info");
 }

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -46,9 +47,11 @@ public:
         ++m_nInits;
         return TRUE;
     }
+    void OnActiveViewChanged(CView* view) override { m_vecActiveViews.push_back(view); }
     bool m_bLate;
     BOOL m_bReadyInInitPane = TRUE;
     int m_nInits = 0;
+    std::vector<CView*> m_vecActiveViews;
 
 protected:
     bool ReadiesAfterInitPane() const override { return m_bLate; }
@@ -243,6 +246,39 @@ TEST_F(PaneBaseTest, CtrlKeysActOnThePanesEditAndComboBoxes)
         if (HasFatalFailure())
             return;
     }
+}
+
+// A click into the pane's edit box or combo box tells the pane the frame's active view; the
+// frame's own view taking the focus back tells it nothing.
+TEST_F(PaneBaseTest, TheFocusComingToThePanesBoxesTellsItTheFramesActiveView)
+{
+    TestPane* pane = MakePane(0xEA00);
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_nInits == 1; }, 5000));
+    auto* view = dynamic_cast<CView*>(m_frame.GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(view, nullptr);
+    m_frame.SetActiveView(view);
+    QLineEdit* edit = Edit(*pane, kNameEdit);
+    QLineEdit* comboEdit = Combo(*pane, kLibrariesBox)->lineEdit();
+    ASSERT_TRUE(edit && comboEdit);
+    m_frame.GetWidget()->activateWindow();
+    view->GetWidget()->setFocus();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetWidget()->hasFocus(); }, 5000));
+    pane->m_vecActiveViews.clear();
+
+    QTest::mouseClick(edit, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return !pane->m_vecActiveViews.empty(); }, 5000));
+    EXPECT_EQ(pane->m_vecActiveViews.back(), view);
+
+    QTest::mouseClick(comboEdit, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_vecActiveViews.size() >= 2; }, 5000));
+    EXPECT_EQ(pane->m_vecActiveViews.back(), view);
+
+    const size_t told = pane->m_vecActiveViews.size();
+    view->GetWidget()->setFocus();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetWidget()->hasFocus(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane->m_vecActiveViews.size(), told);
 }
 
 // A pane that readies in its own InitPane lets a click on its close button through to the
