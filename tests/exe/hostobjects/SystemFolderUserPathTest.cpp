@@ -340,11 +340,11 @@ TEST_F(SystemFolderUserPathTest, MemoryPoolsListTheActivePoolsAndOneResetRestart
     EXPECT_EQ(RowValue<CFolderMemPool>("2", "POOL_NAME"), "*BASE");
     EXPECT_EQ(FirstHeadings(3), "Pool | Pool name | Size (MB)");
 
-    // The base pool runs every active job that is not the system's.
+    // The base pool runs the threads of every active job that is not the system's.
     LookupRows jobs;
     ASSERT_TRUE(RunLookupQueryOnDataManager(
-        kSystem, "SELECT COUNT(*) AS N FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X WHERE MEMORY_POOL = '*BASE'", {}, 10,
-        m_window.get(), jobs));
+        kSystem, "SELECT SUM(THREAD_COUNT) AS N FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X WHERE MEMORY_POOL = '*BASE'", {},
+        10, m_window.get(), jobs));
     // The count may hold the lookup's own server job, which the list did not see, or miss a
     // connection's job that ended in between.
     const int listed = std::atoi(RowValue<CFolderMemPool>("2", "CURRENT_THREADS").GetString());
