@@ -4,6 +4,7 @@
 // analysis tables and its row of the collections cache.
 #include "CommandInterpreter.h"
 
+#include "AsciiText.h"
 #include "CollectionLayouts.h"
 #include "DemoData.h"
 #include "DemoRows.h"

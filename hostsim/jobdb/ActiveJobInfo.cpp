@@ -4,6 +4,7 @@
 #include "HostClock.h"
 #include "HostJob.h"
 #include "HostJobTable.h"
+#include "HostJobThreads.h"
 #include "HostObjectDirectory.h"
 #include "HostSql.h"
 #include "HostSqlActivity.h"
@@ -251,7 +252,7 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
         "JOB_ACTIVE_TIME, SQL_STATEMENT_TEXT, SQL_STATEMENT_STATUS, SQL_STATEMENT_START_TIMESTAMP, "
         "SQL_STATEMENT_NAME, CLIENT_IP_ADDRESS, OPEN_CURSOR_COUNT, FULL_OPEN_CURSOR_COUNT, PRESTART_JOB_REUSE_COUNT, "
         "PRESTART_JOB_MAX_USE_COUNT) VALUES(?1, ?2, nullif(?3, ''), nullif(?4, ''), nullif(?5, ''), ?6, "
-        "nullif(?7, ''), nullif(?8, ''), ?9, ?10, 20, 1, ?15, ?16, ?17, 0, 0, ?18, ?19, ?20, CAST(?21 AS REAL), ?22, "
+        "nullif(?7, ''), nullif(?8, ''), ?9, ?10, 20, ?34, ?15, ?16, ?17, 0, 0, ?18, ?19, ?20, CAST(?21 AS REAL), ?22, "
         "?23, nullif(?11, ''), ?12, "
         "CASE WHEN ?13 = 'NONE' THEN NULL ELSE ?24 END, "
         "nullif(?14, ''), nullif(?14, ''), "
@@ -264,10 +265,15 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
     const int64_t since = ElapsedSince(job.Qualified(), arguments.reset, now);
     const int64_t elapsed = now - since;
     const int64_t total = HostJobWorkSeconds(*job.store);
+    const std::vector<HostJobRecord> jobs = HostJobTable::List(*job.store);
+    std::map<std::string, int64_t> threadCounts;
+    for (const HostJobRecord& record : jobs)
+        if (record.status == "*ACTIVE")
+            threadCounts[record.number] = static_cast<int64_t>(HostJobThreads::Of(*job.store, record.number).size());
     // One savepoint for all rows: each row on its own commits the temporary file.
     HostSqlSavepoint filling(db, "hostsim_active_jobs");
     int64_t position = 0;
-    for (const HostJobRecord& record : HostJobTable::List(*job.store))
+    for (const HostJobRecord& record : jobs)
     {
         if (record.status != "*ACTIVE")
             continue;
@@ -321,6 +327,7 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
                  .Bind(31, static_cast<int64_t>(activity ? activity->fullOpens : 0))
                  .Bind(32, static_cast<int64_t>(prestart ? 1 : 0))
                  .Bind(33, kHostPrestartMaximumUses)
+                 .Bind(34, threadCounts[record.number])
                  .Run())
         {
             failure = sqlite3_errmsg(db);

@@ -4,6 +4,7 @@
 #include "HostClock.h"
 #include "HostJob.h"
 #include "HostJobTable.h"
+#include "HostJobThreads.h"
 #include "HostSql.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
@@ -58,7 +59,7 @@ bool MemoryPool(HostJob& job, const HostTableFunctionCall& call, const std::stri
         if (record.status == "*ACTIVE")
         {
             const std::string pool = HostJobPoolName(record);
-            ++threads[pool];
+            threads[pool] += static_cast<long long>(HostJobThreads::Of(*job.store, record.number).size());
             faults[pool] += HostJobFaultsPerSecond(record);
         }
     const qint64 now = HostClock::Now(*job.store).toSecsSinceEpoch();

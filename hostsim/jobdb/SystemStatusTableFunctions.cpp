@@ -1,6 +1,7 @@
 #include "SystemStatusTableFunctions.h"
 
 #include "ActiveJobInfo.h"
+#include "HostJobThreads.h"
 #include "DemoTraceDefinitions.h"
 #include "HostClock.h"
 #include "HostConfiguration.h"
@@ -52,6 +53,7 @@ struct HostFacts
 {
     long long totalJobs = 0;
     long long activeJobs = 0;
+    long long activeThreads = 0;
     long long interactiveJobs = 0;
     long long cpuMsPerSecond = 0;
     long long interactiveCpuMsPerSecond = 0;
@@ -72,6 +74,7 @@ HostFacts FactsOf(HostStore& store)
         if (record.status != "*ACTIVE")
             continue;
         ++facts.activeJobs;
+        facts.activeThreads += static_cast<long long>(HostJobThreads::Of(store, record.number).size());
         facts.cpuMsPerSecond += HostJobCpuMsPerSecond(record);
         facts.temporaryMb += HostJobTemporaryStorageMb(record);
         if (record.type == "I")
@@ -169,7 +172,7 @@ bool SystemStatus(HostJob& job, const HostTableFunctionCall& call, const std::st
         "TOTAL_AUXILIARY_STORAGE, SYSTEM_ASP_USED, CURRENT_TEMPORARY_STORAGE, MAXIMUM_TEMPORARY_STORAGE_USED, "
         "PERMANENT_ADDRESS_RATE, TEMPORARY_ADDRESS_RATE, TEMPORARY_256MB_SEGMENTS, TEMPORARY_4GB_SEGMENTS, "
         "PERMANENT_256MB_SEGMENTS, PERMANENT_4GB_SEGMENTS, PARTITION_ID, NUMBER_OF_PARTITIONS, RESTRICTED_STATE) "
-        "VALUES(?1, ?2, ?3, ?4, ?5, ?5, 0, ?4, ?6, CAST(?7 AS REAL), CAST(?7 AS REAL), CAST(?8 AS REAL), ?9, "
+        "VALUES(?1, ?2, ?3, ?4, ?5, ?5, 0, ?17, ?6, CAST(?7 AS REAL), CAST(?7 AS REAL), CAST(?8 AS REAL), ?9, "
         "'SHARED', ?9, 100, CAST(?10 AS REAL), ?11, ?12, ?13, CAST(?14 AS REAL), ?15, ?16, 0.008, 0.021, 0.062, "
         "0.001, 0.024, 0.000, 1, 1, 'NO')";
     HostSql row(job.db, insert.c_str());
@@ -188,7 +191,8 @@ bool SystemStatus(HostJob& job, const HostTableFunctionCall& call, const std::st
         .Bind(13, static_cast<int64_t>(facts.auxiliaryMb))
         .Bind(14, Hundredths(facts.systemAspMb > 0 ? facts.systemAspUsedMb / facts.systemAspMb * 100 : 0))
         .Bind(15, static_cast<int64_t>(facts.temporaryMb))
-        .Bind(16, static_cast<int64_t>(MaximumTemporary(facts.temporaryMb)));
+        .Bind(16, static_cast<int64_t>(MaximumTemporary(facts.temporaryMb)))
+        .Bind(17, static_cast<int64_t>(facts.activeThreads));
     if (!row.Run())
     {
         failure = sqlite3_errmsg(job.db);

@@ -2,6 +2,7 @@
 #include "HostBytes.h"
 #include "HostCallStacks.h"
 #include "HostJobTable.h"
+#include "HostJobThreads.h"
 #include "HostProgramTable.h"
 #include "OpenListFormats.h"
 #include "ProgramCall.h"
@@ -14,7 +15,7 @@ constexpr size_t kHeaderSize = 32;
 constexpr size_t kEntryHeaderSize = 32;
 // Texts of an entry shorter than this are given.
 constexpr int32_t kTextLimit = 1000;
-// The job's one thread, as its thread list gives it.
+// The job's initial thread, as its thread list gives it.
 constexpr int64_t kInitialThread = 1;
 
 // An entry's data, with its texts behind it; displacements count from the entry's start.
@@ -128,17 +129,19 @@ CommandOutcome RetrieveCallStack(ProgramCall& call)
     std::string name, user, number;
     HostJobTable::SplitQualified(qualified, name, user, number);
     const std::optional<HostJobRecord> job = HostJobTable::Find(call.Store(), name, user, number);
-    const int32_t indicator = call.Int(3, JIDF0100::ThreadIndicator.offset);
-    const std::string& identification = call.Bytes(3);
-    int64_t thread = kInitialThread;
-    if (indicator == 0 && identification.size() >= JIDF0100::ThreadId.offset + 8)
-        thread = HostBytes::GetInt(identification, Bin8(JIDF0100::ThreadId.offset));
-    if (!job || job->status != "*ACTIVE" || thread != kInitialThread)
+    const int64_t thread = HostJobThreads::Requested(call.Bytes(3));
+    if (!job || job->status != "*ACTIVE")
+        return call.Error(errorCode, "CPF3C53", {name, user, number});
+    const std::vector<HostThread> threads = HostJobThreads::Of(call.Store(), job->number);
+    const auto running = std::find_if(threads.begin(), threads.end(), [&](const HostThread& t) { return t.id == thread; });
+    if (running == threads.end())
         return call.Error(errorCode, "CPF3C53", {name, user, number});
 
     const int codePage = call.Job().ccsid;
     const std::vector<HostCallLevel> levels =
-        HostCallStacks::Of(call.Store(), job->number, job->functionName.empty() ? job->name : job->functionName);
+        thread == kInitialThread
+            ? HostCallStacks::Of(call.Store(), job->number, job->functionName.empty() ? job->name : job->functionName)
+            : HostCallStacks::OfThread(*running);
     std::string record(kHeaderSize, '\0');
     HostBytes::PutInt32(record, 8, static_cast<int32_t>(levels.size()));
     HostBytes::PutInt32(record, 12, static_cast<int32_t>(kHeaderSize));

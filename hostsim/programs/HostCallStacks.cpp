@@ -1,6 +1,7 @@
 #include "HostCallStacks.h"
 
 #include "HostJobFiles.h"
+#include "HostJobThreads.h"
 
 namespace
 {
@@ -86,5 +87,12 @@ std::vector<HostCallLevel> Of(HostStore& store, const std::string& number, const
     else
         levels.push_back(Program(program, "QSYS", 0, "1"));
     return levels;
+}
+
+std::vector<HostCallLevel> OfThread(const HostThread& thread)
+{
+    HostCallLevel level = Program(thread.program, "QSYS", 0, std::to_string(thread.statement));
+    level.procedure = thread.procedure;
+    return {level};
 }
 } // namespace HostCallStacks

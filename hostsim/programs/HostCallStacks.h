@@ -6,6 +6,7 @@
 #include <vector>
 
 class HostStore;
+struct HostThread;
 
 struct HostCallLevel
 {
@@ -33,4 +34,6 @@ namespace HostCallStacks
 // "none": the job's own again. False for another kind.
 bool Set(HostStore& store, const std::string& number, const std::string& kind, int count);
 std::vector<HostCallLevel> Of(HostStore& store, const std::string& number, const std::string& program);
+// A secondary thread's stack: the program it runs, in the procedure and statement it waits at.
+std::vector<HostCallLevel> OfThread(const HostThread& thread);
 } // namespace HostCallStacks

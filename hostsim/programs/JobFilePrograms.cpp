@@ -4,6 +4,7 @@
 #include "HostBytes.h"
 #include "HostJobFiles.h"
 #include "HostJobTable.h"
+#include "HostJobThreads.h"
 #include "HostLocks.h"
 #include "HostProgramTable.h"
 #include "OpenListFormats.h"
@@ -11,6 +12,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -178,7 +180,11 @@ CommandOutcome RetrieveJobLocks(ProgramCall& call)
     if (auto refused = RefuseOrFindJob(call, "JBLK0200", length, job))
         return *refused;
     const int codePage = call.Job().CodePage();
-    const std::vector<HostLock> locks = HostLocks::LocksOfJob(call.Store(), job.name, job.user, job.number);
+    std::vector<HostLock> locks = HostLocks::LocksOfJob(call.Store(), job.name, job.user, job.number);
+    // The job's waits are its initial thread's: another of its threads waits for none of them.
+    if (HostJobThreads::Requested(call.Bytes(3)) != 1)
+        locks.erase(std::remove_if(locks.begin(), locks.end(), [](const HostLock& lock) { return lock.status > 1; }),
+                    locks.end());
     std::string record(kJobLocksHeader, '\0');
     HostBytes::PutInt32(record, 8, static_cast<int32_t>(locks.size()));
     HostBytes::PutInt32(record, 12, static_cast<int32_t>(kJobLocksHeader));

@@ -6,6 +6,7 @@
 #include "HostBytes.h"
 #include "HostClock.h"
 #include "HostJobTable.h"
+#include "HostJobThreads.h"
 #include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostOpenLists.h"
@@ -36,6 +37,12 @@ std::string ActiveStatus(const HostJobRecord& job, const HostJob& current)
     if (job.status != "*ACTIVE")
         return {};
     return job.Qualified() == current.Qualified() ? "RUN" : "EVTW";
+}
+
+// An active job's threads; an ended one runs none.
+int32_t ThreadCount(HostStore& store, const HostJobRecord& job)
+{
+    return job.status == "*ACTIVE" ? static_cast<int32_t>(HostJobThreads::Of(store, job.number).size()) : 0;
 }
 
 // The internal job identifier: 16 bytes the host alone interprets.
@@ -185,7 +192,7 @@ CommandOutcome RetrieveJob(ProgramCall& call)
         HostBytes::Put(record, JOBI0150::MaximumCpu, -1);
         HostBytes::Put(record, JOBI0150::TempStorageUsed, storage);
         HostBytes::Put(record, JOBI0150::MaximumTempStorage, -1);
-        HostBytes::Put(record, JOBI0150::ThreadCount, job.status == "*ACTIVE" ? 1 : 0);
+        HostBytes::Put(record, JOBI0150::ThreadCount, ThreadCount(call.Store(), job));
         HostBytes::Put(record, JOBI0150::MaximumThreads, -1);
         HostBytes::Put(record, JOBI0150::TempStorageMb, storage);
         HostBytes::Put(record, JOBI0150::PeakTempStorage, storage);
@@ -313,7 +320,7 @@ bool JobKeyValue(int32_t key, const HostJobRecord& job, const HostJob& current, 
         value = {false, job.subsystem, 0, 20};
         return true;
     case JobKey::kThreadCount:
-        value = {true, std::string(), job.status == "*ACTIVE" ? 1 : 0, 4};
+        value = {true, std::string(), ThreadCount(*current.store, job), 4};
         return true;
     default:
         return false;
@@ -494,19 +501,28 @@ bool IsThreadKey(int32_t key)
     return std::find(std::begin(known), std::end(known), key) != std::end(known);
 }
 
-// The job's thread at the job's own rates: totals since the host came, elapsed figures since
-// the reader's first listing of the job or its last reset.
-void PutThreadActivity(ProgramCall& call, const HostJobRecord& job, bool reset, std::string& record)
+// A thread's status: the initial thread's is the job's, the others keep their own.
+std::string ThreadStatus(const HostJobRecord& job, const HostThread& thread, const HostJob& current)
+{
+    return thread.status.empty() ? ActiveStatus(job, current) : thread.status;
+}
+
+// The job's initial thread does the job's work at the job's own rates: totals since the host
+// came, elapsed figures since the reader's first listing of the job or its last reset. Its
+// other threads wait, with nothing counted.
+void PutThreadActivity(ProgramCall& call, const HostJobRecord& job, const HostThread& thread, bool reset,
+                       std::string& record)
 {
     HostStore& store = call.Store();
     const int64_t now = HostClock::Now(store).toSecsSinceEpoch();
     const int64_t elapsed = now - ElapsedStart("QWCOLTHD", call.Job().Qualified() + job.Qualified(), reset, now);
     const int64_t total = std::max<int64_t>(now - HostObjectDirectory::InstalledAt(store), 60);
-    const int64_t cpu = HostJobCpuMsPerSecond(job);
+    const bool working = thread.status.empty();
+    const int64_t cpu = working ? HostJobCpuMsPerSecond(job) : 0;
     // A database server job's work is its statements'.
     const int64_t dbCpu = job.name == "QZDASOINIT" ? cpu : 0;
-    const int64_t sync = HostJobSyncIoPerSecond(job);
-    const int64_t async = HostJobAsyncIoPerSecond(job);
+    const int64_t sync = working ? HostJobSyncIoPerSecond(job) : 0;
+    const int64_t async = working ? HostJobAsyncIoPerSecond(job) : 0;
     const bool system = job.type == "S" || job.type == "X" || job.type == "M";
     record.resize(OLTH0100::kKeyedSize, '\0');
     HostBytes::Put(record, OLTH0100::CurrentUser, job.currentUser.empty() ? job.user : job.currentUser);
@@ -521,9 +537,9 @@ void PutThreadActivity(ProgramCall& call, const HostJobRecord& job, bool reset, 
     HostBytes::Put(record, OLTH0100::IoTotal, (sync + async) * total);
     HostBytes::Put(record, OLTH0100::AsyncIoElapsed, async * elapsed);
     HostBytes::Put(record, OLTH0100::SyncIoElapsed, sync * elapsed);
-    HostBytes::Put(record, OLTH0100::FaultsElapsed, HostJobFaultsPerSecond(job) * elapsed);
+    HostBytes::Put(record, OLTH0100::FaultsElapsed, working ? HostJobFaultsPerSecond(job) * elapsed : 0);
     HostBytes::Put(record, OLTH0100::RunPriority, 20);
-    HostBytes::Put(record, OLTH0100::ThreadStatus, ActiveStatus(job, call.Job()));
+    HostBytes::Put(record, OLTH0100::ThreadStatus, ThreadStatus(job, thread, call.Job()));
     HostBytes::Put(record, OLTH0100::ThreadType, system ? "1" : "0");
 }
 
@@ -554,21 +570,25 @@ CommandOutcome ListThreads(ProgramCall& call)
         HostJobTable::SplitQualified(qualified, name, user, number);
         return call.Error(errorCode, "CPF3C53", {name, user, number});
     }
-    // A job runs its initial thread alone, which does all the job's work.
-    std::string record(OLTH0100::kFieldsStart, '\0');
-    HostBytes::Put(record, Bin8(OLTH0100::ThreadId.offset), 1);
-    HostBytes::Put(record, Bin4(OLTH0100::ThreadHandle.offset), 1);
-    if (keys.empty())
+    std::vector<std::string> records;
+    int32_t handle = 0;
+    for (const HostThread& thread : HostJobThreads::Of(call.Store(), job->number))
     {
-        HostBytes::Put(record, OLTH0100::Status, ActiveStatus(*job, call.Job()));
-        HostBytes::Put(record, OLTH0100::FieldCount, 0);
+        std::string record(OLTH0100::kFieldsStart, '\0');
+        HostBytes::Put(record, Bin8(OLTH0100::ThreadId.offset), thread.id);
+        HostBytes::Put(record, Bin4(OLTH0100::ThreadHandle.offset), ++handle);
+        if (keys.empty())
+        {
+            HostBytes::Put(record, OLTH0100::Status, ThreadStatus(*job, thread, call.Job()));
+            HostBytes::Put(record, OLTH0100::FieldCount, 0);
+        }
+        else
+            PutThreadActivity(call, *job, thread, call.Text(12) == "1", record);
+        records.push_back(record);
     }
-    else
-        PutThreadActivity(call, *job, call.Text(12) == "1", record);
-    std::vector<std::string> records{record};
     SortRecords(records, call.Bytes(9));
     ReturnDefinition(call, 3, call.Int(4), {}, OLTH0100::kFieldsStart);
-    HostOpenLists::Return(call, 0, length, 7, call.Int(8), records, record.size());
+    HostOpenLists::Return(call, 0, length, 7, call.Int(8), records, records.front().size());
     std::string general(8, '\0');
     HostBytes::PutInt32(general, 0, 8);
     HostBytes::PutInt32(general, 4, 8);

@@ -13,7 +13,7 @@ CREATE TABLE IF NOT EXISTS jvm_report_items(job_name TEXT NOT NULL, job_user TEX
     option TEXT NOT NULL, seq INTEGER NOT NULL, text TEXT NOT NULL, PRIMARY KEY(job_name, job_user, job_number, option, seq));
 )SQL";
 
-// The demo JVM job's report items.
+// The demo JVM jobs' report items.
 const char* const kJvmReportSeed = R"SQL(
 INSERT INTO jvm_report_items(job_name, job_user, job_number, option, seq, text) VALUES
     ('QJVACMDSRV', 'QSECOFR', '000008', '*CRTOPT', 1, '-Xmx512m'),
@@ -47,7 +47,17 @@ INSERT INTO jvm_report_items(job_name, job_user, job_number, option, seq, text) 
     ('QJVACMDSRV', 'QSECOFR', '000008', '*GC', 1, 'Garbage collection cycles: 42'),
     ('QJVACMDSRV', 'QSECOFR', '000008', '*GC', 2, 'Time in garbage collection: 1596 ms'),
     ('QJVACMDSRV', 'QSECOFR', '000008', '*THREAD', 1, 'Thread 00000017 main RUNNING'),
-    ('QJVACMDSRV', 'QSECOFR', '000008', '*THREAD', 2, 'Thread 00000019 worker-1 WAITING');
+    ('QJVACMDSRV', 'QSECOFR', '000008', '*THREAD', 2, 'Thread 00000019 worker-1 WAITING'),
+    ('QJVAEXEC', 'QSECOFR', '000009', '*CRTOPT', 1, '-Xmx512m'),
+    ('QJVAEXEC', 'QSECOFR', '000009', '*CRTOPT', 2, '-Xgcpolicy:optthruput'),
+    ('QJVAEXEC', 'QSECOFR', '000009', '*PASEENVVAR', 1, 'LANG=C'),
+    ('QJVAEXEC', 'QSECOFR', '000009', '*INLPROP', 1, 'java.version=11.0.16'),
+    ('QJVAEXEC', 'QSECOFR', '000009', '*INLPROP', 2, 'user.dir=/home/ORDERS'),
+    ('QJVAEXEC', 'QSECOFR', '000009', '*CURPROP', 1, 'java.version=11.0.16'),
+    ('QJVAEXEC', 'QSECOFR', '000009', '*CURPROP', 2, 'user.dir=/home/ORDERS'),
+    ('QJVAEXEC', 'QSECOFR', '000009', '*GC', 1, 'Garbage collection cycles: 7'),
+    ('QJVAEXEC', 'QSECOFR', '000009', '*GC', 2, 'Time in garbage collection: 212 ms'),
+    ('QJVAEXEC', 'QSECOFR', '000009', '*THREAD', 1, 'Thread 00000021 main RUNNING');
 )SQL";
 } // namespace
 

@@ -168,7 +168,9 @@ VALUES
     ('QPADEV0001', 'QSECOFR', '000007', 'I', ' ', 'QINTER    QSYS', '*ACTIVE', 'C', 'WRKACTJOB', 'QSECOFR',
      '1260101000000'),
     ('QJVACMDSRV', 'QSECOFR', '000008', 'B', 'D', 'QUSRWRK   QSYS', '*ACTIVE', 'P', 'QJVACMDSRV', 'QSECOFR',
-     '1260101000100');
+     '1260101000100'),
+    ('QJVAEXEC', 'QSECOFR', '000009', 'B', ' ', 'QUSRWRK   QSYS', '*ACTIVE', 'P', 'QJVAEXEC', 'QSECOFR',
+     '1260101000200');
 -- The operator's queue of a new host: the collector job's start and an inquiry of the console's job.
 INSERT INTO queued_messages(message_key, queue_library, queue_name, message_id, type, severity, text, sent, from_job,
     from_user, from_program, message_file, message_file_library)
@@ -189,7 +191,10 @@ INSERT INTO jvms(name, user, number, started, gc_policy, java_home, user_dir, pr
     properties, initial_heap_kb, current_heap_kb, in_use_heap_kb, max_heap_kb, malloc_kb, jit_kb, shared_class_kb,
     gc_cycles, gc_time_ms) VALUES
     ('QJVACMDSRV', 'QSECOFR', '000008', '2026-01-01-00.01.05.000000', 'gencon', '/QOpenSys/QIBM/ProdData/JavaVM/jdk17/64bit',
-     '/home/QSECOFR', 4711, 64, 23, 58, 16384, 131072, 88064, 2097152, 20480, 9216, 32768, 42, 1596);
+     '/home/QSECOFR', 4711, 64, 23, 58, 16384, 131072, 88064, 2097152, 20480, 9216, 32768, 42, 1596),
+    ('QJVAEXEC', 'QSECOFR', '000009', '2026-01-01-00.02.00.000000', 'optthruput',
+     '/QOpenSys/QIBM/ProdData/JavaVM/jdk11/64bit', '/home/ORDERS', 4788, 64, 11, 41, 8192, 65536, 30720, 524288, 10240,
+     4096, 16384, 7, 212);
 INSERT INTO subsystems(library, name, active, text) VALUES
     ('QSYS', 'QCTL', 1, 'Controlling subsystem'), ('QSYS', 'QBATCH', 1, 'Batch subsystem'),
     ('QSYS', 'QINTER', 1, 'Interactive subsystem'), ('QSYS', 'QSPL', 1, 'Spooling subsystem'),

@@ -35,6 +35,7 @@
 #include "HostLocks.h"
 #include "HostJobEnvironment.h"
 #include "HostJvmReports.h"
+#include "HostJobThreads.h"
 #include "HostLog.h"
 #include "HostMembers.h"
 #include "HostPrinting.h"
@@ -276,7 +277,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         !HostPrinting::Create(state.db, error) || !HostPrinting::Seed(state.db, error) ||
         !HostLocks::Create(state.db, error) || !HostLocks::Seed(state.db, error) ||
         !HostJobEnvironment::Create(state.db, error) || !HostJobEnvironment::Seed(state.db, error) ||
-        !HostJvmReports::Create(state.db, error) || !HostJvmReports::Seed(state.db, error))
+        !HostJvmReports::Create(state.db, error) || !HostJvmReports::Seed(state.db, error) ||
+        !HostJobThreads::Create(state.db, error) || !HostJobThreads::Seed(state.db, error))
     {
         if (error.empty())
             error = "cannot create the state file";
@@ -493,7 +495,8 @@ bool HostStore::Open(const std::string& directory, std::string& error)
     // A host made by an older daemon gets the tables it lacks.
     if (!HostStateSchema::Create(state.db, error) || !HostPrinting::Create(state.db, error) ||
         !HostLocks::Create(state.db, error) || !ServerJobAttributeTable::Create(state.db, error) ||
-        !HostJobEnvironment::Create(state.db, error) || !HostJvmReports::Create(state.db, error))
+        !HostJobEnvironment::Create(state.db, error) || !HostJvmReports::Create(state.db, error) ||
+        !HostJobThreads::Create(state.db, error))
         return false;
     Database libraries;
     if (sqlite3_open_v2(LibrariesPath(directory).c_str(), &libraries.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||

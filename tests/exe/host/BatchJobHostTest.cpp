@@ -778,7 +778,8 @@ TEST_F(BatchJobHostTest, RunsqlstmStopsAtAStatementWhoseSeverityPassesTheErrorLe
 TEST_F(BatchJobHostTest, AJobsJvmIsListedWhileActiveAndItsDumpWritesItsCycles)
 {
     const std::string jvms = "SELECT JOB_NAME, GC_CYCLE_NUMBER, MAX_HEAP_SIZE FROM TABLE(QSYS2.JVM_INFO()) X";
-    ASSERT_EQ(Rows(jvms), (OdbcRows{{"000008/QSECOFR/QJVACMDSRV", "42", "2097152"}}));
+    ASSERT_EQ(Rows(jvms + " ORDER BY JOB_NAME"), (OdbcRows{{"000008/QSECOFR/QJVACMDSRV", "42", "2097152"},
+                                                          {"000009/QSECOFR/QJVAEXEC", "7", "524288"}}));
     ASSERT_EQ(Command("CRTLIB LIB(JVMOUT)"), "");
     ASSERT_TRUE(Rows("CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMJVMDMP (IN A CHAR(10), IN B CHAR(10), IN C CHAR(6), "
                      "IN D CHAR(10), IN E CHAR(10)) LANGUAGE C EXTERNAL NAME 'QZKMGUI/QZKMJVMDMP'")
@@ -812,7 +813,7 @@ TEST_F(BatchJobHostTest, AJobsJvmIsListedWhileActiveAndItsDumpWritesItsCycles)
         EXPECT_NE(call(c.arguments).find(c.message), std::string::npos) << c.arguments;
 
     ASSERT_EQ(Command("ENDJOB JOB(000008/QSECOFR/QJVACMDSRV) OPTION(*IMMED)"), "");
-    EXPECT_TRUE(Rows(jvms).empty());
+    EXPECT_EQ(Rows(jvms), (OdbcRows{{"000009/QSECOFR/QJVAEXEC", "7", "524288"}})) << "the other JVM runs on";
     EXPECT_NE(call("'QJVACMDSRV', 'QSECOFR', '000008', '', 'JVMOUT'").find("CPF1321"), std::string::npos);
 }
 

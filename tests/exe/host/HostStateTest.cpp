@@ -397,6 +397,63 @@ TEST_F(HostStateTest, OpenListOfJobsGivesTheirRecordsAndCodes)
     EXPECT_TRUE(lists.CloseList(result.m_iHandle));
 }
 
+// The demo's collector runs three threads: the list gives each its own identifier, handle and
+// status, the job counts them, each has its own call stack, and the job's lock wait is its
+// initial thread's alone; a thread the job does not run has no stack.
+TEST_F(HostStateTest, AThreadedJobsThreadsHaveTheirOwnStatusStackAndWaits)
+{
+    const CString job = "QYPSPFRCOLQSYS      000006";
+    CHostListAPI lists(kSystem, nullptr);
+    COpenListResult keyed;
+    ASSERT_TRUE(lists.ListThreads(job, {305, 1804, 2010, 2011}, nullptr, "0", keyed));
+    ASSERT_EQ(keyed.m_iRecordsReturned, 3);
+    const int ids[] = {0x01, 0x11, 0x12};
+    const char* statuses[] = {"EVTW", "DEQW", "TIMW"};
+    std::vector<std::vector<BYTE>> threadIds;
+    for (int i = 0; i < 3; ++i)
+    {
+        const size_t at = static_cast<size_t>(i) * static_cast<size_t>(keyed.m_iRecordLength);
+        threadIds.emplace_back(keyed.m_pRaw + at, keyed.m_pRaw + at + 8);
+        EXPECT_EQ(threadIds.back(), (std::vector<BYTE>{0, 0, 0, 0, 0, 0, 0, static_cast<BYTE>(ids[i])})) << i;
+        EXPECT_EQ(ReadBinary4(keyed.m_pRaw + at, 8), i + 1) << "the thread's handle";
+        EXPECT_EQ(CString(ReadFixedText(keyed.m_pText + at, 116, 4)).Trim(), statuses[i]);
+    }
+    EXPECT_TRUE(lists.CloseList(keyed.m_iHandle));
+
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    ASSERT_TRUE(RetrieveJobInformation_QUSRJOBI(m_session, job, "JOBI0150", 512, &text, &raw));
+    EXPECT_EQ(ReadBinary4(raw, 116), 3);
+
+    const auto stackLevels = [&](const std::vector<BYTE>& thread)
+    {
+        BYTE* stackText = nullptr;
+        BYTE* stackRaw = nullptr;
+        if (!RetrieveCallStack_QWVRCSTK(m_session, job, thread, &stackText, &stackRaw) || !stackRaw)
+            return -1;
+        return ReadBinary4(stackRaw, 16);
+    };
+    EXPECT_EQ(stackLevels(threadIds[0]), 1);
+    EXPECT_EQ(stackLevels(threadIds[1]), 1);
+    EXPECT_EQ(stackLevels({0, 0, 0, 0, 0, 0, 0, 0x2A}), -1);
+
+    const auto waits = [&](const std::vector<BYTE>& thread)
+    {
+        BYTE* lockText = nullptr;
+        BYTE* lockRaw = nullptr;
+        if (!RetrieveJobLocks_QWCRJBLK(m_session, job, thread, &lockText, &lockRaw) || !lockRaw)
+            return -1;
+        int waiting = 0;
+        const int first = ReadBinary4(lockRaw, 12), length = ReadBinary4(lockRaw, 20);
+        for (int i = 0; i < ReadBinary4(lockRaw, 16); ++i)
+            waiting += ReadBinary4(lockRaw, first + i * length + 116) > 1 ? 1 : 0;
+        return waiting;
+    };
+    EXPECT_EQ(waits({}), 1) << "the job waits for the member the Java job's lock space holds";
+    EXPECT_EQ(waits(threadIds[0]), 1);
+    EXPECT_EQ(waits(threadIds[2]), 0);
+}
+
 TEST_F(HostStateTest, ThreadsAspsAndHardwareResources)
 {
     CHostListAPI lists(kSystem, nullptr);

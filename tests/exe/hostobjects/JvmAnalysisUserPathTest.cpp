@@ -77,7 +77,7 @@ protected:
 };
 } // namespace
 
-// The JVM list shows the host's JVM job with its heap; Analyze JVM on its row, answered with a
+// The JVM list shows the host's JVM jobs, the analysed one with its heap; Analyze JVM on its row, answered with a
 // library in lower case, makes the library and leaves the JVM's cycles in its table there.
 TEST_F(JvmAnalysisUserPathTest, AnalyzeJvmFromTheJvmListWritesTheJobsGarbageCollectionTable)
 {
@@ -89,8 +89,12 @@ TEST_F(JvmAnalysisUserPathTest, AnalyzeJvmFromTheJvmListWritesTheJobsGarbageColl
     ASSERT_NE(job, nullptr);
     EXPECT_TRUE(job->IsJVM());
     EXPECT_EQ(job->GetValueByName("MAX_HEAP_SIZE"), "2097152");
+    // Only jobs that run a JVM: the demo's two.
+    QStringList names;
     for (CFolder* shown : m_list->GetFolderArray())
-        EXPECT_EQ(shown->GetValue(0), kJvmJob) << "only jobs that run a JVM";
+        names << shown->GetValue(0).Q();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"QJVACMDSRV", "QJVAEXEC"}));
 
     ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
     const auto answered = AnswerLibrary("jvmlist");

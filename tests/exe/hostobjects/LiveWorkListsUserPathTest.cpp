@@ -368,6 +368,42 @@ TEST_F(LiveWorkListsUserPathTest, AnActiveJobOpensToItsThreadWhoseElapsedFigures
     sheet->DestroyWindow();
 }
 
+// The collector's row opened lists its three threads, each in its own status as the host lists
+// them; a second thread's Properties open the live-job sheet on that thread and its own stack.
+TEST_F(LiveWorkListsUserPathTest, AThreadedJobOpensToItsThreadsAndASecondThreadsSheetShowsItsStack)
+{
+    CVantrelPreferences::SetString("ActiveJobsJobName", "QYPSPFRCOL", TRUE);
+    OpenWorkList("Active jobs");
+    ASSERT_FALSE(HasFatalFailure());
+    const int collector = RowNamed<CFolderJob>("QYPSPFRCOL");
+    ASSERT_GE(collector, 0);
+    DoubleClickRow(collector);
+    EXPECT_EQ(ListedRows<CFolderThread>({"0", "STATUS"}, 3),
+              (QStringList{"0000000000000001 EVTW", "0000000000000011 DEQW", "0000000000000012 TIMW"}));
+    CVantrelPreferences::SetString("ActiveJobsJobName", "*ALL", TRUE);
+    int second = -1;
+    for (size_t i = 0; i < m_list->GetFolderArray().size(); ++i)
+        if (m_list->GetFolderArray()[i]->GetValue(0) == "0000000000000011")
+            second = static_cast<int>(i);
+    ASSERT_GE(second, 0);
+
+    CActiveJobSheet* sheet = OpenedJobSheet(second);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_EQ(sheet->m_strThread, "00000011");
+    CActiveJobPageCallStack& stack = sheet->m_pageCallStack;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return stack.m_bInitDone && !stack.IsWorkerRunning() && stack.m_list.GetItemCount() == 1 &&
+                   stack.m_list.GetItemText(0, 4) == "CollectDiskData";
+        },
+        30000))
+        << stack.m_list.GetItemCount();
+    EXPECT_EQ(stack.m_list.GetItemText(0, 2), "QYPSDSKCOL");
+    sheet->DestroyWindow();
+}
+
 // A profile's row grants it the performance files of a typed library (six grants, the matching
 // ones taking effect) and registers it with the product, which gives it the collector files.
 TEST_F(LiveWorkListsUserPathTest, AProfilesMenuGrantsItALibrarysPerformanceFilesAndRegistersIt)

@@ -340,11 +340,11 @@ TEST_F(SystemFolderUserPathTest, MemoryPoolsListTheActivePoolsAndOneResetRestart
     EXPECT_EQ(RowValue<CFolderMemPool>("2", "POOL_NAME"), "*BASE");
     EXPECT_EQ(FirstHeadings(3), "Pool | Pool name | Size (MB)");
 
-    // The base pool runs every active job that is not the system's.
+    // The base pool runs the threads of every active job that is not the system's.
     LookupRows jobs;
     ASSERT_TRUE(RunLookupQueryOnDataManager(
-        kSystem, "SELECT COUNT(*) AS N FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X WHERE MEMORY_POOL = '*BASE'", {}, 10,
-        m_window.get(), jobs));
+        kSystem, "SELECT SUM(THREAD_COUNT) AS N FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X WHERE MEMORY_POOL = '*BASE'", {},
+        10, m_window.get(), jobs));
     // The count may hold the lookup's own server job, which the list did not see, or miss a
     // connection's job that ended in between.
     const int listed = std::atoi(RowValue<CFolderMemPool>("2", "CURRENT_THREADS").GetString());
@@ -368,24 +368,31 @@ TEST_F(SystemFolderUserPathTest, TheStatusRowIsTheHostsAndOneResetRestartsItsEla
     const CString host = CString(rows.front());
     // Connections come and go while the row refreshes (the lookup's own among them).
     int active = -1;
-    const auto hostActive = [&]
+    int threads = -1;
+    const auto hostActive = [&](const char* column)
     {
         LookupRows jobs;
-        if (!RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X", {},
-                                         10, m_window.get(), jobs))
+        if (!RunLookupQueryOnDataManager(kSystem,
+                                         CString("SELECT ") + column + " AS N FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X",
+                                         {}, 10, m_window.get(), jobs))
             return -1;
         return std::atoi(CString(jobs.Value(0, "N")).Trim().GetString());
     };
     // The lookup's own server job is counted by the host while the lookup runs and may be
-    // gone, or not yet there, when the row is read: the two differ by that job at most.
+    // gone, or not yet there, when the row is read: the two differ by that job at most. The
+    // active threads are those of the active jobs, some of which run more than one.
     EXPECT_TRUE(RefreshedUntil(
         [&]
         {
-            active = hostActive();
+            active = hostActive("COUNT(*)");
+            threads = hostActive("SUM(THREAD_COUNT)");
             const int shown = std::atoi(RowValue<CFolderData>(host, "ACTIVE_JOBS_IN_SYSTEM").GetString());
-            return active > 0 && std::abs(shown - active) <= 1;
+            const int shownThreads = std::atoi(RowValue<CFolderData>(host, "ACTIVE_THREADS_IN_SYSTEM").GetString());
+            return active > 0 && std::abs(shown - active) <= 1 && threads > active &&
+                   std::abs(shownThreads - threads) <= 1;
         }))
-        << RowValue<CFolderData>(host, "ACTIVE_JOBS_IN_SYSTEM").GetString() << " for " << active;
+        << RowValue<CFolderData>(host, "ACTIVE_JOBS_IN_SYSTEM").GetString() << " for " << active << ", "
+        << RowValue<CFolderData>(host, "ACTIVE_THREADS_IN_SYSTEM").GetString() << " for " << threads;
     EXPECT_EQ(RowValue<CFolderData>(host, "SERIAL_NUMBER"), "78ABC12");
     EXPECT_EQ(RowValue<CFolderData>(host, "CONFIGURED_CPUS"), "2");
     EXPECT_FALSE(RowValue<CFolderData>(host, "TOTAL_CPU_TIME_MS").IsEmpty());

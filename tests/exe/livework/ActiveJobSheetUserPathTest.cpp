@@ -8,6 +8,7 @@
 #include "ActiveJobPageIds.h"
 #include "ActiveJobSheet.h"
 #include "CComboBox.h"
+#include "ComboDropDown.h"
 #include "FolderJob.h"
 #include "ListRowMouse.h"
 #include "NumberText.h"
@@ -96,8 +97,8 @@ protected:
         EXPECT_TRUE(sheet && sheet->m_strJobNumber == number);
         return sheet;
     }
-    // Work management → Active JVM jobs, the demo JVM job's Properties: its sheet.
-    CActiveJobSheet* OpenJvmJob()
+    // Work management → Active JVM jobs, a demo JVM job's Properties: its sheet.
+    CActiveJobSheet* OpenJvmJob(const CString& name = "QJVACMDSRV")
     {
         OpenWorkList("Active JVM jobs");
         if (HasFatalFailure())
@@ -108,7 +109,7 @@ protected:
             {
                 const auto& shown = m_list->GetFolderArray();
                 for (size_t i = 0; RowsSettled() && i < shown.size() && row < 0; ++i)
-                    if (auto* job = dynamic_cast<CFolderJob*>(shown[i]); job && job->GetValue(0) == "QJVACMDSRV")
+                    if (auto* job = dynamic_cast<CFolderJob*>(shown[i]); job && job->GetValue(0) == name)
                         row = static_cast<int>(i);
                 return row >= 0;
             },
@@ -535,6 +536,43 @@ TEST_F(ActiveJobSheetUserPathTest, AThreadTheHostNoLongerListsShowsTheInitialThr
     Control("callstack " + number.ToStdString() + " none");
 }
 
+// The demo's collector runs three threads: the sheet's selector lists them as the host does, and
+// a thread picked from it shows that thread's own call stack; the initial thread's again after.
+TEST_F(ActiveJobSheetUserPathTest, AThreadPickedFromTheSelectorShowsItsOwnCallStack)
+{
+    CActiveJobSheet* sheet = OpenJob("QYPSPFRCOLQSYS      000006");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    CActiveJobPageCallStack& page = sheet->m_pageCallStack;
+    ShowPage(*sheet, page);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<QStringList> initial = {{"1", "ILE", "QYPSCOLL", "QYPSCOLL", "QYPSCOLL", "1", "", "", "Yes"}};
+    EXPECT_TRUE(PumpUntil([&] { return StackRows(page) == initial; }, 30000));
+    EXPECT_EQ(sheet->m_strThread, "00000001");
+    const std::vector<CString> listed = ComboDropDown::DropDown(page, ActiveJobIds::kThread);
+    EXPECT_EQ(listed, (std::vector<CString>{"00000001", "00000011", "00000012"}));
+    ComboDropDown::CloseDropDown(page, ActiveJobIds::kThread);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const struct
+    {
+        const char* thread;
+        QStringList level;
+    } cases[] = {
+        {"00000011", {"1", "ILE", "QYPSDSKCOL", "QYPSDSKCOL", "CollectDiskData", "214", "", "", "Yes"}},
+        {"00000012", {"1", "ILE", "QYPSSYSCOL", "QYPSSYSCOL", "CollectSystemData", "87", "", "", "Yes"}},
+        {"00000001", initial.front()},
+    };
+    for (const auto& c : cases)
+    {
+        ComboDropDown::Pick(page, ActiveJobIds::kThread, c.thread);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(PumpUntil([&] { return !page.IsWorkerRunning() && StackRows(page) == std::vector{c.level}; }, 30000))
+            << c.thread << ": " << (StackRows(page).empty() ? "" : StackRows(page).front().join("|").toStdString());
+        EXPECT_EQ(sheet->m_strThread, c.thread);
+    }
+}
+
 // A merged window's copy of the sheet: the same job, loaded, on the page the sheet showed; the
 // sheet's view information names the system, the job and the page.
 TEST_F(ActiveJobSheetUserPathTest, AMergedWindowsCopyShowsTheSameJobOnTheSamePage)
@@ -819,7 +857,7 @@ TEST_F(ActiveJobSheetUserPathTest, AWaitingJobShowsItsWaitObjectAndTheHoldingJob
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(PumpUntil([&] { return holder->m_pageOpenIFSFiles.m_list.GetItemCount() == 5; }, 30000));
     // A lock that a lock space holds: its 20-character identifier is the holder.
-    CActiveJobSheet* collector = OpenJob("QYPSPFRCOL QSYS      000006");
+    CActiveJobSheet* collector = OpenJob("QYPSPFRCOLQSYS      000006");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(collector, nullptr) << Logged().right(2000).toStdString();
     EXPECT_TRUE(collector->IsGeneralInfoLoaded()) << collector->m_strLastError.GetString();
@@ -1065,6 +1103,42 @@ TEST_F(ActiveJobSheetUserPathTest, AJvmJobsSheetShowsItsJvmsOptionsVariablesAndR
 // The JVM properties page of the JVM job: the current properties, then by a click on Compare
 // each property marked by the reports that have it (a changed one sorts the types descending);
 // the view chosen survives closing and reopening the sheet.
+// The demo runs two JVMs: the JVM jobs list shows both as the host lists them, and the second
+// one's row opens its own sheet with its JVM's options.
+TEST_F(ActiveJobSheetUserPathTest, TheJvmJobsListShowsBothDemoJvmsAndTheSecondOpensItsOwn)
+{
+    LookupRows jvms;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT JOB_NAME_SHORT FROM TABLE(QSYS2.JVM_INFO()) X", {}, 10,
+                                            m_window.get(), jvms));
+    QStringList hostNames;
+    for (size_t i = 0; i < jvms.rows.size(); ++i)
+        hostNames << CString(jvms.Value(i, "JOB_NAME_SHORT")).Trim().Q();
+    hostNames.sort();
+    EXPECT_EQ(hostNames, (QStringList{"QJVACMDSRV", "QJVAEXEC"}));
+
+    CActiveJobSheet* sheet = OpenJvmJob("QJVAEXEC");
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList shown;
+    for (CFolder* row : m_list->GetFolderArray())
+        if (auto* job = dynamic_cast<CFolderJob*>(row))
+            shown << job->GetValue(0).Q();
+    shown.sort();
+    EXPECT_EQ(shown, hostNames);
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_EQ(sheet->m_strJobNumber, "000009");
+    ASSERT_TRUE(sheet->m_bJvm);
+    CActiveJobPageJVMArgsList& options = sheet->m_pageJvmArgs;
+    ShowPage(*sheet, options);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !options.IsBusy() && options.m_list.GetItemCount() > 0; }, 30000))
+        << MessageOf(options).GetString();
+    const std::vector<QStringList> rows = ListRows(options.m_list, 3);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), (QStringList{"-X", "mx", "512m"}));
+    for (const QStringList& row : rows)
+        EXPECT_NE(row.join(""), "-Xint") << "the other JVM's option";
+}
+
 TEST_F(ActiveJobSheetUserPathTest, TheJvmPropertiesPageComparesAndKeepsItsView)
 {
     CVantrelPreferences::SetInt(CActiveJobPageJVMProps::kModePreference, 1, TRUE);
