@@ -773,6 +773,8 @@ protected:
         CVantrelPreferences::SetString("CESStrWizSelectSysMgrDlgTableName", "", TRUE);
         CVantrelPreferences::SetString("CESStrWizSelectSysMgrDlgLibName", "", TRUE);
         QFile::remove(RunLogPath());
+        // An earlier case's submitted run may still stand in the queue.
+        CRemoteCommandQueue::Install().Clear();
         // The mapping is built on the analysis system.
         CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, TRUE);
     }
