@@ -773,8 +773,15 @@ protected:
         CVantrelPreferences::SetString("CESStrWizSelectSysMgrDlgTableName", "", TRUE);
         CVantrelPreferences::SetString("CESStrWizSelectSysMgrDlgLibName", "", TRUE);
         QFile::remove(RunLogPath());
-        // An earlier case's submitted run may still stand in the queue.
-        CRemoteCommandQueue::Install().Clear();
+        // An earlier case's submitted run may still stand in the queue, or run: it is
+        // cleared once its worker lets go.
+        EXPECT_TRUE(PumpUntil(
+            []
+            {
+                CRemoteCommandQueue::Install().Clear();
+                return CRemoteCommand::GetCommandCount() == 0;
+            },
+            30000));
         // The mapping is built on the analysis system.
         CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, TRUE);
     }
