@@ -19,6 +19,7 @@
 #include "HostUserSpaces.h"
 #include "HostWriteUnit.h"
 #include "ServerJob.h"
+#include "ServerJobAttributes.h"
 
 #include <sqlite3.h>
 
@@ -673,6 +674,16 @@ std::string NetworkServer::Control(const std::string& command)
             if (!job->Finished() && !job->Name().empty())
                 text += job->Name() + "\n";
         return text;
+    }
+    if (verb == "queryoptions")
+    {
+        // What the server library's set-up gave the job: time limit, degree, storage limit,
+        // options library.
+        const std::string name = command.size() > verb.size() + 1 ? command.substr(verb.size() + 1) : std::string();
+        const std::optional<ServerJobAttributes> found = ServerJobAttributeTable::Find(m_store, name);
+        if (!found)
+            return "no such job";
+        return found->timeLimit + " " + found->degree + " " + found->storageLimit + " " + found->optionsLibrary;
     }
     if (verb == "endjob" || verb == "drop")
     {

@@ -108,7 +108,8 @@ public:
     // "lockwait <ms>" (the jobs' wait for a lock another job holds, 30000 unless set),
     // "dropstatement <n> <text>" (the next n statements holding the text lose their link),
     // "setuplibrary <lib>" (a setup library of the product, QZKMSVK or QZKMSGV, with its
-    // install command).
+    // install command), "queryoptions <job>" (the server job's time limit, degree, storage
+    // limit and options library as its set-up left them).
     // Returns the daemon's answer, or empty on failure.
     std::string Control(const std::string& command) const;
 

@@ -8,6 +8,8 @@
 #include "DocumentOpener.h"
 #include "KnowledgeBaseLink.h"
 #include "NextModalDialog.h"
+#include "Globals.h"
+#include "HttpServerFixture.h"
 #include "ODBCDataManager.h"
 #include "PreferencesIds.h"
 #include "PuttyLocation.h"
@@ -23,6 +25,8 @@
 #include "VantrelPreferencesPageSQL.h"
 #include "VantrelPreferencesPageSendToKVD.h"
 #include "VantrelPreferencesSQLConfigureDlg.h"
+#include "VantrelApp.h"
+#include "VantrelPreferences.h"
 #include "VantrelReg.h"
 #include "VirtualDataManager.h"
 #include "Workstation.h"
@@ -33,7 +37,9 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace PreferencesIds;
@@ -111,6 +117,39 @@ TEST_F(PreferenceSettingsPagesUserPathTest, AQuestionTurnedOffClosesTheMainWindo
                   {"CheckForUpdatesYesNo", "<none>"},
                   {"ConfirmDataViewerShutdown", "1"},
                   {"ConfirmMultipleColections", "1"}});
+
+    // The next start asks the web for no newer build; with the check back on, it does ask.
+    const CString productFolder = CVantrelPreferences::GetString("ProductWebFolder", "");
+    const CString toolsFolder = CVantrelPreferences::GetString("SupportToolsWebFolder", "");
+    HttpServerFixture web;
+    QString error;
+    ASSERT_TRUE(web.Start(&error)) << error.toStdString();
+    CVantrelPreferences::SetString("ProductWebFolder", CString(web.BaseUrl().c_str()) + "/checks", FALSE);
+    CVantrelPreferences::SetString("SupportToolsWebFolder", CString(web.BaseUrl().c_str()) + "/zg/", FALSE);
+    const auto nextStart = [&]
+    {
+        CVantrelApp& app = ProgramTestApp();
+        const BOOL plain = app.m_bPlainStart;
+        app.m_bPlainStart = TRUE;
+        app.StartPTFListThread(m_window->GetSafeHwnd());
+        app.StartWebChecks(m_window->GetSafeHwnd());
+        // Each check runs to its end before the start is shut down.
+        for (HANDLE thread : g_vecStartupThreads)
+            EXPECT_NE(WaitForSingleObject(thread, 30000), WAIT_TIMEOUT);
+        app.JoinStartupThreads();
+        g_bAppShuttingDown = false;
+        app.m_bPlainStart = plain;
+        const std::vector<std::string> asked = web.Requests();
+        return std::count_if(asked.begin(), asked.end(),
+                             [](const std::string& path) { return path.find("lientCheck") != std::string::npos; });
+    };
+    EXPECT_EQ(nextStart(), 0);
+    EXPECT_FALSE(web.Requests().empty());
+    CVantrelPreferences::SetInt("CheckForUpdates", 1, FALSE);
+    EXPECT_EQ(nextStart(), 1);
+    web.Stop();
+    CVantrelPreferences::SetString("ProductWebFolder", productFolder, FALSE);
+    CVantrelPreferences::SetString("SupportToolsWebFolder", toolsFolder, FALSE);
 
     // Any modal window shown during the close is recorded and dismissed.
     int modals = 0;

@@ -113,13 +113,21 @@ TEST_F(WaitBucketTablesTest, TheLookUpsReadTheSavedColoursAndWaitsInTheirOrder)
         const CWaitBucketList* buckets = GetWaitBuckets(release, nullptr);
         ASSERT_NE(buckets, nullptr);
         bool found = false;
-        for (const CWaitBucket& bucket : *buckets)
-            if (bucket.m_strDescription == "Disk page faults")
-            {
-                found = true;
-                EXPECT_EQ(bucket.m_strColor, "9,8,7") << release;
-                EXPECT_EQ(bucket.m_iPattern, 12) << release;
-            }
+        for (size_t n = 0; n < buckets->size(); ++n)
+        {
+            const CWaitBucket& bucket = (*buckets)[n];
+            if (bucket.m_strDescription != "Disk page faults")
+                continue;
+            found = true;
+            EXPECT_EQ(bucket.m_strColor, "9,8,7") << release;
+            EXPECT_EQ(bucket.m_iPattern, 12) << release;
+            // A job-wait graph's series of that bucket is drawn in the saved colour.
+            const CString column = CString::Formatted("JBWBSEC%02d", static_cast<int>(n));
+            EXPECT_EQ(GetBucketColumnColor(column, release, nullptr), "9,8,7") << column.GetString();
+            int number = 0;
+            EXPECT_EQ(GetBucketColumnCaption(column, buckets, number), "Disk page faults (seconds)");
+            EXPECT_EQ(number, static_cast<int>(n));
+        }
         EXPECT_TRUE(found) << release;
     }
     const CWaitBucketList* waits = GetWaitsOfInterest(nullptr);

@@ -512,6 +512,27 @@ TEST_F(DataManagerHostTest, PasswordNeverReachesTheLog)
     EXPECT_FALSE(log.contains(QString::fromStdString(s_host->Password()))) << log.toStdString();
 }
 
+// The SQL settings as OK on the preferences page leaves them: the next server job runs with
+// them, and its connection string is logged with the password masked.
+TEST_F(DataManagerHostTest, TheSavedQueryOptionsReachTheNextServerJob)
+{
+    CVantrelPreferences::SetString("SQLTimeLimit", "30", TRUE);
+    CVantrelPreferences::SetString("SQLDegree", "Optimize", TRUE);
+    LoadClientJobOptions();
+    SqlOwnerWindow owner;
+    auto definition = Definition(kDummy);
+    auto manager = Manager(definition.get(), owner, FALSE, FALSE);
+    ASSERT_TRUE(manager->HasConnection());
+    const CString job = manager->GetConnection()->m_strJobName;
+    EXPECT_EQ(s_host->Control("queryoptions " + job.ToStdString()), "30 *OPTIMIZE *NOMAX *NONE");
+    const QString log = LogText();
+    EXPECT_TRUE(log.contains(QStringLiteral(";PWD=<password>;")));
+    EXPECT_FALSE(log.contains(QString::fromStdString(s_host->Password())));
+    CVantrelPreferences::SetString("SQLTimeLimit", "", TRUE);
+    CVantrelPreferences::SetString("SQLDegree", "", TRUE);
+    LoadClientJobOptions();
+}
+
 TEST_F(DataManagerHostTest, HostJobIsSetUpAndKnown)
 {
     CVantrelPreferences::SetInt("InstallRemoveLibsAboveQSYS", 1, TRUE);
