@@ -1067,3 +1067,38 @@ TEST_F(LiveWorkPanesUserPathTest, AConnectionAddedShowsInEveryPaneAndAnotherSyst
     EXPECT_TRUE(newView->isEnabled());
     EXPECT_FALSE(newView->isChecked());
 }
+
+// While the results window's tree is busy a search ends without a word: no new window, no
+// message, the tree keeps what it showed. Once it is free the same search shows there.
+TEST_F(LiveWorkPanesUserPathTest, ABusyResultsTreeEndsTheSearchSilently)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(*pane, IDC_OUTQPANE_NAME, "PRT*");
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList printers = HostQueues("OUTPUT_QUEUE_NAME LIKE 'PRT%'");
+    ASSERT_FALSE(printers.isEmpty());
+    ASSERT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, printers), printers);
+    auto* tree = dynamic_cast<CVantrelTreeView*>(ExplorerWindows().front()->GetLeftPane());
+    ASSERT_NE(tree, nullptr);
+    CFolder* shown = tree->GetSelectedFolder();
+
+    Type(*pane, IDC_OUTQPANE_NAME, "");
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "QGPL");
+    {
+        CBusyGuard<CVantrelTreeView> busy(tree, FALSE);
+        m_window->SetErrorText(CString());
+        Click(*pane, IDC_SYSPANE_SEARCH);
+        EXPECT_EQ(ExplorerWindows().size(), 1u);
+        EXPECT_EQ(m_window->GetErrorText(), "");
+        EXPECT_EQ(tree->GetSelectedFolder(), shown);
+    }
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList inQgpl = HostQueues("OUTPUT_QUEUE_LIBRARY_NAME = 'QGPL'");
+    EXPECT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, inQgpl), inQgpl) << "the same window";
+}
