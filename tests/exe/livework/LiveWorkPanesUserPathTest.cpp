@@ -158,6 +158,14 @@ protected:
         return HostColumn("SELECT OUTPUT_QUEUE_NAME FROM QSYS2/OUTPUT_QUEUE_INFO WHERE " + condition,
                           "OUTPUT_QUEUE_NAME");
     }
+    // The pane's search for every library's PRT* queues, clicked; the host's such queues.
+    QStringList SearchPrinters(CVantrelWRKOUTQPane& pane)
+    {
+        Type(pane, IDC_OUTQPANE_NAME, "PRT*");
+        Type(pane, IDC_OUTQPANE_LIBRARY, "");
+        Click(pane, IDC_SYSPANE_SEARCH);
+        return HostQueues("OUTPUT_QUEUE_NAME LIKE 'PRT%'");
+    }
     // The bookmark's link opened as the command line hands it to the main window.
     void OpenBookmark(const CString& bookmark)
     {
@@ -226,10 +234,7 @@ TEST_F(LiveWorkPanesUserPathTest, ANewPaneHasTheFirstConnectionChosenAndSearches
     systems->GetLBText(0, first);
     ASSERT_EQ(systems->GetCurSel(), 0);
     EXPECT_EQ(first.CompareNoCase(kSystem), 0) << first.GetString();
-    Type(*pane, IDC_OUTQPANE_NAME, "PRT*");
-    Type(*pane, IDC_OUTQPANE_LIBRARY, "");
-    Click(*pane, IDC_SYSPANE_SEARCH);
-    const QStringList printers = HostQueues("OUTPUT_QUEUE_NAME LIKE 'PRT%'");
+    const QStringList printers = SearchPrinters(*pane);
     ASSERT_FALSE(printers.isEmpty());
     EXPECT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, printers), printers);
 }
@@ -1039,10 +1044,7 @@ TEST_F(LiveWorkPanesUserPathTest, AConnectionAddedShowsInEveryPaneAndAnotherSyst
         EXPECT_EQ(Text(*pane, IDC_SYSPANE_SYSTEM).CompareNoCase(kSystem), 0) << "the chosen system kept";
     }
 
-    Type(*queues, IDC_OUTQPANE_NAME, "PRT*");
-    Type(*queues, IDC_OUTQPANE_LIBRARY, "");
-    Click(*queues, IDC_SYSPANE_SEARCH);
-    const QStringList printers = HostQueues("OUTPUT_QUEUE_NAME LIKE 'PRT%'");
+    const QStringList printers = SearchPrinters(*queues);
     ASSERT_FALSE(printers.isEmpty());
     ASSERT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, printers), printers);
     auto* newView = qobject_cast<QCheckBox*>(queues->GetDlgItem(IDC_SYSPANE_NEW_VIEW)->GetWidget());
@@ -1078,10 +1080,7 @@ TEST_F(LiveWorkPanesUserPathTest, ABusyResultsTreeEndsTheSearchSilently)
     ASSERT_NE(pane, nullptr);
     ChooseSystem(*pane);
     ASSERT_FALSE(HasFatalFailure());
-    Type(*pane, IDC_OUTQPANE_NAME, "PRT*");
-    Type(*pane, IDC_OUTQPANE_LIBRARY, "");
-    Click(*pane, IDC_SYSPANE_SEARCH);
-    const QStringList printers = HostQueues("OUTPUT_QUEUE_NAME LIKE 'PRT%'");
+    const QStringList printers = SearchPrinters(*pane);
     ASSERT_FALSE(printers.isEmpty());
     ASSERT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, printers), printers);
     auto* tree = dynamic_cast<CVantrelTreeView*>(ExplorerWindows().front()->GetLeftPane());
