@@ -25,6 +25,16 @@ protected:
         // As the program's start: the explorer registers the dialogs' job source.
         InstallHostObjects();
     }
+    // The definition wizard from its menu, on to the job page of a new definition of the name,
+    // and its add-jobs dialog; null, with the failure noted, else.
+    CPexWizAddJobsDlg* OpenAddJobsDialog(const char* name)
+    {
+        CPexDfnWizSheet* sheet = OpenFromDefinitionsMenu();
+        EXPECT_NE(sheet, nullptr);
+        CPexDfnWizJobSelection* page = sheet ? ToJobSelection(*sheet, name) : nullptr;
+        EXPECT_NE(page, nullptr);
+        return page ? ShownDialog(*page) : nullptr;
+    }
     // "NUMBER/USER/NAME" of each row of the list, as a set.
     static QSet<QString> ListedJobs(CListCtrl& list)
     {
@@ -64,11 +74,7 @@ protected:
 
 TEST_F(ActiveJobPickerUserPathTest, TheAddJobsDialogListsEveryActiveJobAndTheJobsOnAHeldQueue)
 {
-    CPexDfnWizSheet* sheet = OpenFromDefinitionsMenu();
-    ASSERT_NE(sheet, nullptr);
-    CPexDfnWizJobSelection* page = ToJobSelection(*sheet, "pickjobs");
-    ASSERT_NE(page, nullptr);
-    CPexWizAddJobsDlg* dialog = ShownDialog(*page);
+    CPexWizAddJobsDlg* dialog = OpenAddJobsDialog("pickjobs");
     ASSERT_NE(dialog, nullptr);
 
     QSet<QString> host;
@@ -109,11 +115,7 @@ TEST_F(ActiveJobPickerUserPathTest, TheAddJobsDialogListsEveryActiveJobAndTheJob
 // elapsed time of the lists' connection is that hour; after Reset it starts again at 0.
 TEST_F(ActiveJobPickerUserPathTest, ResetMakesTheHostsElapsedValuesStartAgainAtZero)
 {
-    CPexDfnWizSheet* sheet = OpenFromDefinitionsMenu();
-    ASSERT_NE(sheet, nullptr);
-    CPexDfnWizJobSelection* page = ToJobSelection(*sheet, "resetjobs");
-    ASSERT_NE(page, nullptr);
-    CPexWizAddJobsDlg* dialog = ShownDialog(*page);
+    CPexWizAddJobsDlg* dialog = OpenAddJobsDialog("resetjobs");
     ASSERT_NE(dialog, nullptr);
     Filter(*dialog, {}, PexWizJobIds::kRefresh);
     ASSERT_TRUE(PumpUntil([&] { return !dialog->IsBusy(); }, 30000));
