@@ -153,6 +153,16 @@ protected:
     {
         return ShowPaneFromViewMenu<CVantrelWRKOUTQPane>(kOutputQueuesCommand, &CVantrelAppWnd::m_OutputQueuesPane);
     }
+    // The main window up with a component window, the queues pane shown from the View menu and
+    // the demo host chosen in it; null, with the failure noted, else.
+    CVantrelWRKOUTQPane* OpenQueuesPane()
+    {
+        LaunchComponentWindow();
+        CVantrelWRKOUTQPane* pane = HasFatalFailure() ? nullptr : ShowQueuesPane();
+        if (pane)
+            ChooseSystem(*pane);
+        return pane && !HasFatalFailure() ? pane : nullptr;
+    }
     QStringList HostQueues(const CString& condition)
     {
         return HostColumn("SELECT OUTPUT_QUEUE_NAME FROM QSYS2/OUTPUT_QUEUE_INFO WHERE " + condition,
@@ -183,12 +193,8 @@ protected:
 // view box ticked the next one opens a second window and the box is cleared again.
 TEST_F(LiveWorkPanesUserPathTest, TheQueuesSearchListsTheHostsQueuesAndReusesItsWindowUntilANewOneIsAsked)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    CVantrelWRKOUTQPane* pane = OpenQueuesPane();
     ASSERT_NE(pane, nullptr);
-    ChooseSystem(*pane);
-    ASSERT_FALSE(HasFatalFailure());
     Type(*pane, IDC_OUTQPANE_NAME, " prt* ");
     Type(*pane, IDC_OUTQPANE_LIBRARY, "");
     Click(*pane, IDC_SYSPANE_SEARCH);
@@ -244,12 +250,8 @@ TEST_F(LiveWorkPanesUserPathTest, ANewPaneHasTheFirstConnectionChosenAndSearches
 // the host's, the fullest queue first.
 TEST_F(LiveWorkPanesUserPathTest, AnInnerStarIsRefusedAndTheTableViewOpensTheHostsQueuesAsAReport)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    CVantrelWRKOUTQPane* pane = OpenQueuesPane();
     ASSERT_NE(pane, nullptr);
-    ChooseSystem(*pane);
-    ASSERT_FALSE(HasFatalFailure());
     const CString savedName = CVantrelPreferences::GetString(OutputQueueKeys::kName, "unset");
     Type(*pane, IDC_OUTQPANE_NAME, "PRT01");
     Type(*pane, IDC_OUTQPANE_LIBRARY, "q*x");
@@ -281,12 +283,8 @@ TEST_F(LiveWorkPanesUserPathTest, AnInnerStarIsRefusedAndTheTableViewOpensTheHos
 // its criteria and searches them.
 TEST_F(LiveWorkPanesUserPathTest, TheQueuesBookmarkShowsThePaneWithItsCriteriaAndSearches)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    CVantrelWRKOUTQPane* pane = OpenQueuesPane();
     ASSERT_NE(pane, nullptr);
-    ChooseSystem(*pane);
-    ASSERT_FALSE(HasFatalFailure());
     Type(*pane, IDC_OUTQPANE_NAME, "HELDQ");
     Type(*pane, IDC_OUTQPANE_LIBRARY, "QGPL");
     CString description;
@@ -578,12 +576,8 @@ TEST_F(LiveWorkPanesUserPathTest, TheLinksTableViewListsThePathsDirectoryAndTheH
 // to add one.
 TEST_F(LiveWorkPanesUserPathTest, TheSystemCheckTrimsPassesLocalComponentsAndComparesTheRelease)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    CVantrelWRKOUTQPane* pane = OpenQueuesPane();
     ASSERT_NE(pane, nullptr);
-    ChooseSystem(*pane);
-    ASSERT_FALSE(HasFatalFailure());
     pane->UpdateData(TRUE);
     const CString system = pane->m_strSystemName;
     const int release = TextToInt(GetServerVRMBySystem(system));
@@ -991,11 +985,8 @@ TEST_F(LiveWorkPanesUserPathTest, AConnectionAddedShowsInEveryPaneAndAnotherSyst
             SetSystemSelectionPrompt(prompt);
         }
     } restore{dialogs, prompt};
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    CVantrelWRKOUTQPane* queues = ShowQueuesPane();
+    CVantrelWRKOUTQPane* queues = OpenQueuesPane();
     ASSERT_NE(queues, nullptr);
-    ChooseSystem(*queues);
     auto* profiles = ShowPaneFromViewMenu<CVantrelWRKUSRPRFPane>(kUserProfilesCommand, &CVantrelAppWnd::m_UsersPane);
     ASSERT_NE(profiles, nullptr);
     ChooseSystem(*profiles);
@@ -1074,12 +1065,8 @@ TEST_F(LiveWorkPanesUserPathTest, AConnectionAddedShowsInEveryPaneAndAnotherSyst
 // message, the tree keeps what it showed. Once it is free the same search shows there.
 TEST_F(LiveWorkPanesUserPathTest, ABusyResultsTreeEndsTheSearchSilently)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    CVantrelWRKOUTQPane* pane = OpenQueuesPane();
     ASSERT_NE(pane, nullptr);
-    ChooseSystem(*pane);
-    ASSERT_FALSE(HasFatalFailure());
     const QStringList printers = SearchPrinters(*pane);
     ASSERT_FALSE(printers.isEmpty());
     ASSERT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, printers), printers);
