@@ -138,7 +138,10 @@ void CVantrelConnectionListView::NewConnection(const CString& system)
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelConnectionListView::NewConnection");
     IConnectionDialogs* dialogs = GetConnectionDialogs();
     if (dialogs && dialogs->RunAddConnection(system, this) == IDOK)
+    {
+        GetConnectionListHost().RefreshSystemPanes();
         OnViewRefresh();
+    }
 }
 
 void CVantrelConnectionListView::OnEditConnection()

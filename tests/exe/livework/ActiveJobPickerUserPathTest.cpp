@@ -25,6 +25,16 @@ protected:
         // As the program's start: the explorer registers the dialogs' job source.
         InstallHostObjects();
     }
+    // The definition wizard from its menu, on to the job page of a new definition of the name,
+    // and its add-jobs dialog; null, with the failure noted, else.
+    CPexWizAddJobsDlg* OpenAddJobsDialog(const char* name)
+    {
+        CPexDfnWizSheet* sheet = OpenFromDefinitionsMenu();
+        EXPECT_NE(sheet, nullptr);
+        CPexDfnWizJobSelection* page = sheet ? ToJobSelection(*sheet, name) : nullptr;
+        EXPECT_NE(page, nullptr);
+        return page ? ShownDialog(*page) : nullptr;
+    }
     // "NUMBER/USER/NAME" of each row of the list, as a set.
     static QSet<QString> ListedJobs(CListCtrl& list)
     {
@@ -64,11 +74,7 @@ protected:
 
 TEST_F(ActiveJobPickerUserPathTest, TheAddJobsDialogListsEveryActiveJobAndTheJobsOnAHeldQueue)
 {
-    CPexDfnWizSheet* sheet = OpenFromDefinitionsMenu();
-    ASSERT_NE(sheet, nullptr);
-    CPexDfnWizJobSelection* page = ToJobSelection(*sheet, "pickjobs");
-    ASSERT_NE(page, nullptr);
-    CPexWizAddJobsDlg* dialog = ShownDialog(*page);
+    CPexWizAddJobsDlg* dialog = OpenAddJobsDialog("pickjobs");
     ASSERT_NE(dialog, nullptr);
 
     QSet<QString> host;
@@ -103,6 +109,32 @@ TEST_F(ActiveJobPickerUserPathTest, TheAddJobsDialogListsEveryActiveJobAndTheJob
     EXPECT_TRUE(waiting) << QStringList(listed.values()).join(", ").toStdString();
     EXPECT_EQ(CVantrelPreferences::GetString("ActiveJobsStatus", ""), "*JOBQ");
     Run("QSYS/CLRJOBQ JOBQ(QGPL/QZKMNIGHT)");
+}
+
+// The dialog's Reset asks the host to restart the elapsed statistics: an hour on, the host's
+// elapsed time of the lists' connection is that hour; after Reset it starts again at 0.
+TEST_F(ActiveJobPickerUserPathTest, ResetMakesTheHostsElapsedValuesStartAgainAtZero)
+{
+    CPexWizAddJobsDlg* dialog = OpenAddJobsDialog("resetjobs");
+    ASSERT_NE(dialog, nullptr);
+    Filter(*dialog, {}, PexWizJobIds::kRefresh);
+    ASSERT_TRUE(PumpUntil([&] { return !dialog->IsBusy(); }, 30000));
+    const auto elapsed = [&]
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(
+            kSystem, "SELECT MAX(ELAPSED_TIME) AS ELAPSED FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X", {}, 0,
+            m_window.get(), rows));
+        return rows.rows.empty() ? -1.0 : CString(rows.Value(0, "ELAPSED")).Trim().Q().toDouble();
+    };
+    ASSERT_EQ(Control("clock hold"), "ok");
+    ASSERT_EQ(Control("clock 3600"), "ok");
+    EXPECT_GE(elapsed(), 3600.0) << "counted from the list's first read";
+    Filter(*dialog, {}, PexWizJobIds::kReset);
+    EXPECT_TRUE(PumpUntil([&] { return !dialog->IsBusy(); }, 30000));
+    EXPECT_GT(dialog->GetLiveList()->GetItemCount(), 0) << DialogLine(*dialog).GetString();
+    EXPECT_EQ(elapsed(), 0.0) << "the host's clock stands still: a reset starts at 0";
+    Control("clock 0");
 }
 
 namespace

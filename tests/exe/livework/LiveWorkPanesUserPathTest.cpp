@@ -9,6 +9,13 @@
 #include "Bookmarks.h"
 #include "BusyGuard.h"
 #include "CComboBox.h"
+#include "CFrameWnd.h"
+#include "ClientAccessInstall.h"
+#include "ConnectionDialogRunner.h"
+#include "ConnectionDialogs.h"
+#include "ConnectionDlgIds.h"
+#include "ConnectionKeys.h"
+#include "ConnectionsIds.h"
 #include "DrawnGraphView.h"
 #include "FolderBaseObjects.h"
 #include "FolderTableSearch.h"
@@ -22,15 +29,20 @@
 #include "Globals.h"
 #include "HostNames.h"
 #include "LinkSearch.h"
+#include "ModalDialogRun.h"
 #include "NumberText.h"
 #include "OutputQueueSearch.h"
 #include "PopupChooser.h"
 #include "ReportCatalog.h"
 #include "ReportDefinitionLink.h"
+#include "ReportWindowClasses.h"
 #include "RightClick.h"
+#include "SystemCache.h"
 #include "TextHelpers.h"
 #include "UserProfileSearch.h"
+#include "VantrelAddConnectionDlg.h"
 #include "VantrelCmdLineInfo.h"
+#include "VantrelConnectionListView.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelTABLESPane.h"
@@ -141,10 +153,28 @@ protected:
     {
         return ShowPaneFromViewMenu<CVantrelWRKOUTQPane>(kOutputQueuesCommand, &CVantrelAppWnd::m_OutputQueuesPane);
     }
+    // The main window up with a component window, the queues pane shown from the View menu and
+    // the demo host chosen in it; null, with the failure noted, else.
+    CVantrelWRKOUTQPane* OpenQueuesPane()
+    {
+        LaunchComponentWindow();
+        CVantrelWRKOUTQPane* pane = HasFatalFailure() ? nullptr : ShowQueuesPane();
+        if (pane)
+            ChooseSystem(*pane);
+        return pane && !HasFatalFailure() ? pane : nullptr;
+    }
     QStringList HostQueues(const CString& condition)
     {
         return HostColumn("SELECT OUTPUT_QUEUE_NAME FROM QSYS2/OUTPUT_QUEUE_INFO WHERE " + condition,
                           "OUTPUT_QUEUE_NAME");
+    }
+    // The pane's search for every library's PRT* queues, clicked; the host's such queues.
+    QStringList SearchPrinters(CVantrelWRKOUTQPane& pane)
+    {
+        Type(pane, IDC_OUTQPANE_NAME, "PRT*");
+        Type(pane, IDC_OUTQPANE_LIBRARY, "");
+        Click(pane, IDC_SYSPANE_SEARCH);
+        return HostQueues("OUTPUT_QUEUE_NAME LIKE 'PRT%'");
     }
     // The bookmark's link opened as the command line hands it to the main window.
     void OpenBookmark(const CString& bookmark)
@@ -163,12 +193,8 @@ protected:
 // view box ticked the next one opens a second window and the box is cleared again.
 TEST_F(LiveWorkPanesUserPathTest, TheQueuesSearchListsTheHostsQueuesAndReusesItsWindowUntilANewOneIsAsked)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    CVantrelWRKOUTQPane* pane = OpenQueuesPane();
     ASSERT_NE(pane, nullptr);
-    ChooseSystem(*pane);
-    ASSERT_FALSE(HasFatalFailure());
     Type(*pane, IDC_OUTQPANE_NAME, " prt* ");
     Type(*pane, IDC_OUTQPANE_LIBRARY, "");
     Click(*pane, IDC_SYSPANE_SEARCH);
@@ -214,10 +240,7 @@ TEST_F(LiveWorkPanesUserPathTest, ANewPaneHasTheFirstConnectionChosenAndSearches
     systems->GetLBText(0, first);
     ASSERT_EQ(systems->GetCurSel(), 0);
     EXPECT_EQ(first.CompareNoCase(kSystem), 0) << first.GetString();
-    Type(*pane, IDC_OUTQPANE_NAME, "PRT*");
-    Type(*pane, IDC_OUTQPANE_LIBRARY, "");
-    Click(*pane, IDC_SYSPANE_SEARCH);
-    const QStringList printers = HostQueues("OUTPUT_QUEUE_NAME LIKE 'PRT%'");
+    const QStringList printers = SearchPrinters(*pane);
     ASSERT_FALSE(printers.isEmpty());
     EXPECT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, printers), printers);
 }
@@ -227,12 +250,8 @@ TEST_F(LiveWorkPanesUserPathTest, ANewPaneHasTheFirstConnectionChosenAndSearches
 // the host's, the fullest queue first.
 TEST_F(LiveWorkPanesUserPathTest, AnInnerStarIsRefusedAndTheTableViewOpensTheHostsQueuesAsAReport)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    CVantrelWRKOUTQPane* pane = OpenQueuesPane();
     ASSERT_NE(pane, nullptr);
-    ChooseSystem(*pane);
-    ASSERT_FALSE(HasFatalFailure());
     const CString savedName = CVantrelPreferences::GetString(OutputQueueKeys::kName, "unset");
     Type(*pane, IDC_OUTQPANE_NAME, "PRT01");
     Type(*pane, IDC_OUTQPANE_LIBRARY, "q*x");
@@ -264,12 +283,8 @@ TEST_F(LiveWorkPanesUserPathTest, AnInnerStarIsRefusedAndTheTableViewOpensTheHos
 // its criteria and searches them.
 TEST_F(LiveWorkPanesUserPathTest, TheQueuesBookmarkShowsThePaneWithItsCriteriaAndSearches)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    CVantrelWRKOUTQPane* pane = OpenQueuesPane();
     ASSERT_NE(pane, nullptr);
-    ChooseSystem(*pane);
-    ASSERT_FALSE(HasFatalFailure());
     Type(*pane, IDC_OUTQPANE_NAME, "HELDQ");
     Type(*pane, IDC_OUTQPANE_LIBRARY, "QGPL");
     CString description;
@@ -561,12 +576,8 @@ TEST_F(LiveWorkPanesUserPathTest, TheLinksTableViewListsThePathsDirectoryAndTheH
 // to add one.
 TEST_F(LiveWorkPanesUserPathTest, TheSystemCheckTrimsPassesLocalComponentsAndComparesTheRelease)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    CVantrelWRKOUTQPane* pane = OpenQueuesPane();
     ASSERT_NE(pane, nullptr);
-    ChooseSystem(*pane);
-    ASSERT_FALSE(HasFatalFailure());
     pane->UpdateData(TRUE);
     const CString system = pane->m_strSystemName;
     const int release = TextToInt(GetServerVRMBySystem(system));
@@ -949,4 +960,131 @@ TEST_F(LiveWorkPanesUserPathTest, TheWorkWithJobsShortcutFillsTheJobsPaneAndSear
     EXPECT_EQ(Text(*pane, IDC_ACTJOBPANE_JOB_NAME), "QZKMVKSUM");
     EXPECT_EQ(CVantrelPreferences::GetString(ActiveJobsKeys::kJobName, ""), "QZKMVKSUM");
     EXPECT_EQ(CVantrelPreferences::GetString(ActiveJobsKeys::kJobType, ""), "*ACTIVE");
+}
+
+// A connection added from the connections list's own menu shows in every shown pane's system
+// box at once, each pane keeping the system it had chosen. Another system chosen in a pane
+// disables and ticks the new-results-view box, also when the first one is chosen again, until
+// the next search has opened its results in a new window.
+TEST_F(LiveWorkPanesUserPathTest, AConnectionAddedShowsInEveryPaneAndAnotherSystemChosenOpensANewWindow)
+{
+    ASSERT_TRUE(RegisterClientAccessInstall("/opt/ferrolink/"));
+    // As the program's start; what this suite had before comes back at the end.
+    IConnectionDialogs* const dialogs = GetConnectionDialogs();
+    const SystemSelectionPrompt prompt = GetSystemSelectionPrompt();
+    InstallConnectionDialogs();
+    struct Restore
+    {
+        IConnectionDialogs* dialogs;
+        SystemSelectionPrompt prompt;
+        ~Restore()
+        {
+            DeleteConnectionKeys(CVantrelPreferences::GetActiveEnvironmentName(), "NEWSYS");
+            CSystemCache::GetCache(TRUE);
+            SetConnectionDialogs(dialogs);
+            SetSystemSelectionPrompt(prompt);
+        }
+    } restore{dialogs, prompt};
+    CVantrelWRKOUTQPane* queues = OpenQueuesPane();
+    ASSERT_NE(queues, nullptr);
+    auto* profiles = ShowPaneFromViewMenu<CVantrelWRKUSRPRFPane>(kUserProfilesCommand, &CVantrelAppWnd::m_UsersPane);
+    ASSERT_NE(profiles, nullptr);
+    ChooseSystem(*profiles);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto lists = [](CWnd& pane, const QString& system)
+    {
+        auto* box = qobject_cast<QComboBox*>(pane.GetDlgItem(IDC_SYSPANE_SYSTEM)->GetWidget());
+        for (int i = 0; box && i < box->count(); ++i)
+            if (box->itemText(i).startsWith(system, Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(lists(*queues, "NEWSYS"));
+
+    // The connections list as the main window's menu opens it; one already open comes to the front.
+    ASSERT_TRUE(m_window->CreateConnections() || m_window->GetHalvosConnectionsFrame());
+    auto* frame = dynamic_cast<CFrameWnd*>(m_window->GetHalvosConnectionsFrame());
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CVantrelConnectionListView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    QAbstractItemView* table = ListRowMouse::Table(view->GetListCtrl());
+    ASSERT_NE(table, nullptr);
+    const QPoint below(8, table->viewport()->height() - 6);
+    ASSERT_FALSE(table->indexAt(below).isValid()) << "a point under the rows";
+    PopupItemStates offered;
+    CString refusal;
+    const bool answered = AnswerModalDuring<CVantrelAddConnectionDlg>(
+        [&refusal](CVantrelAddConnectionDlg& dialog)
+        {
+            dialog.SetDlgItemText(IDC_CONN_SYSTEM, "newsys");
+            ClickDialogControl(dialog, IDOK);
+            refusal = dialog.m_strLastError;
+        },
+        [&]
+        {
+            ChooseFromNextPopup(ID_CONNECTION_NEW, &offered);
+            RightClickThroughWindow(table->viewport(), below);
+        });
+    ASSERT_TRUE(answered) << "the menu's Add Connection opens the dialog";
+    EXPECT_EQ(refusal, "");
+    EXPECT_TRUE(offered.enabled[ID_CONNECTION_NEW]);
+    EXPECT_TRUE(lists(*queues, "NEWSYS"));
+    EXPECT_TRUE(lists(*profiles, "NEWSYS"));
+    for (CWnd* pane : {static_cast<CWnd*>(queues), static_cast<CWnd*>(profiles)})
+    {
+        EXPECT_EQ(Text(*pane, IDC_SYSPANE_SYSTEM).CompareNoCase(kSystem), 0) << "the chosen system kept";
+    }
+
+    const QStringList printers = SearchPrinters(*queues);
+    ASSERT_FALSE(printers.isEmpty());
+    ASSERT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, printers), printers);
+    auto* newView = qobject_cast<QCheckBox*>(queues->GetDlgItem(IDC_SYSPANE_NEW_VIEW)->GetWidget());
+    ASSERT_NE(newView, nullptr);
+    ASSERT_TRUE(newView->isEnabled());
+    ASSERT_FALSE(newView->isChecked());
+    auto* systems = qobject_cast<QComboBox*>(queues->GetDlgItem(IDC_SYSPANE_SYSTEM)->GetWidget());
+    QString added;
+    for (int i = 0; i < systems->count(); ++i)
+        if (systems->itemText(i).startsWith("NEWSYS", Qt::CaseInsensitive))
+            added = systems->itemText(i);
+    Choose(*queues, IDC_SYSPANE_SYSTEM, added);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(newView->isEnabled()) << "a results window is one system's";
+    EXPECT_TRUE(newView->isChecked());
+    ChooseSystem(*queues);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(newView->isEnabled()) << "still, until the next new window";
+    EXPECT_TRUE(newView->isChecked());
+    Click(*queues, IDC_SYSPANE_SEARCH);
+    EXPECT_EQ(ListedNames<CFolderWRKOUTQ>(1, 2, printers), printers) << "a second window";
+    EXPECT_TRUE(newView->isEnabled());
+    EXPECT_FALSE(newView->isChecked());
+}
+
+// While the results window's tree is busy a search ends without a word: no new window, no
+// message, the tree keeps what it showed. Once it is free the same search shows there.
+TEST_F(LiveWorkPanesUserPathTest, ABusyResultsTreeEndsTheSearchSilently)
+{
+    CVantrelWRKOUTQPane* pane = OpenQueuesPane();
+    ASSERT_NE(pane, nullptr);
+    const QStringList printers = SearchPrinters(*pane);
+    ASSERT_FALSE(printers.isEmpty());
+    ASSERT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, printers), printers);
+    auto* tree = dynamic_cast<CVantrelTreeView*>(ExplorerWindows().front()->GetLeftPane());
+    ASSERT_NE(tree, nullptr);
+    CFolder* shown = tree->GetSelectedFolder();
+
+    Type(*pane, IDC_OUTQPANE_NAME, "");
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "QGPL");
+    {
+        CBusyGuard<CVantrelTreeView> busy(tree, FALSE);
+        m_window->SetErrorText(CString());
+        Click(*pane, IDC_SYSPANE_SEARCH);
+        EXPECT_EQ(ExplorerWindows().size(), 1u);
+        EXPECT_EQ(m_window->GetErrorText(), "");
+        EXPECT_EQ(tree->GetSelectedFolder(), shown);
+    }
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList inQgpl = HostQueues("OUTPUT_QUEUE_LIBRARY_NAME = 'QGPL'");
+    EXPECT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, inQgpl), inQgpl) << "the same window";
 }
