@@ -31,6 +31,7 @@
 #include "PopupChooser.h"
 #include "Quoting.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDirIterator>
 #include <QtWidgets/QAbstractButton>
 #include <QtCore/QFile>
@@ -272,6 +273,94 @@ TEST_F(KBFoldersUserPathTest, AllDocumentsListsTheHostsDocumentsAndADoubleClickO
                             "/I20261201100001.bmp";
     EXPECT_TRUE(QFile::exists(picture)) << picture.toStdString();
     EXPECT_GE(dialog->GetDocumentText().Find(CString(".\\0\\") + kPictureDocument + "\\I20261201100001.bmp"), 0);
+}
+
+// A document opened again uses its cached copy while the copy is not older than the host's
+// change time, and reads the host's file again once it is.
+TEST_F(KBFoldersUserPathTest, AReopenedDocumentComesFromTheCacheUntilTheHostsFileIsNewer)
+{
+    const int row = ShowRow("All Documents", "Record lock waits");
+    if (HasFatalFailure() || row < 0)
+        return;
+    ListCtrlView* table = ListRowMouse::Table(m_list->GetListCtrl());
+    ASSERT_NE(table, nullptr);
+    const QString hostFile = KBTestSteps::HostFile(*s_host, kJobWaitDocument);
+    QFile original(hostFile);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly)) << hostFile.toStdString();
+    const QByteArray hostText = original.readAll();
+    original.close();
+    const QByteArray oldBody = "The order update waits on a record lock.";
+    const QByteArray newBody = "The order update now waits on a seize.";
+    ASSERT_GE(hostText.indexOf(oldBody), 0);
+    struct Restore
+    {
+        QString path;
+        QByteArray text;
+        ~Restore()
+        {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(text);
+        }
+    } restore{hostFile, hostText};
+
+    // Opened by a double-click; the body that shows, then closed by Cancel.
+    const auto openAndRead = [&](CString& localFile) -> CString
+    {
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, ListRowMouse::RowCenter(m_list->GetListCtrl(), row));
+        CVantrelHTMLDlg* dialog = nullptr;
+        CString html;
+        const bool shown = PumpUntil(
+            [&]
+            {
+                dialog = KBTestSteps::OpenDialog<CVantrelHTMLDlg>();
+                if (!dialog || !dialog->m_bInitDone ||
+                    dialog->HtmlControl().DocumentFileName() != CString(kJobWaitDocument) + "_2.html")
+                    return false;
+                html = KBTestSteps::HtmlOf(*dialog);
+                return html.Find("The order update") >= 0;
+            },
+            60000);
+        EXPECT_TRUE(shown) << Logged().right(800).toStdString();
+        if (!shown)
+            return CString();
+        localFile = dialog->GetLocalFile();
+        QWidget* cancel = dialog->GetDlgItem(IDCANCEL)->GetWidget();
+        QTest::mouseClick(cancel, Qt::LeftButton, {}, QPoint(4, cancel->height() / 2));
+        EXPECT_TRUE(PumpUntil([&] { return KBTestSteps::OpenDialog<CVantrelHTMLDlg>() == nullptr; }, 30000));
+        return html;
+    };
+
+    CString localFile;
+    ASSERT_GE(openAndRead(localFile).Find(oldBody.constData()), 0);
+    ASSERT_FALSE(localFile.IsEmpty());
+    ASSERT_TRUE(QFile::exists(localFile.Q()));
+
+    // The host's file changes; the cached copy is not older than the row's change time.
+    QByteArray changed = hostText;
+    changed.replace(oldBody, newBody);
+    {
+        QFile file(hostFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(changed);
+    }
+    CString again;
+    const CString cached = openAndRead(again);
+    EXPECT_GE(cached.Find(oldBody.constData()), 0) << "the host's file was read again";
+    EXPECT_LT(cached.Find(newBody.constData()), 0);
+
+    // The cached copy older than the host's change: the host's file is read into the cache.
+    {
+        QFile file(localFile.Q());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC),
+                                     QFileDevice::FileModificationTime));
+    }
+    const CString fresh = openAndRead(again);
+    EXPECT_GE(fresh.Find(newBody.constData()), 0) << fresh.Left(800).GetString();
+    QFile cache(localFile.Q());
+    ASSERT_TRUE(cache.open(QIODevice::ReadOnly));
+    EXPECT_GE(cache.readAll().indexOf(newBody), 0);
 }
 
 TEST_F(KBFoldersUserPathTest, UsersAreShownCapitalisedAndADeletedDocumentLeavesTheHost)
