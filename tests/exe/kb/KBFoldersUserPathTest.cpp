@@ -803,7 +803,7 @@ TEST_F(KBFoldersUserPathTest, UsersAreAddedOneALineRenamedUnderTheStoredNameAndC
 
 namespace
 {
-// The wipe empties the host's documents: a suite of its own, on a host of its own.
+// The wipe and the dropped tables change the host's knowledge base: a suite of its own, on a host of its own.
 class KBWipeUserPathTest : public KBFoldersUserPathTest
 {
 protected:
@@ -887,6 +887,34 @@ TEST_F(KBWipeUserPathTest, NoChangesNothingAndYesEmptiesTheDocumentsHereAndOnThe
     // The host's step says it was done.
     const std::string queue = KBTestSteps::QueueText();
     EXPECT_NE(queue.find("rm -r /QKVD/UserData/Vantrel/KB/*') | Files removed from IFS"), std::string::npos) << queue;
+}
+
+// On a host whose knowledge-base tables are gone, the File menu's command makes them and
+// the window opens on them.
+TEST_F(KBWipeUserPathTest, TheFileMenusCommandOnAHostWithoutTheTablesMakesThemAndOpens)
+{
+    const char* const tables[] = {"QAZKMKB1", "QAZKMKBFLD", "QAZKMKBVK", "QAZKMUSERS"};
+    for (const char* table : tables)
+        ASSERT_TRUE(ExecuteOnHost(CString("DROP TABLE QUSRSYS/") + table)) << table;
+    LookupRows rows;
+    ASSERT_FALSE(RunLookupQueryOnDataManager(kSystem, "SELECT * FROM QUSRSYS/QAZKMKBFLD", {}, 0, nullptr, rows));
+    FreeKBCaches();
+
+    OpenRoot();
+    if (HasFatalFailure())
+        return;
+    for (const char* table : tables)
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, CString("SELECT * FROM QUSRSYS/") + table, {}, 0, nullptr, rows))
+            << table << Logged().right(800).toStdString();
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const QStringList children = RootChildren();
+            return children.value(0) == "All Documents" && children.contains("Users");
+        },
+        30000))
+        << RootChildren().join(" | ").toStdString();
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKB1", "N"), CString("0"));
 }
 
 // Mail from a new document's dialog: saved first, then the mail file written and the mail
