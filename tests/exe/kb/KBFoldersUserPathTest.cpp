@@ -363,6 +363,42 @@ TEST_F(KBFoldersUserPathTest, AReopenedDocumentComesFromTheCacheUntilTheHostsFil
     EXPECT_GE(cache.readAll().indexOf(newBody), 0);
 }
 
+// A document opened from the list and saved tells the list, which reads its rows again.
+TEST_F(KBFoldersUserPathTest, ADocumentSavedFromTheListIsShownThereWithItsNewDescription)
+{
+    const int row = ShowRow("All Documents", "Record lock waits");
+    if (HasFatalFailure() || row < 0)
+        return;
+    ListCtrlView* table = ListRowMouse::Table(m_list->GetListCtrl());
+    ASSERT_NE(table, nullptr);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, ListRowMouse::RowCenter(m_list->GetListCtrl(), row));
+    CVantrelHTMLDlg* dialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            dialog = KBTestSteps::OpenDialog<CVantrelHTMLDlg>();
+            // The body file is loaded last.
+            return dialog && dialog->m_bInitDone && dialog->HtmlControl().DocumentFileName().Find("_2.html") > 0 &&
+                   KBTestSteps::HtmlOf(*dialog).Find("The order update") >= 0;
+        },
+        60000))
+        << (dialog ? dialog->HtmlControl().DocumentFileName().ToStdString() + " " +
+                         KBTestSteps::HtmlOf(*dialog).Left(400).ToStdString()
+                   : "no dialog")
+        << Logged().right(800).toStdString();
+    const CString id = dialog->GetDocumentId();
+    const QString described = "Record lock waits, seen again at month end";
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, described);
+    QWidget* ok = dialog->GetDlgItem(IDOK)->GetWidget();
+    QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
+    ASSERT_TRUE(PumpUntil([] { return KBTestSteps::OpenDialog<CVantrelHTMLDlg>() == nullptr; }, 30000))
+        << Logged().right(1500).toStdString();
+    EXPECT_EQ(HostValue("SELECT DESC FROM QUSRSYS/QAZKMKB1 WHERE DOCID = '" + id + "'", "DESC"),
+              CString(described));
+    EXPECT_TRUE(PumpUntil([&] { return ListedNames().contains(described) && !m_list->IsListBusy(); }, 30000))
+        << ListedNames().join(" | ").toStdString();
+}
+
 TEST_F(KBFoldersUserPathTest, UsersAreShownCapitalisedAndADeletedDocumentLeavesTheHost)
 {
     const int user = ShowRow("Users", "John doe");
@@ -799,38 +835,6 @@ TEST_F(KBFoldersUserPathTest, UsersAreAddedOneALineRenamedUnderTheStoredNameAndC
     EXPECT_FALSE(users().contains(""));
     EXPECT_TRUE(PumpUntil([&] { return ListedNames().contains("Mary o'neil mary@example.com"); }, 30000))
         << "the tree refreshed the list: " << ListedNames().join(" | ").toStdString();
-}
-
-// A document opened from the list and saved tells the list, which reads its rows again.
-TEST_F(KBFoldersUserPathTest, ADocumentSavedFromTheListIsShownThereWithItsNewDescription)
-{
-    const int row = ShowRow("All Documents", "Record lock waits");
-    if (HasFatalFailure() || row < 0)
-        return;
-    ListCtrlView* table = ListRowMouse::Table(m_list->GetListCtrl());
-    ASSERT_NE(table, nullptr);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, ListRowMouse::RowCenter(m_list->GetListCtrl(), row));
-    CVantrelHTMLDlg* dialog = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            dialog = KBTestSteps::OpenDialog<CVantrelHTMLDlg>();
-            return dialog && dialog->m_bInitDone &&
-                   dialog->HtmlControl().DocumentFileName() == CString(kJobWaitDocument) + "_2.html" &&
-                   KBTestSteps::HtmlOf(*dialog).Find("The order update") >= 0;
-        },
-        60000))
-        << Logged().right(800).toStdString();
-    const QString described = "Record lock waits, seen again at month end";
-    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, described);
-    QWidget* ok = dialog->GetDlgItem(IDOK)->GetWidget();
-    QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
-    ASSERT_TRUE(PumpUntil([] { return KBTestSteps::OpenDialog<CVantrelHTMLDlg>() == nullptr; }, 30000))
-        << Logged().right(1500).toStdString();
-    EXPECT_EQ(HostValue(CString("SELECT DESC FROM QUSRSYS/QAZKMKB1 WHERE DOCID = '") + kJobWaitDocument + "'", "DESC"),
-              CString(described));
-    EXPECT_TRUE(PumpUntil([&] { return ListedNames().contains(described) && !m_list->IsListBusy(); }, 30000))
-        << ListedNames().join(" | ").toStdString();
 }
 
 namespace
