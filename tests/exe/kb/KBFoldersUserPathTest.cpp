@@ -31,6 +31,7 @@
 #include "PopupChooser.h"
 #include "Quoting.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDirIterator>
 #include <QtWidgets/QAbstractButton>
 #include <QtCore/QFile>
@@ -272,6 +273,130 @@ TEST_F(KBFoldersUserPathTest, AllDocumentsListsTheHostsDocumentsAndADoubleClickO
                             "/I20261201100001.bmp";
     EXPECT_TRUE(QFile::exists(picture)) << picture.toStdString();
     EXPECT_GE(dialog->GetDocumentText().Find(CString(".\\0\\") + kPictureDocument + "\\I20261201100001.bmp"), 0);
+}
+
+// A document opened again uses its cached copy while the copy is not older than the host's
+// change time, and reads the host's file again once it is.
+TEST_F(KBFoldersUserPathTest, AReopenedDocumentComesFromTheCacheUntilTheHostsFileIsNewer)
+{
+    const int row = ShowRow("All Documents", "Record lock waits");
+    if (HasFatalFailure() || row < 0)
+        return;
+    ListCtrlView* table = ListRowMouse::Table(m_list->GetListCtrl());
+    ASSERT_NE(table, nullptr);
+    const QString hostFile = KBTestSteps::HostFile(*s_host, kJobWaitDocument);
+    QFile original(hostFile);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly)) << hostFile.toStdString();
+    const QByteArray hostText = original.readAll();
+    original.close();
+    const QByteArray oldBody = "The order update waits on a record lock.";
+    const QByteArray newBody = "The order update now waits on a seize.";
+    ASSERT_GE(hostText.indexOf(oldBody), 0);
+    struct Restore
+    {
+        QString path;
+        QByteArray text;
+        ~Restore()
+        {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(text);
+        }
+    } restore{hostFile, hostText};
+
+    // Opened by a double-click; the body that shows, then closed by Cancel.
+    const auto openAndRead = [&](CString& localFile) -> CString
+    {
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, ListRowMouse::RowCenter(m_list->GetListCtrl(), row));
+        CVantrelHTMLDlg* dialog = nullptr;
+        CString html;
+        const bool shown = PumpUntil(
+            [&]
+            {
+                dialog = KBTestSteps::OpenDialog<CVantrelHTMLDlg>();
+                if (!dialog || !dialog->m_bInitDone ||
+                    dialog->HtmlControl().DocumentFileName() != CString(kJobWaitDocument) + "_2.html")
+                    return false;
+                html = KBTestSteps::HtmlOf(*dialog);
+                return html.Find("The order update") >= 0;
+            },
+            60000);
+        EXPECT_TRUE(shown) << Logged().right(800).toStdString();
+        if (!shown)
+            return CString();
+        localFile = dialog->GetLocalFile();
+        QWidget* cancel = dialog->GetDlgItem(IDCANCEL)->GetWidget();
+        QTest::mouseClick(cancel, Qt::LeftButton, {}, QPoint(4, cancel->height() / 2));
+        EXPECT_TRUE(PumpUntil([&] { return KBTestSteps::OpenDialog<CVantrelHTMLDlg>() == nullptr; }, 30000));
+        return html;
+    };
+
+    CString localFile;
+    ASSERT_GE(openAndRead(localFile).Find(oldBody.constData()), 0);
+    ASSERT_FALSE(localFile.IsEmpty());
+    ASSERT_TRUE(QFile::exists(localFile.Q()));
+
+    // The host's file changes; the cached copy is not older than the row's change time.
+    QByteArray changed = hostText;
+    changed.replace(oldBody, newBody);
+    {
+        QFile file(hostFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(changed);
+    }
+    CString again;
+    const CString cached = openAndRead(again);
+    EXPECT_GE(cached.Find(oldBody.constData()), 0) << "the host's file was read again";
+    EXPECT_LT(cached.Find(newBody.constData()), 0);
+
+    // The cached copy older than the host's change: the host's file is read into the cache.
+    {
+        QFile file(localFile.Q());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC),
+                                     QFileDevice::FileModificationTime));
+    }
+    const CString fresh = openAndRead(again);
+    EXPECT_GE(fresh.Find(newBody.constData()), 0) << fresh.Left(800).GetString();
+    QFile cache(localFile.Q());
+    ASSERT_TRUE(cache.open(QIODevice::ReadOnly));
+    EXPECT_GE(cache.readAll().indexOf(newBody), 0);
+}
+
+// A document opened from the list and saved tells the list, which reads its rows again.
+TEST_F(KBFoldersUserPathTest, ADocumentSavedFromTheListIsShownThereWithItsNewDescription)
+{
+    const int row = ShowRow("All Documents", "Record lock waits");
+    if (HasFatalFailure() || row < 0)
+        return;
+    ListCtrlView* table = ListRowMouse::Table(m_list->GetListCtrl());
+    ASSERT_NE(table, nullptr);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, ListRowMouse::RowCenter(m_list->GetListCtrl(), row));
+    CVantrelHTMLDlg* dialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            dialog = KBTestSteps::OpenDialog<CVantrelHTMLDlg>();
+            // The body file is loaded last.
+            return dialog && dialog->m_bInitDone && dialog->HtmlControl().DocumentFileName().Find("_2.html") > 0 &&
+                   KBTestSteps::HtmlOf(*dialog).Find("The order update") >= 0;
+        },
+        60000))
+        << (dialog ? dialog->HtmlControl().DocumentFileName().ToStdString() + " " +
+                         KBTestSteps::HtmlOf(*dialog).Left(400).ToStdString()
+                   : "no dialog")
+        << Logged().right(800).toStdString();
+    const CString id = dialog->GetDocumentId();
+    const QString described = "Record lock waits, seen again at month end";
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, described);
+    QWidget* ok = dialog->GetDlgItem(IDOK)->GetWidget();
+    QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
+    ASSERT_TRUE(PumpUntil([] { return KBTestSteps::OpenDialog<CVantrelHTMLDlg>() == nullptr; }, 30000))
+        << Logged().right(1500).toStdString();
+    EXPECT_EQ(HostValue("SELECT DESC FROM QUSRSYS/QAZKMKB1 WHERE DOCID = '" + id + "'", "DESC"),
+              CString(described));
+    EXPECT_TRUE(PumpUntil([&] { return ListedNames().contains(described) && !m_list->IsListBusy(); }, 30000))
+        << ListedNames().join(" | ").toStdString();
 }
 
 TEST_F(KBFoldersUserPathTest, UsersAreShownCapitalisedAndADeletedDocumentLeavesTheHost)
@@ -714,7 +839,7 @@ TEST_F(KBFoldersUserPathTest, UsersAreAddedOneALineRenamedUnderTheStoredNameAndC
 
 namespace
 {
-// The wipe empties the host's documents: a suite of its own, on a host of its own.
+// The wipe and the dropped tables change the host's knowledge base: a suite of its own, on a host of its own.
 class KBWipeUserPathTest : public KBFoldersUserPathTest
 {
 protected:
@@ -798,6 +923,34 @@ TEST_F(KBWipeUserPathTest, NoChangesNothingAndYesEmptiesTheDocumentsHereAndOnThe
     // The host's step says it was done.
     const std::string queue = KBTestSteps::QueueText();
     EXPECT_NE(queue.find("rm -r /QKVD/UserData/Vantrel/KB/*') | Files removed from IFS"), std::string::npos) << queue;
+}
+
+// On a host whose knowledge-base tables are gone, the File menu's command makes them and
+// the window opens on them.
+TEST_F(KBWipeUserPathTest, TheFileMenusCommandOnAHostWithoutTheTablesMakesThemAndOpens)
+{
+    const char* const tables[] = {"QAZKMKB1", "QAZKMKBFLD", "QAZKMKBVK", "QAZKMUSERS"};
+    for (const char* table : tables)
+        ASSERT_TRUE(ExecuteOnHost(CString("DROP TABLE QUSRSYS/") + table)) << table;
+    LookupRows rows;
+    ASSERT_FALSE(RunLookupQueryOnDataManager(kSystem, "SELECT * FROM QUSRSYS/QAZKMKBFLD", {}, 0, nullptr, rows));
+    FreeKBCaches();
+
+    OpenRoot();
+    if (HasFatalFailure())
+        return;
+    for (const char* table : tables)
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, CString("SELECT * FROM QUSRSYS/") + table, {}, 0, nullptr, rows))
+            << table << Logged().right(800).toStdString();
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const QStringList children = RootChildren();
+            return children.value(0) == "All Documents" && children.contains("Users");
+        },
+        30000))
+        << RootChildren().join(" | ").toStdString();
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKB1", "N"), CString("0"));
 }
 
 // Mail from a new document's dialog: saved first, then the mail file written and the mail
