@@ -505,6 +505,13 @@ TEST_F(ActiveJobSheetUserPathTest, AnIleLevelsModuleCommandOpensTheModulesDetail
     ASSERT_EQ(page.m_list.GetItemText(1, 3), "APPLIB/MODA");
     ListRowMouse::ClickRow(page.m_list, 1);
     ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetSelectedCount() == 1; }, 10000));
+    // The window made large enough to show the whole page, as a user enlarges it.
+    QWidget* viewport = ListRowMouse::Table(page.m_list)->viewport();
+    QWidget* top = viewport->window();
+    const QSize before = top->size();
+    top->resize(1200, 1000);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return top->rect().contains(QRect(viewport->mapTo(top, QPoint(0, 0)), viewport->size())); }, 10000));
     ListRowMouse::ChooseOnRow(page.m_list, 1, ID_LIST_CALL_STACK_MODULE);
     CVantrelObjectPropertiesSheet* opened = nullptr;
     ASSERT_TRUE(PumpUntil(
@@ -534,6 +541,7 @@ TEST_F(ActiveJobSheetUserPathTest, AnIleLevelsModuleCommandOpensTheModulesDetail
             entryMain = details.m_list.GetItemText(i, 1) == "main";
     EXPECT_TRUE(entryMain);
     CloseSheet(*opened);
+    top->resize(before);
     Control("callstack " + sheet->m_strJobNumber.ToStdString() + " none");
 }
 
