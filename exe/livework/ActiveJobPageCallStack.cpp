@@ -234,6 +234,9 @@ BOOL CActiveJobPageCallStack::OnInitDialog()
                                      {"Offset", LVCFMT_LEFT},
                                      {"Control boundary", LVCFMT_LEFT}}))
         return FALSE;
+    m_list.m_nListKind = 2;
+    m_list.m_nCallStackProgramColumn = 2;
+    m_list.m_nCallStackModuleColumn = 3;
     AddToolTip(static_cast<int>(kIncludeLic), "This option toggles visibility of SLIC call levels", 0);
     AddToolTip(static_cast<int>(kWorkWithProgram),
                "This opens the program in the Objects folder within Halvos Explorer for the selected level", 0);

@@ -501,6 +501,9 @@ public:
     UINT m_nContextMenuId = 0;
     int m_nForcedImage = -1;
     int m_nListKind = 0;
+    // A call-stack list's program and module columns ("LIB/NAME" texts).
+    int m_nCallStackProgramColumn = 1;
+    int m_nCallStackModuleColumn = 4;
     int m_nCurrentColumn = -1;
     int m_nHeaderItemAtRightClick = -1;
     int m_nItemUnderMouse = -1;

@@ -12,8 +12,6 @@
 
 namespace
 {
-constexpr int kProgramColumn = 1;
-constexpr int kModuleColumn = 4;
 constexpr const char* kObjectSheetClass = "CVantrelObjectPropertiesSheet";
 constexpr const char* kCallStackCaption = "KVD Vantrel for Halvos";
 } // namespace
@@ -28,7 +26,7 @@ void CVirtualListCtrl::ShowCallStackObject(bool bModule)
     GetSelectedRows(rows);
     for (int row : rows)
     {
-        const CString text = GetListCellText(this, row, bModule ? kModuleColumn : kProgramColumn);
+        const CString text = GetListCellText(this, row, bModule ? m_nCallStackModuleColumn : m_nCallStackProgramColumn);
         const int slash = text.Find('/');
         if (slash < 1)
             continue;

@@ -23,9 +23,9 @@ std::vector<HostCallLevel> Mixed()
 {
     std::vector<HostCallLevel> levels;
     levels.push_back(Program("QCMD", "QSYS", 1, "0000000114"));
-    HostCallLevel service = Program("APPSRV", "APPLIB", 0, "0000000042");
-    service.module = "APPMOD";
-    service.procedure = "ProcessOrder";
+    HostCallLevel service = Program("PGMA", "APPLIB", 0, "0000000042");
+    service.module = "MODA";
+    service.procedure = "main";
     service.statements = {"0000000042", "0000000043", "abc"};
     levels.push_back(service);
     levels.push_back(Program("QWCRDTAA", "QSYS", 0, "0000000007"));

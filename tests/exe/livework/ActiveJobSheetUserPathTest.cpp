@@ -22,6 +22,8 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelObjectPageIle.h"
+#include "VantrelObjectPropertiesSheet.h"
 #include "VantrelWRKOBJ2Pane.h"
 
 #include <QtCore/QRegularExpression>
@@ -419,7 +421,7 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     ASSERT_TRUE(PumpUntil([&] { return !page.IsWorkerRunning(); }, 30000));
     const std::vector<QStringList> expected = {
         {"1", "OLE", "QCMD", "QCMD", "", "114", "", "", "Yes"},
-        {"2", "ILE", "APPLIB/APPSRV", "APPLIB/APPMOD", "ProcessOrder", "42, 43, 0", "", "", "Yes"},
+        {"2", "ILE", "APPLIB/PGMA", "APPLIB/MODA", "main", "42, 43, 0", "", "", "Yes"},
         {"3", "ILE", "QWCRDTAA", "QWCRDTAA", "QWCRDTAA", "7", "", "", "Yes"},
         {"4", "PASE 64", "/start", "crt0", "__start", "12", "000000001000023C", "0000003C", ""},
         {"5", "PASE 32", "/usr/lib", "crt0", "__start", "12", "000000001000023C", "0000003C", ""},
@@ -483,6 +485,63 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     EXPECT_TRUE(PumpUntil([&] { return !serviced.IsWorkerRunning(); }, 30000));
     EXPECT_EQ(serviced.m_list.GetItemCount(), 0);
     Control("special TESTUSER");
+    Control("callstack " + sheet->m_strJobNumber.ToStdString() + " none");
+}
+
+// An ILE level's module command, by a right click on its row: the module's object sheet opens
+// on its Module Details page, read from the host (MODA's entry point is main).
+TEST_F(ActiveJobSheetUserPathTest, AnIleLevelsModuleCommandOpensTheModulesDetailsPage)
+{
+    CActiveJobSheet* sheet = OpenJob(kJobWithoutActivity);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    ASSERT_EQ(Control("callstack " + sheet->m_strJobNumber.ToStdString() + " mixed"), "ok");
+    CActiveJobPageCallStack& page = sheet->m_pageCallStack;
+    ShowPage(*sheet, page);
+    ASSERT_FALSE(HasFatalFailure());
+    ClickRefresh(page);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !page.IsWorkerRunning() && page.m_list.GetItemCount() > 1; }, 30000));
+    ASSERT_EQ(page.m_list.GetItemText(1, 3), "APPLIB/MODA");
+    ListRowMouse::ClickRow(page.m_list, 1);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetSelectedCount() == 1; }, 10000));
+    // The window made large enough to show the whole page, as a user enlarges it.
+    QWidget* viewport = ListRowMouse::Table(page.m_list)->viewport();
+    QWidget* top = viewport->window();
+    const QSize before = top->size();
+    top->resize(1200, 1000);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return top->rect().contains(QRect(viewport->mapTo(top, QPoint(0, 0)), viewport->size())); }, 10000));
+    ListRowMouse::ChooseOnRow(page.m_list, 1, ID_LIST_CALL_STACK_MODULE);
+    CVantrelObjectPropertiesSheet* opened = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CVantrelObjectPropertiesSheet*>(open); found && found->GetSafeHwnd())
+                    opened = found;
+            return opened != nullptr;
+        },
+        30000))
+        << Logged().right(1500).toStdString();
+    EXPECT_EQ(opened->m_strObjectType, "*MODULE");
+    EXPECT_EQ(opened->m_strObjectName, "MODA");
+    CVantrelObjectPageModule& details = opened->m_pageModule;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return opened->GetActivePage() == &details && details.m_bInitDone && !details.IsBusy() &&
+                   details.m_list.GetItemCount() > 0;
+        },
+        30000));
+    EXPECT_EQ(details.GetCaption(), "Module Details");
+    bool entryMain = false;
+    for (int i = 0; i < details.m_list.GetItemCount(); ++i)
+        if (details.m_list.GetItemText(i, 0).Trim() == "Program entry procedure name")
+            entryMain = details.m_list.GetItemText(i, 1) == "main";
+    EXPECT_TRUE(entryMain);
+    CloseSheet(*opened);
+    top->resize(before);
     Control("callstack " + sheet->m_strJobNumber.ToStdString() + " none");
 }
 
