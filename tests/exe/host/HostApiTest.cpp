@@ -246,7 +246,10 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QWCLSCDE",
          [&]
          {
-             return s->RunCommand(kSystem, "ADDJOBSCDE JOB(QZKMAPI) CMD(DLYJOB DLY(1)) SCDTIME(120000)") == 0 &&
+             // A weekly entry: a once-only entry whose time has passed today runs, and goes, at
+             // the scheduler's next look.
+             return s->RunCommand(kSystem, "ADDJOBSCDE JOB(QZKMAPI) CMD(DLYJOB DLY(1)) FRQ(*WEEKLY) SCDDATE(*NONE) "
+                                           "SCDDAY(*ALL) SCDTIME(120000)") == 0 &&
                     ListScheduleEntries_QWCLSCDE(s, list = {}, "SCDL0200", "QZKM*", CString());
          },
          [&]
