@@ -1,5 +1,6 @@
 #include "HostStore.h"
 #include "DemoAnalysisTables.h"
+#include "DemoSearchTables.h"
 #include "HostIndexUse.h"
 #include "CollectorCatalog.h"
 #include "DemoManagementCollections.h"
@@ -386,6 +387,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoSeed &&
         !DemoAnalysisTables::Generate(libraries.db, options.demoAnalysisTables,
                                       options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
+        return false;
+    if (options.demoSeed &&
+        !DemoSearchTables::Generate(libraries.db, options.demoSearchTables,
+                                    options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     if (options.demoSeed && !DemoManyObjects::Generate(state.db, libraries.db, options.demoObjects, error))
         return false;

@@ -64,6 +64,8 @@ struct HostCreateOptions
     int demoSnapshotTables = 0;
     // From 1: library ANLMANY holds this many situation-analysis tables with their long comments.
     int demoAnalysisTables = 0;
+    // From 1: library SRCHMANY holds this many find-collections result tables.
+    int demoSearchTables = 0;
     // From 1: library OBJMANY holds this many data areas.
     int demoObjects = 0;
     // Active batch jobs generated beside the demo's own.

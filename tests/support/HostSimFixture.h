@@ -34,6 +34,7 @@ public:
         int demoPlanCacheSnapshots = 0; // from 1: this many more snapshots recorded in SQLPERF
         int demoMetricTables = 0; // from 1: library TBLMANY with this many tables
         int demoAnalysisTables = 0; // from 1: library ANLMANY with this many analysis tables
+        int demoSearchTables = 0;   // from 1: library SRCHMANY with this many find-collections results
         int demoJvmCollections = 0; // from 1: library JVMMANY with this many JVM collection tables
         int demoSnapshotTables = 0; // from 1: library TBLSNAPS with this many table snapshots
         int demoObjects = 0; // from 1: library OBJMANY with this many data areas
