@@ -249,8 +249,12 @@ BOOL CVantrelKBDocDlg::Save(BOOL forMail)
         MsgBox(this, "Unable to update " + TableName() + " table. " + error, MB_OK | MB_ICONERROR, kCaption);
         return FALSE;
     }
-    if (m_iMode == kModeDuplicate || m_iMode == kModeImport)
+    // An import starts its uploads once its last page is saved. A copy starts its own: left
+    // waiting, its row is on the host without its file until some other command runs.
+    if (m_iMode == kModeImport)
         return TRUE;
+    if (m_iMode == kModeDuplicate)
+        return NumberAndStartTransfers() ? TRUE : FALSE;
     CString added = body;
     if (m_iMode != kModeNew)
     {
