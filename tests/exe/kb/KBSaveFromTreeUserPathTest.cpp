@@ -9,6 +9,8 @@
 
 #include "CodeLookups.h"
 #include "JobWait.h"
+#include "ListCommandIds.h"
+#include "VantrelFilterDlg.h"
 #include "SWIntervalReportPropSheet.h"
 #include "TreeCommandIds.h"
 #include "UiIds.h"
@@ -19,8 +21,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QClipboard>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTreeWidgetItemIterator>
 
@@ -328,4 +332,75 @@ TEST_F(KBSaveFromTreeUserPathTest, AnIntervalPageSavedWithAPastedPictureLeavesBo
     QFile uploaded(s_host->IfsDirectory() + hostPicture.Q());
     ASSERT_TRUE(uploaded.open(QIODevice::ReadOnly));
     EXPECT_EQ(QImage::fromData(uploaded.readAll(), "BMP").size(), QSize(4, 3));
+}
+
+// "Save to knowledge base..." from a dialog's own menu: the report's filter dialog, opened
+// from its column heading, saved as a new document with the dialog's copy as its body; the
+// row and the file reach the host, and the dialog is told of the save.
+TEST_F(KBSaveFromTreeUserPathTest, AFilterDialogSavedFromItsOwnMenuReachesTheHostAndIsToldOfTheSave)
+{
+    CVantrelSQLChildWnd* report = OpenReport(FirstMember(), "Thread intervals");
+    ASSERT_NE(report, nullptr);
+    CVantrelDataView* view = report->GetDataView();
+    ListCtrlView* table = Table(*view);
+    ASSERT_NE(table, nullptr);
+    QHeaderView* header = table->horizontalHeader();
+    PopupItemStates heading;
+    ChooseFromPopupWhenShown(ID_LIST_COLUMN_FILTER, &heading);
+    // Pressed on the heading itself, as the row menus are.
+    const QPoint first(header->sectionViewportPosition(0) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::RightButton, Qt::NoModifier, first);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, first, header->viewport()->mapToGlobal(first));
+    QApplication::sendEvent(header->viewport(), &rightClick);
+    ASSERT_TRUE(PumpUntil([&] { return heading.enabled.count(ID_LIST_COLUMN_FILTER) > 0; }, 30000));
+    CVantrelFilterDlg* filter = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            filter = view->GetFilterDialog();
+            return filter && filter->m_bInitDone && filter->GetWidget()->isVisible();
+        },
+        30000));
+    // The dialog's copy: its caption and a field with its drop-down mark.
+    const CString field = "<h2>Filter</h2>";
+
+    // A right click on the dialog away from its controls: the dialog's own menu.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_SAVE_TO_KB, &states);
+    RightClickThroughWindow(filter->GetWidget(), QPoint(2, 2));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_SAVE_TO_KB) > 0; }, 30000));
+    EXPECT_TRUE(states.enabled[ID_SAVE_TO_KB]);
+    CVantrelVKKBDocDlg* dialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            dialog = OpenDocumentDialog();
+            return dialog && dialog->m_bInitDone && KBTestSteps::HtmlOf(*dialog).Find(field) >= 0;
+        },
+        60000))
+        << "the dialog opens with the filter dialog's copy as its body; "
+        << (dialog ? KBTestSteps::HtmlOf(*dialog).Left(1500).GetString() : "no dialog")
+        << Logged().right(1500).toStdString();
+    const CString id = dialog->GetDocumentId();
+    EXPECT_TRUE(dialog->Record().GetField(16).IsEmpty()) << "no collection: one row";
+
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "The filter I use for waits");
+    PostedMessageSpy told(filter->GetSafeHwnd(), CVantrelHTMLDlg::kSavedMessage);
+    ASSERT_TRUE(told.Installed());
+    ClickOK(*dialog);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(PumpUntil([&] { return told.Seen() == 1; }, 30000)) << "the dialog gets the saved message";
+    const LookupRows rows = Row(id);
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(rows.Value(0, "DESC").Trim(), CString("The filter I use for waits"));
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKBVK WHERE DOCID = '" + id + "'", "N"), CString("0"));
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            QFile file(KBTestSteps::HostFile(*s_host, id));
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains(field.ToUtf8());
+        },
+        60000))
+        << KBTestSteps::QueueText();
 }
