@@ -376,6 +376,19 @@ protected:
         if (seen)
             *seen = states;
     }
+    // By clicks: MIXEDLIB's job signature collection listed, its row's signature command and
+    // the graph it draws; null when the way failed.
+    CVantrelVKGraphView* DrawLongestSeenSignature(CString& name, CFolderVorsk*& folder)
+    {
+        InstallGraphWindows();
+        name = OpenLibraryListing("MIXEDLIB", "Job signature");
+        const int row = name.IsEmpty() ? -1 : RowOf(name, folder);
+        EXPECT_NE(folder, nullptr) << name.ToStdString();
+        if (!folder)
+            return nullptr;
+        Choose(row, ID_VK_JOB_SIGNATURE);
+        return HasFatalFailure() ? nullptr : DrawnSignatureGraph();
+    }
     // The graph windows' job-wait view once it has drawn the host's rows.
     CVantrelVKGraphView* DrawnSignatureGraph()
     {
@@ -751,18 +764,11 @@ TEST_F(JobWaitPropertiesUserPathTest, ACallStackCollectionsMenuOpensItsLongestSe
 // collection's longest seen task at once: the graph shows that task's intervals on the host.
 TEST_F(JobWaitPropertiesUserPathTest, ASignatureCollectionsMenuDrawsItsLongestSeenTasksSignature)
 {
-    InstallGraphWindows();
-    const CString name = OpenLibraryListing("MIXEDLIB", "Job signature");
-    ASSERT_FALSE(name.IsEmpty());
+    CString name;
     CFolderVorsk* folder = nullptr;
-    const int row = RowOf(name, folder);
-    ASSERT_NE(folder, nullptr);
-    ASSERT_FALSE(folder->IsSummarized());
-    Choose(row, ID_VK_JOB_SIGNATURE);
-    if (HasFatalFailure())
-        return;
-    CVantrelVKGraphView* view = DrawnSignatureGraph();
+    CVantrelVKGraphView* view = DrawLongestSeenSignature(name, folder);
     ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(folder->IsSummarized());
     ASSERT_FALSE(folder->m_vecTaskCounts.empty());
     const CString task = folder->m_vecTaskCounts.front();
     ASSERT_NE(view->GetVorskDefinition(), nullptr);
@@ -800,16 +806,9 @@ TEST_F(JobWaitPropertiesUserPathTest, ASavedBucketColourIsTheOneTheNextSignature
     FreeWaitBucketCache();
     CVantrelDBConnectionMap::DisconnectAll(CString());
 
-    InstallGraphWindows();
-    const CString name = OpenLibraryListing("MIXEDLIB", "Job signature");
-    ASSERT_FALSE(name.IsEmpty());
+    CString name;
     CFolderVorsk* folder = nullptr;
-    const int row = RowOf(name, folder);
-    ASSERT_NE(folder, nullptr);
-    Choose(row, ID_VK_JOB_SIGNATURE);
-    if (HasFatalFailure())
-        return;
-    CVantrelVKGraphView* view = DrawnSignatureGraph();
+    CVantrelVKGraphView* view = DrawLongestSeenSignature(name, folder);
     ASSERT_NE(view, nullptr);
     CVantrelGraphDefinition* graph = view->GetGraphDefinition();
     ASSERT_NE(graph, nullptr);

@@ -80,6 +80,23 @@ protected:
             60000))
             << "the dialog opens with the tree's copy as its body; " << Logged().right(1500).toStdString();
     }
+    // The document dialog once its body holds the text (the window's copy); null when it
+    // did not come.
+    CVantrelVKKBDocDlg* DialogWithBody(const CString& text)
+    {
+        CVantrelVKKBDocDlg* dialog = nullptr;
+        const bool shown = PumpUntil(
+            [&]
+            {
+                dialog = OpenDocumentDialog();
+                return dialog && dialog->m_bInitDone && KBTestSteps::HtmlOf(*dialog).Find(text) >= 0;
+            },
+            60000);
+        EXPECT_TRUE(shown) << "the dialog opens with the window's copy as its body; "
+                           << (dialog ? KBTestSteps::HtmlOf(*dialog).Left(1500).GetString() : "no dialog")
+                           << Logged().right(1500).toStdString();
+        return shown ? dialog : nullptr;
+    }
     void ClickOK(CVantrelVKKBDocDlg& dialog)
     {
         QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
@@ -255,17 +272,8 @@ TEST_F(KBSaveFromTreeUserPathTest, AnIntervalPageSavedWithAPastedPictureLeavesBo
                       widget->mapTo(widget->window(), QPoint(job->geometry().right() + 8, job->geometry().center().y())));
     ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_SAVE_TO_KB) > 0; }, 60000));
     EXPECT_TRUE(states.enabled[ID_SAVE_TO_KB]);
-    CVantrelVKKBDocDlg* dialog = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            dialog = OpenDocumentDialog();
-            return dialog && dialog->m_bInitDone && KBTestSteps::HtmlOf(*dialog).Find(kPageMark) >= 0;
-        },
-        60000))
-        << "the dialog opens with the page's copy as its body; "
-        << (dialog ? KBTestSteps::HtmlOf(*dialog).Left(1500).GetString() : "no dialog")
-        << Logged().right(1500).toStdString();
+    CVantrelVKKBDocDlg* dialog = DialogWithBody(kPageMark);
+    ASSERT_NE(dialog, nullptr);
     const CString id = dialog->GetDocumentId();
     const CString member = FirstMember();
     EXPECT_EQ(dialog->Record().GetField(16), member);
@@ -370,17 +378,8 @@ TEST_F(KBSaveFromTreeUserPathTest, AFilterDialogSavedFromItsOwnMenuReachesTheHos
     RightClickThroughWindow(filter->GetWidget(), QPoint(2, 2));
     ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_SAVE_TO_KB) > 0; }, 30000));
     EXPECT_TRUE(states.enabled[ID_SAVE_TO_KB]);
-    CVantrelVKKBDocDlg* dialog = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            dialog = OpenDocumentDialog();
-            return dialog && dialog->m_bInitDone && KBTestSteps::HtmlOf(*dialog).Find(field) >= 0;
-        },
-        60000))
-        << "the dialog opens with the filter dialog's copy as its body; "
-        << (dialog ? KBTestSteps::HtmlOf(*dialog).Left(1500).GetString() : "no dialog")
-        << Logged().right(1500).toStdString();
+    CVantrelVKKBDocDlg* dialog = DialogWithBody(field);
+    ASSERT_NE(dialog, nullptr);
     const CString id = dialog->GetDocumentId();
     EXPECT_TRUE(dialog->Record().GetField(16).IsEmpty()) << "no collection: one row";
 
