@@ -254,7 +254,7 @@ BOOL CVantrelKBDocDlg::Save(BOOL forMail)
     if (m_iMode == kModeImport)
         return TRUE;
     if (m_iMode == kModeDuplicate)
-        return NumberAndStartTransfers() ? TRUE : FALSE;
+        return NumberAndStartTransfers(TRUE) ? TRUE : FALSE;
     CString added = body;
     if (m_iMode != kModeNew)
     {
@@ -382,11 +382,11 @@ CString CVantrelKBDocDlg::TakeUnusedId(const CString& body)
     return renamed;
 }
 
-bool CVantrelKBDocDlg::NumberAndStartTransfers()
+bool CVantrelKBDocDlg::NumberAndStartTransfers(BYTE noRefresh)
 {
     if (!CRemoteCommand::NumberWaitingTransfers(m_iTransferCounter, kQueueLockMs))
         return false;
-    CRemoteCommand::StartThread();
+    CRemoteCommand::StartThread(noRefresh);
     return true;
 }
 
