@@ -454,6 +454,29 @@ std::string NetworkServer::Control(const std::string& command)
                        : "profiles not added";
         return m_store.AddProfileLike(argument, like) ? "ok" : "profile not added";
     }
+    if (verb == "signon")
+    {
+        // "signon DEVICE USER": the user signs on at the display device, an interactive job
+        // in QINTER named after it; answers "ok NUMBER/USER/DEVICE".
+        std::string user;
+        words >> user;
+        const std::string device = AsciiUpper(argument);
+        user = AsciiUpper(user);
+        if (device.empty() || device.size() > 10 || user.empty() || !m_store.ProfileExists(user))
+            return "signon takes a device and a user";
+        HostJobRecord job;
+        job.name = device;
+        job.user = user;
+        job.number = std::to_string(NextJobNumber());
+        job.number.insert(0, job.number.size() < 6 ? 6 - job.number.size() : 0, '0');
+        job.type = "I";
+        job.subsystem = "QINTER    QSYS";
+        job.functionType = "C";
+        job.functionName = "WRKACTJOB";
+        job.currentUser = user;
+        HostJobTable::Start(m_store, job);
+        return "ok " + job.number + "/" + user + "/" + device;
+    }
     if (verb == "special")
     {
         // "special NAME *SECADM *IOSYSCFG": the profile's special authorities, replaced.

@@ -100,6 +100,7 @@ public:
     // "clock hold" (the host's clock stands at its present second until a "clock <seconds>"),
     // "addprofile <user> <like> [count]" (a profile with the password of another; with a
     // count, that many named <user>0001 …),
+    // "signon <device> <user>" (an interactive job at the display device; "ok <number/user/device>"),
     // "endsubsystem <lib>/<name>" (inactive until STRSBS), "special <user> <authority>..."
     // (the profile's special authorities), "profile <user>" ("home " and its home
     // directory), "tcpserver *SSHD" ("active" or "inactive"), "usage <user> <function>

@@ -436,6 +436,47 @@ TEST_F(ObjectSheetUserPathTest, TheDetailsPageShowsWhatTheHostHoldsOfEachType)
     sheet->DestroyWindow();
 }
 
+// A display device's details: the console's job first, a second sign-on at the device as
+// "Job name/user/number 2", and no such row once that job has ended.
+TEST_F(ObjectSheetUserPathTest, ADisplayDevicesDetailsListEveryJobSignedOnAtIt)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string signedOn = Control("signon QPADEV0001 " + s_host->User());
+    ASSERT_EQ(signedOn.rfind("ok ", 0), 0u) << signedOn;
+    const QStringList job = QString::fromStdString(signedOn.substr(3)).split('/');
+    ASSERT_EQ(job.size(), 3);
+    const QString second = job[2].leftJustified(10) + job[1].leftJustified(10) + job[0];
+    const auto rows = [&]
+    {
+        std::map<QString, QString> shown;
+        CVantrelObjectPropertiesSheet* sheet =
+            ShowSheetOnPage("QSYS", "QPADEV0001", "*DEVD", &CVantrelObjectPropertiesSheet::m_pageCommunication);
+        if (sheet)
+        {
+            shown = Rows(sheet->m_pageCommunication.m_list);
+            sheet->DestroyWindow();
+        }
+        return shown;
+    };
+    auto shown = rows();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown["Type"], "*DEVD");
+    EXPECT_EQ(shown["Current Status"], "ACTIVE");
+    EXPECT_EQ(shown["Job name "], "QPADEV0001");
+    EXPECT_EQ(shown["User name "], "QSECOFR");
+    EXPECT_EQ(shown["Job number"], "000007");
+    EXPECT_EQ(shown["Job name/user/number 1"], "QPADEV0001QSECOFR   000007");
+    EXPECT_EQ(shown["Job name/user/number 2"], second);
+    EXPECT_EQ(shown.count("Job name/user/number 3"), 0u);
+    EXPECT_EQ(shown["Date information retrieved"].size(), 7);
+
+    ASSERT_EQ(Run(CString("ENDJOB JOB(") + (job[0] + "/" + job[1] + "/" + job[2]).toStdString().c_str() + ")"), 0);
+    shown = rows();
+    EXPECT_EQ(shown["Job name/user/number 1"], "QPADEV0001QSECOFR   000007");
+    EXPECT_EQ(shown.count("Job name/user/number 2"), 0u);
+}
+
 // A table's Fields page: both columns of its primary key say "Yes", a packed 7, 2 field shows
 // its digits and decimals and its 4 bytes, and the one format's length and count come from
 // the host.
