@@ -5,10 +5,10 @@
 #include "CachedRowReader.h"
 #include "CodeLookups.h"
 #include "FolderPellorSection.h"
+#include "FolderSheets.h"
 #include "FolderPellorSubRoot.h"
 #include "FrestelDataDefinition.h"
 #include "HostNames.h"
-#include "MainFrameLink.h"
 #include "PartitionDataIds.h"
 #include "PartitionDataText.h"
 #include "Quoting.h"
@@ -181,13 +181,8 @@ int CFolderNMONCol::DisplayProperties(IVantrelWindow* window)
     request.m_strLibrary = m_strCollectionLib;
     request.m_strObject = m_strCollectionName;
     request.m_nStartPage = 0;
-    IVantrelWindow* parent = window ? window : GetOwnerWindow();
-    std::unique_ptr<CAppPropertySheet> sheet(
-        factory(parent ? CWnd::FromHandle(parent->GetWindowHandle()) : nullptr, request));
-    if (!sheet)
-        return 0;
-    CMainFrameLink* frame = GetMainFrame();
-    if (sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, GetOpenSheets()))
-        sheet.release();
+    IVantrelWindow* owner = window ? window : GetOwnerWindow();
+    CWnd* parent = owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr;
+    OpenFolderSheet(std::unique_ptr<CAppPropertySheet>(factory(parent, request)), parent, this);
     return 0;
 }
