@@ -52,36 +52,23 @@ protected:
             captions.push_back(sheet.GetPage(i)->GetCaption());
         return captions;
     }
-    // The open object sheet, once one shows.
-    static CVantrelObjectPropertiesSheet* OpenSheet()
+    // The open sheet of the class, once one shows.
+    template <class Sheet> static Sheet* OpenSheetOf()
     {
-        CVantrelObjectPropertiesSheet* sheet = nullptr;
+        Sheet* sheet = nullptr;
         PumpUntil(
             [&]
             {
                 for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                    if (auto* found = dynamic_cast<CVantrelObjectPropertiesSheet*>(open); found && found->GetSafeHwnd())
+                    if (auto* found = dynamic_cast<Sheet*>(open); found && found->GetSafeHwnd())
                         sheet = found;
                 return sheet != nullptr;
             },
             30000);
         return sheet;
     }
-    // The open library sheet, once one shows.
-    static CVantrelLibPropertiesSheet* OpenLibSheet()
-    {
-        CVantrelLibPropertiesSheet* sheet = nullptr;
-        PumpUntil(
-            [&]
-            {
-                for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                    if (auto* found = dynamic_cast<CVantrelLibPropertiesSheet*>(open); found && found->GetSafeHwnd())
-                        sheet = found;
-                return sheet != nullptr;
-            },
-            30000);
-        return sheet;
-    }
+    static CVantrelObjectPropertiesSheet* OpenSheet() { return OpenSheetOf<CVantrelObjectPropertiesSheet>(); }
+    static CVantrelLibPropertiesSheet* OpenLibSheet() { return OpenSheetOf<CVantrelLibPropertiesSheet>(); }
     // Runs of host statements holding the text since the last counter reset.
     int StatementRuns(const QString& text) const
     {
