@@ -114,6 +114,9 @@ public:
     // A new profile that signs on with the password of an existing one; false when the
     // name is taken or the other profile does not exist.
     bool AddProfileLike(const std::string& user, const std::string& like);
+    // Profiles PREFIX0001 … PREFIXnnnn (a prefix of at most six characters, up to 9999 of
+    // them) with the password of an existing one, in one change; false when any is not made.
+    bool AddProfilesLike(const std::string& prefix, int count, const std::string& like);
     // A system value of the state file ("QCCSID", "RELEASE"); empty when not set.
     std::string SystemValue(const std::string& name);
     bool SetSystemValue(const std::string& name, const std::string& value);
