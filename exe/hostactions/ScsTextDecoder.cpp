@@ -1,6 +1,6 @@
 #include "ScsTextDecoder.h"
 
-#include "HostReceivers.h"
+#include "HostCodePages.h"
 
 #include <QtCore/QElapsedTimer>
 
@@ -53,16 +53,29 @@ BOOL CScsTextDecoder::Feed(const BYTE* raw, const BYTE* text, int length, const 
 void CScsTextDecoder::Finish()
 {
     Walk(true, {});
-    m_strText += m_strLine;
-    m_strLine.Empty();
+    m_text += m_line;
+    m_line.truncate(0);
 }
 
 void CScsTextDecoder::EndLine(bool trimLeadingBlanks)
 {
+    qsizetype first = 0;
     if (trimLeadingBlanks)
-        m_strLine.TrimLeft(' ');
-    m_strText += m_strLine + "\r\n";
-    m_strLine.Empty();
+        while (first < m_line.size() && m_line.at(first) == QLatin1Char(' '))
+            ++first;
+    m_text += QStringView(m_line).mid(first);
+    m_text += QLatin1String("\r\n");
+    m_line.truncate(0);
+}
+
+void CScsTextDecoder::AppendToLine(const BYTE* text, size_t length)
+{
+    const size_t end = static_cast<size_t>(std::find(text, text + length, 0) - text);
+    const qsizetype at = m_line.size();
+    m_line.resize(at + static_cast<qsizetype>(end));
+    QChar* out = m_line.data() + at;
+    for (size_t i = 0; i < end; ++i)
+        out[i] = QChar(static_cast<char16_t>(AnsiToCodePoint(text[i])));
 }
 
 BOOL CScsTextDecoder::Walk(bool final, const KeepGoing& keepGoing)
@@ -114,12 +127,12 @@ BOOL CScsTextDecoder::Walk(bool final, const KeepGoing& keepGoing)
                 continue;
             }
             const int column = b[i + 2];
-            while (m_strLine.GetLength() < column)
-                m_strLine += ' ';
+            if (m_line.size() < column)
+                m_line.resize(column, QLatin1Char(' '));
             i += 3;
         }
         else if (second && (((b[i] == kNewLine || b[i] == kNull) && b[i + 1] == kNewLine) ||
-                            (t[i] == kNull && t[i + 1] == kFormFeed && !m_strLine.IsEmpty())))
+                            (t[i] == kNull && t[i + 1] == kFormFeed && !m_line.isEmpty())))
         {
             EndLine(true);
             i += 2;
@@ -128,7 +141,7 @@ BOOL CScsTextDecoder::Walk(bool final, const KeepGoing& keepGoing)
             ++i;
         else if (b[i] == kFormFeed)
         {
-            m_strLine += '\n';
+            m_line += QLatin1Char('\n');
             ++i;
         }
         else if (t[i] == kEscape)
@@ -150,7 +163,7 @@ BOOL CScsTextDecoder::Walk(bool final, const KeepGoing& keepGoing)
             const size_t limit = keepGoing ? std::min(n, std::max(i + 1, std::min(nextCheck, nextClock))) : n;
             while (end < limit && IsPlain(b[end], t[end]))
                 ++end;
-            m_strLine += AnsiBytesToText(&t[i], end - i);
+            AppendToLine(&t[i], end - i);
             i = end;
         }
     }
