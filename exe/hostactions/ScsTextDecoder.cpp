@@ -26,12 +26,32 @@ bool IsDroppedControl(BYTE converted)
     return converted <= 0x08 || (converted >= 0x0E && converted <= 0x1B);
 }
 
-// A byte the walk copies as it stands: no control nor the start of one.
-bool IsPlain(BYTE raw, BYTE converted)
+// The bytes the walk copies as they stand (no control nor the start of one), by their host
+// and their converted value, and the characters of the converted bytes: tables made once.
+struct PlainBytes
 {
-    return converted != kConvertedPositionOrder && raw != kPositionOrder && converted != kEscape && raw != kNewLine &&
-           raw != kNull && raw != kCarriageReturn && raw != kFormFeed && !IsDroppedControl(converted);
+    bool raw[256];
+    bool converted[256];
+    char16_t character[256];
+    PlainBytes()
+    {
+        for (int b = 0; b < 256; ++b)
+        {
+            const auto byte = static_cast<BYTE>(b);
+            raw[b] = byte != kPositionOrder && byte != kNewLine && byte != kNull && byte != kCarriageReturn &&
+                     byte != kFormFeed;
+            converted[b] = byte != kConvertedPositionOrder && byte != kEscape && !IsDroppedControl(byte);
+            character[b] = static_cast<char16_t>(AnsiToCodePoint(byte));
+        }
+    }
+};
+
+const PlainBytes& Plain()
+{
+    static const PlainBytes tables;
+    return tables;
 }
+
 
 // How often the walk lets the caller pump messages and cancel: every so many bytes, or
 // once so long has passed (the clock read every kClockStep bytes).
@@ -74,8 +94,9 @@ void CScsTextDecoder::AppendToLine(const BYTE* text, size_t length)
     const qsizetype at = m_line.size();
     m_line.resize(at + static_cast<qsizetype>(end));
     QChar* out = m_line.data() + at;
+    const char16_t* characters = Plain().character;
     for (size_t i = 0; i < end; ++i)
-        out[i] = QChar(static_cast<char16_t>(AnsiToCodePoint(text[i])));
+        out[i] = QChar(characters[text[i]]);
 }
 
 BOOL CScsTextDecoder::Walk(bool final, const KeepGoing& keepGoing)
@@ -161,7 +182,8 @@ BOOL CScsTextDecoder::Walk(bool final, const KeepGoing& keepGoing)
             // The plain run up to the next control, or the next check, copied at once.
             size_t end = i + 1;
             const size_t limit = keepGoing ? std::min(n, std::max(i + 1, std::min(nextCheck, nextClock))) : n;
-            while (end < limit && IsPlain(b[end], t[end]))
+            const PlainBytes& plain = Plain();
+            while (end < limit && plain.raw[b[end]] && plain.converted[t[end]])
                 ++end;
             AppendToLine(&t[i], end - i);
             i = end;
