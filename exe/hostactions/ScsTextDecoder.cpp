@@ -90,13 +90,14 @@ void CScsTextDecoder::EndLine(bool trimLeadingBlanks)
 
 void CScsTextDecoder::AppendToLine(const BYTE* text, size_t length)
 {
-    const size_t end = static_cast<size_t>(std::find(text, text + length, 0) - text);
     const qsizetype at = m_line.size();
-    m_line.resize(at + static_cast<qsizetype>(end));
+    m_line.resize(at + static_cast<qsizetype>(length));
     QChar* out = m_line.data() + at;
     const char16_t* characters = Plain().character;
-    for (size_t i = 0; i < end; ++i)
+    size_t i = 0;
+    for (; i < length && text[i] != 0; ++i)
         out[i] = QChar(characters[text[i]]);
+    m_line.truncate(at + static_cast<qsizetype>(i));
 }
 
 BOOL CScsTextDecoder::Walk(bool final, const KeepGoing& keepGoing)
