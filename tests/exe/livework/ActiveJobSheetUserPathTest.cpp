@@ -26,6 +26,7 @@
 #include "VantrelObjectPropertiesSheet.h"
 #include "VantrelWRKOBJ2Pane.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -951,21 +952,24 @@ TEST_F(ActiveJobSheetUserPathTest, AJobWithoutSqlShowsTheGroupsAloneAndALostQuer
 // enables all four commands and its Work with table opens the tables pane on it.
 TEST_F(ActiveJobSheetUserPathTest, TheLocksPagesListTheHostsLocksOfTheJobByScope)
 {
-    CActiveJobSheet* sheet = OpenJob("QPADEV0001QSECOFR   000007");
+    // The collector waits for a file another job holds.
+    CActiveJobSheet* sheet = OpenJob("QYPSPFRCOLQSYS      000006");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     const auto hostRows = [&](const char* scope)
     {
         LookupRows rows;
         EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
-                                                "SELECT OBJECT_NAME, OBJECT_LIBRARY, OBJECT_TYPE, LOCK_STATE FROM "
-                                                "TABLE(QSYS2.JOB_LOCK_INFO('000007/QSECOFR/QPADEV0001')) X WHERE " +
+                                                "SELECT OBJECT_NAME, OBJECT_LIBRARY, OBJECT_TYPE, LOCK_STATE, "
+                                                "LOCK_STATUS FROM TABLE(QSYS2.JOB_LOCK_INFO('000006/QSYS/QYPSPFRCOL')) "
+                                                "X WHERE " +
                                                     CString(scope) + " ORDER BY OBJECT_NAME",
                                                 {}, 100, m_window.get(), rows));
         QStringList texts;
         for (size_t i = 0; i < rows.rows.size(); ++i)
             texts << (CString(rows.Value(i, "OBJECT_NAME")).Trim() + " " + CString(rows.Value(i, "OBJECT_LIBRARY")).Trim() +
-                      " " + CString(rows.Value(i, "OBJECT_TYPE")).Trim() + " " + CString(rows.Value(i, "LOCK_STATE")).Trim())
+                      " " + CString(rows.Value(i, "OBJECT_TYPE")).Trim() + " " + CString(rows.Value(i, "LOCK_STATE")).Trim() +
+                      " " + CString(rows.Value(i, "LOCK_STATUS")).Trim())
                          .Q();
         return texts;
     };
@@ -973,15 +977,16 @@ TEST_F(ActiveJobSheetUserPathTest, TheLocksPagesListTheHostsLocksOfTheJobByScope
     {
         QStringList texts;
         for (int i = 0; i < page.m_list.GetItemCount(); ++i)
-            texts << (CString(GetListCellText(&page.m_list, i, 0)).Trim() + " " +
-                      CString(GetListCellText(&page.m_list, i, 1)).Trim() + " " +
-                      CString(GetListCellText(&page.m_list, i, 2)).Trim() + " " +
-                      CString(GetListCellText(&page.m_list, i, 4)).Trim())
-                         .Q();
+        {
+            CString row;
+            for (int column : {0, 1, 2, 4, 5})
+                row += (column ? " " : "") + CString(GetListCellText(&page.m_list, i, column)).Trim();
+            texts << row.Q();
+        }
         return texts;
     };
     const QStringList jobLocks = hostRows("LOCK_SCOPE <> 'THREAD'");
-    ASSERT_GE(jobLocks.size(), 3) << jobLocks.join(", ").toStdString();
+    ASSERT_GE(jobLocks.size(), 2) << jobLocks.join(", ").toStdString();
     CActiveJobPageLocks& job = sheet->m_pageJobLocks;
     ShowPage(*sheet, job);
     ASSERT_FALSE(HasFatalFailure());
@@ -994,22 +999,97 @@ TEST_F(ActiveJobSheetUserPathTest, TheLocksPagesListTheHostsLocksOfTheJobByScope
     ASSERT_TRUE(PumpUntil([&] { return !thread.IsBusy(); }, 30000));
     EXPECT_EQ(pageRows(thread), hostRows("LOCK_SCOPE = 'THREAD'"));
 
-    // The file's row enables the four commands; Work with table opens the tables pane.
+    const UINT buttons[] = {CActiveJobPageLocks::kProperties, CActiveJobPageLocks::kWorkWithObject,
+                            CActiveJobPageLocks::kWorkWithTable, CActiveJobPageLocks::kWorkWithLocks};
+    const auto enabled = [&](CActiveJobPageLocks& page)
+    {
+        QString states;
+        for (UINT id : buttons)
+            states += page.GetDlgItem(static_cast<int>(id))->IsWindowEnabled() ? "1" : "0";
+        return states;
+    };
+    // The buttons by the one selected row's type (properties, objects, tables, locks), over the
+    // rows of the waiting job and of the job that holds its locks; two rows selected: none.
+    const auto expectedFor = [](const CString& type)
+    { return type == "*MEM" || type == "QDDS" ? "0000" : type == "*FILE" ? "1111" : "1101"; };
+    QStringList types;
+    // The window made large enough to show the whole list, as a user enlarges it, until the
+    // next sheet opens or the case ends.
+    std::shared_ptr<void> enlarged;
+    const auto checkEnabling = [&](CActiveJobPageLocks& page)
+    {
+        QWidget* viewport = ListRowMouse::Table(page.m_list)->viewport();
+        QWidget* top = viewport->window();
+        enlarged = std::shared_ptr<void>(nullptr, [top, before = top->size()](void*) { top->resize(before); });
+        top->resize(1200, 1000);
+        EXPECT_TRUE(PumpUntil(
+            [&] { return top->rect().contains(QRect(viewport->mapTo(top, QPoint(0, 0)), viewport->size())); }, 10000));
+        for (int row = 0; row < page.m_list.GetItemCount(); ++row)
+        {
+            const CString type = CString(GetListCellText(&page.m_list, row, 2)).Trim();
+            types << type.Q();
+            ListRowMouse::ClickRow(page.m_list, row);
+            EXPECT_TRUE(PumpUntil(
+                [&] { return page.m_list.GetSelectedCount() == 1 && enabled(page) == expectedFor(type); }, 10000))
+                << type.GetString() << ": " << enabled(page).toStdString();
+        }
+        ListRowMouse::ClickRow(page.m_list, 0);
+        ListRowMouse::ClickRow(page.m_list, 1, Qt::ControlModifier);
+        EXPECT_TRUE(PumpUntil([&] { return page.m_list.GetSelectedCount() == 2 && enabled(page) == "0000"; }, 10000))
+            << enabled(page).toStdString();
+    };
     ShowPage(*sheet, job);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return !job.IsBusy() && job.m_list.GetItemCount() == jobLocks.size(); }, 30000));
-    const int file = static_cast<int>(pageRows(job).indexOf(QRegularExpression("QAZKMCOLS QUSRSYS \\*FILE .*")));
-    ASSERT_GE(file, 0);
-    ListRowMouse::ClickRow(job.m_list, file);
-    CWnd* tables = job.GetDlgItem(CActiveJobPageLocks::kWorkWithTable);
-    ASSERT_NE(tables, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return tables->IsWindowEnabled(); }, 10000));
-    for (UINT id : {CActiveJobPageLocks::kProperties, CActiveJobPageLocks::kWorkWithObject,
-                    CActiveJobPageLocks::kWorkWithLocks})
-        EXPECT_TRUE(job.GetDlgItem(static_cast<int>(id))->IsWindowEnabled()) << id;
-    QTest::mouseClick(tables->GetWidget(), Qt::LeftButton);
-    EXPECT_TRUE(PumpUntil([&] { return m_window->m_TablesPane.Get() != nullptr; }, 30000))
-        << Logged().right(1500).toStdString();
+    checkEnabling(job);
+
+    // The object the job waits for: each command opens its pane, or its sheet, on that object.
+    const int waited = static_cast<int>(pageRows(job).indexOf(QRegularExpression(".* WAITING")));
+    ASSERT_GE(waited, 0) << pageRows(job).join(", ").toStdString();
+    const CString object = CString(GetListCellText(&job.m_list, waited, 0)).Trim();
+    const CString library = CString(GetListCellText(&job.m_list, waited, 1)).Trim();
+    const CString type = CString(GetListCellText(&job.m_list, waited, 2)).Trim();
+    ListRowMouse::ClickRow(job.m_list, waited);
+    ASSERT_TRUE(PumpUntil([&] { return job.m_list.GetSelectedCount() == 1 && enabled(job) == expectedFor(type); },
+                          10000));
+    CWnd* objects = PaneFrom(*job.GetDlgItem(static_cast<int>(CActiveJobPageLocks::kWorkWithObject)),
+                             m_window->m_ObjectsPane, IDC_OBJPANE_NAME);
+    ASSERT_NE(objects, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(Shown(*objects, IDC_OBJPANE_LIBRARY) + "/" + Shown(*objects, IDC_OBJPANE_NAME) + " " +
+                  Shown(*objects, IDC_OBJPANE_TYPE),
+              library + "/" + object + " " + type);
+    CWnd* locks = PaneFrom(*job.GetDlgItem(static_cast<int>(CActiveJobPageLocks::kWorkWithLocks)),
+                           m_window->m_ObjectLocksPane, IDC_LOCKPANE_OBJECT);
+    ASSERT_NE(locks, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(Shown(*locks, IDC_LOCKPANE_LIBRARY) + "/" + Shown(*locks, IDC_LOCKPANE_OBJECT), library + "/" + object);
+    EXPECT_EQ(Shown(*locks, IDC_LOCKPANE_MEMBER), "");
+    ASSERT_TRUE(SheetOpensFrom(*job.GetDlgItem(static_cast<int>(CActiveJobPageLocks::kProperties)),
+                               library + "/" + object + " " + type + " Properties"));
+
+    // The holding job's file: Work with table opens the tables pane on it. Its sheet opens in
+    // the window of the size it had, which is then enlarged again.
+    CloseSheet(*sheet);
+    ASSERT_FALSE(HasFatalFailure());
+    enlarged.reset();
+    ASSERT_FALSE(HasFatalFailure());
+    CActiveJobSheet* holder = OpenJob("QPADEV0001QSECOFR   000007");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(holder, nullptr);
+    CActiveJobPageLocks& held = holder->m_pageJobLocks;
+    ShowPage(*holder, held);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !held.IsBusy() && held.m_list.GetItemCount() >= 2; }, 30000));
+    checkEnabling(held);
+    EXPECT_TRUE(types.contains("*FILE")) << types.join(",").toStdString();
+    const int file = static_cast<int>(pageRows(held).indexOf(QRegularExpression("QAZKMCOLS QUSRSYS \\*FILE .*")));
+    ASSERT_GE(file, 0) << pageRows(held).join(", ").toStdString();
+    ListRowMouse::ClickRow(held.m_list, file);
+    ASSERT_TRUE(PumpUntil([&] { return held.m_list.GetSelectedCount() == 1 && enabled(held) == "1111"; }, 10000));
+    CWnd* tables = PaneFrom(*held.GetDlgItem(static_cast<int>(CActiveJobPageLocks::kWorkWithTable)),
+                            m_window->m_TablesPane, IDC_TABLESPANE_FILE);
+    ASSERT_NE(tables, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(Shown(*tables, IDC_TABLESPANE_LIBRARY) + "/" + Shown(*tables, IDC_TABLESPANE_FILE), "QUSRSYS/QAZKMCOLS")
+        << held.m_strLastMessage.GetString();
 }
 
 // The environment page of a job with variables of its own: its Job view lists the job's
@@ -1030,6 +1110,20 @@ TEST_F(ActiveJobSheetUserPathTest, TheEnvironmentPageListsAndComparesTheJobsAndT
     const int jobReads = count("SPOOLED_FILE_DATA");
     CActiveJobPageEnvVars& page = sheet->m_pageEnvVars;
     const qsizetype lostLinks = Logged().count("link to system");
+    // Another job's listing, printed by the user a second before the page prints its own: the
+    // page reads the newer of the two.
+    ASSERT_EQ(Run("QSYS/DSPJOB JOB(000003/QSYS/QSYSWRK) OUTPUT(*PRINT) OPTION(*ENVVAR)"), 0);
+    LookupRows printed;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT CREATION_TIMESTAMP FROM TABLE(QSYS2.SPOOLED_FILE_INFO(USER_NAME "
+                                            "=> '*CURRENT')) X WHERE SPOOLED_FILE_NAME = 'QPDSPJOB' ORDER BY "
+                                            "CREATION_TIMESTAMP DESC",
+                                            {}, 10, m_window.get(), printed));
+    ASSERT_FALSE(printed.rows.empty());
+    const QString otherPrinted = CString(printed.Value(0, "CREATION_TIMESTAMP")).Q().left(19);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return QDateTime::currentDateTime().toString("yyyy-MM-dd-hh.mm.ss") > otherPrinted; }, 5000))
+        << otherPrinted.toStdString();
     ASSERT_EQ(Control("dropstatement 1 SPOOLED_FILE_DATA"), "ok");
     ShowPage(*sheet, page);
     ASSERT_FALSE(HasFatalFailure());
