@@ -165,6 +165,9 @@ protected:
         CloseSheet(*opened);
         return !HasFatalFailure();
     }
+    // The sheet's cases by the record its opener fills, on a host of the release: its title,
+    // its tabs and the page it opens on.
+    void ExpectSheetCases(int release);
     // The sheet's tabs, in order.
     static QStringList PageCaptions(CActiveJobSheet& sheet)
     {
@@ -1345,6 +1348,89 @@ class ActiveJobSheetOlderHostTest : public ActiveJobSheetUserPathTest
 protected:
     static void SetUpTestSuite() { StartDemoHostOfRelease("V7R2M0"); }
 };
+
+const QStringList kLivePages = {"Call stack",   "Details",          "Library list", "Job locks",
+                                "Thread locks", "Open files",       "Open IFS objects", "Env vars"};
+const QStringList kJvmPages = {"PASE env vars", "JVM arguments",          "JVM properties",
+                               "JVM locks",     "JVM garbage collection", "JVM threads"};
+const QStringList kSqlPages = {"SQL info", "SQL open cursors"};
+
+void ActiveJobSheetUserPathTest::ExpectSheetCases(int release)
+{
+    const struct
+    {
+        int release; // 0: any
+        const char* system;
+        bool active;
+        bool jvm;
+        const char* messageId;
+        int startPage;
+        const char* title;
+        QStringList pages;
+        int shown;
+    } cases[] = {
+        {0, "simhost", true, false, "", 0, "Active Job QSYSWRK/QSYS/000003 Properties - simhost",
+         kLivePages + kSqlPages, 0},
+        {0, "simhost", true, false, "", 2, "Active Job QSYSWRK/QSYS/000003 Properties - simhost",
+         kLivePages + kSqlPages, 2},
+        // A message first: the opener's start page still names the page it meant.
+        {0, "simhost", true, false, "CPF1124", 0, "Active Job QSYSWRK/QSYS/000003 Properties - simhost",
+         QStringList{"Message"} + kLivePages + kSqlPages, 1},
+        // An ended job: no live pages; its message alone, or nothing.
+        {0, "simhost", false, false, "CPF1124", 0, "Job QSYSWRK/QSYS/000003 Properties - simhost",
+         QStringList{"Message"}, 0},
+        {0, "simhost", false, true, "", 0, "Job QSYSWRK/QSYS/000003 Properties - simhost", QStringList{}, 0},
+        // The JVM's six pages from 7.3 on.
+        {730, "simhost", true, true, "", 0, "Active Job QSYSWRK/QSYS/000003 Properties - simhost",
+         kLivePages + kJvmPages + kSqlPages, 0},
+        {720, "simhost", true, true, "", 0, "Active Job QSYSWRK/QSYS/000003 Properties - simhost",
+         kLivePages + kSqlPages, 0},
+        // A system named in upper case is named in lower case once the sheet has loaded.
+        {0, "SIMHOST", true, false, "", 0, "Active Job QSYSWRK/QSYS/000003 Properties - SIMHOST",
+         kLivePages + kSqlPages, 0},
+    };
+    for (const auto& c : cases)
+    {
+        if (c.release && (c.release >= 730) != (release >= 730))
+            continue;
+        SCOPED_TRACE(std::string(c.title) + " " + c.messageId + (c.jvm ? " jvm" : "") + " page " +
+                     std::to_string(c.startPage));
+        CActiveJobRecord record = CActiveJobSheet::RecordOf("QSYSWRK", "QSYS", "000003", c.jvm);
+        record.m_bActive = c.active;
+        record.m_strMessageId = c.messageId;
+        if (*c.messageId)
+        {
+            record.m_strMessageQueueLibrary = "QSYS";
+            record.m_strMessageQueue = "QSYSOPR";
+        }
+        SheetMap sheets;
+        auto* sheet = new CActiveJobSheet(nullptr, c.system, record, m_window.get(), c.startPage, 0, CString());
+        ASSERT_TRUE(sheet->OpenPropertySheet(m_window.get(), &sheets));
+        const HWND handle = sheet->GetSafeHwnd();
+        EXPECT_EQ(sheet->GetCaptionText(), c.title);
+        EXPECT_EQ(PageCaptions(*sheet), c.pages);
+        if (!c.pages.isEmpty())
+        {
+            EXPECT_EQ(sheet->GetActiveIndex(), c.shown);
+        }
+        EXPECT_EQ(sheet->m_strSystemName, "simhost");
+        EXPECT_GE(sheet->DumpViewInfo().Find("<m_strSystemName=simhost>*;"), 0);
+        PumpUntil([&] { return !sheet->IsBusy(); }, 30000);
+        sheet->DestroyWindow();
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 10000));
+    }
+}
+
+// The sheet's title, pages and first page by what its opener put in the job's record.
+TEST_F(ActiveJobSheetUserPathTest, TheSheetsPagesFollowTheJobsRecord)
+{
+    ExpectSheetCases(750);
+}
+
+TEST_F(ActiveJobSheetOlderHostTest, TheSheetsPagesFollowTheJobsRecord)
+{
+    ExpectSheetCases(720);
+}
 
 // A JVM job's sheet there: the JVM flag is set, but the sheet offers none of the JVM's pages.
 TEST_F(ActiveJobSheetOlderHostTest, AJvmJobsSheetHasNoJvmPagesBeforeReleaseSevenThree)
