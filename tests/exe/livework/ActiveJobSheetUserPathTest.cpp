@@ -17,6 +17,8 @@
 #include "ObjectSearch.h"
 #include "TableSearch.h"
 #include "ReportWindowClasses.h"
+#include "VantrelMergedWnd.h"
+#include "VantrelPropSheetView.h"
 #include "ODBCDataManager.h"
 #include "SheetUserEvents.h"
 #include "VantrelPreferences.h"
@@ -648,16 +650,60 @@ TEST_F(ActiveJobSheetUserPathTest, AMergedWindowsCopyShowsTheSameJobOnTheSamePag
     EXPECT_EQ(sheet->DumpViewInfo(), "CActiveJobSheet\r\n<m_strSystemName=" + system + ">*;\r\n<m_strJobName=" +
                                          sheet->m_strJobName + ">*;\r\n<m_strJobUser=" + sheet->m_strJobUser +
                                          ">*;\r\n<m_strJobNumber=" + sheet->m_strJobNumber + ">*;\r\n<page=1>*;\r\n");
-    const SheetJoiner* joiner = FindSheetJoiner("CActiveJobSheet");
-    ASSERT_NE(joiner, nullptr);
-    std::unique_ptr<CAppPropertySheet> copy((*joiner)(*sheet, m_window.get()));
-    auto* job = dynamic_cast<CActiveJobSheet*>(copy.get());
-    ASSERT_NE(job, nullptr);
-    EXPECT_EQ(job->m_strJobName, sheet->m_strJobName);
-    EXPECT_EQ(job->m_strJobNumber, sheet->m_strJobNumber);
+    // The main window's Join horizontally, once the user has closed the connections window:
+    // the explorer and the sheet's window become one merged window, which shows a new sheet of
+    // the same job on the same page.
+    std::vector<CVantrelMDIChildWndEx*> windows;
+    m_window->GetChildWnds(&windows);
+    for (CVantrelMDIChildWndEx* window : windows)
+        if (window->GetActiveView() && CString(window->GetActiveView()->GetRuntimeClass()->m_lpszClassName) ==
+                                           "CVantrelConnectionListView")
+        {
+            const HWND closed = window->GetSafeHwnd();
+            ::SendMessage(closed, WM_CLOSE, 0, 0);
+            ASSERT_TRUE(PumpUntil([&] { return !IsWindow(closed); }, 10000));
+        }
+    windows.clear();
+    m_window->GetChildWnds(&windows);
+    ASSERT_EQ(windows.size(), 2u);
+    const CString name = sheet->m_strJobName;
+    const CString number = sheet->m_strJobNumber;
+    const int pages = sheet->GetPageCount();
+    const HWND original = sheet->GetSafeHwnd();
+    m_window->SendMessage(WM_COMMAND, ID_FRAME_JOIN_HORZ, 0);
+    CVantrelMergedWnd* merged = nullptr;
+    CActiveJobSheet* job = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            std::vector<CVantrelMDIChildWndEx*> children;
+            m_window->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                if (auto* found = dynamic_cast<CVantrelMergedWnd*>(child))
+                    merged = found;
+            // The merged window's panes, in the joined windows' order: the explorer's, then the sheet's.
+            for (int row = 0; merged && !job && row < 2; ++row)
+                for (int column = 0; !job && column < 2; ++column)
+                    if (auto* view = dynamic_cast<CVantrelPropSheetView*>(merged->m_wndSplitter.GetPane(row, column)))
+                        job = dynamic_cast<CActiveJobSheet*>(view->GetSheet());
+            return merged && job && job->GetSafeHwnd() && !IsWindow(original);
+        },
+        30000))
+        << [&]
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        std::string text = std::to_string(children.size()) + " children:";
+        for (CVantrelMDIChildWndEx* child : children)
+            text += std::string(" ") + child->GetRuntimeClass()->m_lpszClassName;
+        return text + (job ? " a sheet" : " no sheet") + (IsWindow(original) ? ", the original open" : "");
+    }();
+    EXPECT_NE(static_cast<void*>(job), static_cast<void*>(sheet));
+    EXPECT_EQ(job->m_strJobName, name);
+    EXPECT_EQ(job->m_strJobNumber, number);
     EXPECT_TRUE(job->IsGeneralInfoLoaded()) << job->m_strLastError.GetString();
-    EXPECT_EQ(job->GetPageCount(), sheet->GetPageCount());
-    EXPECT_EQ(job->m_nStartPage, 1);
+    EXPECT_EQ(job->GetPageCount(), pages);
+    EXPECT_EQ(job->GetActiveIndex(), 1);
 }
 
 // The library list of the session's own server job: its system part, then its user part, each
