@@ -428,11 +428,12 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     const std::vector<QStringList> expected = {
         {"1", "OLE", "QCMD", "QCMD", "", "114", "", "", "Yes"},
         {"2", "ILE", "APPLIB/PGMA", "APPLIB/MODA", "main", "42, 43, 0", "", "", "Yes"},
-        {"3", "ILE", "QWCRDTAA", "QWCRDTAA", "QWCRDTAA", "7", "", "", "Yes"},
-        {"4", "PASE 64", "/start", "crt0", "__start", "12", "000000001000023C", "0000003C", ""},
-        {"5", "PASE 32", "/usr/lib", "crt0", "__start", "12", "000000001000023C", "0000003C", ""},
-        {"6", "JVA", "com/example/Main", "", "run(([Ljava/lang/String;)V)", "27", "", "5", ""},
-        {"7", "", "", "", "", "", "", "", ""},
+        {"3", "ILE", "APPLIB/SRVA", "APPLIB/SRVM2", "PriceOf", "18", "", "", "Yes"},
+        {"4", "ILE", "QWCRDTAA", "QWCRDTAA", "QWCRDTAA", "7", "", "", "Yes"},
+        {"5", "PASE 64", "/start", "crt0", "__start", "12", "000000001000023C", "0000003C", ""},
+        {"6", "PASE 32", "/usr/lib", "crt0", "__start", "12", "000000001000023C", "0000003C", ""},
+        {"7", "JVA", "com/example/Main", "", "run(([Ljava/lang/String;)V)", "27", "", "5", ""},
+        {"8", "", "", "", "", "", "", "", ""},
     };
     EXPECT_EQ(StackRows(page), expected) << "without *SERVICE no LIC level";
     CWnd* includeLic = page.GetDlgItem(CActiveJobPageCallStack::kIncludeLic);
@@ -448,16 +449,20 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     ASSERT_NE(sheet, nullptr);
     CActiveJobPageCallStack& serviced = sheet->m_pageCallStack;
     ASSERT_TRUE(PumpUntil([&] { return serviced.m_bInitDone && serviced.m_list.GetItemCount() > 0; }, 30000));
+    // The window made large enough to show the whole list, as a user enlarges it.
+    QWidget* top = ListRowMouse::Table(serviced.m_list)->viewport()->window();
+    const std::shared_ptr<void> restore(nullptr, [top, before = top->size()](void*) { top->resize(before); });
+    top->resize(1200, 1000);
     std::vector<QStringList> rows = StackRows(serviced);
-    ASSERT_EQ(rows.size(), 8u);
-    EXPECT_EQ(rows[5], (QStringList{"6", "LIC", "", "", "#cfmir", "", "", "000001A4", ""}));
-    EXPECT_EQ(rows[7][0], "8");
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[6], (QStringList{"7", "LIC", "", "", "#cfmir", "", "", "000001A4", ""}));
+    EXPECT_EQ(rows[8][0], "9");
     EXPECT_TRUE(serviced.GetDlgItem(CActiveJobPageCallStack::kIncludeLic)->IsWindowVisible());
 
     // The option off by its check box: the LIC level goes, the numbers stay consecutive.
     CWnd* box = serviced.GetDlgItem(CActiveJobPageCallStack::kIncludeLic);
     QTest::mouseClick(box->GetWidget(), Qt::LeftButton);
-    ASSERT_TRUE(PumpUntil([&] { return !serviced.IsWorkerRunning() && serviced.m_list.GetItemCount() == 7; }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return !serviced.IsWorkerRunning() && serviced.m_list.GetItemCount() == 8; }, 30000))
         << MessageOf(serviced).GetString() << " " << serviced.m_iIncludeLIC << " " << serviced.m_list.GetItemCount();
     EXPECT_EQ(serviced.m_iIncludeLIC, 0);
     EXPECT_EQ(StackRows(serviced), expected);
@@ -467,10 +472,10 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     CWnd* workWith = serviced.GetDlgItem(CActiveJobPageCallStack::kWorkWithProgram);
     ASSERT_NE(workWith, nullptr);
     EXPECT_FALSE(workWith->IsWindowEnabled());
-    ListRowMouse::ClickRow(serviced.m_list, 5);
+    ListRowMouse::ClickRow(serviced.m_list, 6);
     ASSERT_TRUE(PumpUntil([&] { return serviced.m_list.GetSelectedCount() == 1; }, 10000));
     EXPECT_FALSE(workWith->IsWindowEnabled()) << "a Java level";
-    ListRowMouse::ClickRow(serviced.m_list, 2);
+    ListRowMouse::ClickRow(serviced.m_list, 3);
     ASSERT_TRUE(PumpUntil([&] { return workWith->IsWindowEnabled(); }, 10000));
     CVantrelWRKOBJ2Pane* objects = ObjectsPaneFrom(*workWith);
     ASSERT_NE(objects, nullptr) << Logged().right(1500).toStdString();
@@ -480,7 +485,12 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     ASSERT_NE(properties, nullptr);
     EXPECT_TRUE(properties->IsWindowEnabled());
     ASSERT_TRUE(SheetOpensFrom(*properties, "QWCRDTAA *PGM Properties"));
-    ListRowMouse::ClickRow(serviced.m_list, 3);
+    // A service program's level: no *PGM of the name, so its *SRVPGM's sheet.
+    ListRowMouse::ClickRow(serviced.m_list, 2);
+    ASSERT_TRUE(PumpUntil([&] { return serviced.m_list.GetSelectedCount() == 1 && properties->IsWindowEnabled(); },
+                          10000));
+    ASSERT_TRUE(SheetOpensFrom(*properties, "APPLIB/SRVA *SRVPGM Properties"));
+    ListRowMouse::ClickRow(serviced.m_list, 4);
     ASSERT_TRUE(PumpUntil([&] { return !properties->IsWindowEnabled(); }, 10000)) << "a PASE level";
     EXPECT_FALSE(workWith->IsWindowEnabled());
 
@@ -587,7 +597,7 @@ TEST_F(ActiveJobSheetUserPathTest, AThreadTheHostNoLongerListsShowsTheInitialThr
         },
         30000));
     CActiveJobPageCallStack& stack = sheet->m_pageCallStack;
-    EXPECT_TRUE(PumpUntil([&] { return stack.m_bInitDone && !stack.IsWorkerRunning() && stack.m_list.GetItemCount() == 7; },
+    EXPECT_TRUE(PumpUntil([&] { return stack.m_bInitDone && !stack.IsWorkerRunning() && stack.m_list.GetItemCount() == 8; },
                           30000))
         << stack.m_list.GetItemCount();
     EXPECT_EQ(sheet->m_strThread, "0000002A");
