@@ -33,6 +33,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -147,7 +148,8 @@ protected:
     }
     // The button clicked: the properties sheet whose caption starts with the text, once its pages
     // have read the object (a busy sheet refuses to close), closed again; FALSE when none opened.
-    bool SheetOpensFrom(CWnd& button, const CString& caption)
+    bool SheetOpensFrom(CWnd& button, const CString& caption,
+                        const std::function<void(CAppPropertySheet&)>& check = nullptr)
     {
         QTest::mouseClick(button.GetWidget(), Qt::LeftButton);
         CAppPropertySheet* opened = nullptr;
@@ -164,6 +166,8 @@ protected:
         if (!opened)
             return false;
         EXPECT_TRUE(PumpUntil([&] { return !opened->IsBusy(); }, 30000));
+        if (check)
+            check(*opened);
         CloseSheet(*opened);
         return !HasFatalFailure();
     }
@@ -489,7 +493,17 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     ListRowMouse::ClickRow(serviced.m_list, 2);
     ASSERT_TRUE(PumpUntil([&] { return serviced.m_list.GetSelectedCount() == 1 && properties->IsWindowEnabled(); },
                           10000));
-    ASSERT_TRUE(SheetOpensFrom(*properties, "APPLIB/SRVA *SRVPGM Properties"));
+    // It belongs to the explorer's job node, as the job's sheet does.
+    ASSERT_NE(sheet->m_pOwnerFolder, nullptr);
+    auto* node = dynamic_cast<CFolderJob*>(sheet->m_pOwnerFolder);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetJobNumber().Trim(), sheet->m_strJobNumber);
+    ASSERT_TRUE(SheetOpensFrom(*properties, "APPLIB/SRVA *SRVPGM Properties",
+                               [&](CAppPropertySheet& opened)
+                               {
+                                   EXPECT_EQ(opened.m_pOwnerFolder, sheet->m_pOwnerFolder);
+                                   EXPECT_TRUE(opened.m_bOwnerManaged);
+                               }));
     ListRowMouse::ClickRow(serviced.m_list, 4);
     ASSERT_TRUE(PumpUntil([&] { return !properties->IsWindowEnabled(); }, 10000)) << "a PASE level";
     EXPECT_FALSE(workWith->IsWindowEnabled());
