@@ -1514,3 +1514,104 @@ TEST_F(ActiveJobSheetOlderHostTest, AJvmJobsSheetHasNoJvmPagesBeforeReleaseSeven
                                                  "SQL open cursors"}));
 }
 } // namespace
+
+namespace
+{
+// The work-with buttons of the live pages by the rows the user selects: a call level's only for
+// one ILE or OPM level naming its program, a library's and an open file's for one row, an IFS
+// object's for one row with a path.
+TEST_F(ActiveJobSheetUserPathTest, TheWorkWithButtonsFollowTheSelectedRows)
+{
+    CActiveJobSheet* sheet = OpenJob(kJobWithoutActivity);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    const std::string number = sheet->m_strJobNumber.ToStdString();
+    ASSERT_EQ(Control("callstack " + number + " mixed"), "ok");
+    ASSERT_EQ(Control("jobfiles " + number + " mixed"), "ok");
+    const auto cleanUp = std::shared_ptr<void>(nullptr,
+                                               [&](void*)
+                                               {
+                                                   Control("callstack " + number + " none");
+                                                   Control("jobfiles " + number + " none");
+                                               });
+    struct PageButtons
+    {
+        CActiveJobPage* page;
+        CVirtualListCtrl* list;
+        std::vector<UINT> buttons;
+    };
+    const PageButtons stack{&sheet->m_pageCallStack,
+                            &sheet->m_pageCallStack.m_list,
+                            {CActiveJobPageCallStack::kWorkWithProgram, CActiveJobPageCallStack::kProgramProperties}};
+    const PageButtons libraries{&sheet->m_pageLibList,
+                                &sheet->m_pageLibList.m_list,
+                                {CActiveJobPageLibList::kWorkWithObjects, CActiveJobPageLibList::kLibraryProperties}};
+    const PageButtons files{&sheet->m_pageOpenFiles,
+                            &sheet->m_pageOpenFiles.m_list,
+                            {CActiveJobPageOpenFiles::kWorkWithObjectLocks, CActiveJobPageOpenFiles::kWorkWithTable,
+                             CActiveJobPageOpenFiles::kFileProperties}};
+    const PageButtons links{&sheet->m_pageOpenIFSFiles,
+                            &sheet->m_pageOpenIFSFiles.m_list,
+                            {CActiveJobPageOpenIFSFiles::kWorkWithLink}};
+    const struct
+    {
+        const PageButtons& page;
+        std::vector<int> rows; // selected, in order; empty: none
+        bool enabled;
+        const char* what;
+    } cases[] = {
+        {stack, {}, false, "no level"},
+        {stack, {0}, true, "an OPM level"},
+        {stack, {1}, true, "an ILE program's level"},
+        {stack, {2}, true, "a service program's level"},
+        {stack, {4}, false, "a PASE level"},
+        {stack, {6}, false, "a Java level"},
+        {stack, {7}, false, "a level of an unknown kind"},
+        {stack, {0, 1}, false, "two levels"},
+        {libraries, {}, false, "no library"},
+        {libraries, {0}, true, "a library"},
+        {libraries, {0, 1}, false, "two libraries"},
+        {files, {}, false, "no file"},
+        {files, {1}, true, "a file"},
+        {files, {0, 1}, false, "two files"},
+        {links, {}, false, "no object"},
+        {links, {1}, true, "an object with a path"},
+        {links, {0, 1}, false, "two objects"},
+    };
+    const CActiveJobPage* shown = nullptr;
+    std::shared_ptr<void> restore;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CVirtualListCtrl& list = *c.page.list;
+        if (shown != c.page.page)
+        {
+            ShowPage(*sheet, *c.page.page);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() > 1 && !c.page.page->IsBusy(); }, 30000));
+            shown = c.page.page;
+            // The window large enough to show the whole list, as a user enlarges it.
+            if (!restore)
+            {
+                QWidget* top = ListRowMouse::Table(list)->viewport()->window();
+                restore = std::shared_ptr<void>(nullptr, [top, before = top->size()](void*) { top->resize(before); });
+                top->resize(1200, 1000);
+            }
+        }
+        for (size_t i = 0; i < c.rows.size(); ++i)
+            ListRowMouse::ClickRow(list, c.rows[i], i ? Qt::ControlModifier : Qt::NoModifier);
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                if (static_cast<size_t>(list.GetSelectedCount()) != c.rows.size())
+                    return false;
+                for (UINT id : c.page.buttons)
+                    if ((c.page.page->GetDlgItem(static_cast<int>(id))->IsWindowEnabled() != FALSE) != c.enabled)
+                        return false;
+                return true;
+            },
+            10000))
+            << "selected " << list.GetSelectedCount();
+    }
+}
+} // namespace
