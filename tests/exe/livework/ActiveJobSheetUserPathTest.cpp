@@ -174,6 +174,15 @@ protected:
     // The sheet's cases by the record its opener fills, on a host of the release: its title,
     // its tabs and the page it opens on.
     void ExpectSheetCases(int release);
+    // The list's window made large enough to show the whole list, as a user enlarges it; its
+    // size comes back when the result goes.
+    static std::shared_ptr<void> Enlarged(CWnd& list)
+    {
+        QWidget* top = ListRowMouse::Table(list)->viewport()->window();
+        std::shared_ptr<void> restore(nullptr, [top, before = top->size()](void*) { top->resize(before); });
+        top->resize(1200, 1000);
+        return restore;
+    }
     // The sheet's tabs, in order.
     static QStringList PageCaptions(CActiveJobSheet& sheet)
     {
@@ -453,10 +462,7 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     ASSERT_NE(sheet, nullptr);
     CActiveJobPageCallStack& serviced = sheet->m_pageCallStack;
     ASSERT_TRUE(PumpUntil([&] { return serviced.m_bInitDone && serviced.m_list.GetItemCount() > 0; }, 30000));
-    // The window made large enough to show the whole list, as a user enlarges it.
-    QWidget* top = ListRowMouse::Table(serviced.m_list)->viewport()->window();
-    const std::shared_ptr<void> restore(nullptr, [top, before = top->size()](void*) { top->resize(before); });
-    top->resize(1200, 1000);
+    const std::shared_ptr<void> enlarged = Enlarged(serviced.m_list);
     std::vector<QStringList> rows = StackRows(serviced);
     ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(rows[6], (QStringList{"7", "LIC", "", "", "#cfmir", "", "", "000001A4", ""}));
@@ -1093,8 +1099,7 @@ TEST_F(ActiveJobSheetUserPathTest, TheLocksPagesListTheHostsLocksOfTheJobByScope
     {
         QWidget* viewport = ListRowMouse::Table(page.m_list)->viewport();
         QWidget* top = viewport->window();
-        enlarged = std::shared_ptr<void>(nullptr, [top, before = top->size()](void*) { top->resize(before); });
-        top->resize(1200, 1000);
+        enlarged = Enlarged(page.m_list);
         EXPECT_TRUE(PumpUntil(
             [&] { return top->rect().contains(QRect(viewport->mapTo(top, QPoint(0, 0)), viewport->size())); }, 10000));
         for (int row = 0; row < page.m_list.GetItemCount(); ++row)
@@ -1522,12 +1527,13 @@ namespace
 // object's for one row with a path.
 TEST_F(ActiveJobSheetUserPathTest, TheWorkWithButtonsFollowTheSelectedRows)
 {
+    // The job is given its levels and files before its sheet reads them.
+    const std::string number = CString(CString(kJobWithoutActivity).Mid(20)).Trim().ToStdString();
+    ASSERT_EQ(Control("callstack " + number + " mixed"), "ok");
+    ASSERT_EQ(Control("jobfiles " + number + " mixed"), "ok");
     CActiveJobSheet* sheet = OpenJob(kJobWithoutActivity);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
-    const std::string number = sheet->m_strJobNumber.ToStdString();
-    ASSERT_EQ(Control("callstack " + number + " mixed"), "ok");
-    ASSERT_EQ(Control("jobfiles " + number + " mixed"), "ok");
     const auto cleanUp = std::shared_ptr<void>(nullptr,
                                                [&](void*)
                                                {
@@ -1590,13 +1596,8 @@ TEST_F(ActiveJobSheetUserPathTest, TheWorkWithButtonsFollowTheSelectedRows)
             ASSERT_FALSE(HasFatalFailure());
             ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() > 1 && !c.page.page->IsBusy(); }, 30000));
             shown = c.page.page;
-            // The window large enough to show the whole list, as a user enlarges it.
             if (!restore)
-            {
-                QWidget* top = ListRowMouse::Table(list)->viewport()->window();
-                restore = std::shared_ptr<void>(nullptr, [top, before = top->size()](void*) { top->resize(before); });
-                top->resize(1200, 1000);
-            }
+                restore = Enlarged(list);
         }
         for (size_t i = 0; i < c.rows.size(); ++i)
             ListRowMouse::ClickRow(list, c.rows[i], i ? Qt::ControlModifier : Qt::NoModifier);
