@@ -9,10 +9,10 @@
 #include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostMessages.h"
+#include "HostObjectDirectory.h"
 #include "HostProfiles.h"
 #include "HostSql.h"
 #include "HostStore.h"
-#include "HostObjectDirectory.h"
 
 #include <algorithm>
 #include <optional>

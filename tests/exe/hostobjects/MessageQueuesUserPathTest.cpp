@@ -12,8 +12,8 @@
 #include "FolderMessageQueue.h"
 #include "FolderMessageQueues.h"
 #include "FolderSystemMsgs.h"
-#include "SheetUserEvents.h"
 #include "FoldersResourceIds.h"
+#include "SheetUserEvents.h"
 
 #include <gtest/gtest.h>
 

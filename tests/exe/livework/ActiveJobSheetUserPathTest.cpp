@@ -10,22 +10,22 @@
 #include "CComboBox.h"
 #include "ComboDropDown.h"
 #include "FolderJob.h"
+#include "LinkSearch.h"
 #include "ListRowMouse.h"
 #include "NumberText.h"
-#include "LinkSearch.h"
+#include "ODBCDataManager.h"
 #include "ObjectLockSearch.h"
 #include "ObjectSearch.h"
-#include "TableSearch.h"
 #include "ReportWindowClasses.h"
-#include "VantrelMergedWnd.h"
-#include "VantrelPropSheetView.h"
-#include "ODBCDataManager.h"
 #include "SheetUserEvents.h"
-#include "VantrelPreferences.h"
-#include "VantrelQueryDefinition.h"
-#include "VantrelRPCMgr.h"
+#include "TableSearch.h"
+#include "VantrelMergedWnd.h"
 #include "VantrelObjectPageIle.h"
 #include "VantrelObjectPropertiesSheet.h"
+#include "VantrelPreferences.h"
+#include "VantrelPropSheetView.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelWRKOBJ2Pane.h"
 
 #include <QtCore/QDateTime>
@@ -497,8 +497,8 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     ASSERT_TRUE(SheetOpensFrom(*properties, "QWCRDTAA *PGM Properties"));
     // A service program's level: no *PGM of the name, so its *SRVPGM's sheet.
     ListRowMouse::ClickRow(serviced.m_list, 2);
-    ASSERT_TRUE(PumpUntil([&] { return serviced.m_list.GetSelectedCount() == 1 && properties->IsWindowEnabled(); },
-                          10000));
+    ASSERT_TRUE(
+        PumpUntil([&] { return serviced.m_list.GetSelectedCount() == 1 && properties->IsWindowEnabled(); }, 10000));
     // It belongs to the explorer's job node, as the job's sheet does.
     ASSERT_NE(sheet->m_pOwnerFolder, nullptr);
     auto* node = dynamic_cast<CFolderJob*>(sheet->m_pOwnerFolder);
@@ -617,8 +617,8 @@ TEST_F(ActiveJobSheetUserPathTest, AThreadTheHostNoLongerListsShowsTheInitialThr
         },
         30000));
     CActiveJobPageCallStack& stack = sheet->m_pageCallStack;
-    EXPECT_TRUE(PumpUntil([&] { return stack.m_bInitDone && !stack.IsWorkerRunning() && stack.m_list.GetItemCount() == 8; },
-                          30000))
+    EXPECT_TRUE(PumpUntil(
+        [&] { return stack.m_bInitDone && !stack.IsWorkerRunning() && stack.m_list.GetItemCount() == 8; }, 30000))
         << stack.m_list.GetItemCount();
     EXPECT_EQ(sheet->m_strThread, "0000002A");
     EXPECT_EQ(sheet->FindThreadEntry(), nullptr);
@@ -686,8 +686,8 @@ TEST_F(ActiveJobSheetUserPathTest, AMergedWindowsCopyShowsTheSameJobOnTheSamePag
     std::vector<CVantrelMDIChildWndEx*> windows;
     m_window->GetChildWnds(&windows);
     for (CVantrelMDIChildWndEx* window : windows)
-        if (window->GetActiveView() && CString(window->GetActiveView()->GetRuntimeClass()->m_lpszClassName) ==
-                                           "CVantrelConnectionListView")
+        if (window->GetActiveView() &&
+            CString(window->GetActiveView()->GetRuntimeClass()->m_lpszClassName) == "CVantrelConnectionListView")
         {
             const HWND closed = window->GetSafeHwnd();
             ::SendMessage(closed, WM_CLOSE, 0, 0);
@@ -1046,8 +1046,9 @@ TEST_F(ActiveJobSheetUserPathTest, TheLocksPagesListTheHostsLocksOfTheJobByScope
                                                 {}, 100, m_window.get(), rows));
         QStringList texts;
         for (size_t i = 0; i < rows.rows.size(); ++i)
-            texts << (CString(rows.Value(i, "OBJECT_NAME")).Trim() + " " + CString(rows.Value(i, "OBJECT_LIBRARY")).Trim() +
-                      " " + CString(rows.Value(i, "OBJECT_TYPE")).Trim() + " " + CString(rows.Value(i, "LOCK_STATE")).Trim() +
+            texts << (CString(rows.Value(i, "OBJECT_NAME")).Trim() + " " +
+                      CString(rows.Value(i, "OBJECT_LIBRARY")).Trim() + " " +
+                      CString(rows.Value(i, "OBJECT_TYPE")).Trim() + " " + CString(rows.Value(i, "LOCK_STATE")).Trim() +
                       " " + CString(rows.Value(i, "LOCK_STATUS")).Trim())
                          .Q();
         return texts;
@@ -1089,8 +1090,9 @@ TEST_F(ActiveJobSheetUserPathTest, TheLocksPagesListTheHostsLocksOfTheJobByScope
     };
     // The buttons by the one selected row's type (properties, objects, tables, locks), over the
     // rows of the waiting job and of the job that holds its locks; two rows selected: none.
-    const auto expectedFor = [](const CString& type)
-    { return type == "*MEM" || type == "QDDS" ? "0000" : type == "*FILE" ? "1111" : "1101"; };
+    const auto expectedFor = [](const CString& type) {
+        return type == "*MEM" || type == "QDDS" ? "0000" : type == "*FILE" ? "1111" : "1101";
+    };
     QStringList types;
     // The window made large enough to show the whole list, as a user enlarges it, until the
     // next sheet opens or the case ends.
@@ -1128,8 +1130,8 @@ TEST_F(ActiveJobSheetUserPathTest, TheLocksPagesListTheHostsLocksOfTheJobByScope
     const CString library = CString(GetListCellText(&job.m_list, waited, 1)).Trim();
     const CString type = CString(GetListCellText(&job.m_list, waited, 2)).Trim();
     ListRowMouse::ClickRow(job.m_list, waited);
-    ASSERT_TRUE(PumpUntil([&] { return job.m_list.GetSelectedCount() == 1 && enabled(job) == expectedFor(type); },
-                          10000));
+    ASSERT_TRUE(
+        PumpUntil([&] { return job.m_list.GetSelectedCount() == 1 && enabled(job) == expectedFor(type); }, 10000));
     CWnd* objects = PaneFrom(*job.GetDlgItem(static_cast<int>(CActiveJobPageLocks::kWorkWithObject)),
                              m_window->m_ObjectsPane, IDC_OBJPANE_NAME);
     ASSERT_NE(objects, nullptr) << Logged().right(1500).toStdString();
@@ -1199,8 +1201,8 @@ TEST_F(ActiveJobSheetUserPathTest, TheEnvironmentPageListsAndComparesTheJobsAndT
                                             {}, 10, m_window.get(), printed));
     ASSERT_FALSE(printed.rows.empty());
     const QString otherPrinted = CString(printed.Value(0, "CREATION_TIMESTAMP")).Q().left(19);
-    ASSERT_TRUE(PumpUntil(
-        [&] { return QDateTime::currentDateTime().toString("yyyy-MM-dd-hh.mm.ss") > otherPrinted; }, 5000))
+    ASSERT_TRUE(
+        PumpUntil([&] { return QDateTime::currentDateTime().toString("yyyy-MM-dd-hh.mm.ss") > otherPrinted; }, 5000))
         << otherPrinted.toStdString();
     ASSERT_EQ(Control("dropstatement 1 SPOOLED_FILE_DATA"), "ok");
     ShowPage(*sheet, page);
@@ -1424,8 +1426,8 @@ protected:
     static void SetUpTestSuite() { StartDemoHostOfRelease("V7R2M0"); }
 };
 
-const QStringList kLivePages = {"Call stack",   "Details",          "Library list", "Job locks",
-                                "Thread locks", "Open files",       "Open IFS objects", "Env vars"};
+const QStringList kLivePages = {"Call stack",   "Details",    "Library list",     "Job locks",
+                                "Thread locks", "Open files", "Open IFS objects", "Env vars"};
 const QStringList kJvmPages = {"PASE env vars", "JVM arguments",          "JVM properties",
                                "JVM locks",     "JVM garbage collection", "JVM threads"};
 const QStringList kSqlPages = {"SQL info", "SQL open cursors"};
@@ -1556,9 +1558,8 @@ TEST_F(ActiveJobSheetUserPathTest, TheWorkWithButtonsFollowTheSelectedRows)
                             &sheet->m_pageOpenFiles.m_list,
                             {CActiveJobPageOpenFiles::kWorkWithObjectLocks, CActiveJobPageOpenFiles::kWorkWithTable,
                              CActiveJobPageOpenFiles::kFileProperties}};
-    const PageButtons links{&sheet->m_pageOpenIFSFiles,
-                            &sheet->m_pageOpenIFSFiles.m_list,
-                            {CActiveJobPageOpenIFSFiles::kWorkWithLink}};
+    const PageButtons links{
+        &sheet->m_pageOpenIFSFiles, &sheet->m_pageOpenIFSFiles.m_list, {CActiveJobPageOpenIFSFiles::kWorkWithLink}};
     const struct
     {
         const PageButtons& page;

@@ -16,12 +16,12 @@
 #include "RecordingZebrunHelper.h"
 #include "SheetFactories.h"
 #include "SheetUserEvents.h"
+#include "VantrelDBConnectionMap.h"
 #include "VantrelListView.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelReg.h"
 #include "VantrelTreeView.h"
-#include "VantrelDBConnectionMap.h"
-#include "VantrelRPCMgr.h"
 #include "fklco.h"
 
 #include <QtCore/QUrl>
@@ -545,8 +545,7 @@ TEST_F(SystemPropertiesUserPathTest, AnEndedSubsystemIsStartedOnlyWhenTheUserSay
         ASSERT_NE(sheet, nullptr);
         CAppPropertiesPageServerConfig& config = sheet->m_pageServerConfig;
         ClickTab(*sheet, config);
-        EXPECT_EQ(m_window->m_questions,
-                  (std::vector<CString>{"The subsystem 'QZKMVK' is not active.  Start it?"}));
+        EXPECT_EQ(m_window->m_questions, (std::vector<CString>{"The subsystem 'QZKMVK' is not active.  Start it?"}));
         EXPECT_EQ(Text(config, CAppPropertiesPageServerConfig::kSubsystemStatus),
                   answer == IDYES ? "Active" : "Not Active");
         EXPECT_EQ(hostStatus(), answer == IDYES ? "ACTIVE" : "INACTIVE");

@@ -5,14 +5,14 @@
 #include "JobWaitReportUserPath.h"
 
 #include "ActiveJobSheet.h"
-#include "SheetUserEvents.h"
 #include "AppLog.h"
 #include "AppPropertySheet.h"
 #include "DocumentOpener.h"
 #include "Globals.h"
-#include "SheetViewIds.h"
 #include "ListCommandIds.h"
 #include "LiveWork.h"
+#include "SheetUserEvents.h"
+#include "SheetViewIds.h"
 
 #include "MainFrm.h"
 #include "MenuBarClick.h"
@@ -491,8 +491,8 @@ TEST_F(SQLEditorUserPathTest, TheJvmPagesOfAJobWithoutAJvmStayEmpty)
     ChooseFromMenu(*editor, ID_LIST_JOB_CALL_STACK);
     auto* sheet = dynamic_cast<CActiveJobSheet*>(ShownSheet());
     ASSERT_NE(sheet, nullptr);
-    for (CActiveJobPage* page : std::initializer_list<CActiveJobPage*>{&sheet->m_pageJvmArgs, &sheet->m_pageJvmLocks,
-                                                                        &sheet->m_pageJvmProps})
+    for (CActiveJobPage* page :
+         std::initializer_list<CActiveJobPage*>{&sheet->m_pageJvmArgs, &sheet->m_pageJvmLocks, &sheet->m_pageJvmProps})
     {
         ASSERT_GE(sheet->GetPageIndex(page), 0);
         ClickSheetTab(*sheet, *page);
