@@ -17,6 +17,22 @@ PartitionPeerFixture::~PartitionPeerFixture()
     Stop();
 }
 
+QStringList PartitionPeerFixture::ConsolePids(const QString& file)
+{
+    QStringList pids;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
+    {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (commandLine.open(QIODevice::ReadOnly))
+        {
+            const QByteArray line = commandLine.readAll();
+            if (line.contains("SSHConsole") && line.contains(file.toUtf8()))
+                pids << pid;
+        }
+    }
+    return pids;
+}
+
 QString PartitionPeerFixture::Home()
 {
     return QStringLiteral("/home/") + SshServerFixture::User();

@@ -51,6 +51,9 @@ public:
     // Ovelk installed ("" removes it).
     bool SetOvelkLevel(const QString& system, const QString& level) const;
 
+    // The ids of the running SSH console processes whose command line names the file.
+    static QStringList ConsolePids(const QString& file);
+
     // The system's connection keys: type, "IP Address" 127.0.0.1, port, host key pin,
     // key file, user and transfer method.
     void WriteConnectionKeys(const QString& system, int transferMethod = 0) const;

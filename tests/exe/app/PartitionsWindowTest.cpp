@@ -400,6 +400,83 @@ TEST_F(PartitionsWindowTest, ThePellorViewsSessionStartsFirstAndItsQueuedCommand
     EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 1));
 }
 
+// The Pellor view's session 0, then the same three commands one-shot (mode 0), in a session
+// opened with them (mode 1) and in the running session (mode 2): each run leaves the echoes
+// and outputs in its file and one entry per command; a second script reads only its own.
+TEST_F(PartitionsWindowTest, EachSessionModeLeavesItsCommandsOutputAndOneEntryPerCommand)
+{
+    m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    MessageBarAnswers answers(m_window->GetMsgBar(), {{NotInstalledQuestion("VIOS1"), "No"}});
+    ASSERT_TRUE(m_window->OpenSSHConnectionView("VIOS1", "Pellor"));
+    const QString sessionInput = GetAppDataDir().Q() + "/VIOS1_0_SSHKeepAlive.txt";
+    const QStringList viewConsole = PartitionPeerFixture::ConsolePids(sessionInput);
+    ASSERT_EQ(viewConsole.size(), 1) << "the view's session 0";
+    if (CWnd* frame = m_window->FindComponentView("VIOS1", 10))
+        frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
+
+    const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "VIOS1");
+    const std::vector<CString> commands = {"echo one", "echo two", "cat /nope"};
+    const CString echoed = "> print \"echo one\" | oem_setup_env\r\none\r\n"
+                           "> print \"echo two\" | oem_setup_env\r\ntwo\r\n"
+                           "> print \"cat /nope\" | oem_setup_env\r\ncat: /nope: No such file or directory\r\n";
+    for (const int mode : {0, 1, 2})
+    {
+        SCOPED_TRACE(mode);
+        const int before = CRemoteCommand::GetCommandCount();
+        CString input;
+        CString output;
+        ASSERT_TRUE(helper->RunSSHCommands(commands, input, output, true, true, false, mode, true, true));
+        EXPECT_TRUE(output.Q().endsWith(mode == 0 ? "/VIOS1_0_SSHKeepAliveRunSSHScript.out"
+                                                  : "/VIOS1_0_SSHKeepAlive.out"))
+            << output.ToStdString();
+        EXPECT_EQ(ReadFileIntoString(output, false), echoed);
+        ASSERT_EQ(CRemoteCommand::GetCommandCount() - before, 3);
+        const std::vector<CString> results = {"one", "two", "cat: /nope: No such file or directory"};
+        for (int i = 0; i < 3; ++i)
+        {
+            const CommandInfo record = CRemoteCommand::GetCommandInfoAt(before + i);
+            EXPECT_EQ(record.m_iKind, COMMAND_KIND_NOTE);
+            EXPECT_EQ(record.m_strCommand, "> " + helper->WrapForPellor(commands[i]));
+            EXPECT_EQ(record.m_strErrorText, results[i]);
+            if (i < 2)
+            {
+                EXPECT_EQ(record.m_strExpectedResult.Find("Complete ("), 0) << record.m_strExpectedResult.ToStdString();
+                EXPECT_TRUE(record.m_strExpectedResult.Q().endsWith(" seconds)"));
+            }
+            else
+                EXPECT_EQ(record.m_strExpectedResult, "FAILED");
+        }
+        EXPECT_TRUE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 0));
+        const QStringList consoles = PartitionPeerFixture::ConsolePids(sessionInput);
+        EXPECT_EQ(consoles.size(), 1) << "one console per session";
+        if (mode == 1)
+        {
+            EXPECT_NE(consoles, viewConsole) << "the session opened anew";
+        }
+        EXPECT_FALSE(QFile::exists(sessionInput));
+    }
+    CString input;
+    CString output;
+    ASSERT_TRUE(helper->RunSSHCommands({"echo three"}, input, output, true, true, false, 2, true, true));
+    EXPECT_EQ(ReadFileIntoString(output, false), "> print \"echo three\" | oem_setup_env\r\nthree\r\n");
+
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    const std::vector<CommandInfo> records = Queued();
+    for (int row = 0; row < static_cast<int>(records.size()); ++row)
+        EXPECT_EQ(StatusCell(row, CVantrelCommandStatusView::kStatus), records[row].m_strStatus);
+    EXPECT_EQ(records.back().m_strStatus.Find("Complete ("), 0) << records.back().m_strStatus.ToStdString();
+
+    helper->CloseSSHConnection();
+    EXPECT_TRUE(PumpUntil([&] { return PartitionPeerFixture::ConsolePids(sessionInput).isEmpty(); }, 10000))
+        << "no console is left";
+}
+
 TEST_F(PartitionsWindowTest, DownloadsAndFileChecksGoThroughThePartitionsFTP)
 {
     ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/report.txt", "line 1\nline 2\n"));
@@ -422,6 +499,17 @@ TEST_F(PartitionsWindowTest, DownloadsAndFileChecksGoThroughThePartitionsFTP)
     ASSERT_TRUE(fetched.open(QIODevice::ReadOnly));
     EXPECT_EQ(fetched.readAll().replace("\r\n", "\n"), "line 1\nline 2\n");
     EXPECT_EQ(opened.m_vecOpened, std::vector<CString>{folder + "report.txt"});
+
+    // Over SSH the file is there but the check is plain FTP's only: false, the FTP server not asked.
+    s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH);
+    // The plain FTP connection of the checks above stays open.
+    m_window->m_transferTest = nullptr;
+    const int connections = s_ftp->ConnectionCount();
+    EXPECT_FALSE(CreateZebrunHelper(m_window->GetSafeHwnd(), "LP01", -1, TRUE)->FileExistsFTP("report.txt"));
+    const CFTPTransfer& session = *m_window->GetConnectionInfo("LP01")->m_pTransferSession;
+    EXPECT_EQ(session.GetMethod(), TRANSFER_SSH);
+    EXPECT_NE(session.GetConnection(), nullptr);
+    EXPECT_EQ(s_ftp->ConnectionCount(), connections);
 }
 
 // A partition's text file in the viewer: read over the partition's FTP with its LF ends, and
