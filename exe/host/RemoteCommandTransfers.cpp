@@ -15,6 +15,7 @@
 #include "TextHelpers.h"
 #include "TransferMethods.h"
 #include "VantrelClipboard.h"
+#include "VantrelPreferences.h"
 #include "ZebrunHelper.h"
 
 #include <QtCore/QFile>
@@ -29,7 +30,9 @@ int CRemoteCommandQueue::RunFTPCommand(CommandInfo& info)
                 "CRemoteCommand::RunFTPCommand");
     ConnectionInfoPtr record = appWnd->GetConnectionInfo(info.m_strSystem);
     CString errorText;
-    if (!record || !record->m_pTransferSession)
+    // A session of a method the connection no longer names is tested anew by the one it names.
+    const int configured = CVantrelPreferences::GetConnectionFTPMethod(info.m_strSystem, info.m_bOwnSettingsKey);
+    if (!record || !record->m_pTransferSession || record->m_pTransferSession->GetMethod() != configured)
     {
         for (int attempt = 0; attempt < 2; ++attempt)
         {

@@ -300,8 +300,22 @@ int CFTPTransferEngine::DownloadSQL(Command& command)
     {
         CUtil util(command.transfer.GetSystem(), 0, command.Frame());
         const BOOL copied = util.CopyIFSFileThroughSQL(command.transfer.GetSystem(), command.remote, command.local);
+        CString reason;
+        if (!copied)
+        {
+            // Why the read brought nothing: no such file, or more than one SQL read takes.
+            CString changed;
+            CString size;
+            CString content;
+            if (!util.GetIFSFileInfo(command.transfer.GetSystem(), command.remote, changed, size, content) ||
+                size.Trim().IsEmpty())
+                reason = " - the file was not found";
+            else if (TextToInt64(size) >= kIFSFileSizeLimit)
+                reason = " - the file's " + size + CString::Formatted(" bytes are more than the %d an SQL read takes",
+                                                                      kIFSFileSizeLimit);
+        }
         command.Status(command.Prefix() + "SQL get " + (copied ? "OK " : "ERROR ") + paths + " (" +
-                           command.Elapsed() + " ms)",
+                           command.Elapsed() + " ms)" + reason,
                        copied ? LOG_INFO : LOG_DEBUG);
         command.Stamp();
         return copied ? 0 : -1;
