@@ -502,13 +502,12 @@ TEST_F(PartitionsWindowTest, DownloadsAndFileChecksGoThroughThePartitionsFTP)
 
     // Over SSH the file is there but the check is plain FTP's only: false, the FTP server not asked.
     s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH);
-    // The plain FTP connection of the checks above stays open.
     m_window->m_transferTest = nullptr;
     const int connections = s_ftp->ConnectionCount();
     EXPECT_FALSE(CreateZebrunHelper(m_window->GetSafeHwnd(), "LP01", -1, TRUE)->FileExistsFTP("report.txt"));
     const CFTPTransfer& session = *m_window->GetConnectionInfo("LP01")->m_pTransferSession;
     EXPECT_EQ(session.GetMethod(), TRANSFER_SSH);
-    EXPECT_NE(session.GetConnection(), nullptr);
+    EXPECT_EQ(session.GetConnection(), nullptr) << "the plain FTP session goes with its method";
     EXPECT_EQ(s_ftp->ConnectionCount(), connections);
 }
 
