@@ -6,6 +6,7 @@
 #include "AppHostSuite.h"
 #include "OpenedDocuments.h"
 #include "PartitionPeerFixture.h"
+#include "RemoteCommandStatus.h"
 
 #include "CListCtrl.h"
 #include "ComponentsDlgIds.h"
@@ -209,11 +210,7 @@ protected:
         SetZebrunHelperFactory(nullptr);
         AppHostSuite::TearDown();
     }
-    CVantrelRCStatusListView* StatusView() const
-    {
-        auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(m_window->GetRemoteCmdStatusFrame()));
-        return frame ? dynamic_cast<CVantrelRCStatusListView*>(frame->GetActiveView()) : nullptr;
-    }
+    CVantrelRCStatusListView* StatusView() const { return RemoteCommandStatusView(*m_window); }
     // Waits for the queue's worker, then for the status view to show every record.
     bool QueueDoneAndShown() const
     {
@@ -229,6 +226,19 @@ protected:
     CString StatusCell(int row, int column) const
     {
         return StatusView()->GetListCtrl().GetItemText(row, column);
+    }
+    // VIOS1's explorer window through OpenSSHConnectionView, its script install declined in
+    // the message bar; the view's SSH test signs on by key (the password it asks is not used).
+    bool OpenPellorView()
+    {
+        m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
+        RegisterSplitterChildWindowClass();
+        InstallTreeViews();
+        InstallExplorerViews();
+        InstallPartitions();
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+        MessageBarAnswers answers(m_window->GetMsgBar(), {{NotInstalledQuestion("VIOS1"), "No"}});
+        return m_window->OpenSSHConnectionView("VIOS1", "Pellor") != FALSE;
     }
     static std::vector<CommandInfo> Queued()
     {
@@ -349,17 +359,9 @@ TEST_F(PartitionsWindowTest, ANoOnTheSecondSystemEndsTheInstallWithTheFirstOnesE
 
 TEST_F(PartitionsWindowTest, ThePellorViewsSessionStartsFirstAndItsQueuedCommandsRunWrapped)
 {
-    // The view's SSH test signs on by key; the password it asks for is not used.
-    m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
     // The session its component window needs is started first; the window opens on the
     // console alone, with no host sign-on for the server.
-    RegisterSplitterChildWindowClass();
-    InstallTreeViews();
-    InstallExplorerViews();
-    InstallPartitions();
-    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
-    MessageBarAnswers answers(m_window->GetMsgBar(), {{NotInstalledQuestion("VIOS1"), "No"}});
-    EXPECT_TRUE(m_window->OpenSSHConnectionView("VIOS1", "Pellor"));
+    EXPECT_TRUE(OpenPellorView());
     ASSERT_TRUE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 0)) << "session 0 starts before the view";
     auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("VIOS1", 10));
     ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
@@ -405,14 +407,7 @@ TEST_F(PartitionsWindowTest, ThePellorViewsSessionStartsFirstAndItsQueuedCommand
 // and outputs in its file and one entry per command; a second script reads only its own.
 TEST_F(PartitionsWindowTest, EachSessionModeLeavesItsCommandsOutputAndOneEntryPerCommand)
 {
-    m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
-    RegisterSplitterChildWindowClass();
-    InstallTreeViews();
-    InstallExplorerViews();
-    InstallPartitions();
-    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
-    MessageBarAnswers answers(m_window->GetMsgBar(), {{NotInstalledQuestion("VIOS1"), "No"}});
-    ASSERT_TRUE(m_window->OpenSSHConnectionView("VIOS1", "Pellor"));
+    ASSERT_TRUE(OpenPellorView());
     const QString sessionInput = GetAppDataDir().Q() + "/VIOS1_0_SSHKeepAlive.txt";
     const QStringList viewConsole = PartitionPeerFixture::ConsolePids(sessionInput);
     ASSERT_EQ(viewConsole.size(), 1) << "the view's session 0";

@@ -7,6 +7,7 @@
 #include "FTPTransferEngine.h"
 #include "HostTestSupport.h"
 #include "PumpUntil.h"
+#include "QueueRuns.h"
 #include "QueueTestSupport.h"
 #include "RecordingCommandQueue.h"
 #include "RemoteCommandQueue.h"
@@ -103,16 +104,7 @@ protected:
         CString status;
         EXPECT_EQ(Open(command, &status), 0) << status.GetString();
         EXPECT_TRUE(PumpUntil(
-            []
-            {
-                const int count = CRemoteCommand::GetCommandCount();
-                if (CRemoteCommand::m_bRunning || count == 0)
-                    return false;
-                for (int i = 0; i < count; ++i)
-                    if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                        return false;
-                return true;
-            },
+            &AllQueuedRan<CRemoteCommand>,
             60000));
         for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
         {

@@ -17,8 +17,10 @@
 #include "ModalDialogRun.h"
 #include "ODBCConnection.h"
 #include "PumpUntil.h"
+#include "QueueRuns.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
+#include "RemoteCommandStatus.h"
 #include "SecondHost.h"
 #include "SecureFtpHelper.h"
 #include "SqlDataManagerFactory.h"
@@ -190,25 +192,16 @@ protected:
         return rows;
     }
 
-    CVantrelRCStatusListView* StatusView() const
-    {
-        auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(m_window->GetRemoteCmdStatusFrame()));
-        return frame ? dynamic_cast<CVantrelRCStatusListView*>(frame->GetActiveView()) : nullptr;
-    }
+    CVantrelRCStatusListView* StatusView() const { return RemoteCommandStatusView(*m_window); }
     // Every queued entry has run and the status view shows them all.
     bool QueueDoneAndShown() const
     {
         return PumpUntil(
             [this]
             {
-                const int count = CRemoteCommand::GetCommandCount();
-                if (CRemoteCommand::m_bRunning || count == 0)
-                    return false;
-                for (int i = 0; i < count; ++i)
-                    if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                        return false;
                 CVantrelRCStatusListView* view = StatusView();
-                return view && view->GetListCtrl().GetItemCount() == count;
+                return AllQueuedRan<CRemoteCommand>() && view &&
+                       view->GetListCtrl().GetItemCount() == CRemoteCommand::GetCommandCount();
             },
             120000);
     }
