@@ -472,6 +472,56 @@ TEST_F(PartitionsWindowTest, EachSessionModeLeavesItsCommandsOutputAndOneEntryPe
         << "no console is left";
 }
 
+// A queued command whose session cannot start: the worker's entry fails, the Remote Command
+// Status view shows it, and the main window's message bar gives the console's reason with
+// the log hint. (The 30-second silent port is PartitionPeerTest's: it would cost the suite
+// half a minute.)
+TEST_F(PartitionsWindowTest, AQueuedCommandWhoseSessionCannotStartFailsWithTheConsolesReason)
+{
+    const CString logHint = "\r\nSee " + GetTempDir() + "/SSHConsole.log";
+    struct Case
+    {
+        std::function<void()> arrange;
+        const char* text;
+    };
+    const Case cases[] = {
+        {[] { s_peer->AllowUserKey("LP01", false); }, "Unable to signon with user provided"},
+        {[] { CVantrelPreferences::SetConnectionString("LP01", "SSHKeyFile", "/nonexistent/user.ppk", TRUE); },
+         "Putty key file specified but not found"},
+        {[] {
+             CVantrelPreferences::SetConnectionString("LP01", "SSHHostKey",
+                                                      "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", TRUE);
+         },
+         "ConnectException occurred (firewall issue?)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        CPartitionHelper::EndAllSSHSessions();
+        s_peer->WriteConnectionKeys("LP01");
+        s_peer->AllowUserKey("LP01", true);
+        c.arrange();
+        CVantrelAppWnd::RemoveConnectionInfo("LP01");
+        CRemoteCommandQueue::Install().Clear();
+        const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "LP01");
+        CString input;
+        CString output;
+        ASSERT_TRUE(helper->RunSSHCommands({"mkdir -p /tmp/never"}, input, output, false, false, false, 2, false, true));
+        ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+        const std::vector<CommandInfo> records = Queued();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_FALSE(records[0].m_bSucceeded) << records[0].m_strStatus.ToStdString();
+        EXPECT_EQ(StatusCell(0, CVantrelCommandStatusView::kStatus), records[0].m_strStatus);
+        const std::vector<CString> shown = m_window->GetMessageBarTexts();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), CString(c.text) + logHint), shown.end())
+            << ::testing::PrintToString(shown);
+        EXPECT_FALSE(s_peer->Exists("LP01", "/tmp/never"));
+        EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("LP01", 1));
+    }
+    s_peer->WriteConnectionKeys("LP01");
+    s_peer->AllowUserKey("LP01", true);
+}
+
 TEST_F(PartitionsWindowTest, DownloadsAndFileChecksGoThroughThePartitionsFTP)
 {
     ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/report.txt", "line 1\nline 2\n"));
