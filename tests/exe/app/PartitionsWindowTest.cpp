@@ -23,6 +23,7 @@
 #include "DataManagerLink.h"
 #include "MessageRouting.h"
 #include "FTPTransfer.h"
+#include "FTPTransferEngine.h"
 #include "FtpServerFixture.h"
 #include "HelperProcesses.h"
 #include "fklco.h"
@@ -925,6 +926,20 @@ TEST_F(PscpPartitionTransfersTest, AWrongOrMissingHostKeyMovesNothing)
                                          0));
     EXPECT_EQ(status.Find("LP01 - SSH (pscp) Transfer FAILED (0/1) files uploaded: "), 0) << status.ToStdString();
     EXPECT_FALSE(s_peer->Exists("LP01", "/tmp/vantrel/data/g.txt"));
+
+    // The transfer engine's queued put over the same copy fails with that line.
+    CFTPTransferEngine::Install();
+    CFTPTransfer transfer("LP01", TRUE);
+    CommandInfo put;
+    put.m_strSystem = "LP01";
+    put.m_bOwnSettingsKey = 1;
+    put.m_strCommand = "put " + Folder() + "g.txt /tmp/vantrel/data/g.txt";
+    put.m_strLocalPath = Folder() + "g.txt";
+    put.m_strRemotePath = "/tmp/vantrel/data/g.txt";
+    EXPECT_EQ(transfer.RunCommand(&put), 3);
+    EXPECT_EQ(put.m_strStatus.Find("LP01 - FTPTransfer::RunCommand - SSH put ERROR "), 0) << put.m_strStatus.ToStdString();
+    EXPECT_NE(put.m_strStatus.Find("Transfer FAILED (0/1)"), -1);
+    CFTPTransferEngine::Uninstall();
 
     CVantrelPreferences::SetConnectionString("LP01", "SSHHostKey", "", TRUE);
     EXPECT_FALSE(helper->TransferFilesSSH({Folder() + "g.txt"}, {"/tmp/vantrel/data/g.txt"}, "", status, false, false,
