@@ -33,6 +33,21 @@ QStringList PartitionPeerFixture::ConsolePids(const QString& file)
     return pids;
 }
 
+std::vector<PartitionPeerFixture::SessionFailure> PartitionPeerFixture::SessionFailures(const QString& system) const
+{
+    const CString name(system);
+    return {
+        {[this, system] { AllowUserKey(system, false); }, "Unable to signon with user provided"},
+        {[name] { CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", "/nonexistent/user.ppk", TRUE); },
+         "Putty key file specified but not found"},
+        {[name] {
+             CVantrelPreferences::SetConnectionString(name, "SSHHostKey",
+                                                      "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", TRUE);
+         },
+         "ConnectException occurred (firewall issue?)"},
+    };
+}
+
 QString PartitionPeerFixture::Home()
 {
     return QStringLiteral("/home/") + SshServerFixture::User();

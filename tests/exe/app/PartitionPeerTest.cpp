@@ -285,22 +285,7 @@ TEST_F(PartitionPeerTest, TheChecksReadWhatIsInstalled)
 TEST_F(PartitionPeerTest, AFailedSessionStartTellsTheConsolesReason)
 {
     const CString logHint = "\r\nSee " + GetTempDir() + "/SSHConsole.log";
-    struct Case
-    {
-        std::function<void()> arrange;
-        const char* text;
-    };
-    const Case cases[] = {
-        {[] { s_peer->AllowUserKey("LP01", false); }, "Unable to signon with user provided"},
-        {[] { CVantrelPreferences::SetConnectionString("LP01", "SSHKeyFile", "/nonexistent/user.ppk", TRUE); },
-         "Putty key file specified but not found"},
-        {[] {
-             CVantrelPreferences::SetConnectionString("LP01", "SSHHostKey",
-                                                      "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", TRUE);
-         },
-         "ConnectException occurred (firewall issue?)"},
-    };
-    for (const Case& c : cases)
+    for (const PartitionPeerFixture::SessionFailure& c : s_peer->SessionFailures("LP01"))
     {
         s_peer->WriteConnectionKeys("LP01");
         s_peer->AllowUserKey("LP01", true);
