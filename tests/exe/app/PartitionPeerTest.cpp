@@ -15,6 +15,7 @@
 #include "Partitions.h"
 #include "PumpUntil.h"
 #include "Quoting.h"
+#include "ResourceLibrary.h"
 #include "RemoteCommandQueue.h"
 #include "VantrelApp.h"
 #include "VantrelAppWnd.h"
@@ -413,7 +414,7 @@ TEST_F(PartitionPeerTest, TheKeyToolPutsAHostUsersKeyOnTheConsoleAndAnswersItsFa
 
 namespace
 {
-// The program's exit tears down what the process holds: a suite of its own, run last.
+// The program's exit ends what the process holds: a suite of its own.
 class ProgramExitTest : public PartitionPeerTest
 {
 };
@@ -434,8 +435,13 @@ TEST_F(ProgramExitTest, LeavesNoConsoleRunning)
     // As the program ends once its main window is gone.
     ProgramTestApp().ExitInstance();
     g_bAppShuttingDown = false;
+    // The exit unloads the resource library; the suites after this one open windows from it.
+    QString error;
+    EXPECT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
+        << error.toStdString();
     EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("LP01", 0));
     EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 1));
     for (const QString& file : files)
         EXPECT_TRUE(PumpUntil([&] { return ConsolesFor(file) == 0; }, 10000)) << file.toStdString();
 }
+
