@@ -230,6 +230,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"CRTPF", &CommandInterpreter::Crtpf},
         {"CRTSRCPF", &CommandInterpreter::Crtsrcpf},
         {"CPYSPLF", &CommandInterpreter::Cpysplf},
+        {"CPYTOIMPF", &CommandInterpreter::Cpytoimpf},
         {"DLTF", &CommandInterpreter::Dltf},
         {"ADDPFM", &CommandInterpreter::Addpfm},
         {"RMVM", &CommandInterpreter::Rmvm},

@@ -100,6 +100,7 @@ private:
     CommandOutcome Crtsrcpf(const ClCommand& command);
     CommandOutcome CreatePhysicalFile(const ClCommand& command, bool source);
     CommandOutcome Cpysplf(const ClCommand& command);
+    CommandOutcome Cpytoimpf(const ClCommand& command);
     CommandOutcome Dltf(const ClCommand& command);
     // Members of physical files (MemberCommands.cpp).
     struct MemberFile

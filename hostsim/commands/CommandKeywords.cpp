@@ -156,6 +156,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"PRTJVMJOB", {{"JOB", "OPTION"}, {}}},
         {"DLTSPLF", {{"FILE", "JOB", "SPLNBR", "SELECT"}, {}}},
         {"CPYSPLF", {{"FILE", "TOFILE", "JOB", "SPLNBR", "TOMBR", "MBROPT", "TOSTMF", "WSCST", "STMFOPT"}, {}}},
+        {"CPYTOIMPF", {{"FROMFILE", "TOSTMF", "MBROPT", "RCDDLM"}, {}}},
         {"DSPLNK", {{"OBJ"}, {}}},
         {"ENDJOB", {{"JOB", "OPTION", "DELAY"}, {}}},
         {"CLROUTQ", {{"OUTQ"}, {}}},

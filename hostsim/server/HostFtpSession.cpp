@@ -608,6 +608,7 @@ void HostFtpSession::Retrieve(const std::string& argument)
     bool sent = true;
     char buffer[65536];
     ssize_t got;
+    bool afterCr = false;
     while (sent && (got = ::read(file, buffer, sizeof buffer)) > 0)
     {
         if (m_binary)
@@ -615,14 +616,15 @@ void HostFtpSession::Retrieve(const std::string& argument)
             sent = Send(data, buffer, static_cast<size_t>(got));
             continue;
         }
-        // ASCII: lines end with CR LF on the wire.
+        // ASCII: lines end with CR LF on the wire; a line already ended so keeps its one CR.
         std::string text;
         text.reserve(static_cast<size_t>(got) * 2);
         for (ssize_t i = 0; i < got; ++i)
         {
-            if (buffer[i] == '\n')
+            if (buffer[i] == '\n' && !afterCr)
                 text += '\r';
             text += buffer[i];
+            afterCr = buffer[i] == '\r';
         }
         sent = Send(data, text.data(), text.size());
     }

@@ -17,6 +17,37 @@ PartitionPeerFixture::~PartitionPeerFixture()
     Stop();
 }
 
+QStringList PartitionPeerFixture::ConsolePids(const QString& file)
+{
+    QStringList pids;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
+    {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (commandLine.open(QIODevice::ReadOnly))
+        {
+            const QByteArray line = commandLine.readAll();
+            if (line.contains("SSHConsole") && line.contains(file.toUtf8()))
+                pids << pid;
+        }
+    }
+    return pids;
+}
+
+std::vector<PartitionPeerFixture::SessionFailure> PartitionPeerFixture::SessionFailures(const QString& system) const
+{
+    const CString name(system);
+    return {
+        {[this, system] { AllowUserKey(system, false); }, "Unable to signon with user provided"},
+        {[name] { CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", "/nonexistent/user.ppk", TRUE); },
+         "Putty key file specified but not found"},
+        {[name] {
+             CVantrelPreferences::SetConnectionString(name, "SSHHostKey",
+                                                      "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", TRUE);
+         },
+         "ConnectException occurred (firewall issue?)"},
+    };
+}
+
 QString PartitionPeerFixture::Home()
 {
     return QStringLiteral("/home/") + SshServerFixture::User();

@@ -7,6 +7,7 @@
 #include "FolderCollection.h"
 #include "FolderZYVLib.h"
 #include "PumpUntil.h"
+#include "QueueRuns.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "SysColl.h"
@@ -65,16 +66,7 @@ protected:
     }
 
     // The queue holds entries and every one has run.
-    static bool AllRan()
-    {
-        const int count = CRemoteCommand::GetCommandCount();
-        if (CRemoteCommand::m_bRunning || count == 0)
-            return false;
-        for (int i = 0; i < count; ++i)
-            if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                return false;
-        return true;
-    }
+    static bool AllRan() { return AllQueuedRan<CRemoteCommand>(); }
 
     // The control emptied and typed into; an editable combo box through its edit.
     static void Type(CWnd& dialog, int id, const QString& text)
