@@ -50,8 +50,9 @@ constexpr int kSupportButton = 3034;
 constexpr int kSelectAspButton = 2952;
 constexpr int kAddressButton = 3035;
 constexpr int kFtpServerEdit = 4295;
+constexpr int kPortCombo = 1267;
 
-class TransferCollectionUserPathTest : public WithOldHost<TransferDialogUserPath>
+class TransferCollectionUserPathTest : public WithOldHost<TransferDialogUserPath, 710, true>
 {
 protected:
     static void ChooseAction(CVantrelTransferCollectionDlg& dialog, int action)
@@ -72,6 +73,51 @@ protected:
         for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
             records.push_back(CRemoteCommand::GetCommandInfoAt(i));
         return records;
+    }
+    // Every row of the query, its cells joined, in the order the query gives; "failed" when
+    // it does not run.
+    static std::vector<CString> Rows(const CString& system, const CString& sql)
+    {
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(system, sql, {}, 100000, nullptr, rows))
+            return {"failed"};
+        std::vector<CString> joined;
+        for (const auto& row : rows.rows)
+        {
+            CString text;
+            for (const CString& cell : row)
+                text += cell + "|";
+            joined.push_back(text);
+        }
+        return joined;
+    }
+    // The member's rows, read through an alias of the test's own.
+    static std::vector<CString> MemberRows(const CString& system, const CString& library, const CString& file,
+                                           const CString& member)
+    {
+        const CString alias = "QGPL/XF" + file.Right(8);
+        RunStatementOnDataManager(system, "DROP ALIAS " + alias, nullptr);
+        if (!RunStatementOnDataManager(system, "CREATE ALIAS " + alias + " FOR " + library + "/" + file + "(" + member + ")",
+                                       nullptr))
+            return {"no member"};
+        std::vector<CString> rows = Rows(system, "SELECT * FROM " + alias);
+        RunStatementOnDataManager(system, "DROP ALIAS " + alias, nullptr);
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    // The remote-system name resolves to the older host, whose FTP server's port goes in the
+    // dialog's port field.
+    void PointTheHostTableAtTheOlderHost()
+    {
+        ASSERT_EQ(Control("hosttable " + std::string(kOldSystem) + " " + s_old->Address().toStdString()), "ok");
+    }
+    static void CreateTargetLibrary(const CString& library)
+    {
+        CString error;
+        CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kOldSystem, static_cast<CWnd*>(nullptr), error, 0);
+        ASSERT_NE(session, nullptr) << error.GetString();
+        session->RunCommand(kOldSystem, "DLTLIB " + library);
+        ASSERT_EQ(session->RunCommand(kOldSystem, "CRTLIB " + library), 0);
     }
     // The list's first ended collection of QPFRDATA in the launched window; -1 when none.
     int FirstEndedCollectionRow()
@@ -207,6 +253,75 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
     EXPECT_FALSE(ran[3].m_bSucceeded) << ran[3].m_strStatus.GetString();
     EXPECT_FALSE(ran[4].m_bSucceeded) << ran[4].m_strStatus.GetString();
     EXPECT_EQ(Logged().indexOf(password.Q()), -1) << "the password is never logged";
+}
+
+// The older host's own FTP server takes the sending: the collection saved on the demo host
+// arrives in the target library's save file and is restored there member for member, the
+// source's FTP log holds the exchange without the password, and a transfer leaves no
+// save-file record.
+TEST_F(TransferCollectionUserPathTest, ACollectionSentToTheOtherHostsFtpServerIsRestoredThereRowForRow)
+{
+    PointTheHostTableAtTheOlderHost();
+    CreateTargetLibrary("XFEROK");
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    const CString name =
+        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    const std::vector<CString> recordsBefore = Rows(kSystem, "SELECT COUNT(*) FROM QUSRSYS/QAZKMSF1");
+    bool validationShown = false;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseAction(dialog, 1);
+                                     Type(dialog, kSystemCombo, kOldSystem);
+                                     Type(dialog, kTargetLibEdit, "xferok");
+                                     Type(dialog, kAspEdit, "1");
+                                     Type(dialog, kPortCombo, QString::number(s_old->FtpPort()));
+                                     validationShown = AnswerModalDuring<CVantrelTransferValidationDlg>(
+                                         [&](CVantrelTransferValidationDlg& validation)
+                                         { ClickDialogControl(validation, IDOK); },
+                                         [&] { ClickDialogControl(dialog, IDOK); });
+                                 }));
+    EXPECT_FALSE(validationShown) << "a sending that works warns of nothing";
+    const std::vector<CommandInfo> queued = Records();
+    ASSERT_EQ(queued.size(), 5u);
+    EXPECT_NE(queued[2].m_strCommand.Find(" PORT(" + CString::Formatted("%u", s_old->FtpPort()) + ") SECCNN(*DFT) "), -1)
+        << queued[2].m_strCommand.GetString();
+    EXPECT_NE(queued[3].m_strCommand.Find("RSTASP(1) RSTASPDEV(*SAVASPDEV) SAVF(XFEROK/"), -1);
+    ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
+    for (const CommandInfo& ran : Records())
+        EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+
+    // Each collection file's member on the older host equals the source's row for row.
+    const std::vector<CString> files =
+        Rows(kOldSystem, "SELECT TABLE_NAME FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = 'XFEROK' ORDER BY 1");
+    ASSERT_GE(files.size(), 3u) << files.front().GetString();
+    size_t compared = 0;
+    for (CString file : files)
+    {
+        file.TrimRight("|");
+        SCOPED_TRACE(file.GetString());
+        const std::vector<CString> source = MemberRows(kSystem, "QPFRDATA", file, name);
+        EXPECT_EQ(MemberRows(kOldSystem, "XFEROK", file, name), source);
+        if (source.empty() || source.front() != "no member")
+            compared += source.size();
+    }
+    EXPECT_GT(compared, 100u) << "the collection's rows were compared";
+    EXPECT_EQ(Rows(kOldSystem, "SELECT COUNT(*) FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = 'XFEROK' AND "
+                               "TABLE_TYPE <> 'T' AND TABLE_TYPE <> 'P'"),
+              std::vector<CString>{"0|"});
+    EXPECT_EQ(Rows(kSystem, "SELECT COUNT(*) FROM QUSRSYS/QAZKMSF1"), recordsBefore) << "no save-file record";
+
+    // The source's FTP log: the sign-on with the password masked, the put, its reply.
+    const std::vector<CString> log = Rows(kSystem, "SELECT FTPLOG FROM QZKMGUI/FTPLOG");
+    CString joined;
+    for (const CString& line : log)
+        joined += line + "\n";
+    EXPECT_NE(joined.Find("> USER " + CString(s_old->User())), -1) << joined.GetString();
+    EXPECT_NE(joined.Find("> PASS <password>"), -1);
+    EXPECT_NE(joined.Find("> STOR /QSYS.LIB/XFEROK.LIB/"), -1);
+    EXPECT_NE(joined.Find("< 226 "), -1);
+    EXPECT_EQ(joined.Find(CString(s_old->Password())), -1);
 }
 
 // The support settings button opens the preferences sheet on its support-upload page; the
