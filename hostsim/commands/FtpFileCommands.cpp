@@ -33,7 +33,7 @@ std::string ClientUnquoted(const std::string& text)
     return text;
 }
 
-std::string Trim(const std::string& text)
+std::string FtpTrim(const std::string& text)
 {
     const size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -45,7 +45,7 @@ void WriteFtpLog(HostJob& job, const std::string& remoteSystem, const std::strin
     if (!job.store || !HostCatalog::LibraryExists(job.db, "QZKMGUI"))
         return;
     const std::string now = HostClock::Now(*job.store).toString("yyyy-MM-dd-HH.mm.ss.zzz000").toStdString();
-    const std::string jobName = Trim(job.number) + "/" + Trim(job.user) + "/" + Trim(job.name);
+    const std::string jobName = FtpTrim(job.number) + "/" + FtpTrim(job.user) + "/" + FtpTrim(job.name);
     HostSql(job.db, (std::string("DELETE FROM ") + kFtpLogTable).c_str()).Run();
     for (const std::string& line : lines)
     {
@@ -74,11 +74,11 @@ CommandOutcome SendAndLog(HostJob& job, HostFtpPut put, const std::string& remot
     std::vector<std::string> lines;
     for (const std::string& subcommand : subcommands)
     {
-        if (Trim(subcommand).empty())
+        if (FtpTrim(subcommand).empty())
             continue;
         const std::string command = HostFtpClient::ProtocolCommand(subcommand, put.binary);
         if (command.empty())
-            lines.push_back("ERROR: Subcommand " + Trim(subcommand) + " is not valid; it was not run.");
+            lines.push_back("ERROR: Subcommand " + FtpTrim(subcommand) + " is not valid; it was not run.");
         else
             put.commands.push_back(command);
     }
@@ -90,7 +90,12 @@ CommandOutcome SendAndLog(HostJob& job, HostFtpPut put, const std::string& remot
                                       result.reason);
     WriteFtpLog(job, remoteSystem, hostFile, put.remoteFile, result, lines);
     if (!result.sent)
-        return EscapeOutcome("CPF9898", {"FTP of " + hostFile + " to " + remoteSystem + " failed: " + result.reason});
+    {
+        std::string reason = result.reason;
+        while (!reason.empty() && (reason.back() == '.' || reason.back() == ' '))
+            reason.pop_back();
+        return EscapeOutcome("CPF9898", {"FTP of " + hostFile + " to " + remoteSystem + " failed: " + reason});
+    }
     return Completed("CPC9801", {"File " + hostFile + " sent to " + remoteSystem + ", " +
                                  std::to_string(result.bytes) + " bytes"});
 }
@@ -110,7 +115,7 @@ CommandOutcome CommandInterpreter::FtpFileCommand(const ClCommand& command)
         if (!kKnown.count(keyword))
             return ParameterError("CPD0043", {keyword});
     for (const char* required : {"RMTSYS", "LCLFIL", "RMTFIL", "USR", "PWD"})
-        if (Trim(command.Value(required)).empty())
+        if (FtpTrim(command.Value(required)).empty())
             return ParameterError("CPD0074", {required});
     if (HoldsLineBreak(command))
         return EscapeOutcome("CPF9898", {"A value of the command holds a line break"});
@@ -130,12 +135,12 @@ CommandOutcome CommandInterpreter::FtpFileCommand(const ClCommand& command)
         return ParameterError("CPD0071", {port, "PORT"});
     else
         put.port = std::stoi(port);
-    const std::string remoteSystem = Trim(command.Value("RMTSYS"));
-    const std::string hostFile = ClientUnquoted(Trim(command.Value("LCLFIL")));
+    const std::string remoteSystem = FtpTrim(command.Value("RMTSYS"));
+    const std::string hostFile = ClientUnquoted(FtpTrim(command.Value("LCLFIL")));
     if (!LocalFileOf(m_job, hostFile, put.localFile))
         return EscapeOutcome("CPF9898", {"Local file " + hostFile + " not found"});
     put.address = remoteSystem;
-    put.remoteFile = ClientUnquoted(Trim(command.Value("RMTFIL")));
+    put.remoteFile = ClientUnquoted(FtpTrim(command.Value("RMTFIL")));
     put.user = command.Value("USR");
     put.password = command.Value("PWD");
     std::vector<std::string> subcommands;
@@ -156,7 +161,7 @@ CommandOutcome CommandInterpreter::SupportFileCommand(const ClCommand& command)
     const std::string type = command.Value("FTPTYPE").empty() ? "*SFTP" : command.Value("FTPTYPE");
     if (type != "*SFTP" && type != "*KOLBFTP")
         return ParameterError("CPD0071", {type, "FTPTYPE"});
-    const std::string caseNumber = Trim(command.Value("CASENBR"));
+    const std::string caseNumber = FtpTrim(command.Value("CASENBR"));
     if (caseNumber.empty())
         return ParameterError("CPD0074", {"CASENBR"});
     if (caseNumber.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") != std::string::npos)
@@ -177,7 +182,7 @@ CommandOutcome CommandInterpreter::SupportFileCommand(const ClCommand& command)
     }
     else if (input == "*IFS")
     {
-        hostFile = Trim(command.Value("IFSFILE"));
+        hostFile = FtpTrim(command.Value("IFSFILE"));
         if (hostFile.empty())
             return ParameterError("CPD0074", {"IFSFILE"});
         name = hostFile.substr(hostFile.rfind('/') + 1);
@@ -198,7 +203,7 @@ CommandOutcome CommandInterpreter::SupportFileCommand(const ClCommand& command)
     put.security = securityWord == "ssl"        ? HostFtpPut::Security::Explicit
                    : securityWord == "implicit" ? HostFtpPut::Security::Implicit
                                                 : HostFtpPut::Security::None;
-    const std::string id = Trim(command.Value("KVDID"));
+    const std::string id = FtpTrim(command.Value("KVDID"));
     if (id.empty() || id == "*STORED")
     {
         put.user = storedUser;

@@ -1,5 +1,6 @@
 #include "HostFtpClient.h"
 
+#include "AsciiText.h"
 #include "HostStore.h"
 
 #include <curl/curl.h>
@@ -15,14 +16,7 @@ namespace
 const char* const kHostTablePrefix = "HOSTTABLE:";
 const char* const kTrustedCertificates = "FTPCLIENTCA";
 
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string Trimmed(const std::string& text)
+std::string FtpTrimmed(const std::string& text)
 {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos)
@@ -31,9 +25,9 @@ std::string Trimmed(const std::string& text)
 }
 
 // A client word's double quotes are the client's, not the name's.
-std::string Unquoted(const std::string& text)
+std::string FtpUnquoted(const std::string& text)
 {
-    const std::string word = Trimmed(text);
+    const std::string word = FtpTrimmed(text);
     if (word.size() >= 2 && word.front() == '"' && word.back() == '"')
         return word.substr(1, word.size() - 2);
     return word;
@@ -58,7 +52,7 @@ int Record(CURL*, curl_infotype type, char* data, size_t size, void* user)
         pending.erase(0, end + 1);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (type == CURLINFO_HEADER_OUT && Upper(line.substr(0, 5)) == "PASS ")
+        if (type == CURLINFO_HEADER_OUT && AsciiUpper(line.substr(0, 5)) == "PASS ")
             line = "PASS <password>";
         exchange->log->push_back((type == CURLINFO_HEADER_OUT ? "> " : "< ") + line);
     }
@@ -98,13 +92,13 @@ namespace HostFtpClient
 {
 std::string Resolve(HostStore& store, const std::string& name)
 {
-    const std::string entry = store.SystemValue(kHostTablePrefix + Upper(Trimmed(name)));
-    return entry.empty() ? Trimmed(name) : entry;
+    const std::string entry = store.SystemValue(kHostTablePrefix + AsciiUpper(FtpTrimmed(name)));
+    return entry.empty() ? FtpTrimmed(name) : entry;
 }
 
 bool SetHostTableEntry(HostStore& store, const std::string& name, const std::string& address)
 {
-    return store.SetSystemValue(kHostTablePrefix + Upper(Trimmed(name)), Trimmed(address));
+    return store.SetSystemValue(kHostTablePrefix + AsciiUpper(FtpTrimmed(name)), FtpTrimmed(address));
 }
 
 bool SetTrustedCertificates(HostStore& store, const std::string& file)
@@ -114,10 +108,10 @@ bool SetTrustedCertificates(HostStore& store, const std::string& file)
 
 std::string ProtocolCommand(const std::string& subcommand, bool& binary)
 {
-    const std::string line = Trimmed(subcommand);
+    const std::string line = FtpTrimmed(subcommand);
     const size_t blank = line.find(' ');
-    const std::string verb = Upper(line.substr(0, blank));
-    const std::string rest = blank == std::string::npos ? std::string() : Trimmed(line.substr(blank + 1));
+    const std::string verb = AsciiUpper(line.substr(0, blank));
+    const std::string rest = blank == std::string::npos ? std::string() : FtpTrimmed(line.substr(blank + 1));
     if (verb == "BIN" || verb == "BINARY" || verb == "IMAGE")
     {
         binary = true;
@@ -133,9 +127,9 @@ std::string ProtocolCommand(const std::string& subcommand, bool& binary)
     if (verb == "NAMEFMT")
         return "SITE NAMEFMT " + rest;
     if (verb == "MKDIR" || verb == "MKD")
-        return "MKD " + Unquoted(rest);
+        return "MKD " + FtpUnquoted(rest);
     if (verb == "CD")
-        return "CWD " + Unquoted(rest);
+        return "CWD " + FtpUnquoted(rest);
     if (verb == "QUOTE" || verb == "LITERAL")
         return rest;
     if (verb == "SITE")

@@ -21,6 +21,7 @@
 #include "VantrelRPC.h"
 #include "VantrelPreferences.h"
 #include "VantrelPreferencesSheet.h"
+#include "VantrelCommandStatusView.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelSelectASPDlg.h"
 #include "VantrelTransferCollectionDlg.h"
@@ -144,6 +145,12 @@ protected:
 
 TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAfterItsWarningsAndAStopTakesBackOnlyItsOwnSteps)
 {
+    // The target's FTP server is reached, but the password the workbench keeps for the
+    // target is not the profile's.
+    PointTheHostTableAtTheOlderHost();
+    CreateTargetLibrary("XFERLIB");
+    const CString password = "Wr0ng$pw";
+    m_window->StoreSignon(kOldSystem, CString(s_old->User()), password);
     const int row = FirstEndedCollectionRow();
     ASSERT_GE(row, 0);
     const CString name =
@@ -166,6 +173,7 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
             Type(dialog, kSystemCombo, kOldSystem);
             Type(dialog, kTargetLibEdit, "xferlib");
             Type(dialog, kAspEdit, "1");
+            Type(dialog, kPortCombo, QString::number(s_old->FtpPort()));
             // First the user stops at the warnings.
             validationShown[0] = AnswerModalDuring<CVantrelTransferValidationDlg>(
                 [&](CVantrelTransferValidationDlg& validation)
@@ -173,10 +181,11 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
                     validation.GetRichEditCtrl().GetWindowText(warnings);
                     CVantrelRichEditCtrl& details = validation.GetRichEditCtrl();
                     const int error = warnings.Find("ERROR: FTP validation");
-                    if (error >= 0)
+                    const int logged = warnings.Find("ERROR: Transfer of /QSYS.LIB/QTEMP.LIB/");
+                    if (error >= 0 && logged >= 0)
                     {
-                        // The word and the line's start before the error line.
-                        for (const int start : {error, 0})
+                        // The word, the line's start before the error line, and the log's own error.
+                        for (const int start : {error, 0, logged})
                         {
                             details.SetSel(start, start + 5);
                             CHARFORMAT format;
@@ -200,8 +209,8 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
     ASSERT_TRUE(validationShown[0]) << Logged().right(3000).toStdString();
     ASSERT_TRUE(validationShown[1]);
 
-    // The warnings: the failed sending with its command, the password masked, and the host's reason.
-    const CString password(s_old->Password());
+    // The warnings: the failed sending with its command, the password masked, the host's
+    // reason, and the source's FTP log with the server's refusal.
     EXPECT_NE(warnings.Find("QZKMGUI/FTPFILE RMTSYS('SIMOLD') LCLFIL('/QSYS.LIB/QTEMP.LIB/ZKMDATA"), -1)
         << warnings.GetString();
     EXPECT_NE(warnings.Find("PWD(<password>)"), -1) << warnings.GetString();
@@ -209,7 +218,12 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
     EXPECT_NE(warnings.Find("\r\nERROR: FTP validation to the target system has failed with the following messages "
                             "returned:\r\n"),
               -1);
-    EXPECT_EQ(firstRed, (std::vector<std::pair<int, int>>{{1, 1}, {1, 0}})) << "red from ERROR on, not before\n" << warnings.GetString();
+    const CString refusal = "Log on attempt by user " + CString(s_old->User()).MakeUpper() + " rejected.";
+    const int below = warnings.Find("\r\n\r\nBelow is a log of the FTP script results:\r\n");
+    ASSERT_NE(below, -1) << warnings.GetString();
+    EXPECT_GT(warnings.Find("> PASS <password>\r\n< 530 " + refusal + "\r\n"), below) << warnings.GetString();
+    EXPECT_EQ(firstRed, (std::vector<std::pair<int, int>>{{1, 1}, {1, 0}, {1, 1}}))
+        << "red from each ERROR on, not before\n" << warnings.GetString();
 
     // The stop left the dialog open and only the other window's command queued.
     EXPECT_TRUE(stayedOpen);
@@ -228,7 +242,8 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
     EXPECT_EQ(queued[3].m_strCommand,
               "QZKMGUI/FTPFILE RMTSYS('SIMOLD') LCLFIL('/QSYS.LIB/QTEMP.LIB/" + savf +
                   ".SAVF') RMTFIL('/QSYS.LIB/XFERLIB.LIB/" + savf + ".SAVF') USR('" + CString(s_old->User()) +
-                  "') PWD('" + password + "') CMD1('bin') CMD2('namefmt 1') PORT(21) SECCNN(*DFT) APPID(SX_FTP_CLIENT) ");
+                  "') PWD('" + password + "') CMD1('bin') CMD2('namefmt 1') PORT(" +
+                  CString::Formatted("%u", s_old->FtpPort()) + ") SECCNN(*DFT) APPID(SX_FTP_CLIENT) ");
     EXPECT_EQ(queued[3].m_strSystem.CompareNoCase(kSystem), 0);
     EXPECT_EQ(queued[4].m_strCommand, "QSYS/RSTOBJ OBJ(*ALL) SAVLIB(QPFRDATA) DEV(*SAVF) MBROPT(*NEW) ALWOBJDIF(*NONE) "
                                       "RSTASP(1) RSTASPDEV(*SAVASPDEV) SAVF(XFERLIB/" +
@@ -251,7 +266,21 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
     EXPECT_TRUE(ran[1].m_bSucceeded) << ran[1].m_strStatus.GetString();
     EXPECT_TRUE(ran[2].m_bSucceeded) << ran[2].m_strStatus.GetString();
     EXPECT_FALSE(ran[3].m_bSucceeded) << ran[3].m_strStatus.GetString();
+    EXPECT_NE(ran[3].m_strErrorText.Find(refusal), -1) << ran[3].m_strErrorText.GetString();
     EXPECT_FALSE(ran[4].m_bSucceeded) << ran[4].m_strStatus.GetString();
+    // The status view shows the failed sending, its password masked, and the refused restore.
+    ASSERT_TRUE(m_window->CreateRemoteCmdStatusView());
+    auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(m_window->GetRemoteCmdStatusFrame()));
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CVantrelCommandStatusView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetListCtrl().GetItemCount(), 6);
+    const auto cell = [&](int line, int column) { return view->GetListCtrl().GetItemText(line, column); };
+    EXPECT_EQ(cell(3, CVantrelCommandStatusView::kStatus).Left(6), "Failed") << cell(3, CVantrelCommandStatusView::kStatus).GetString();
+    EXPECT_NE(cell(3, CVantrelCommandStatusView::kCommand).Find("PWD(<password>)"), -1);
+    EXPECT_EQ(cell(3, CVantrelCommandStatusView::kCommand).Find(password), -1);
+    EXPECT_EQ(cell(4, CVantrelCommandStatusView::kStatus).Left(6), "Failed");
+    EXPECT_EQ(cell(4, CVantrelCommandStatusView::kCommand).Left(12), "QSYS/RSTOBJ ");
     EXPECT_EQ(Logged().indexOf(password.Q()), -1) << "the password is never logged";
 }
 
