@@ -6,6 +6,7 @@
 #include "TransferDialogUserPath.h"
 
 #include "CodeLookups.h"
+#include "FtpServerFixture.h"
 #include "FolderCollection.h"
 #include "FolderZYVLib.h"
 #include "HostApiWrappers.h"
@@ -56,6 +57,19 @@ constexpr int kPortCombo = 1267;
 class TransferCollectionUserPathTest : public WithOldHost<TransferDialogUserPath, 710, true>
 {
 protected:
+    using Base = WithOldHost<TransferDialogUserPath, 710, true>;
+    // The support server: a real FTP server whose root the uploads land in.
+    static void SetUpTestSuite()
+    {
+        Base::SetUpTestSuite();
+        s_support.Start(false);
+    }
+    static void TearDownTestSuite()
+    {
+        s_support.Stop();
+        Base::TearDownTestSuite();
+    }
+    static inline FtpSuiteServer s_support;
     static void ChooseAction(CVantrelTransferCollectionDlg& dialog, int action)
     {
         auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(kActionCombo)->GetWidget());
@@ -471,9 +485,17 @@ TEST_F(TransferCollectionUserPathTest, SelectAspListsTheTargetHostsPoolsAndPutsT
 
 // The support tools' upload: the collection saved first, then one upload command whose type
 // follows the server and whose id and password follow the support settings; the password
-// never reaches the log. (The settings keep no empty id: the store reads it as "*STORED".)
+// never reaches the log. The host's support tools send the save file to the support server
+// of the type: with the id stored on the host it lands there byte for byte, an id the server
+// does not know is refused. (The settings keep no empty id: the store reads it as "*STORED".)
 TEST_F(TransferCollectionUserPathTest, TheSupportToolsUploadTheSavedCollectionWithTheTypeOfTheServerAndTheStoredId)
 {
+    ASSERT_TRUE(s_support.Started()) << s_support.error;
+    for (const char* type : {"*SFTP", "*KOLBFTP"})
+        ASSERT_EQ(Control(std::string("supporttools ") + type + " 127.0.0.1 " + std::to_string(s_support.server->Port()) +
+                          " none " + s_support.server->User().toStdString() + " " +
+                          s_support.server->Password().toStdString()),
+                  "ok");
     const int row = FirstEndedCollectionRow();
     ASSERT_GE(row, 0);
     struct SupportCase
@@ -482,10 +504,11 @@ TEST_F(TransferCollectionUserPathTest, TheSupportToolsUploadTheSavedCollectionWi
         const char* id;
         const char* password;
         const char* tail;
+        bool lands;
     };
     const std::vector<SupportCase> cases{
-        {3, "MYID", "p'w$1", "CASENBR(SF418103547) KVDID('MYID') KVDPWD('p''w$1') "},
-        {4, "*STORED", "unused", "CASENBR(SF418103547) KVDID('*STORED') "},
+        {3, "MYID", "p'w$1", "CASENBR(SF418103547) KVDID('MYID') KVDPWD('p''w$1') ", false},
+        {4, "*STORED", "unused", "CASENBR(SF418103547) KVDID('*STORED') ", true},
     };
     for (const SupportCase& c : cases)
     {
@@ -512,7 +535,20 @@ TEST_F(TransferCollectionUserPathTest, TheSupportToolsUploadTheSavedCollectionWi
                                               ") INPUT(*SAVF) SAVEFILE(QZKMTMP/" + savf + ") " + c.tail);
         EXPECT_EQ(queued[2].m_strExpectedResult, "QZGTOOLS/SNDSUPFIL command completed.");
         ASSERT_TRUE(PumpUntil(&AllRan, 120000));
-        EXPECT_FALSE(Records()[2].m_bSucceeded) << "this host has no support tools";
+        const CommandInfo upload = Records()[2];
+        EXPECT_EQ(upload.m_bSucceeded != 0, c.lands) << upload.m_strErrorText.GetString();
+        QFile landed(s_support.RootPath("SF418103547_" + savf.Q() + ".SAVF"));
+        EXPECT_EQ(landed.exists(), c.lands);
+        if (c.lands)
+        {
+            QFile saved(s_host->IfsDirectory() + "/QSYS.LIB/QZKMTMP.LIB/" + savf.Q() + ".SAVF");
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && landed.open(QIODevice::ReadOnly));
+            const QByteArray bytes = saved.readAll();
+            EXPECT_GT(bytes.size(), 1000);
+            EXPECT_TRUE(landed.readAll() == bytes) << "the save file arrives byte for byte";
+        }
+        else
+            EXPECT_NE(upload.m_strErrorText.Find("530"), -1) << upload.m_strErrorText.GetString();
     }
     EXPECT_EQ(Logged().indexOf("p'w$1"), -1);
     EXPECT_EQ(Logged().indexOf("p''w$1"), -1);
