@@ -31,6 +31,7 @@
 #include "VirtualListCtrl.h"
 #include "ZYVTreeView.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
@@ -53,6 +54,9 @@ constexpr int kSelectAspButton = 2952;
 constexpr int kAddressButton = 3035;
 constexpr int kFtpServerEdit = 4295;
 constexpr int kPortCombo = 1267;
+constexpr int kPathEdit = 4297;
+constexpr int kUserEdit = 4301;
+constexpr int kPasswordEdit = 4300;
 
 class TransferCollectionUserPathTest : public WithOldHost<TransferDialogUserPath, 710, true>
 {
@@ -552,6 +556,47 @@ TEST_F(TransferCollectionUserPathTest, TheSupportToolsUploadTheSavedCollectionWi
     }
     EXPECT_EQ(Logged().indexOf("p'w$1"), -1);
     EXPECT_EQ(Logged().indexOf("p''w$1"), -1);
+}
+
+// To an FTP server (action 2): the empty test file goes first while the dialog is up, then
+// the queued save and sending put the collection's save file on the server byte for byte.
+TEST_F(TransferCollectionUserPathTest, ACollectionSentToAnFtpServerArrivesAfterItsTestFile)
+{
+    ASSERT_TRUE(s_support.Started()) << s_support.error;
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    bool validationShown = false;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseAction(dialog, 2);
+                                     Type(dialog, kFtpServerEdit, "127.0.0.1");
+                                     Type(dialog, kPathEdit, "/");
+                                     Type(dialog, kUserEdit, s_support.server->User());
+                                     Type(dialog, kPasswordEdit, s_support.server->Password());
+                                     Type(dialog, kPortCombo, QString::number(s_support.server->Port()));
+                                     validationShown = AnswerModalDuring<CVantrelTransferValidationDlg>(
+                                         [&](CVantrelTransferValidationDlg& validation)
+                                         { ClickDialogControl(validation, IDOK); },
+                                         [&] { ClickDialogControl(dialog, IDOK); });
+                                 }));
+    EXPECT_FALSE(validationShown) << Logged().right(2000).toStdString();
+    const QStringList tests = QDir(s_support.RootPath("")).entryList({"ZKMTEST*.savf"}, QDir::Files);
+    EXPECT_EQ(tests.size(), 1) << "the test file went while the dialog was up";
+    const std::vector<CommandInfo> queued = Records();
+    ASSERT_EQ(queued.size(), 3u);
+    const CString savf = queued[0].m_strCommand.Mid(queued[0].m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
+    EXPECT_NE(queued[2].m_strCommand.Find("RMTFIL('/" + savf + ".SAVF')"), -1) << queued[2].m_strCommand.GetString();
+    ASSERT_TRUE(PumpUntil(&AllRan, 120000));
+    for (const CommandInfo& ran : Records())
+        EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strErrorText.GetString();
+    QFile saved(s_host->IfsDirectory() + "/QSYS.LIB/QZKMTMP.LIB/" + savf.Q() + ".SAVF");
+    QFile landed(s_support.RootPath(savf.Q() + ".SAVF"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(landed.open(QIODevice::ReadOnly)) << landed.fileName().toStdString();
+    const QByteArray bytes = saved.readAll();
+    EXPECT_GT(bytes.size(), 1000);
+    EXPECT_TRUE(landed.readAll() == bytes) << "the save file arrives byte for byte";
 }
 
 // The checks of a transfer into another host's library, each refusal in the dialog's own line
