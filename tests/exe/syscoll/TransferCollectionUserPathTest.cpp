@@ -12,6 +12,7 @@
 #include "HostApiWrappers.h"
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
+#include "Partitions.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
@@ -33,6 +34,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
@@ -67,6 +69,15 @@ protected:
     {
         Base::SetUpTestSuite();
         s_support.Start(false);
+    }
+    void SetUp() override
+    {
+        Base::SetUp();
+        if (HasFatalFailure())
+            return;
+        // As the program's start: the host's file transfers by plain FTP from its own server.
+        InstallPartitions();
+        UseHostFtp();
     }
     static void TearDownTestSuite()
     {
@@ -597,6 +608,38 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToAnFtpServerArrivesAfterI
     const QByteArray bytes = saved.readAll();
     EXPECT_GT(bytes.size(), 1000);
     EXPECT_TRUE(landed.readAll() == bytes) << "the save file arrives byte for byte";
+}
+
+// To the PC (action 0) by plain FTP from the host's own server: the collection saved on the
+// host comes down under its own name, byte for byte the host's save file.
+TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedToThePcIsTheHostsSaveFileUnderItsName)
+{
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    const CString name =
+        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseAction(dialog, 0);
+                                     Type(dialog, kPathEdit, local.path() + "/");
+                                     ClickDialogControl(dialog, IDOK);
+                                 }));
+    std::vector<CommandInfo> queued = Records();
+    ASSERT_GE(queued.size(), 2u);
+    const CString savf = queued[0].m_strCommand.Mid(queued[0].m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
+    QFile landed(local.filePath(name.Q() + ".SAVF"));
+    ASSERT_TRUE(PumpUntil([&] { return AllRan() && landed.exists(); }, 120000)) << Logged().right(3000).toStdString();
+    for (const CommandInfo& ran : Records())
+        EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strErrorText.GetString();
+    QFile saved(s_host->IfsDirectory() + "/QSYS.LIB/QZKMTMP.LIB/" + savf.Q() + ".SAVF");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(landed.open(QIODevice::ReadOnly)) << QDir(local.path()).entryList().join(",").toStdString();
+    const QByteArray bytes = saved.readAll();
+    EXPECT_GT(bytes.size(), 1000);
+    EXPECT_TRUE(landed.readAll() == bytes) << "the save file comes down byte for byte";
 }
 
 // The checks of a transfer into another host's library, each refusal in the dialog's own line
