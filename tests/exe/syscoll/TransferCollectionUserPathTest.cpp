@@ -42,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 constexpr UINT kSendCollection = 33040;
@@ -685,6 +687,54 @@ TEST_F(TransferCollectionUserPathTest, ATargetThatCannotTakeTheTransferIsRefused
         EXPECT_EQ(shown[i], refusals[i].message) << i;
     EXPECT_TRUE(open);
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}
+
+// The target pool's space: a warning once its used share plus 5 reaches the threshold, none
+// below; with the sending working, no warning means no validation window at all.
+TEST_F(TransferCollectionUserPathTest, ThePoolsSpaceIsWarnedOfFromFivePointsBelowItsThreshold)
+{
+    PointTheHostTableAtTheOlderHost();
+    CreateTargetLibrary("XFERASP");
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    // One transfer up to the warnings, stopped there: the warnings shown, empty when none showed.
+    const auto warningsAt = [&](int threshold)
+    {
+        EXPECT_EQ(s_old->Control("aspthreshold 1 " + std::to_string(threshold)), "ok");
+        CRemoteCommandQueue::Install().Clear();
+        CString warnings;
+        EXPECT_TRUE(TransferFromMenu(row,
+                                     [&](CVantrelTransferCollectionDlg& dialog)
+                                     {
+                                         ChooseAction(dialog, 1);
+                                         Type(dialog, kSystemCombo, kOldSystem);
+                                         Type(dialog, kTargetLibEdit, "xferasp");
+                                         Type(dialog, kAspEdit, "1");
+                                         Type(dialog, kPortCombo, QString::number(s_old->FtpPort()));
+                                         AnswerModalDuring<CVantrelTransferValidationDlg>(
+                                             [&](CVantrelTransferValidationDlg& validation)
+                                             {
+                                                 validation.GetRichEditCtrl().GetWindowText(warnings);
+                                                 ClickDialogControl(validation, IDCANCEL);
+                                             },
+                                             [&] { ClickDialogControl(dialog, IDOK); });
+                                         ClickDialogControl(dialog, IDCANCEL);
+                                     }));
+        return warnings;
+    };
+    const QRegularExpression warned(QStringLiteral("^WARNING: On system SIMOLD the disk space used on ASP 1 is "
+                                                   "([0-9]+\\.[0-9]{3})%\\.  The warning threshold is ([0-9]+)%\\."));
+    const QRegularExpressionMatch first = warned.match(warningsAt(1).Q());
+    ASSERT_TRUE(first.hasMatch());
+    const double used = first.captured(1).toDouble();
+    ASSERT_LT(used, 90.0);
+    // The smallest whole threshold the used share plus 5 reaches, and the next.
+    const int edge = static_cast<int>(std::floor(used + 5));
+    const QRegularExpressionMatch atEdge = warned.match(warningsAt(edge).Q());
+    ASSERT_TRUE(atEdge.hasMatch()) << edge;
+    EXPECT_EQ(atEdge.captured(2).toInt(), edge);
+    EXPECT_EQ(warningsAt(edge + 1), "") << "below the edge nothing is warned of";
+    EXPECT_EQ(s_old->Control("aspthreshold 1 90"), "ok");
 }
 
 // Which controls each action shows, with and without the support tools, as the user picks
