@@ -384,6 +384,57 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToTheOtherHostsFtpServerIs
     EXPECT_EQ(joined.Find(CString(s_old->Password())), -1);
 }
 
+// The host's FTP client runs the script's steps in order: a step it does not have is logged
+// and the script goes on, a folder with a blank is made, the file goes as text into it; a
+// local file that is not there fails with its reason. Each step is a row of the log.
+TEST_F(TransferCollectionUserPathTest, TheHostsFtpClientGoesOnPastARefusedStepAndLogsEachStep)
+{
+    PointTheHostTableAtTheOlderHost();
+    ASSERT_TRUE(QDir().mkpath(s_host->IfsDirectory() + "/ftpout"));
+    {
+        QFile out(s_host->IfsDirectory() + "/ftpout/a b.txt");
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("first\nsecond\n");
+    }
+    QDir(s_old->IfsDirectory() + "/in dir").removeRecursively();
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, static_cast<CWnd*>(nullptr), error, 0);
+    ASSERT_NE(session, nullptr) << error.GetString();
+    const CString password(s_old->Password());
+    const CString head = "QZKMGUI/FTPFILE RMTSYS('SIMOLD') LCLFIL('\"/ftpout/";
+    const CString tail = ".txt\"') RMTFIL('\"/in dir/a b.txt\"') USR('" + CString(s_old->User()) + "') PWD('" +
+                         password + "') CMD1('ascii') CMD2('bogus step') CMD3('mkdir \"/in dir\"') CMD4('quote NOOP') "
+                         "PORT(" + CString::Formatted("%u", s_old->FtpPort()) + ") SECCNN(*NONE)";
+    EXPECT_EQ(session->RunCommand(kSystem, head + "a b" + tail), 0) << session->GetHostMessageText(0).GetString();
+    QFile in(s_old->IfsDirectory() + "/in dir/a b.txt");
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), QByteArray("first\nsecond\n"));
+    const auto log = [&]
+    {
+        CString joined;
+        for (const CString& line : Rows(kSystem, "SELECT FTPLOG FROM QZKMGUI/FTPLOG"))
+            joined += line;
+        return joined;
+    };
+    const CString sent = log();
+    const std::vector<const char*> steps{"ERROR: Subcommand bogus step is not valid; it was not run.|",
+                                         "> MKD /in dir|", "< 257 ", "> NOOP|", "> TYPE A|",
+                                         "> STOR /in dir/a b.txt|", "< 226 "};
+    int at = 0;
+    for (const char* step : steps)
+    {
+        const int found = sent.Find(step, at);
+        EXPECT_GE(found, at) << step << " in order\n" << sent.GetString();
+        at = std::max(at, found);
+    }
+    EXPECT_EQ(sent.Find(password), -1);
+
+    // A local file that is not there: the command fails with its reason and its log says so.
+    EXPECT_NE(session->RunCommand(kSystem, head + "none" + tail), 0);
+    EXPECT_NE(session->GetHostMessageText(session->GetHostMessageCount() - 1).Find("Local file"), -1);
+    EXPECT_NE(log().Find("ERROR: Transfer of /ftpout/none.txt"), -1) << log().GetString();
+}
+
 // The support settings button opens the preferences sheet on its support-upload page; the
 // case number changed there comes back into the dialog.
 TEST_F(TransferCollectionUserPathTest, SupportSettingsOpenThePreferencesOnTheSupportPageAndTheirCaseNumberComesBack)
