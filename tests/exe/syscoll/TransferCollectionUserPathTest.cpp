@@ -616,7 +616,20 @@ TEST_F(TransferCollectionUserPathTest, TheSupportToolsUploadTheSavedCollectionWi
             EXPECT_TRUE(landed.readAll() == bytes) << "the save file arrives byte for byte";
         }
         else
+        {
             EXPECT_NE(upload.m_strErrorText.Find("530"), -1) << upload.m_strErrorText.GetString();
+            // The status view shows the upload with its password masked.
+            ASSERT_TRUE(m_window->CreateRemoteCmdStatusView());
+            auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(m_window->GetRemoteCmdStatusFrame()));
+            auto* view = frame ? dynamic_cast<CVantrelCommandStatusView*>(frame->GetActiveView()) : nullptr;
+            ASSERT_NE(view, nullptr);
+            view->FillList();
+            ASSERT_EQ(view->GetListCtrl().GetItemCount(), 3);
+            const CString shown = view->GetListCtrl().GetItemText(2, CVantrelCommandStatusView::kCommand);
+            EXPECT_NE(shown.Find("KVDPWD(<password>)"), -1) << shown.GetString();
+            EXPECT_EQ(shown.Find("w$1"), -1) << shown.GetString();
+            EXPECT_EQ(view->GetListCtrl().GetItemText(2, CVantrelCommandStatusView::kStatus).Left(6), "Failed");
+        }
     }
     EXPECT_EQ(Logged().indexOf("p'w$1"), -1);
     EXPECT_EQ(Logged().indexOf("p''w$1"), -1);
