@@ -143,6 +143,15 @@ protected:
     {
         ASSERT_EQ(Control("hosttable " + std::string(kOldSystem) + " " + s_old->Address().toStdString()), "ok");
     }
+    // Action 1 into the library of the older host's pool 1, sent to its own FTP server.
+    static void ChooseTheOlderHostsLibrary(CVantrelTransferCollectionDlg& dialog, const char* library)
+    {
+        ChooseAction(dialog, 1);
+        Type(dialog, kSystemCombo, kOldSystem);
+        Type(dialog, kTargetLibEdit, library);
+        Type(dialog, kAspEdit, "1");
+        Type(dialog, kPortCombo, QString::number(s_old->FtpPort()));
+    }
     static void CreateTargetLibrary(const CString& library)
     {
         CString error;
@@ -199,12 +208,8 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
     const bool shown = TransferFromMenu(row,
         [&](CVantrelTransferCollectionDlg& dialog)
         {
-            ChooseAction(dialog, 1);
+            ChooseTheOlderHostsLibrary(dialog, "xferlib");
             ASSERT_EQ(dialog.m_iAction, 1);
-            Type(dialog, kSystemCombo, kOldSystem);
-            Type(dialog, kTargetLibEdit, "xferlib");
-            Type(dialog, kAspEdit, "1");
-            Type(dialog, kPortCombo, QString::number(s_old->FtpPort()));
             // First the user stops at the warnings.
             validationShown[0] = AnswerModalDuring<CVantrelTransferValidationDlg>(
                 [&](CVantrelTransferValidationDlg& validation)
@@ -328,15 +333,12 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToTheOtherHostsFtpServerIs
     const CString name =
         dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
     const std::vector<CString> recordsBefore = Rows(kSystem, "SELECT COUNT(*) FROM QUSRSYS/QAZKMSF1");
+    ASSERT_NE(recordsBefore.front(), "failed") << "the demo host keeps save-file records";
     bool validationShown = false;
     ASSERT_TRUE(TransferFromMenu(row,
                                  [&](CVantrelTransferCollectionDlg& dialog)
                                  {
-                                     ChooseAction(dialog, 1);
-                                     Type(dialog, kSystemCombo, kOldSystem);
-                                     Type(dialog, kTargetLibEdit, "xferok");
-                                     Type(dialog, kAspEdit, "1");
-                                     Type(dialog, kPortCombo, QString::number(s_old->FtpPort()));
+                                     ChooseTheOlderHostsLibrary(dialog, "xferok");
                                      validationShown = AnswerModalDuring<CVantrelTransferValidationDlg>(
                                          [&](CVantrelTransferValidationDlg& validation)
                                          { ClickDialogControl(validation, IDOK); },
@@ -770,11 +772,7 @@ TEST_F(TransferCollectionUserPathTest, ThePoolsSpaceIsWarnedOfFromFivePointsBelo
         EXPECT_TRUE(TransferFromMenu(row,
                                      [&](CVantrelTransferCollectionDlg& dialog)
                                      {
-                                         ChooseAction(dialog, 1);
-                                         Type(dialog, kSystemCombo, kOldSystem);
-                                         Type(dialog, kTargetLibEdit, "xferasp");
-                                         Type(dialog, kAspEdit, "1");
-                                         Type(dialog, kPortCombo, QString::number(s_old->FtpPort()));
+                                         ChooseTheOlderHostsLibrary(dialog, "xferasp");
                                          AnswerModalDuring<CVantrelTransferValidationDlg>(
                                              [&](CVantrelTransferValidationDlg& validation)
                                              {

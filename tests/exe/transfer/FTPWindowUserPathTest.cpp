@@ -39,6 +39,32 @@ protected:
         UninstallTransfer();
         ComponentWindowUserPath::TearDown();
     }
+    // The root's Libraries opened by a tree click, then its Qgpl row by a double click in
+    // the list, which selects that library in the tree.
+    void OpenQgplFromTheList(const QString& root)
+    {
+        Open({root, "Libraries"});
+        ASSERT_FALSE(HasFatalFailure());
+        int row = -1;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                row = static_cast<int>(ListedNames().indexOf("Qgpl"));
+                return row >= 0 && !m_list->IsListBusy();
+            },
+            30000))
+            << ListedNames().join(" | ").toStdString();
+        CListCtrl& list = m_list->GetListCtrl();
+        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(list, row));
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                QTreeWidgetItem* item = Find({root, "Libraries", "Qgpl"});
+                return item && item->isSelected();
+            },
+            30000));
+    }
     // The tree and list of a window the main window opened itself.
     void Adopt(CVantrelMDIChildWndEx* child)
     {
@@ -70,25 +96,8 @@ TEST_F(FTPWindowUserPathTest, TheComponentsDialogOpensTheSystemsExplorer)
     EXPECT_TRUE(ListedNames().contains("Graphs")) << ListedNames().join(" | ").toStdString();
 
     // A tree click opens a folder; a double click on a list row opens that row's folder.
-    Open({root, "Libraries"});
+    OpenQgplFromTheList(root);
     ASSERT_FALSE(HasFatalFailure());
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("Qgpl"));
-            return row >= 0 && !m_list->IsListBusy();
-        },
-        30000))
-        << ListedNames().join(" | ").toStdString();
-    CListCtrl& list = m_list->GetListCtrl();
-    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       ListRowMouse::RowCenter(list, row));
-    EXPECT_TRUE(PumpUntil(
-        [&] {
-            return Find({root, "Libraries", "Qgpl"}) && Find({root, "Libraries", "Qgpl"})->isSelected();
-        },
-        30000));
     EXPECT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && !ListedNames().contains("Qgpl"); }, 30000))
         << ListedNames().join(" | ").toStdString();
 }
@@ -199,26 +208,7 @@ TEST_F(FTPWindowUserPathTest, BookmarksWithAViewOpenTheirRootsAndTheRootsMenuGiv
         // The tree's and the list's commands: a folder opened by a tree click, its row by a
         // double click in the list.
         ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("Libraries"); }, 30000));
-        Open({view.title, "Libraries"});
-        ASSERT_FALSE(HasFatalFailure());
-        int row = -1;
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                row = static_cast<int>(ListedNames().indexOf("Qgpl"));
-                return row >= 0 && !m_list->IsListBusy();
-            },
-            30000));
-        CListCtrl& list = m_list->GetListCtrl();
-        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           ListRowMouse::RowCenter(list, row));
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                QTreeWidgetItem* item = Find({view.title, "Libraries", "Qgpl"});
-                return item && item->isSelected();
-            },
-            30000));
+        OpenQgplFromTheList(view.title);
         child->DestroyWindow();
     }
 }
