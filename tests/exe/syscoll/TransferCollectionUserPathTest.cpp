@@ -62,6 +62,20 @@ constexpr int kPathEdit = 4297;
 constexpr int kUserEdit = 4301;
 constexpr int kPasswordEdit = 4300;
 
+// The action picked from the dialog's drop-down list by clicks.
+void ChooseTransferAction(CVantrelTransferCollectionDlg& dialog, int action)
+{
+    auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(kActionCombo)->GetWidget());
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(PumpUntil([&] { return view->isVisible(); }, 10000));
+    const QModelIndex item = view->model()->index(action, 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    PumpUntil([&] { return !view->isVisible(); }, 10000);
+}
+
 class TransferCollectionUserPathTest : public WithOldHost<TransferDialogUserPath, 710, true>
 {
 protected:
@@ -87,18 +101,7 @@ protected:
         Base::TearDownTestSuite();
     }
     static inline FtpSuiteServer s_support;
-    static void ChooseAction(CVantrelTransferCollectionDlg& dialog, int action)
-    {
-        auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(kActionCombo)->GetWidget());
-        ASSERT_NE(combo, nullptr);
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
-        QAbstractItemView* view = combo->view();
-        ASSERT_TRUE(PumpUntil([&] { return view->isVisible(); }, 10000));
-        const QModelIndex item = view->model()->index(action, 0);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-        PumpUntil([&] { return !view->isVisible(); }, 10000);
-    }
+    static void ChooseAction(CVantrelTransferCollectionDlg& dialog, int action) { ChooseTransferAction(dialog, action); }
     static std::vector<CommandInfo> Records()
     {
         std::vector<CommandInfo> records;
@@ -861,4 +864,58 @@ TEST_F(TransferCollectionUserPathTest, AddressPutsTheFtpServersAddressInPlaceOfI
                                      dialog.GetDlgItem(kFtpServerEdit)->GetWindowText(shownServer);
                                  }));
     EXPECT_EQ(shownServer, "127.0.0.1");
+}
+
+namespace
+{
+// A target at 7.2, whose pools the dialog looks up before it goes on.
+class TransferToAPoolOfANewerHostTest : public WithOldHost<TransferDialogUserPath, 720>
+{
+};
+} // namespace
+
+// A pool the target lacks, by name or by number, is refused in the dialog's own line with
+// nothing queued.
+TEST_F(TransferToAPoolOfANewerHostTest, APoolTheTargetLacksIsRefusedInTheDialog)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const int row = EndedCollectionRow();
+    ASSERT_GE(row, 0);
+    const CString missing = "' does not exist.  Please press the Select ASP button to select an ASP on the remote system.";
+    const std::vector<const char*> pools{"IASP9", "40"};
+    // The refusals come from the target's own pool list, which answers.
+    LookupRows listed;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kOldSystem, "SELECT ASP_NUMBER FROM QSYS2/ASP_INFO", {}, 100, nullptr, listed));
+    ASSERT_FALSE(listed.rows.empty());
+    std::vector<CString> shown;
+    PopupItemStates states;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ASSERT_TRUE(AnswerModalDuring<CVantrelTransferCollectionDlg>(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseTransferAction(dialog, 1);
+            ASSERT_EQ(dialog.m_iAction, 1);
+            Type(dialog, kSystemCombo, kOldSystem);
+            Type(dialog, kTargetLibEdit, "xferpool");
+            for (const char* pool : pools)
+            {
+                Type(dialog, kAspEdit, pool);
+                ClickDialogControl(dialog, IDOK);
+                CString line;
+                if (CWnd* bar = dialog.GetMessageBar())
+                    bar->GetWindowText(line);
+                shown.push_back(line);
+            }
+            ClickDialogControl(dialog, IDCANCEL);
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(kSendCollection, &states);
+            RightClickRow(row);
+            PumpUntil([&] { return states.enabled.count(kSendCollection) > 0; }, 60000);
+        }));
+    EXPECT_EQ(shown, (std::vector<CString>{"The target system's remote ASP 'IASP9" + missing,
+                                           "The target system's remote ASP '40" + missing}));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 }
