@@ -874,10 +874,11 @@ class TransferToAPoolOfANewerHostTest : public WithOldHost<TransferDialogUserPat
 };
 } // namespace
 
-// A pool the target lacks, by name or by number, is refused in the dialog's own line with
-// nothing queued.
+// A pool a newer target lacks, by name or by number, is refused in the dialog's own line with
+// nothing queued; one it has, by number or by its device name, passes the check.
 TEST_F(TransferToAPoolOfANewerHostTest, APoolTheTargetLacksIsRefusedInTheDialog)
 {
+    ASSERT_EQ(s_old->Control("asp 33 IASP1"), "ok");
     LaunchComponentWindow();
     ASSERT_FALSE(HasFatalFailure());
     const int row = EndedCollectionRow();
@@ -906,6 +907,12 @@ TEST_F(TransferToAPoolOfANewerHostTest, APoolTheTargetLacksIsRefusedInTheDialog)
                 if (CWnd* bar = dialog.GetMessageBar())
                     bar->GetWindowText(line);
                 shown.push_back(line);
+            }
+            for (const char* pool : {"33", "iasp1"})
+            {
+                Type(dialog, kAspEdit, pool);
+                dialog.UpdateData(TRUE);
+                EXPECT_TRUE(dialog.CheckRemoteASPExists()) << pool;
             }
             ClickDialogControl(dialog, IDCANCEL);
         },
