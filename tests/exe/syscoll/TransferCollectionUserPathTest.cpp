@@ -15,6 +15,7 @@
 #include "Partitions.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "Registry.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "SendToKVDPassword.h"
@@ -679,6 +680,25 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToAnFtpServerArrivesAfterI
     const QByteArray bytes = saved.readAll();
     EXPECT_GT(bytes.size(), 1000);
     EXPECT_TRUE(landed.readAll() == bytes) << "the save file arrives byte for byte";
+
+    // The dialog kept this mode's settings for the next time, the password nowhere.
+    EXPECT_EQ(CVantrelPreferences::GetInt("TransferCollectionDlgActionNew", -1), 2);
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgFTPServer", ""), "127.0.0.1");
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgUser", ""), CString(s_support.server->User()));
+    EXPECT_EQ(CVantrelPreferences::GetString("CVantrelTransferCollectionDlg_strRmtPort2", ""),
+              CString::Formatted("%u", s_support.server->Port()));
+    const QByteArray password = s_support.server->Password().toUtf8();
+    int read = 0;
+    for (const std::string& suffix : {std::string(), std::string("-wal")})
+    {
+        QFile store(QString::fromStdString(platform::RegistryFilePath() + suffix));
+        if (store.open(QIODevice::ReadOnly))
+        {
+            ++read;
+            EXPECT_FALSE(store.readAll().contains(password)) << store.fileName().toStdString();
+        }
+    }
+    EXPECT_GT(read, 0) << "the settings' store was read";
 }
 
 // To the PC (action 0) by plain FTP from the host's own server: the collection saved on the
