@@ -495,6 +495,15 @@ std::string NetworkServer::Control(const std::string& command)
             return "hosttable takes a name and an address";
         return HostFtpClient::SetHostTableEntry(m_store, argument, address) ? "ok" : "entry not set";
     }
+    if (verb == "ftpcut")
+    {
+        // "ftpcut BYTES": the FTP server's next put longer than that stops there with 426.
+        const long long bytes = std::atoll(argument.c_str());
+        if (bytes < 0)
+            return "ftpcut takes a number of bytes";
+        HostFtpSession::CutNextPutAfter(bytes);
+        return "ok";
+    }
     if (verb == "ftptrust")
     {
         // "ftptrust FILE": the certificates (PEM) the FTP client trusts over TLS.

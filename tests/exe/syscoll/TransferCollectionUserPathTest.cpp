@@ -441,6 +441,40 @@ TEST_F(TransferCollectionUserPathTest, TheHostsFtpClientGoesOnPastARefusedStepAn
     EXPECT_NE(log().Find("ERROR: Transfer of /ftpout/none.txt"), -1) << log().GetString();
 }
 
+// A sending cut mid-file: the FTP command fails with the server's reason in its log, and the
+// restore after it refuses the damaged save file, so nothing is restored half.
+TEST_F(TransferCollectionUserPathTest, ASendingCutMidFileFailsAndTheRestoreRefusesTheDamagedSaveFile)
+{
+    PointTheHostTableAtTheOlderHost();
+    CreateTargetLibrary("XFERCUT");
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    // The empty test file passes; the collection's save file stops after 4,000 bytes.
+    ASSERT_EQ(s_old->Control("ftpcut 4000"), "ok");
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseTheOlderHostsLibrary(dialog, "xfercut");
+                                     ClickDialogControl(dialog, IDOK);
+                                 }));
+    ASSERT_EQ(Records().size(), 5u);
+    ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
+    s_old->Control("ftpcut 0");
+    const std::vector<CommandInfo> ran = Records();
+    EXPECT_TRUE(ran[1].m_bSucceeded) << "the save on the source";
+    EXPECT_FALSE(ran[2].m_bSucceeded);
+    EXPECT_NE(ran[2].m_strErrorText.Find("FTP of /QSYS.LIB/QTEMP.LIB/"), -1) << ran[2].m_strErrorText.GetString();
+    EXPECT_FALSE(ran[3].m_bSucceeded) << "the restore of a damaged save file";
+    EXPECT_NE(ran[3].m_strErrorText.Find("CPF3743"), -1) << ran[3].m_strErrorText.GetString();
+    CString log;
+    for (const CString& line : Rows(kSystem, "SELECT FTPLOG FROM QZKMGUI/FTPLOG"))
+        log += line;
+    EXPECT_NE(log.Find("ERROR: Transfer of /QSYS.LIB/QTEMP.LIB/"), -1) << log.GetString();
+    EXPECT_EQ(Rows(kOldSystem, "SELECT COUNT(*) FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = 'XFERCUT'"),
+              std::vector<CString>{"0|"})
+        << "nothing restored";
+}
+
 // The support settings button opens the preferences sheet on its support-upload page; the
 // case number changed there comes back into the dialog.
 TEST_F(TransferCollectionUserPathTest, SupportSettingsOpenThePreferencesOnTheSupportPageAndTheirCaseNumberComesBack)
