@@ -24,7 +24,8 @@ class TransferDialogUserPath : public ComponentWindowUserPath<CZYVTreeView, CZYV
 protected:
     static constexpr int kSysCollType = 5;
     TransferDialogUserPath() : ComponentWindowUserPath(kSysCollType) {}
-    static void SetUpTestSuite() { StartDemoHost(); }
+    // The demo host with its FTP server, which the downloads come from.
+    static void SetUpTestSuite() { StartDemoHost(false, true); }
     void SetUp() override
     {
         ComponentWindowUserPath::SetUp();
