@@ -550,8 +550,7 @@ BOOL CVantrelTransferCollectionDlg::CheckRemoteASPExists()
     if (std::atoi(release.ToStdString().c_str()) < 720)
         return TRUE;
     // A pool by number or, an independent one, by its device name; the value goes in as a
-    // literal only once it is one of those (a lookup's parameter markers do not reach the
-    // host on the counting path).
+    // literal only once it is one of those.
     CString asp = m_strTargetASP;
     asp.Trim();
     asp.MakeUpper();
