@@ -39,6 +39,10 @@
 #include "FTPReportPropSheet.h"
 #include "InlineAnswer.h"
 #include "RemoteTextRules.h"
+#include "ServerRoutineMgr.h"
+#include "StoredProcedureMgrLink.h"
+#include "VantrelSetAnalysisDBDlg.h"
+#include "ModalDialogRun.h"
 #include "FolderZebrunFile.h"
 #include "FrestelWizAdvanced.h"
 #include "FrestelWizBasicOptions.h"
@@ -138,6 +142,8 @@ protected:
     {
         HostSimFixture::Options options;
         options.demoSeed = 1;
+        // The analysis database of the partitions' windows: its server routines are in place.
+        options.allServerLibraries = true;
         StartHost(options);
         s_peer = std::make_unique<PartitionPeerFixture>();
         QString error;
@@ -168,6 +174,9 @@ protected:
         if (!s_peer || !s_ftp)
             GTEST_SKIP() << "no partition peer: " << s_skipReason;
         InstallPartitions();
+        // As the program's start installs it: a window's opening brings the analysis host's
+        // routines up to date.
+        CServerRoutineMgr::Install();
         CRemoteCommandQueue::Install().Clear();
         for (const QString& system : s_peer->Systems())
         {
@@ -178,6 +187,8 @@ protected:
             WriteRegText(path.c_str(), "IP Address", "127.0.0.1");
         }
         m_window->m_bAskInMessageBar = true;
+        // The explorer windows open on the analysis database already chosen, without asking.
+        CVantrelPreferences::SetInt("DontShowSetAnalysisDBWindow", 1, FALSE);
         m_window->m_transferTest = [this](const CString& system) -> ConnectionInfoPtr
         {
             const ConnectionInfoPtr record = m_window->GetConnectionInfo(system);
@@ -207,6 +218,7 @@ protected:
         EndAllHelperProcesses();
         CRemoteCommandQueue::Install().Clear();
         SetZebrunHelperFactory(nullptr);
+        SetStoredProcedureMgrFactory(nullptr);
         AppHostSuite::TearDown();
     }
     CVantrelRCStatusListView* StatusView() const

@@ -4,6 +4,8 @@
 // managed systems below them, each opened by a click and Return in the tree.
 #include "AppHostSuite.h"
 
+#include "ServerRoutineMgr.h"
+#include "StoredProcedureMgrLink.h"
 #include "AppCommandIds.h"
 #include "DestroyChildFrames.h"
 #include "ExplorerViews.h"
@@ -78,6 +80,8 @@ protected:
     {
         HostSimFixture::Options options;
         options.demoSeed = 1;
+        // The analysis database of the console's window: its server routines are in place.
+        options.allServerLibraries = true;
         StartHost(options);
     }
     void SetUp() override
@@ -87,9 +91,14 @@ protected:
         InstallTreeViews();
         InstallExplorerViews();
         InstallPartitions();
+        // As the program's start installs it: a window's opening brings the analysis host's
+        // routines up to date.
+        CServerRoutineMgr::Install();
         WriteRegText((std::string(kConsoleConnections) + "TOVK1").c_str(), "Type", "Tovk");
         CVantrelPreferences::Cleanup();
         CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, TRUE);
+        // The console's window opens on the demo host's analysis database without asking.
+        CVantrelPreferences::SetInt("DontShowSetAnalysisDBWindow", 1, TRUE);
     }
     void TearDown() override
     {
@@ -102,6 +111,7 @@ protected:
         RegDeleteTreeA(HKEY_CURRENT_USER, connections.c_str());
         CVantrelPreferences::SetString("VantrelAnalysisSystem", "", TRUE);
         CVantrelPreferences::Cleanup();
+        SetStoredProcedureMgrFactory(nullptr);
         AppHostSuite::TearDown();
     }
 
