@@ -19,28 +19,19 @@
 #include "ListRowMouse.h"
 #include "VantrelComponentsDlg.h"
 
+#include "AppLog.h"
+#include "CButton.h"
 #include "CoreMessages.h"
 #include "DataManagerLink.h"
-#include "MessageRouting.h"
+#include "ExplorerViews.h"
+#include "FTPFileViewIds.h"
+#include "FTPReportPropSheet.h"
 #include "FTPTransfer.h"
 #include "FTPTransferEngine.h"
-#include "FtpServerFixture.h"
-#include "HelperProcesses.h"
-#include "fklco.h"
-#include "PartitionHelper.h"
-#include "Partitions.h"
-#include "PumpUntil.h"
-#include "RemoteCommandQueue.h"
-#include "SSHExplorerViews.h"
 #include "FolderDQDir.h"
 #include "FolderDQFTPRoot.h"
 #include "FolderDQFile.h"
 #include "FolderFQOther.h"
-#include "VantrelFindPellorDataDlg.h"
-#include "FTPFileViewIds.h"
-#include "FTPReportPropSheet.h"
-#include "InlineAnswer.h"
-#include "RemoteTextRules.h"
 #include "FolderZebrunFile.h"
 #include "FrestelWizAdvanced.h"
 #include "FrestelWizBasicOptions.h"
@@ -51,26 +42,43 @@
 #include "FrestelWizNMONOptions.h"
 #include "FrestelWizSheet.h"
 #include "FrestelWizWelcome.h"
-#include "CButton.h"
-#include "HostedWizardSteps.h"
-#include "PartitionDataIds.h"
-#include "PopupChooser.h"
-#include "RightClick.h"
-#include "ListCtrlView.h"
-#include "VantrelComponentDoc.h"
-#include "VantrelWizSheetView.h"
-#include "AppLog.h"
+#include "FtpServerFixture.h"
 #include "Globals.h"
-#include "ExplorerViews.h"
-#include "TreeViews.h"
-#include "VantrelSplitterChildWnd.h"
+#include "HelperProcesses.h"
+#include "HostedWizardSteps.h"
+#include "InlineAnswer.h"
+#include "ListCtrlView.h"
+#include "MessageRouting.h"
+#include "ModalDialogRun.h"
+#include "PartitionDataIds.h"
+#include "PartitionDialogIds.h"
+#include "PartitionHelper.h"
+#include "Partitions.h"
+#include "PopupChooser.h"
+#include "PumpUntil.h"
+#include "RemoteCommandQueue.h"
+#include "RemoteTextRules.h"
+#include "RightClick.h"
+#include "SSHExplorerViews.h"
+#include "ServerRoutineMgr.h"
+#include "StoredProcedureMgrLink.h"
 #include "TransferMethods.h"
+#include "TreeViews.h"
 #include "VantrelCommandStatusView.h"
+#include "VantrelComponentDoc.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelFindPellorDataDlg.h"
 #include "VantrelMsgBar.h"
-#include "VantrelPreferences.h"
 #include "VantrelPaths.h"
+#include "VantrelPreferences.h"
 #include "VantrelRCStatusListView.h"
+#include "VantrelRPCMgr.h"
+#include "VantrelSetAnalysisDBDlg.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VantrelWizSheetView.h"
 #include "Workstation.h"
+#include "fklco.h"
+#include "fklco.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -140,6 +148,8 @@ protected:
     {
         HostSimFixture::Options options;
         options.demoSeed = 1;
+        // The analysis database of the partitions' windows: its server routines are in place.
+        options.allServerLibraries = true;
         StartHost(options);
         s_peer = std::make_unique<PartitionPeerFixture>();
         QString error;
@@ -170,6 +180,9 @@ protected:
         if (!s_peer || !s_ftp)
             GTEST_SKIP() << "no partition peer: " << s_skipReason;
         InstallPartitions();
+        // As the program's start installs it: a window's opening brings the analysis host's
+        // routines up to date.
+        CServerRoutineMgr::Install();
         CRemoteCommandQueue::Install().Clear();
         for (const QString& system : s_peer->Systems())
         {
@@ -180,6 +193,8 @@ protected:
             WriteRegText(path.c_str(), "IP Address", "127.0.0.1");
         }
         m_window->m_bAskInMessageBar = true;
+        // The explorer windows open on the analysis database already chosen, without asking.
+        CVantrelPreferences::SetInt("DontShowSetAnalysisDBWindow", 1, FALSE);
         m_window->m_transferTest = [this](const CString& system) -> ConnectionInfoPtr
         {
             const ConnectionInfoPtr record = m_window->GetConnectionInfo(system);
@@ -209,6 +224,7 @@ protected:
         EndAllHelperProcesses();
         CRemoteCommandQueue::Install().Clear();
         SetZebrunHelperFactory(nullptr);
+        SetStoredProcedureMgrFactory(nullptr);
         AppHostSuite::TearDown();
     }
     CVantrelRCStatusListView* StatusView() const { return RemoteCommandStatusView(*m_window); }
@@ -1722,25 +1738,68 @@ TEST_F(PartitionsWindowTest, EachPartitionsExplorerComponentLaunchesFromItsCompo
                     return row >= 0;
                 }));
             CListCtrl& rows = frestel.list->GetListCtrl();
+            // The Pellor window asks for its analysis database first, and opens on it: the
+            // demo host's connections of the main window are made again, and its routines
+            // brought up to date.
+            CVantrelPreferences::SetInt("DontShowSetAnalysisDBWindow", 0, FALSE);
+            CVantrelDBConnectionMap::DisconnectAll(kSystem);
+            CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
+            ASSERT_EQ(Control("counter reset"), "ok");
+            CString title;
+            CString offered;
+            const auto answer = [&](CVantrelSetAnalysisDBDlg& dialog)
+            {
+                dialog.GetWindowText(title);
+                CWnd* edit = dialog.GetDlgItem(static_cast<int>(PartitionDialogIds::kAnalysisDBSystemEdit));
+                edit->GetWindowText(offered);
+                QWidget* field = edit->GetWidget();
+                QTest::mouseClick(field, Qt::LeftButton);
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(field, QStringLiteral("  simhost "));
+                ClickDialogControl(dialog, PartitionDialogIds::kDontShowCheck);
+                ClickDialogControl(dialog, IDOK);
+            };
+            const int logStart = static_cast<int>(Logged().size());
             // The window's list fills again once its tree has its analysis database, which
             // drops a selection made before: the row is clicked and its command chosen again,
             // as a user would, until the dialog comes.
-            for (int attempt = 0; attempt < 3 && !run.launched; ++attempt)
-            {
-                ASSERT_TRUE(PumpUntil(
-                    [&]
+            const bool asked = AnswerModalDuring<CVantrelSetAnalysisDBDlg>(
+                answer,
+                [&]
+                {
+                    for (int attempt = 0; attempt < 3 && !run.launched; ++attempt)
                     {
-                        if (frestel.list->IsListBusy())
-                            return false;
-                        if (rows.GetNextItem(-1, LVNI_SELECTED) != row)
-                            ListRowMouse::ClickRow(rows, row);
-                        return rows.GetNextItem(-1, LVNI_SELECTED) == row && frestel.list->GetFolderAt(-1) != nullptr;
-                    },
-                    30000));
-                run.During(c.type,
-                           [&] { ListRowMouse::ChooseOnRow(rows, row, FrestelIds::ID_FRESTEL_OPEN_COMPONENTS); },
-                           [] { return false; });
-            }
+                        ASSERT_TRUE(PumpUntil(
+                            [&]
+                            {
+                                if (frestel.list->IsListBusy())
+                                    return false;
+                                if (rows.GetNextItem(-1, LVNI_SELECTED) != row)
+                                    ListRowMouse::ClickRow(rows, row);
+                                return rows.GetNextItem(-1, LVNI_SELECTED) == row &&
+                                       frestel.list->GetFolderAt(-1) != nullptr;
+                            },
+                            30000));
+                        run.During(
+                            c.type,
+                            [&] { ListRowMouse::ChooseOnRow(rows, row, FrestelIds::ID_FRESTEL_OPEN_COMPONENTS); },
+                            [] { return false; });
+                    }
+                });
+            ASSERT_TRUE(asked) << "the analysis database was asked for";
+            EXPECT_TRUE(title.Q().startsWith("Tirvane: Set analysis database")) << title.ToStdString();
+            EXPECT_EQ(offered, CString(kSystem)) << "the dialog offers the stored analysis system";
+            EXPECT_EQ(CVantrelPreferences::GetString("VantrelAnalysisSystem", ""), "SIMHOST");
+            EXPECT_EQ(CVantrelPreferences::GetInt("DontShowSetAnalysisDBWindow", 0), 1);
+            EXPECT_TRUE(CVantrelDBConnectionMap::HasConnection(kSystem, 0)) << "the main window's ODBC link";
+            EXPECT_NE(CVantrelRPCMgr::FindConnection(kSystem, 0, FALSE), nullptr) << "the main window's RPC link";
+            // The caches the dialog cleared are read again from the host: its install state.
+            EXPECT_NE(Control("counter program CHKINSTALL"), "CHKINSTALL 0");
+            const QString opened = Logged().mid(logStart);
+            EXPECT_TRUE(opened.contains("SIMHOST - SIMHOST CVantrelDBConnectionMap::ODBCConnect took"));
+            EXPECT_TRUE(opened.contains("SIMHOSTInitializing stored procedures took"))
+                << opened.right(3000).toStdString();
+            EXPECT_FALSE(opened.contains("Continue loading stored procedures?"));
         }
         EXPECT_EQ(run.rows, (std::vector<std::pair<int, CString>>{{c.type, CString(c.rootText)}}));
         ASSERT_TRUE(run.launched) << [this]
@@ -1815,6 +1874,46 @@ TEST_F(PartitionsWindowTest, EachPartitionsExplorerComponentLaunchesFromItsCompo
         frame->GetWidget()->close();
         EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView(c.system, c.type) == nullptr; }));
     }
+}
+
+// Cancel in a Pellor window's analysis-database question opens no window, stores nothing
+// and leaves the analysis host unconnected.
+TEST_F(PartitionsWindowTest, APellorWindowsAnalysisDatabaseCancelledOpensNothing)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    CVantrelPreferences::SetInt("DontShowSetAnalysisDBWindow", 0, FALSE);
+    m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
+    CVantrelDBConnectionMap::DisconnectAll(kSystem);
+    const int logStart = static_cast<int>(Logged().size());
+    CVantrelMDIChildWndEx* frame = nullptr;
+    const bool asked = AnswerModalDuring<CVantrelSetAnalysisDBDlg>(
+        [](CVantrelSetAnalysisDBDlg& dialog)
+        {
+            // A system typed, then Cancel: the choice is dropped.
+            QWidget* field =
+                dialog.GetDlgItem(static_cast<int>(PartitionDialogIds::kAnalysisDBSystemEdit))->GetWidget();
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, QStringLiteral("OTHERHOST"));
+            ClickDialogControl(dialog, IDCANCEL);
+        },
+        [&]
+        {
+            frame = m_window->CreateComponentView(m_window.get(), "VIOS1", 10, 0, CString(SshServerFixture::User()),
+                                                  nullptr, "", "", "", "Halvos");
+        });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(frame, nullptr);
+    EXPECT_EQ(m_window->FindComponentView("VIOS1", 10), nullptr);
+    EXPECT_EQ(m_window->GetMsgBar().GetMessageText(), "Ready");
+    EXPECT_EQ(CVantrelPreferences::GetString("VantrelAnalysisSystem", ""), CString(kSystem));
+    EXPECT_EQ(CVantrelPreferences::GetInt("DontShowSetAnalysisDBWindow", 0), 0);
+    EXPECT_FALSE(CVantrelDBConnectionMap::HasConnection(kSystem, 0));
+    EXPECT_FALSE(Logged().mid(logStart).contains("CVantrelDBConnectionMap::ODBCConnect took"));
 }
 
 // A partition whose console does not answer: its components dialog still lists its
