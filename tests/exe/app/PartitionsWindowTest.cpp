@@ -78,7 +78,6 @@
 #include "VantrelWizSheetView.h"
 #include "Workstation.h"
 #include "fklco.h"
-#include "fklco.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
