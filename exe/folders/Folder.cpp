@@ -251,7 +251,14 @@ void CFolder::SetValue(int index, const CString& value)
     if (!IsValid() || index < 0)
         return;
     if (index >= static_cast<int>(m_vecValues.size()))
-        m_vecValues.resize(static_cast<size_t>(index) + 1);
+    {
+        // A row's values come one by one: room for the parent's whole column set at once.
+        const size_t size = static_cast<size_t>(index) + 1;
+        if (m_vecValues.capacity() < size && IsValidFolder(m_pParent) && m_pParent->m_pFieldDefs &&
+            m_pParent->m_pFieldDefs->size() >= size)
+            m_vecValues.reserve(m_pParent->m_pFieldDefs->size() + 1);
+        m_vecValues.resize(size);
+    }
     m_vecValues[static_cast<size_t>(index)] = value;
 }
 

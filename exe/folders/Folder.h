@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CListCtrl;
@@ -275,11 +276,30 @@ protected:
     static CString ColumnLabel(const CString& caption, const CString& column, int headingMode);
     static int ListHeadingMode(CVirtualList* list);
 
+    // The manager's column of each name a walk reads, looked up once a walk: every row of
+    // a window asks for the same names, mostly in the same order.
+    class PagedColumns
+    {
+    public:
+        // -1 when the result has no such column.
+        int Find(const CODBCDataManager* manager, const char* column);
+
+    private:
+        struct Entry
+        {
+            std::string name;
+            int column = -1;
+        };
+        std::vector<Entry> m_entries;
+        size_t m_next = 0;
+        size_t m_nameCount = 0;
+    };
     // One row of the data manager's fetched block, read by column name.
     struct PagedRow
     {
         CODBCDataManager* manager = nullptr;
         int row = 0;
+        PagedColumns* columns = nullptr;
         CString Text(const char* column) const;
         CString Value(const char* column) const { return Text(column).Trim(); }
     };

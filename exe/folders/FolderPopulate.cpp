@@ -200,10 +200,34 @@ int NearestShownRowBefore(IFolderListView* view, int row)
 }
 } // namespace
 
+int CFolder::PagedColumns::Find(const CODBCDataManager* manager, const char* column)
+{
+    if (manager->m_vecColumnNames.size() != m_nameCount)
+    {
+        m_entries.clear();
+        m_next = 0;
+        m_nameCount = manager->m_vecColumnNames.size();
+    }
+    if (m_next < m_entries.size() && m_entries[m_next].name == column)
+        return m_entries[m_next++].column;
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].name == column)
+        {
+            m_next = i + 1;
+            return m_entries[i].column;
+        }
+    m_entries.push_back({column, manager->FindColumnName(CString(column))});
+    m_next = m_entries.size();
+    return m_entries.back().column;
+}
+
 CString CFolder::PagedRow::Text(const char* column) const
 {
     CString text;
-    manager->GetFieldValue(column, text, row);
+    if (!columns)
+        manager->GetFieldValue(column, text, row);
+    else if (const int found = columns->Find(manager, column); found >= 0)
+        manager->GetCachedText(found, text, row);
     return text;
 }
 
@@ -223,6 +247,7 @@ int CFolder::WalkPagedRows(int first, int count, const std::function<RowStep(con
     if (!manager)
         return 0;
     const long records = manager->GetRecordCount();
+    PagedColumns columns;
     bool refilled = false;
     for (int row = first; row < first + count && row < records; ++row)
     {
@@ -236,7 +261,7 @@ int CFolder::WalkPagedRows(int first, int count, const std::function<RowStep(con
         if (m_pChildren && row < static_cast<int>(m_pChildren->size()) && (*m_pChildren)[static_cast<size_t>(row)])
             continue;
         manager->m_lCurrentRow = row;
-        const RowStep step = makeRow(PagedRow{manager, row});
+        const RowStep step = makeRow(PagedRow{manager, row, &columns});
         if (step == RowStep::Fail)
             return 0;
         if (step == RowStep::EndOfWindow)

@@ -78,6 +78,48 @@ public:
     int m_iLoads = 0;
 };
 
+// A paged folder whose rows come through the shared row walk, each row reading its columns
+// by name in an order of its own: even rows N then NEXT, odd rows "next" (the result's case
+// is not the asker's), an unknown column, then N.
+class PairsFolder : public CFolder
+{
+public:
+    explicit PairsFolder(const CString& system) : CFolder(nullptr, system)
+    {
+        m_iFolderType = 12;
+        SetValue(0, "Pairs");
+    }
+    bool IsExplorable() override { return true; }
+    bool IsVirtualList() const override { return true; }
+    CString GetNameColumnCaption() const override { return "Number"; }
+    CString GetKeyColumn() const override { return "N"; }
+    BOOL BuildList() override
+    {
+        return RetrievePagedList("SELECT N, N + 1 AS NEXT FROM QGPL/BIG WHERE N < 250 ORDER BY N", 100);
+    }
+    int LoadNewRows() override
+    {
+        return LoadPagedRows(
+            [this](const PagedRow& row)
+            {
+                auto* child = new NumbersFolder::Number(this, m_strSystem, CString());
+                if (row.row % 2 == 0)
+                {
+                    child->SetValue(0, row.Value("N"));
+                    child->SetValue(1, row.Value("NEXT"));
+                }
+                else
+                {
+                    child->SetValue(1, row.Value("next"));
+                    child->SetValue(2, "[" + row.Value("NO_SUCH_COLUMN") + "]");
+                    child->SetValue(0, row.Value("N"));
+                }
+                AddChild(child, row.row);
+                return RowStep::Next;
+            });
+    }
+};
+
 class ListViewPagingHostTest : public ExplorerHostSuite
 {
 protected:
@@ -114,6 +156,7 @@ protected:
             m_frame->DestroyWindow();
         m_frame = nullptr;
         m_numbers.reset();
+        m_pairs.reset();
         ExplorerHostSuite::TearDown();
     }
     void Show(int rows)
@@ -147,6 +190,7 @@ protected:
     }
 
     std::unique_ptr<NumbersFolder> m_numbers;
+    std::unique_ptr<CFolder> m_pairs;
     CODBCDataManager* m_manager = nullptr;
     static inline bool s_bTablesMade = false;
 };
@@ -189,6 +233,36 @@ TEST_F(ListViewPagingHostTest, AMillionRowsPageInByTheVisibleWindowAndARepeatedP
     m_list->SetFilling(TRUE);
     EXPECT_TRUE(Cell(far, 0).IsEmpty());
     m_list->SetFilling(FALSE);
+}
+
+TEST_F(ListViewPagingHostTest, RowsOfTheSharedWalkReadTheirColumnsByNameInAnyOrder)
+{
+    m_pairs = std::make_unique<PairsFolder>(kSystem);
+    CFolder* pairs = m_pairs.get();
+    pairs->SetComponentType(TestComponentCS::kComponentType, "Halvos");
+    pairs->SetListView(m_list);
+    m_list->OnUpdate(nullptr, 0, pairs);
+    ASSERT_EQ(Rows(), 250);
+    // To the end, so that later windows come through the walk too.
+    ListWidget()->verticalScrollBar()->setValue(249);
+    ListWidget()->viewport()->repaint();
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetFolderArray().size() == 250 && m_list->GetFolderArray()[249]; }));
+    int checked = 0;
+    for (int row = 0; row < 250; ++row)
+    {
+        CFolder* child = m_list->GetFolderAt(row);
+        if (!child)
+            continue;
+        ++checked;
+        EXPECT_EQ(child->GetValue(0), CString::Formatted("%d", row)) << row;
+        EXPECT_EQ(child->GetValue(1), CString::Formatted("%d", row + 1)) << row;
+        if (row % 2)
+        {
+            EXPECT_EQ(child->GetValue(2), "[]") << "an unknown column reads empty";
+        }
+    }
+    EXPECT_GE(checked, 100) << "the first window and the last";
+    EXPECT_NE(m_list->GetFolderAt(249), nullptr);
 }
 
 TEST_F(ListViewPagingHostTest, ExportOfAllRowsFetchesEveryRecordWithOneStatementAndWritesEachRow)
