@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CListCtrl;
@@ -379,6 +380,19 @@ public:
     bool m_bActiveCollectionFlag = true;
 
 private:
+    // Where FillValuesFrom reads and writes each field: the manager's column and the row's
+    // value index, worked out once for a column set, its index and a manager's result.
+    struct FillPlan
+    {
+        std::shared_ptr<FolderFieldList> defs;
+        std::shared_ptr<FolderFieldIndex> index;
+        unsigned long long manager = 0;
+        std::vector<CString> names;
+        std::vector<std::pair<int, int>> places;
+    };
+    const FillPlan* FillPlanFor(const CODBCDataManager* manager);
+    std::unique_ptr<FillPlan> m_pFillPlan;
+
     void InitState();
     IVantrelWindow* ReadBinding(IVantrelWindow* object, HWND handle) const;
     static void StoreBinding(IVantrelWindow* window, IVantrelWindow*& object, HWND& handle);

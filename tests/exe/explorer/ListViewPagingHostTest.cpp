@@ -120,6 +120,41 @@ public:
     }
 };
 
+// A paged folder with columns of its own, whose rows take their values from the data
+// manager's row by the column set; the statement can change between fills.
+class FieldsFolder : public CFolder
+{
+public:
+    explicit FieldsFolder(const CString& system) : CFolder(nullptr, system)
+    {
+        m_iFolderType = 13;
+        SetValue(0, "Fields");
+        m_pFieldDefs = std::make_shared<FolderFieldList>();
+        m_pFieldDefs->emplace_back("NEXT", "Next", TRUE, CString(), TRUE);
+        m_pFieldDefs->emplace_back("N", "Number", TRUE, CString(), TRUE);
+        m_pFieldDefs->emplace_back("FLAG", "Flag", FALSE, CString(), TRUE);
+        m_pFieldIndex = MakeFieldIndex(*m_pFieldDefs);
+    }
+    bool IsExplorable() override { return true; }
+    bool IsVirtualList() const override { return true; }
+    CString GetNameColumnCaption() const override { return "Number"; }
+    CString GetKeyColumn() const override { return "N"; }
+    void InitFieldDefinitions() override {}
+    BOOL BuildList() override { return RetrievePagedList(m_strSQL, 100); }
+    int LoadNewRows() override
+    {
+        return LoadPagedRows(
+            [this](const PagedRow& row)
+            {
+                auto* child = new NumbersFolder::Number(this, m_strSystem, row.Value("N"));
+                FillValuesFromDataManager(child);
+                AddChild(child, row.row);
+                return RowStep::Next;
+            });
+    }
+    CString m_strSQL;
+};
+
 class ListViewPagingHostTest : public ExplorerHostSuite
 {
 protected:
@@ -263,6 +298,41 @@ TEST_F(ListViewPagingHostTest, RowsOfTheSharedWalkReadTheirColumnsByNameInAnyOrd
     }
     EXPECT_GE(checked, 100) << "the first window and the last";
     EXPECT_NE(m_list->GetFolderAt(249), nullptr);
+}
+
+// Each row's values by the column set; "YES" and "NO" shown as words; another statement
+// over the same manager, its columns in another order and one missing, fills by its own.
+TEST_F(ListViewPagingHostTest, RowValuesFollowTheColumnSetAndEachStatementsColumns)
+{
+    auto fields = std::make_unique<FieldsFolder>(kSystem);
+    FieldsFolder* folder = fields.get();
+    m_pairs = std::move(fields);
+    folder->SetComponentType(TestComponentCS::kComponentType, "Halvos");
+    folder->SetListView(m_list);
+    folder->m_strSQL = "SELECT N, N + 1 AS NEXT, CASE WHEN N < 40 THEN 'YES' ELSE 'NO' END AS FLAG FROM QGPL/BIG "
+                       "WHERE N < 80 ORDER BY N";
+    m_list->OnUpdate(nullptr, 0, folder);
+    ASSERT_EQ(Rows(), 80);
+    for (int row : {0, 39, 40, 79})
+    {
+        CFolder* child = m_list->GetFolderAt(row);
+        ASSERT_NE(child, nullptr) << row;
+        EXPECT_EQ(child->GetValueByName("N"), CString::Formatted("%d", row));
+        EXPECT_EQ(child->GetValueByName("NEXT"), CString::Formatted("%d", row + 1));
+        EXPECT_EQ(child->GetValueByName("FLAG"), row < 40 ? "Yes" : "No");
+    }
+
+    folder->m_strSQL = "SELECT N + 5 AS NEXT, N FROM QGPL/BIG WHERE N < 30 ORDER BY N";
+    m_list->ViewRefresh();
+    ASSERT_TRUE(PumpUntil([&] { return Rows() == 30; }));
+    for (int row : {0, 29})
+    {
+        CFolder* child = m_list->GetFolderAt(row);
+        ASSERT_NE(child, nullptr) << row;
+        EXPECT_EQ(child->GetValueByName("N"), CString::Formatted("%d", row));
+        EXPECT_EQ(child->GetValueByName("NEXT"), CString::Formatted("%d", row + 5));
+        EXPECT_TRUE(child->GetValueByName("FLAG").IsEmpty()) << "the statement has no such column";
+    }
 }
 
 TEST_F(ListViewPagingHostTest, ExportOfAllRowsFetchesEveryRecordWithOneStatementAndWritesEachRow)
