@@ -99,9 +99,23 @@ CFolder::CFolder(CFolder* parent, const CString& system) : m_pParent(parent), m_
         if (m_doc.IsHalvosSystem() && m_doc.m_iComponentType != kSessionHistoryComponent)
             m_strServerVRM = system.IsEmpty() && !validParent->m_strServerVRM.IsEmpty() ? validParent->m_strServerVRM
                                                                                         : GetServerVRM();
-        StoreBinding(validParent->GetOwnerWindow(), m_pOwnerWnd, m_hOwnerWnd);
-        SetListView(validParent->GetListView());
-        SetTreeView(validParent->GetTreeView());
+        if (platform::IsMainThread())
+        {
+            // The parent's bindings as they stand: a read checks its window again, and a
+            // handle is never reused, so a closed window reads as none here too.
+            m_pOwnerWnd = validParent->m_pOwnerWnd;
+            m_hOwnerWnd = validParent->m_hOwnerWnd;
+            m_pListViewWnd = validParent->m_pListViewWnd;
+            m_hListView = validParent->m_hListView;
+            m_pTreeViewWnd = validParent->m_pTreeViewWnd;
+            m_hTreeView = validParent->m_hTreeView;
+        }
+        else
+        {
+            StoreBinding(validParent->GetOwnerWindow(), m_pOwnerWnd, m_hOwnerWnd);
+            SetListView(validParent->GetListView());
+            SetTreeView(validParent->GetTreeView());
+        }
     }
     else
     {
