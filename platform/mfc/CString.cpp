@@ -242,16 +242,45 @@ int CString::Collate(const CString& other) const
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+namespace
+{
+// ASCII text changes case in place (untouched when nothing changes); any other by the full
+// case rules.
+void ChangeAsciiCase(QString& text, char16_t first, char16_t last, bool upper)
+{
+    const QChar* data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype change = -1;
+    for (qsizetype i = 0; i < size; ++i)
+    {
+        const char16_t c = data[i].unicode();
+        if (c >= 0x80)
+        {
+            text = upper ? text.toUpper() : text.toLower();
+            return;
+        }
+        if (change < 0 && c >= first && c <= last)
+            change = i;
+    }
+    if (change < 0)
+        return;
+    QChar* own = text.data();
+    for (qsizetype i = change; i < size; ++i)
+        if (own[i].unicode() >= first && own[i].unicode() <= last)
+            own[i] = QChar(static_cast<char16_t>(own[i].unicode() ^ 0x20));
+}
+} // namespace
+
 CString& CString::MakeUpper()
 {
-    m_text = m_text.toUpper();
+    ChangeAsciiCase(m_text, u'a', u'z', true);
     Changed();
     return *this;
 }
 
 CString& CString::MakeLower()
 {
-    m_text = m_text.toLower();
+    ChangeAsciiCase(m_text, u'A', u'Z', false);
     Changed();
     return *this;
 }

@@ -69,6 +69,34 @@ TEST(CString, ComparisonIsOrdinalNoCaseFoldsCase)
     EXPECT_TRUE("y" != CString("x"));
 }
 
+// Case changes: ASCII in place, other text by the full rules; a copy keeps its own text.
+TEST(CString, CaseChangesLeaveCopiesAlone)
+{
+    struct Case
+    {
+        const char* text;
+        const char* upper;
+        const char* lower;
+    };
+    const Case cases[] = {
+        {"QSYS2/obj_1", "QSYS2/OBJ_1", "qsys2/obj_1"},
+        {"ALREADY", "ALREADY", "already"},
+        {"", "", ""},
+        {"@[`{", "@[`{", "@[`{"},
+        {"stra\xC3\x9F" "e", "STRASSE", "stra\xC3\x9F" "e"},
+        {"\xC3\x84" "bc", "\xC3\x84" "BC", "\xC3\xA4" "bc"},
+    };
+    for (const Case& c : cases)
+    {
+        const CString original = c.text;
+        CString upper = original;
+        CString lower = original;
+        EXPECT_EQ(upper.MakeUpper(), c.upper) << c.text;
+        EXPECT_EQ(lower.MakeLower(), c.lower) << c.text;
+        EXPECT_EQ(original, c.text);
+    }
+}
+
 // Equality with UTF-8 text: decided in place while the bytes are ASCII, decoded after.
 TEST(CString, EqualityWithUtf8TextMatchesTheDecodedText)
 {
