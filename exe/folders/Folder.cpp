@@ -36,6 +36,19 @@ struct FolderSettings
     CString fetchSize;
 };
 
+// The naming separators, shared by every folder rather than made for each.
+const CString& SystemNaming()
+{
+    static const CString text("/");
+    return text;
+}
+
+const CString& SqlNaming()
+{
+    static const CString text(".");
+    return text;
+}
+
 const FolderSettings& CurrentFolderSettings()
 {
     thread_local FolderSettings settings;
@@ -60,6 +73,7 @@ void CFolder::InitState()
     CFolderLiveness::Enter(this);
     const FolderSettings& settings = CurrentFolderSettings();
     m_iExcludeSystemNames = settings.excludeSystemNames;
+    m_strQualifier = SystemNaming();
     m_bSortAscending = TRUE;
     m_strFetchSize = settings.fetchSize;
 }
@@ -486,7 +500,7 @@ void CFolder::SetConnection(const CString& connection, int type, const CString& 
         else if (type == 1)
             m_strConnection = "LOCAL_SQLITE";
     }
-    m_strQualifier = m_iConnectionType == 0 ? "/" : ".";
+    m_strQualifier = m_iConnectionType == 0 ? SystemNaming() : SqlNaming();
 }
 
 void CFolder::CopyComponentSettings(const CVantrelComponentDoc* doc)

@@ -364,7 +364,7 @@ public:
     int m_iConnectionType = 0;
     CString m_strConnection;
     CString m_strConnectionText;
-    CString m_strQualifier = "/";
+    CString m_strQualifier; // "/" (system naming) unless the connection says "."
     int m_iExcludeSystemNames = 0;
     CString m_strTitleSuffix;
     CString m_strSortColumn;
