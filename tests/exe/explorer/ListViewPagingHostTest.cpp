@@ -19,20 +19,27 @@ namespace
 constexpr int kMillion = 1000000;
 constexpr int kExportRows = 50000;
 
-// A folder that pages the host's numbers table: its children are made only for the rows
-// the list's cache windows bring in, and it counts the values the list asks of them.
-class NumbersFolder : public CFolder
+// A top folder of the host's numbers table whose rows come by the list's windows.
+class PagedNumbersFolder : public CFolder
 {
 public:
-    NumbersFolder(const CString& system, int rows) : CFolder(nullptr, system), m_iRows(rows)
+    PagedNumbersFolder(const CString& system, int type, const CString& name) : CFolder(nullptr, system)
     {
-        m_iFolderType = 12;
-        SetValue(0, "Numbers");
+        m_iFolderType = type;
+        SetValue(0, name);
     }
     bool IsExplorable() override { return true; }
     bool IsVirtualList() const override { return true; }
     CString GetNameColumnCaption() const override { return "Number"; }
     CString GetKeyColumn() const override { return "N"; }
+};
+
+// A folder that pages the host's numbers table: its children are made only for the rows
+// the list's cache windows bring in, and it counts the values the list asks of them.
+class NumbersFolder : public PagedNumbersFolder
+{
+public:
+    NumbersFolder(const CString& system, int rows) : PagedNumbersFolder(system, 12, "Numbers"), m_iRows(rows) {}
     BOOL BuildList() override
     {
         return RetrievePagedList(CString::Formatted("SELECT N FROM QGPL/BIG WHERE N < %d ORDER BY N", m_iRows), 100);
@@ -81,18 +88,10 @@ public:
 // A paged folder whose rows come through the shared row walk, each row reading its columns
 // by name in an order of its own: even rows N then NEXT, odd rows "next" (the result's case
 // is not the asker's), an unknown column, then N.
-class PairsFolder : public CFolder
+class PairsFolder : public PagedNumbersFolder
 {
 public:
-    explicit PairsFolder(const CString& system) : CFolder(nullptr, system)
-    {
-        m_iFolderType = 12;
-        SetValue(0, "Pairs");
-    }
-    bool IsExplorable() override { return true; }
-    bool IsVirtualList() const override { return true; }
-    CString GetNameColumnCaption() const override { return "Number"; }
-    CString GetKeyColumn() const override { return "N"; }
+    explicit PairsFolder(const CString& system) : PagedNumbersFolder(system, 12, "Pairs") {}
     BOOL BuildList() override
     {
         return RetrievePagedList("SELECT N, N + 1 AS NEXT FROM QGPL/BIG WHERE N < 250 ORDER BY N", 100);
@@ -122,23 +121,17 @@ public:
 
 // A paged folder with columns of its own, whose rows take their values from the data
 // manager's row by the column set; the statement can change between fills.
-class FieldsFolder : public CFolder
+class FieldsFolder : public PagedNumbersFolder
 {
 public:
-    explicit FieldsFolder(const CString& system) : CFolder(nullptr, system)
+    explicit FieldsFolder(const CString& system) : PagedNumbersFolder(system, 13, "Fields")
     {
-        m_iFolderType = 13;
-        SetValue(0, "Fields");
         m_pFieldDefs = std::make_shared<FolderFieldList>();
         m_pFieldDefs->emplace_back("NEXT", "Next", TRUE, CString(), TRUE);
         m_pFieldDefs->emplace_back("N", "Number", TRUE, CString(), TRUE);
         m_pFieldDefs->emplace_back("FLAG", "Flag", FALSE, CString(), TRUE);
         m_pFieldIndex = MakeFieldIndex(*m_pFieldDefs);
     }
-    bool IsExplorable() override { return true; }
-    bool IsVirtualList() const override { return true; }
-    CString GetNameColumnCaption() const override { return "Number"; }
-    CString GetKeyColumn() const override { return "N"; }
     void InitFieldDefinitions() override {}
     BOOL BuildList() override { return RetrievePagedList(m_strSQL, 100); }
     int LoadNewRows() override
