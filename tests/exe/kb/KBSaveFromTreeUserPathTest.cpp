@@ -403,3 +403,73 @@ TEST_F(KBSaveFromTreeUserPathTest, AFilterDialogSavedFromItsOwnMenuReachesTheHos
         60000))
         << KBTestSteps::QueueText();
 }
+
+// "Save to knowledge base..." from a report row's menu: the job-wait document dialog opens
+// with the list's copy (headed by the report window's caption) as its body and the report's
+// library and collection as its context; OK leaves both rows and the file on the host, and
+// the list that opened the dialog is told of the save.
+TEST_F(KBSaveFromTreeUserPathTest, AReportRowSavedFromItsMenuLeavesBothRowsAndTheFileAndTellsTheList)
+{
+    const CString member = FirstMember();
+    CVantrelSQLChildWnd* report = OpenReport(member, "Thread intervals");
+    ASSERT_NE(report, nullptr);
+    CVantrelDataView* view = report->GetDataView();
+    ListCtrlView* table = Table(*view);
+    ASSERT_NE(table, nullptr);
+    ASSERT_GT(table->model()->rowCount(), 1);
+    CString caption;
+    report->GetWindowText(caption);
+    ASSERT_FALSE(caption.IsEmpty());
+    const CString task = CString(table->model()->index(1, 1).data().toString()).Trim();
+
+    // A row clicked, then a right click on it: the report's row menu.
+    const QPoint row = table->visualRect(table->model()->index(1, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_SAVE_TO_KB, &states);
+    QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, row);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, table->viewport()->mapToGlobal(row));
+    QApplication::sendEvent(table->viewport(), &rightClick);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_SAVE_TO_KB) > 0; }, 30000))
+        << "the row menu offers the save; " << Logged().right(1500).toStdString();
+    EXPECT_TRUE(states.enabled[ID_SAVE_TO_KB]);
+    CVantrelVKKBDocDlg* dialog = DialogWithBody("<h2>" + caption + "</h2>");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_GE(KBTestSteps::HtmlOf(*dialog).Find(task), 0) << "the rows are in the body";
+    const CString id = dialog->GetDocumentId();
+    EXPECT_EQ(dialog->Record().GetField(10), caption);
+    EXPECT_EQ(dialog->Record().GetField(12).CompareNoCase(kSystem), 0) << dialog->Record().GetField(12).GetString();
+    EXPECT_EQ(dialog->Record().GetField(14), CString("VKDATA1"));
+    EXPECT_EQ(dialog->Record().GetField(16), member);
+    EXPECT_EQ(dialog->Record().GetNumber(0), 1) << "the job-wait component's kind";
+
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Thread intervals at noon");
+    PostedMessageSpy told(view->GetSafeHwnd(), CVantrelHTMLDlg::kSavedMessage);
+    ASSERT_TRUE(told.Installed());
+    ClickOK(*dialog);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(PumpUntil([&] { return told.Seen() == 1; }, 30000)) << "the list gets the saved message";
+
+    const LookupRows rows = Row(id);
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_GE(rows.Value(0, "DESC").Find("Thread intervals at noon"), 0);
+    LookupRows context;
+    ASSERT_TRUE(RunLookupQuery(kSystem, "SELECT LIB, COL FROM QUSRSYS/QAZKMKBVK WHERE DOCID = ?", {id}, 10, nullptr,
+                               context));
+    ASSERT_EQ(context.rows.size(), 1u);
+    EXPECT_EQ(context.Value(0, "LIB").Trim(), CString("VKDATA1"));
+    EXPECT_EQ(context.Value(0, "COL").Trim(), member);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            QFile file(KBTestSteps::HostFile(*s_host, id));
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray text = file.readAll();
+            return text.startsWith("<!DOCTYPE") && text.contains(("<h2>" + caption + "</h2>").ToUtf8()) &&
+                   text.contains(task.ToUtf8());
+        },
+        60000))
+        << KBTestSteps::HostFile(*s_host, id).toStdString() << KBTestSteps::QueueText();
+}
