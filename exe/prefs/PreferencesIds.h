@@ -263,6 +263,7 @@ constexpr int kGenLegendPct = 1319;
 constexpr int kXAxisCaption = 2325;
 constexpr int kBarsCaption = 2327;
 constexpr int kWidgetsCaption = 2328;
+constexpr int kTablesCaption = 3542;
 
 // "Resize"
 constexpr int kResizePageIndex = 3;
@@ -319,6 +320,17 @@ constexpr int kColorFindCurrent = 7032;
 constexpr int kColorActiveTab = 7033;
 constexpr int kColorInactiveTab = 7034;
 constexpr int kColorHighlight2 = 7035;
+constexpr int kWindowColorLabel = 2336;
+constexpr int kWindowTextColorLabel = 2337;
+constexpr int kHighlightColorLabel = 2338;
+constexpr int kHighlightTextColorLabel = 2339;
+constexpr int kHighlight2ColorLabel = 2342;
+constexpr int kTipColorLabel = 2340;
+constexpr int kTipTextColorLabel = 2341;
+constexpr int kFindColorLabel = 4108;
+constexpr int kCurrentFindColorLabel = 2343;
+constexpr int kActiveTabTextColorLabel = 4109;
+constexpr int kInactiveTabTextColorLabel = 2344;
 // "Confirm"
 constexpr int kConfirmPageIndex = 7;
 constexpr unsigned int kConfirmTemplate = 931;
