@@ -346,12 +346,27 @@ TEST_F(PreferencesSheetUserPathTest, ThePagesKeepTheirRowsWhenTheSheetIsResized)
     {
         int row;
         const char* page;
-    } pages[] = {{kGenPageIndex, "Display"},          {kAdvancedPageIndex, "Display - Advanced"},
-                 {kFlyoversPageIndex, "Flyovers"},    {kResizePageIndex, "Resize"},
-                 {kFontsPageIndex, "Fonts/Colors"},   {kClipboardPageIndex, "Copy/Export"},
-                 {kSchedPageIndex, "Scheduling"},     {kDVPageIndex, "Data Viewer"},
-                 {kFKPageIndex, "Terminal sessions"}, {kTipsPageIndex, "Tips"},
-                 {kTabsPageIndex, "MDI tabs"}};
+    } pages[] = {{kGenPageIndex, "Display"},
+                 {kAdvancedPageIndex, "Display - Advanced"},
+                 {kFlyoversPageIndex, "Flyovers"},
+                 {kResizePageIndex, "Resize"},
+                 {kFontsPageIndex, "Fonts/Colors"},
+                 {kClipboardPageIndex, "Copy/Export"},
+                 {kSchedPageIndex, "Scheduling"},
+                 {kDVPageIndex, "Data Viewer"},
+                 {kFKPageIndex, "Terminal sessions"},
+                 {kTipsPageIndex, "Tips"},
+                 {kTabsPageIndex, "MDI tabs"},
+                 {kConfirmPageIndex, "Confirm"},
+                 {kSQLPageIndex, "SQL"},
+                 {kMiscPageIndex, "Misc."},
+                 {kSendToKVDPageIndex, "Send to KVD"},
+                 {kDQPageIndex, "Frestel"},
+                 {kReportPageIndex, "Generate Reports"},
+                 {kKBPageIndex, "KB"}};
+    // OK saves every page shown: the support page's values must pass its checks.
+    CVantrelPreferences::SetString("SendToKVDCase", "TS123456789", FALSE);
+    CVantrelPreferences::SetString("SendToKVDID", "ann", FALSE);
     const QSize growth(160, 240);
     CVantrelPreferencesSheet sheet(m_window.get(), 0);
     RunModalWithStep<CVantrelPreferencesSheet>(
@@ -394,14 +409,15 @@ TEST_F(PreferencesSheetUserPathTest, ThePagesKeepTheirRowsWhenTheSheetIsResized)
                     },
                     5000))
                     << "the lowest row moves down with the page";
-                // Rows by their first top; a row's controls move alike, lower rows further.
+                // Rows by their first top (a group box is a row of its own); a row's controls move alike,
+                // lower rows further.
                 std::map<int, std::vector<int>> moves;
                 for (const auto& [control, rect] : places)
                 {
                     const auto row =
                         std::find_if(moves.begin(), moves.end(),
-                                     [&](const auto& entry) { return std::abs(entry.first - rect.center().y()) <= 4; });
-                    moves[row == moves.end() ? rect.center().y() : row->first].push_back(control->y() - rect.top());
+                                     [&](const auto& entry) { return std::abs(entry.first - rect.top()) <= 5; });
+                    moves[row == moves.end() ? rect.top() : row->first].push_back(control->y() - rect.top());
                 }
                 int previous = -1;
                 for (const auto& [top, moved] : moves)
