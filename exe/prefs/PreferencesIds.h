@@ -40,6 +40,7 @@ constexpr int kRepeatLabel = 3678;
 constexpr int kMultiplesIndividually = 2967;
 constexpr int kGraphLvl2 = 1640;
 constexpr int kGraphLvl3 = 1641;
+constexpr int kGraphsGroup = 1564;
 
 // Controls that several pages' templates hold under the same id.
 constexpr int kGroupCaption = 1770;
@@ -263,6 +264,7 @@ constexpr int kGenLegendPct = 1319;
 constexpr int kXAxisCaption = 2325;
 constexpr int kBarsCaption = 2327;
 constexpr int kWidgetsCaption = 2328;
+constexpr int kTablesCaption = 3542;
 
 // "Resize"
 constexpr int kResizePageIndex = 3;
@@ -319,6 +321,17 @@ constexpr int kColorFindCurrent = 7032;
 constexpr int kColorActiveTab = 7033;
 constexpr int kColorInactiveTab = 7034;
 constexpr int kColorHighlight2 = 7035;
+constexpr int kWindowColorLabel = 2336;
+constexpr int kWindowTextColorLabel = 2337;
+constexpr int kHighlightColorLabel = 2338;
+constexpr int kHighlightTextColorLabel = 2339;
+constexpr int kHighlight2ColorLabel = 2342;
+constexpr int kTipColorLabel = 2340;
+constexpr int kTipTextColorLabel = 2341;
+constexpr int kFindColorLabel = 4108;
+constexpr int kCurrentFindColorLabel = 2343;
+constexpr int kActiveTabTextColorLabel = 4109;
+constexpr int kInactiveTabTextColorLabel = 2344;
 // "Confirm"
 constexpr int kConfirmPageIndex = 7;
 constexpr unsigned int kConfirmTemplate = 931;
@@ -349,6 +362,10 @@ constexpr int kKeepAliveNUnit = 7037;
 constexpr int kKeepAlive2 = 1657;
 constexpr int kKeepAlive2N = 1779;
 constexpr int kKeepAlive2NUnit = 7038;
+constexpr int kLogonTimeoutUnit = 7041;
+constexpr int kMaxConnectionsUnit = 7042;
+constexpr int kDumpsUnit = 7039;
+constexpr int kMaxCollectionsCaption = 7033;
 constexpr int kTimeout = 4373;
 constexpr int kTimeoutLabel = 3864;
 constexpr int kVerifyConnections = 1656;
@@ -413,6 +430,7 @@ constexpr int kKBPath = 4356;
 constexpr int kKBPathLabel = 3824;
 constexpr int kKBOwner = 4191;
 constexpr int kKBOwnerLabel = 7038;
+constexpr int kNotificationCaption = 7245;
 constexpr int kBrowseKBOwner = 7023;
 constexpr int kKBParties = 4192;
 constexpr int kKBPartiesLabel = 7039;
@@ -455,6 +473,11 @@ constexpr int kODBCDebug = 1656;
 constexpr int kSystemSQL = 1648;
 constexpr int kMaxCacheSize = 2760;
 constexpr int kMaxCacheSizeLabel = 3729;
+constexpr int kSQLMaxFieldBytesUnit = 3724;
+constexpr int kSQLTimeLimitUnit = 3861;
+constexpr int kSQLStorageLimitUnit = 3808;
+constexpr int kSQLQueryCaption = 2991;
+constexpr int kSQLOptionsLibNote = 3665;
 constexpr int kODBCConnectOptions = 2761;
 constexpr int kODBCConnectOptionsLabel = 3730;
 // The query options dialog.

@@ -25,6 +25,7 @@ CVantrelPreferencesPage::CVantrelPreferencesPage(UINT templateId, const CString&
     : CAppPropertyPage(nullptr, templateId, "Halvos", className, "Halvos"), m_fields(fields), m_ints(fields.size(), 0),
       m_texts(fields.size())
 {
+    m_dPageRows = kGridRows;
     for (size_t i = 0; i < m_fields.size(); ++i)
     {
         const PreferenceField& field = m_fields[i];
@@ -32,7 +33,8 @@ CVantrelPreferencesPage::CVantrelPreferencesPage(UINT templateId, const CString&
             m_ints[i] = CVantrelPreferences::GetInt(field.key, field.intDefault);
         else
             m_texts[i] = CVantrelPreferences::GetString(
-                field.key, field.textDefaultOf ? field.textDefaultOf() : CString(field.textDefault ? field.textDefault : ""));
+                field.key,
+                field.textDefaultOf ? field.textDefaultOf() : CString(field.textDefault ? field.textDefault : ""));
         if (field.kind == PreferenceField::NumberText)
             m_texts[i] = CString::Formatted("%d", m_ints[i]);
     }
@@ -145,6 +147,45 @@ void CVantrelPreferencesPage::DoDataExchange(CDataExchange* pDX)
             break;
         }
     }
+}
+
+void CVantrelPreferencesPage::InitResizeLayout(BOOL bFirstPass)
+{
+    CAppPropertyPage::InitResizeLayout(bFirstPass);
+    const PreferencesPageLayout layout = GetPageLayout();
+    if (layout.rows.empty() || !GetSafeHwnd())
+        return;
+    const double first = m_dCurrentRow;
+    const double left = m_grid.m_dRows - first;
+    const double step = static_cast<double>(layout.rows.size()) > left ? left / layout.rows.size() : 1;
+    CRect client;
+    GetClientRect(&client);
+    const auto place = [&](int id, double top, double bottom)
+    {
+        CWnd* control = GetDlgItem(id);
+        if (!control)
+            return;
+        auto column = m_columns.find(id);
+        if (column == m_columns.end())
+        {
+            CRect rect;
+            control->GetWindowRect(&rect);
+            ScreenToClient(&rect);
+            const double width = client.Width() > 0 ? client.Width() : 1;
+            const auto part = [&](int x) { return std::clamp(x / width, 0.0, 1.0); };
+            column = m_columns.emplace(id, std::make_pair(part(rect.left), part(rect.right))).first;
+        }
+        PlaceInRows(id, column->second.first, column->second.second, top, bottom, bFirstPass);
+    };
+    for (size_t row = 0; row < layout.rows.size(); ++row)
+    {
+        const double top = first + static_cast<double>(row) * step;
+        for (const int id : layout.rows[row])
+            place(id, top, top + step);
+    }
+    for (const PreferencesPageLayout::Span& span : layout.spans)
+        place(span.id, first + span.firstRow * step, first + (span.firstRow + span.rowCount) * step);
+    m_dCurrentRow = first + static_cast<double>(layout.rows.size()) * step;
 }
 
 BOOL CVantrelPreferencesPage::OnInitDialog()

@@ -6,8 +6,24 @@
 #include "PreferenceField.h"
 
 #include <initializer_list>
+#include <map>
 #include <span>
+#include <utility>
 #include <vector>
+
+// A page's controls on its grid of 17 rows, top to bottom: each row holds its controls
+// side by side; a span lays one control (a group box, a label over two rows) over rows.
+struct PreferencesPageLayout
+{
+    struct Span
+    {
+        int id = 0;
+        int firstRow = 0;
+        int rowCount = 1;
+    };
+    std::vector<std::vector<int>> rows;
+    std::vector<Span> spans;
+};
 
 class CVantrelPreferencesPage : public CAppPropertyPage
 {
@@ -25,7 +41,14 @@ public:
     int& IntValue(const char* key);
     CString& TextValue(const char* key);
 
+    static constexpr int kGridRows = 17;
+
 protected:
+    // The rows below the base's own row share the grid's rows; a page with more rows than
+    // that gives each row an equal part. Across, a control keeps its share of the width.
+    void InitResizeLayout(BOOL bFirstPass) override;
+    // The page's rows; none keeps every control where the template put it.
+    virtual PreferencesPageLayout GetPageLayout() const { return {}; }
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     // Before the values reach the controls: items of lists the template does not hold.
@@ -54,4 +77,6 @@ private:
     std::vector<CString> m_texts;
     // Controls the template lacks, each logged once.
     std::vector<int> m_missing;
+    // Left and right of each laid-out control as parts of the page's width, taken once.
+    std::map<int, std::pair<double, double>> m_columns;
 };

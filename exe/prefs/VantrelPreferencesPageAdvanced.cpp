@@ -159,3 +159,24 @@ void CVantrelPreferencesPageAdvanced::ClearAllMainPanes()
     SetMainPanes(0);
     UpdateData(FALSE);
 }
+
+PreferencesPageLayout CVantrelPreferencesPageAdvanced::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kDimBackgrounds, kDimPctLabel, kDimPct},
+                   {kGroupCaption},
+                   {kShowTablePos, kShowXAxisLabels, kShowY2Axis},
+                   {kGraphFontSizeLabel, kGraphFontSize, kHideTimeBreaks},
+                   {kMinZoomBarsLabel, kMinZoomBars, kMouseWheelPctLabel, kMouseWheelPct},
+                   {kUseVarWidths},
+                   {kGraphHistAsc},
+                   {kPanesCaption},
+                   {kGrippers, kFloat, kPaneMsgBar, kMinPaneHeightLabel, kMinPaneHeight},
+                   {kMainPanesCaption, kAutoHide},
+                   {kGraphsPane, kIFSPane, kActiveJobsPane, kSelectAllPanes, kClearAllPanes},
+                   {kObjectsPane, kOutputQueuesPane, kSpoolFilesPane},
+                   {kObjectLocksPane, kUserProfilesPane},
+                   {kViewerPanesCaption, kAutoHideDV},
+                   {kFindPaneDV, kDataPaneDV, kActiveJobsPaneDV, kAltPaneDV}};
+    return layout;
+}

@@ -9,6 +9,7 @@ class CVantrelPreferencesPageAdvanced : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageAdvanced();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
     // The floating box shows only while panes have captions.
     void RefreshControlStates() override;
     // The eight main-window panes on (auto-hide off) or off.

@@ -90,3 +90,18 @@ void CVantrelPreferencesPageClipboard::OnDependentBox()
 {
     RefreshControlStates();
 }
+
+PreferencesPageLayout CVantrelPreferencesPageClipboard::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kCopyCSV, kCopyQuotes},
+                   {kCopyHeadings, kCopyMultilines},
+                   {kGroupCaption, kExportCaption},
+                   {kCopyVisible, kExportAll},
+                   {kCopyAll, kCopyTree},
+                   {kCopyTableCaption, kExportTableCaption},
+                   {kTableBorderLabel, kTableBorder, kTableBorder2Label, kTableBorder2},
+                   {kTablePaddingLabel, kTablePadding, kTablePadding2Label, kTablePadding2},
+                   {kTableSpacingLabel, kTableSpacing, kTableSpacing2Label, kTableSpacing2}};
+    return layout;
+}

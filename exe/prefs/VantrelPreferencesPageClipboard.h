@@ -10,6 +10,7 @@ class CVantrelPreferencesPageClipboard : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageClipboard();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
     // The quotes box follows the CSV box, the multiple-lines box the headings box; hidden
     // boxes keep their values.
     void RefreshControlStates() override;

@@ -85,3 +85,18 @@ UINT CVantrelPreferencesPageConfirm::GetTemplateID() const
 {
     return kConfirmTemplate;
 }
+
+PreferencesPageLayout CVantrelPreferencesPageConfirm::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kCheckForUpdates, kConfirmInstallDotNet},
+                   {kConfirmDataViewerShutdown, kConfirmVantrelShutdown},
+                   {kConfirmReportGeneratorShutdown, kConfirmASPSelection},
+                   {kConfirmReportEmail},
+                   {kConfirmMultipleCollections},
+                   {kPromptSystemForSQLEditor},
+                   {kQueryDefComments},
+                   {kPEXTimeFiltering},
+                   {kConfirmSanitize}};
+    return layout;
+}

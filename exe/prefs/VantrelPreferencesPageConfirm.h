@@ -11,6 +11,7 @@ class CVantrelPreferencesPageConfirm : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageConfirm();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
 
 protected:
     void AfterSave() override;

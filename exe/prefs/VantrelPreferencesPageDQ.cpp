@@ -87,3 +87,19 @@ void CVantrelPreferencesPageDQ::OnBrowsePutty()
     BrowseForFolder(this, TextValue("DQPuttyDir"), "Select Putty directory");
     UpdateData(FALSE);
 }
+
+PreferencesPageLayout CVantrelPreferencesPageDQ::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kDQShowHiddenFiles},
+                   {kDQShowJava},
+                   {kDQJavaOptionsLabel, kDQJavaOptions},
+                   {kDQPuttyDirLabel, kDQPuttyDir, kBrowsePutty},
+                   {kDQHideInactiveDisks},
+                   {kVerboseDiskMapping},
+                   {kPellorFilterASPs},
+                   {kHDiskFilterLabel, kHDiskFilter},
+                   {kDQScriptDirLabel, kDQScriptDir},
+                   {kDQDataDirLabel, kDQDataDir}};
+    return layout;
+}

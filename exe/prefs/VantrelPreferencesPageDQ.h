@@ -10,6 +10,7 @@ class CVantrelPreferencesPageDQ : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageDQ();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
 
 protected:
     void FillControls() override;

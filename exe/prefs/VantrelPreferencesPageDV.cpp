@@ -110,3 +110,20 @@ void CVantrelPreferencesPageDV::OnDependentBox()
 {
     RefreshControlStates();
 }
+
+PreferencesPageLayout CVantrelPreferencesPageDV::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kUseExistingDV},
+                   {kSegregateGroup, kSegregateNone, kSegregateLPAR, kSegregateLibrary},
+                   {kMaximizeDV},
+                   {kRankingsNLabel, kRankingsN},
+                   {kRefreshRealTime, kRefreshSeconds},
+                   {kShowNewRealTime},
+                   {kTimeGroupingOverride},
+                   {kDiskSortFieldLabel, kDiskSortField},
+                   {kGenericPrecisionLabel, kGenericPrecision, kGenericStartLabel, kGenericStart},
+                   {kTreeMaxLabel, kTreeMax},
+                   {kTreeMax2Label, kTreeMax2}};
+    return layout;
+}

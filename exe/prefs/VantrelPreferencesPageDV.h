@@ -10,6 +10,7 @@ class CVantrelPreferencesPageDV : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageDV();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
     // The refresh fields follow the refresh box, the grouping buttons the reuse box.
     void RefreshControlStates() override;
 

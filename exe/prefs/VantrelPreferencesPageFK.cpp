@@ -61,3 +61,10 @@ void CVantrelPreferencesPageFK::AfterSave()
     // An emptied field leaves the registry key alone.
     SetFRKLaunchString(m_strLaunch);
 }
+
+PreferencesPageLayout CVantrelPreferencesPageFK::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kSessionsDirLabel, kSessionsDir}, {kEmulatorDirLabel, kEmulatorDir}, {kFRKLaunchLabel, kFRKLaunch}};
+    return layout;
+}

@@ -9,6 +9,7 @@ class CVantrelPreferencesPageFK : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageFK();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
 
     CString m_strLaunch;
 

@@ -37,3 +37,20 @@ UINT CVantrelPreferencesPageFlyovers::GetTemplateID() const
 {
     return kFlyoversTemplate;
 }
+
+PreferencesPageLayout CVantrelPreferencesPageFlyovers::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{},
+                   {},
+                   {kVKFlyoversLabel},
+                   {kVKFlyovers},
+                   {kCSFlyoversLabel},
+                   {kCSFlyovers},
+                   {kGVFlyoversLabel},
+                   {kGVFlyovers},
+                   {kOtherFlyoversLabel},
+                   {kOtherFlyovers}};
+    layout.spans = {{kGroupCaption, 0, 2}};
+    return layout;
+}

@@ -9,4 +9,5 @@ class CVantrelPreferencesPageFlyovers : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageFlyovers();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
 };

@@ -205,3 +205,20 @@ void CVantrelPreferencesPageFonts::AfterSave()
 {
     CVantrelPreferences::SaveChanges();
 }
+
+PreferencesPageLayout CVantrelPreferencesPageFonts::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kOverrideFont},
+                   {kProgramFontLabel, kProgramFont, kChooseProgramFont},
+                   {kFixedFontLabel, kFixedFont, kChooseFixedFont},
+                   {},
+                   {kResetColors},
+                   {kWindowColorLabel, kColorWindow, kWindowTextColorLabel, kColorWindowText},
+                   {kHighlightColorLabel, kColorHighlight, kHighlightTextColorLabel, kColorHighlightText},
+                   {kHighlight2ColorLabel, kColorHighlight2},
+                   {kTipColorLabel, kColorTip, kTipTextColorLabel, kColorTipText},
+                   {kFindColorLabel, kColorFind, kCurrentFindColorLabel, kColorFindCurrent},
+                   {kActiveTabTextColorLabel, kColorActiveTab, kInactiveTabTextColorLabel, kColorInactiveTab}};
+    return layout;
+}

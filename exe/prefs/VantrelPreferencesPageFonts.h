@@ -10,6 +10,7 @@ class CVantrelPreferencesPageFonts : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageFonts();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
     // The font rows, reset and colour buttons show only while the override box is checked.
     void ShowOverrideControls();
     void RefreshControlStates() override { ShowOverrideControls(); }

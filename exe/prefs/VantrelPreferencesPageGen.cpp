@@ -315,3 +315,29 @@ void CVantrelPreferencesPageGen::AfterSave()
     for (int slot = 0; slot < 4; ++slot)
         TextValue(kTitleKeys[slot]) = ShownTitleFormat(TextValue(kTitleKeys[slot]));
 }
+
+PreferencesPageLayout CVantrelPreferencesPageGen::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kJobTitleFormatLabel, kJobTitleFormat},
+                   {kHeadingTypeLabel, kHeadingType, kApplyHeadingToMW},
+                   {kPreviews, kPreviewSize, kMonthsOldLabel, kMonthsOld},
+                   {kTablesCaption},
+                   {kThousands, kGradients, kCheckTruncation},
+                   {kShowColumnMenu, kDblClkStack},
+                   {kMaxWidthLabel, kMaxWidth},
+                   {kGroupCaption},
+                   {kGraphTitleFormatLabel, kGraphTitleFormat},
+                   {kRankingsTitleFormatLabel, kRankingsTitleFormat},
+                   {kSelectionTitleFormatLabel, kSelectionTitleFormat},
+                   {kTimeGroupingLabel, kTimeGrouping},
+                   {kBarsVertLabel, kGenBarsVert, kBarsHorzLabel, kGenBarsHorz},
+                   {kXAxisCaption, kXAxisDates, kShowMilliseconds, kXAxisTips},
+                   {kVertLabelLimitLabel, kVertLabelLimit, kHorzLabelLimitLabel, kHorzLabelLimit},
+                   {kBarsCaption, kAutoScaling, kHatchings},
+                   {kSelectionWidthLabel, kSelectionWidth, kBorderMaxLabel, kBorderMax},
+                   {kWidgetsCaption, kEnableWidgets, kWidgetSizeLabel, kWidgetSize},
+                   {kSituations, kContrastSituations, kSituationsPerBarLabel, kSituationsPerBar},
+                   {kEnforceLegendWidth, kLegendPctLabel, kGenLegendPct}};
+    return layout;
+}

@@ -13,6 +13,7 @@ class CVantrelPreferencesPageGen : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageGen();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
     BOOL SaveChanges() override;
 
     // The first failed check of the four numbers: its control and message; control 0 when

@@ -93,3 +93,18 @@ void CVantrelPreferencesPageKB::Browse(const char* key, bool several, const char
         value = *chosen;
     UpdateData(FALSE);
 }
+
+PreferencesPageLayout CVantrelPreferencesPageKB::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kKBPathLabel, kKBPath},
+                   {kKBOwnerLabel, kKBOwner, kBrowseKBOwner},
+                   {kKBPartiesLabel, kKBParties, kBrowseKBParties},
+                   {kNotificationCaption},
+                   {kKBLabelColorLabel, kKBLabelColor},
+                   {kKBTextColorLabel, kKBTextColor},
+                   {kKBLabelSizeLabel, kKBLabelSize},
+                   {kKBTextSizeLabel, kKBTextSize},
+                   {kKBIncludePDF}};
+    return layout;
+}

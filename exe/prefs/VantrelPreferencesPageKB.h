@@ -9,6 +9,7 @@ class CVantrelPreferencesPageKB : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageKB();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
     // The pickers' buttons work only while the knowledge base has registered its picker.
     void RefreshControlStates() override;
 

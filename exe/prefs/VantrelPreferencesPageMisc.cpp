@@ -178,3 +178,23 @@ void CVantrelPreferencesPageMisc::AfterSave()
                                   CVantrelPreferences::ProductKeyPath());
     CReportCatalog::SetDeveloperMode(IntValue("DeveloperMode"));
 }
+
+PreferencesPageLayout CVantrelPreferencesPageMisc::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kExcludeSystemNames, kDebugLog, kOpenLogFolder},
+                   {kShowUpdateHistory, kDebugLogSQL},
+                   {kShowSplash, kDebugLogLocalSQL},
+                   {kRunAnalysesInBatch, kAnalSort},
+                   {kReopen, kTrackGDI},
+                   {kKeepAlive, kKeepAliveN, kKeepAliveNUnit, kCrashCopy, kCrashCopyN, kDumpsUnit},
+                   {kKeepAlive2, kKeepAlive2N, kKeepAlive2NUnit, kMaxCollectionsCaption},
+                   {kTimeoutLabel, kTimeout, kLogonTimeoutUnit, kMaxCollectionsVKLabel, kMaxCollectionsVK},
+                   {kPreCreateLabel, kPreCreate, kMaxConnectionsUnit, kMaxCollectionsCSLabel, kMaxCollectionsCS},
+                   {kDebugFRK, kMaxCollectionsGVLabel, kMaxCollectionsGV},
+                   {kVerifyConnections, kMaxCollectionsQXLabel, kMaxCollectionsQX},
+                   {kDeveloperMode, kLimitCollectionsLabel, kLimitCollections},
+                   {kMaximizeMain},
+                   {kUpdateQZKMGUIOwner}};
+    return layout;
+}

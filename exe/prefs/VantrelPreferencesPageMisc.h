@@ -10,6 +10,7 @@ class CVantrelPreferencesPageMisc : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageMisc();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
     // The SQL logging boxes follow the debug log box; turned off, they are cleared.
     void RefreshControlStates() override;
 

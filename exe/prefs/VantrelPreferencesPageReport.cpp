@@ -320,3 +320,23 @@ void CVantrelPreferencesPageReport::OnBrowseReportDir()
     BrowseForFolder(this, m_strReportDir, "Select Generate Reports output directory on the PC");
     UpdateData(FALSE);
 }
+
+PreferencesPageLayout CVantrelPreferencesPageReport::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kReportDirLabel, kReportDir, kBrowseReportDir, kEmptyReportDir},
+                   {kIFSDirLabel, kIFSDir, kUpload},
+                   {kPDF, kDebug, kDebug2},
+                   {kEmail, kEmailAddress},
+                   {kPagesLabel, kPages},
+                   {kRepeatLabel, kRepeat},
+                   {kTimeGroupingLabel, kTimeGrouping},
+                   {kBarsVertLabel, kBarsVert, kBarsHorzLabel, kBarsHorz},
+                   {kEachASP, kHatchings},
+                   {kSituations, kContrastSituations, kSituationsPerBarLabel, kSituationsPerBar},
+                   {kAlwaysShowLegend, kLegendPctLabel, kLegendPct},
+                   {kGraphLvl2, kGraphLvl3},
+                   {kMultiplesIndividually}};
+    layout.spans = {{kGraphsGroup, 6, 7}};
+    return layout;
+}

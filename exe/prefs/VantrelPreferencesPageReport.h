@@ -11,6 +11,7 @@ public:
     CVantrelPreferencesPageReport();
 
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
     BOOL SaveChanges() override;
     // The e-mail box follows the PDF box, the address both.
     void RefreshControlStates() override;

@@ -135,3 +135,18 @@ void CVantrelPreferencesPageResize::AfterSave()
     // The mode and redraw rate take effect when the frames reload their settings after OK.
     CVantrelPreferences::SaveChanges();
 }
+
+PreferencesPageLayout CVantrelPreferencesPageResize::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kResizeModeLabel, kResizeMode},
+                   {kDropDownItemsLabel, kDropDownItems},
+                   {kResizeMinPctLabel, kResizeMinPct},
+                   {kResizeCompactPctLabel, kResizeCompactPct},
+                   {kResizeDefaultPctLabel, kResizeDefaultPct},
+                   {kListMaxSizeLabel, kListMaxSize},
+                   {kRedrawRateLabel, kRedrawRate, kRedrawRateUnit},
+                   {kGroupCaption},
+                   {kFullScreenMenu, kFullScreenToolbar, kFullScreenPanes}};
+    return layout;
+}

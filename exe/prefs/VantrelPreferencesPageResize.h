@@ -10,6 +10,7 @@ class CVantrelPreferencesPageResize : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageResize();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
     // Mode 0 fixes the minimal percentage at 2; mode 1 turns a 2 back into 20.
     void RefreshControlStates() override;
 

@@ -223,3 +223,23 @@ void CVantrelPreferencesPageSQL::AfterSave()
     CVirtualDataManager::SetMaxCacheSize(IntValue("MaxCacheSize"));
     LoadClientJobOptions();
 }
+
+PreferencesPageLayout CVantrelPreferencesPageSQL::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kSQLMaxFieldBytesLabel, kSQLMaxFieldBytes, kSQLMaxFieldBytesUnit},
+                   {kSQLRowSetSizeHalvosLabel, kSQLRowSetSizeHalvos, kSQLRowSetSizeAccessLabel, kSQLRowSetSizeAccess},
+                   {kSQLFetchSizeLabel, kSQLFetchSize, kMaxCacheSizeLabel, kMaxCacheSize},
+                   {kShowSQLScripts},
+                   {kSQLOverrideCCSID, kSQLCCSID},
+                   {kEnableEXTCOLINFO},
+                   {kODBCDebug},
+                   {kODBCConnectOptionsLabel, kODBCConnectOptions},
+                   {kSystemSQL},
+                   {kSQLQueryCaption},
+                   {kSQLTimeLimitLabel, kSQLTimeLimit, kSQLTimeLimitUnit},
+                   {kSQLStorageLimitLabel, kSQLStorageLimit, kSQLStorageLimitUnit},
+                   {kSQLDegreeLabel, kSQLDegree},
+                   {kSQLOptionsLibLabel, kSQLOptionsLibNote, kSQLOptionsLib, kSQLOptionsReplace, kSQLConfigure}};
+    return layout;
+}

@@ -10,6 +10,7 @@ class CVantrelPreferencesPageSQL : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageSQL();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
     // The CCSID field follows its override box, Configure the replace box.
     void RefreshControlStates() override;
 

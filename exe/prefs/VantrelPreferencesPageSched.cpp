@@ -31,3 +31,12 @@ UINT CVantrelPreferencesPageSched::GetTemplateID() const
 {
     return kSchedTemplate;
 }
+
+PreferencesPageLayout CVantrelPreferencesPageSched::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kGroupCaption},
+                   {kSchedDaysLabel, kSchedDaysSign, kSchedDays, kSchedDaysUnit},
+                   {kSchedHoursLabel, kSchedHoursSign, kSchedHours, kSchedHoursUnit}};
+    return layout;
+}

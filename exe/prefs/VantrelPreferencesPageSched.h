@@ -8,4 +8,5 @@ class CVantrelPreferencesPageSched : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageSched();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
 };

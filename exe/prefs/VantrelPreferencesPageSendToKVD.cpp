@@ -80,3 +80,10 @@ void CVantrelPreferencesPageSendToKVD::AfterSave()
 {
     CVantrelPreferences::SetString(kPasswordKey, ProtectSendToKVDPassword(m_strPassword), TRUE);
 }
+
+PreferencesPageLayout CVantrelPreferencesPageSendToKVD::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kSendToKVDCaseLabel, kSendToKVDCase}, {kSendToKVDIDLabel, kSendToKVDID, kSendToKVDIDPwd}};
+    return layout;
+}

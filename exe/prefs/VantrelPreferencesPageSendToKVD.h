@@ -10,6 +10,7 @@ class CVantrelPreferencesPageSendToKVD : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageSendToKVD();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
 
     // "TS" or "SF" followed by 9 digits, 11 characters in all.
     static bool IsValidCaseNumber(const CString& text);

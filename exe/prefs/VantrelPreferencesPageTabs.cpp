@@ -95,3 +95,21 @@ void CVantrelPreferencesPageTabs::OnModeButton()
 {
     RefreshControlStates();
 }
+
+PreferencesPageLayout CVantrelPreferencesPageTabs::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kTabsModeGroup, kTabsClassic, kTabsUngrouped, kTabsGrouped},
+                   {kTabsActiveClose},
+                   {kTabsColors},
+                   {kTabsMenu},
+                   {kTabsSwap},
+                   {kTabsIcons},
+                   {kTabsBottomLabels},
+                   {kTabsOnLeft},
+                   {kTabsMoveRCViews},
+                   {kTabsMinWidthLabel, kTabsMinWidth},
+                   {kTabsMaxTileLabel, kTabsMaxTile},
+                   {kTabsNCWidthLabel, kTabsNCWidth}};
+    return layout;
+}

@@ -9,6 +9,7 @@ class CVantrelPreferencesPageTabs : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageTabs();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
     // Classic windows show as grouped tabs; the status-view box only with grouped tabs.
     void RefreshControlStates() override;
 

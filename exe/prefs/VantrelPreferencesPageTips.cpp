@@ -109,3 +109,21 @@ BOOL CVantrelPreferencesPageTips::CheckValues()
     ShowMessageBox(GetSafeHwnd(), error, MB_OK, CString(), 0, 0, TRUE);
     return FALSE;
 }
+
+PreferencesPageLayout CVantrelPreferencesPageTips::GetPageLayout() const
+{
+    PreferencesPageLayout layout;
+    layout.rows = {{kTipInitialDelayLabel, kTipInitialDelay, kTipInitialDelayUnit},
+                   {kTipVisibleDelayLabel, kTipVisibleDelay, kTipVisibleDelayUnit},
+                   {kTipReshowDelayLabel, kTipReshowDelay, kTipReshowDelayUnit},
+                   {kTipMaxCharsLabel, kTipMaxChars, kTipMaxCharsUnit},
+                   {kTipMaxWidthLabel, kTipMaxWidth, kTipMaxWidthUnit},
+                   {kIncludeAllY2},
+                   {kIncludeOnlyNumbered},
+                   {kTipIncludeJobDetails},
+                   {kHideToolbarTips, kHideTreeTips},
+                   {kHideTableTips, kHideGraphTips},
+                   {kHideMDITips, kHideLegendTips},
+                   {kHideGUITips, kHideStatusBarTips}};
+    return layout;
+}

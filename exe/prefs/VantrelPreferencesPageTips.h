@@ -9,6 +9,7 @@ class CVantrelPreferencesPageTips : public CVantrelPreferencesPage
 public:
     CVantrelPreferencesPageTips();
     UINT GetTemplateID() const override;
+    PreferencesPageLayout GetPageLayout() const override;
 
     // The message of the first number outside its range; empty when all are within.
     static CString FirstRangeError(const CString& initial, const CString& visible, const CString& reshow,

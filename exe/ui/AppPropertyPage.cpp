@@ -827,7 +827,7 @@ void CAppPropertyPage::ClearWaitMessage()
 
 void CAppPropertyPage::InitResizeLayout(BOOL bFirstPass)
 {
-    m_grid.m_dRows = 15;
+    m_grid.m_dRows = m_dPageRows;
     m_grid.m_dListRows = 20;
     const bool twoPane = m_nTemplateID == IDD_TWO_PANE_PAGE || m_nTemplateID == IDD_TWO_PANE_PAGE_WIDE;
     if (twoPane)

@@ -109,7 +109,7 @@ public:
     virtual void SyncRadioGroups();
     virtual void UpdateRadioGroups();
 
-    // The resizer's and the view's parts.
+    // The resizer's and the view's parts. The layout's grid has m_dPageRows rows.
     void InitResizeLayout(BOOL bFirstPass) override;
     int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
     CString GetCaptionText() override { return m_strTitle; }
@@ -186,6 +186,8 @@ public:
     int m_nCurrentFindMatch = -1;
 
 protected:
+    // The rows of the layout's grid (before the resize scale).
+    double m_dPageRows = 15;
     // Ends the page's list report: the list lets go of the manager, the manager (which
     // reads its definition while it goes) is deleted, then the definition.
     void ReleaseListReport(CVirtualListCtrl& list);

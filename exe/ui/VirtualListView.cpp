@@ -74,6 +74,7 @@ ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
 ON_COMMAND(ID_LIST_CHOOSE_FONT, OnDisplayFontDialog)
 ON_COMMAND(ID_LIST_CHOOSE_FONT_ALT, OnDisplayFontDialog)
 ON_UPDATE_COMMAND_UI(ID_COPY_BOOKMARK, OnUpdateValid)
+ON_COMMAND(ID_SAVE_TO_KB, OnSaveToKB)
 ON_UPDATE_COMMAND_UI(ID_SAVE_TO_KB, OnUpdateSaveToKB)
 // Drill-downs only: 1000-4999 also holds commands of the frames (help 1109) that a view
 // must not take.

@@ -130,6 +130,9 @@ public:
     void OnDisplayFontDialog();
     // Ctrl+F: refused while busy, else the selection cleared for the find pane.
     void OnDisplayFindDialog() override;
+    // A new knowledge-base document with the list's copy waiting on the clipboard and
+    // the report's system, library, collection and release; refused while busy.
+    void OnSaveToKB();
     // Greyed while the knowledge base is not in the program.
     void OnUpdateSaveToKB(CCmdUI* pCmdUI);
     // A report-menu command's drill-down report for the selected rows.

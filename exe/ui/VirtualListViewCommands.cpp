@@ -16,7 +16,10 @@
 #include "VantrelDlg.h"
 #include "VantrelPane.h"
 #include "Util.h"
+#include "KBDocumentLink.h"
 #include "KnowledgeBaseLink.h"
+#include "MainFrameLink.h"
+#include "SystemCache.h"
 #include "TextHelpers.h"
 #include "ThousandsOff.h"
 #include "SheetIds.h"
@@ -440,6 +443,36 @@ void CVirtualListView::OnDisplayFindDialog()
 {
     if (!RefuseWhenBusy("CVirtualListView::OnDisplayFindDialog"))
         ClearSelectionAndFind();
+}
+
+void CVirtualListView::OnSaveToKB()
+{
+    if (RefuseWhenBusy("CVirtualListView::OnSaveToKB"))
+        return;
+    const KBDocumentOpener opener = GetKBDocumentOpener();
+    if (!IsKnowledgeBaseAvailable() || !opener)
+        return;
+    CKBDocInfo info;
+    info.m_iComponentType = 11;
+    info.m_strDefaultSystem = CSystemCache::GetDefaultSystem(FALSE);
+    if (CWnd* frame = GetParentFrame())
+        frame->GetWindowText(info.m_strDescription);
+    if (CODBCDataManager* manager = GetOwnerManager(); manager && manager->m_pDefinition)
+    {
+        CVantrelQueryDefinition& definition = *manager->m_pDefinition;
+        info.m_strSystemName = definition.m_strSystemName;
+        info.m_strLibrary = definition.GetLibraryName();
+        info.m_strCollection = definition.GetCollectionName();
+        info.m_strCreatedOnVRM = definition.m_ReportRecord.m_strReportCreatedOnVRM;
+        info.m_iComponentType = definition.m_iComponentType;
+    }
+    // The rows wait on the clipboard for the document's body.
+    CopyWindow();
+    // Without a main frame to keep it, no document dialog opens.
+    if (!GetMainFrame())
+        return;
+    VANTREL_LOG("CVantrelDlg::DoModeless", LOG_DEBUG, "CVirtualListView::OnSaveToKB");
+    opener(this, info, 2);
 }
 
 void CVirtualListView::OnUpdateSaveToKB(CCmdUI* pCmdUI)

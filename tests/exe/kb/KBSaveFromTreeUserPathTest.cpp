@@ -29,6 +29,7 @@
 #include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -109,6 +110,29 @@ protected:
                            shown += top->metaObject()->className() + std::string(":") + top->windowTitle().toStdString() + "; ";
                    return shown;
                }() << Logged().right(1500).toStdString();
+    }
+    // The general description typed and OK clicked; the window that opened the dialog is
+    // then told of the save.
+    void SaveTelling(CVantrelVKKBDocDlg& dialog, const char* description, HWND opener)
+    {
+        KBTestSteps::TypeInto(dialog, CVantrelHTMLDlg::kGeneralEdit, description);
+        PostedMessageSpy told(opener, CVantrelHTMLDlg::kSavedMessage);
+        ASSERT_TRUE(told.Installed());
+        ClickOK(dialog);
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(PumpUntil([&] { return told.Seen() == 1; }, 30000)) << "the opener gets the saved message";
+    }
+    // Whether the document's file on the host comes to hold what the check looks for.
+    static bool HostFileComes(const CString& id, const std::function<bool(const QByteArray&)>& holds)
+    {
+        return PumpUntil(
+            [&]
+            {
+                QFile file(KBTestSteps::HostFile(*s_host, id));
+                return file.open(QIODevice::ReadOnly) && holds(file.readAll());
+            },
+            60000);
     }
     static LookupRows Row(const CString& id)
     {
@@ -299,13 +323,9 @@ TEST_F(KBSaveFromTreeUserPathTest, AnIntervalPageSavedWithAPastedPictureLeavesBo
         30000))
         << KBTestSteps::HtmlOf(*dialog).Right(800).GetString();
 
-    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Thread waits at noon");
-    PostedMessageSpy told(page.GetSafeHwnd(), CVantrelHTMLDlg::kSavedMessage);
-    ASSERT_TRUE(told.Installed());
-    ClickOK(*dialog);
+    SaveTelling(*dialog, "Thread waits at noon", page.GetSafeHwnd());
     if (HasFatalFailure())
         return;
-    EXPECT_TRUE(PumpUntil([&] { return told.Seen() == 1; }, 30000)) << "the page gets the saved message";
 
     EXPECT_EQ(Row(id).rows.size(), 1u);
     LookupRows context;
@@ -317,16 +337,8 @@ TEST_F(KBSaveFromTreeUserPathTest, AnIntervalPageSavedWithAPastedPictureLeavesBo
     EXPECT_EQ(context.Value(0, "INTERVAL").Trim(), CString("1"));
 
     const CString reference = ".\\0\\" + id + "\\" + name;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            QFile file(KBTestSteps::HostFile(*s_host, id));
-            if (!file.open(QIODevice::ReadOnly))
-                return false;
-            const QByteArray text = file.readAll();
-            return text.contains(kPageMark) && text.contains(reference.ToUtf8());
-        },
-        60000))
+    EXPECT_TRUE(HostFileComes(
+        id, [&](const QByteArray& text) { return text.contains(kPageMark) && text.contains(reference.ToUtf8()); }))
         << KBTestSteps::QueueText();
     const CString hostPicture = "/QKVD/UserData/Vantrel/KB/0/" + id + "/" + name;
     EXPECT_TRUE(PumpUntil(
@@ -383,23 +395,75 @@ TEST_F(KBSaveFromTreeUserPathTest, AFilterDialogSavedFromItsOwnMenuReachesTheHos
     const CString id = dialog->GetDocumentId();
     EXPECT_TRUE(dialog->Record().GetField(16).IsEmpty()) << "no collection: one row";
 
-    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "The filter I use for waits");
-    PostedMessageSpy told(filter->GetSafeHwnd(), CVantrelHTMLDlg::kSavedMessage);
-    ASSERT_TRUE(told.Installed());
-    ClickOK(*dialog);
+    SaveTelling(*dialog, "The filter I use for waits", filter->GetSafeHwnd());
     if (HasFatalFailure())
         return;
-    EXPECT_TRUE(PumpUntil([&] { return told.Seen() == 1; }, 30000)) << "the dialog gets the saved message";
     const LookupRows rows = Row(id);
     ASSERT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(rows.Value(0, "DESC").Trim(), CString("The filter I use for waits"));
     EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKBVK WHERE DOCID = '" + id + "'", "N"), CString("0"));
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            QFile file(KBTestSteps::HostFile(*s_host, id));
-            return file.open(QIODevice::ReadOnly) && file.readAll().contains(field.ToUtf8());
-        },
-        60000))
+    EXPECT_TRUE(HostFileComes(id, [&](const QByteArray& text) { return text.contains(field.ToUtf8()); }))
         << KBTestSteps::QueueText();
+}
+
+// "Save to knowledge base..." from a report row's menu: the job-wait document dialog opens
+// with the list's copy (headed by the report window's caption) as its body and the report's
+// library and collection as its context; OK leaves both rows and the file on the host, and
+// the list that opened the dialog is told of the save.
+TEST_F(KBSaveFromTreeUserPathTest, AReportRowSavedFromItsMenuLeavesBothRowsAndTheFileAndTellsTheList)
+{
+    const CString member = FirstMember();
+    CVantrelSQLChildWnd* report = OpenReport(member, "Thread intervals");
+    ASSERT_NE(report, nullptr);
+    CVantrelDataView* view = report->GetDataView();
+    ListCtrlView* table = Table(*view);
+    ASSERT_NE(table, nullptr);
+    ASSERT_GT(table->model()->rowCount(), 1);
+    CString caption;
+    report->GetWindowText(caption);
+    ASSERT_FALSE(caption.IsEmpty());
+    const CString task = CString(table->model()->index(1, 1).data().toString()).Trim();
+
+    // A row clicked, then a right click on it: the report's row menu.
+    const QPoint row = table->visualRect(table->model()->index(1, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_SAVE_TO_KB, &states);
+    QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, row);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, table->viewport()->mapToGlobal(row));
+    QApplication::sendEvent(table->viewport(), &rightClick);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_SAVE_TO_KB) > 0; }, 30000))
+        << "the row menu offers the save; " << Logged().right(1500).toStdString();
+    EXPECT_TRUE(states.enabled[ID_SAVE_TO_KB]);
+    CVantrelVKKBDocDlg* dialog = DialogWithBody("<h2>" + caption + "</h2>");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_GE(KBTestSteps::HtmlOf(*dialog).Find(task), 0) << "the rows are in the body";
+    const CString id = dialog->GetDocumentId();
+    EXPECT_EQ(dialog->Record().GetField(10), caption);
+    EXPECT_EQ(dialog->Record().GetField(12).CompareNoCase(kSystem), 0) << dialog->Record().GetField(12).GetString();
+    EXPECT_EQ(dialog->Record().GetField(14), CString("VKDATA1"));
+    EXPECT_EQ(dialog->Record().GetField(16), member);
+    EXPECT_EQ(dialog->Record().GetNumber(0), 1) << "the job-wait component's kind";
+
+    SaveTelling(*dialog, "Thread intervals at noon", view->GetSafeHwnd());
+    if (HasFatalFailure())
+        return;
+
+    const LookupRows rows = Row(id);
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_GE(rows.Value(0, "DESC").Find("Thread intervals at noon"), 0);
+    LookupRows context;
+    ASSERT_TRUE(RunLookupQuery(kSystem, "SELECT LIB, COL FROM QUSRSYS/QAZKMKBVK WHERE DOCID = ?", {id}, 10, nullptr,
+                               context));
+    ASSERT_EQ(context.rows.size(), 1u);
+    EXPECT_EQ(context.Value(0, "LIB").Trim(), CString("VKDATA1"));
+    EXPECT_EQ(context.Value(0, "COL").Trim(), member);
+    EXPECT_TRUE(HostFileComes(id,
+                              [&](const QByteArray& text)
+                              {
+                                  return text.startsWith("<!DOCTYPE") &&
+                                         text.contains(("<h2>" + caption + "</h2>").ToUtf8()) &&
+                                         text.contains(task.ToUtf8());
+                              }))
+        << KBTestSteps::HostFile(*s_host, id).toStdString() << KBTestSteps::QueueText();
 }

@@ -5,8 +5,10 @@
 
 #include "AppLog.h"
 #include "ChildProcess.h"
+#include "CollectionLibsSQL.h"
 #include "ColorDialogAnswer.h"
 #include "ComboDropDown.h"
+#include "ComponentTypes.h"
 #include "DimmingPanel.h"
 #include "DrawingObjects.h"
 #include "FrameGeometry.h"
@@ -17,6 +19,8 @@
 #include "ThousandsOff.h"
 #include "TimeRangeGroupNames.h"
 #include "TitleFormats.h"
+#include "Util.h"
+#include "VantrelFont.h"
 #include "VantrelPreferencesPageAdvanced.h"
 #include "VantrelPreferencesPageClipboard.h"
 #include "VantrelPreferencesPageDV.h"
@@ -30,8 +34,10 @@
 #include "VantrelPreferencesPageTips.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelReg.h"
+#include "VantrelResizer.h"
 #include "VirtualListCtrl.h"
 
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -414,6 +420,7 @@ TEST_F(PreferencePagesUserPathTest, DisplayPageRefusesThenWritesAndTakesEffect)
 
     TypeKeysInto(*page, kPreviewSize, "100");
     TypeKeysInto(*page, kMaxWidth, "50");
+    ComboDropDown::Pick(*page, kMonthsOld, "3");
     ComboDropDown::Pick(*page, kHeadingType, "Field names");
     ComboDropDown::Pick(*page, kRankingsTitleFormat,
                         CVantrelPreferencesPageGen::ShownTitleFormat(GetTitleFormatText(6)));
@@ -428,6 +435,7 @@ TEST_F(PreferencePagesUserPathTest, DisplayPageRefusesThenWritesAndTakesEffect)
                     {"PreviewSize", "100"},
                     {"HeadingType", "0"},
                     {"MaxWidth", "50"},
+                    {"MonthsOld", "3"},
                     {"GraphRankingsTitleFormat2", GetTitleFormatText(6)},
                     {"GraphRankingsTitleFormat", GetTitleFormatText(6)},
                     {"GraphSelectionTitleFormat2", GetTitleFormatText(1).Left(200)}};
@@ -438,6 +446,12 @@ TEST_F(PreferencePagesUserPathTest, DisplayPageRefusesThenWritesAndTakesEffect)
     EXPECT_EQ(m_window->m_settings.nHeadingType, 0);
     const CVantrelQueryDefinition definition;
     EXPECT_EQ(definition.m_iTimeRangeID, 13) << "a new query definition's grouping";
+    // The collection libraries' statement marks libraries older than the stored months.
+    SetLibraryDescriptionCheck([](const CString&) { return false; });
+    CUtil util("SYS1", GetComponentType("VK"));
+    const CString libraries = util.BuildCollectionLibsSQL("QAPYVKRUNI", "");
+    SetLibraryDescriptionCheck(nullptr);
+    EXPECT_NE(libraries.Find("CURRENT TIMESTAMP - 3 MONTHS"), -1) << libraries.GetString();
 }
 
 // The redraw rate's range: 0 and 10000 pass, numbers outside and none of its digits refused.
@@ -586,6 +600,49 @@ TEST_F(PreferencePagesUserPathTest, ColoursAreWrittenAtOnceOrOnOKAsTheirRowsSay)
     EXPECT_EQ(storedColour("ColorHighlight2"), RGB(70, 80, 90));
     EXPECT_EQ(storedColour("ColorHighlight"), RGB(40, 50, 60)) << "the running colours on OK";
     CVantrelPreferences::ResetColors();
+}
+
+// A face picked through the font chooser is the program's own at once: OverrideFont is
+// stored before OK, and the main window and the window holding the sheet take the font.
+TEST_F(PreferencePagesUserPathTest, AFontPickedThroughTheChooserIsStoredAtOnceAndReachesEveryFrame)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    CVantrelPreferencesSheet* sheet = nullptr;
+    auto* page = OpenPage<CVantrelPreferencesPageFonts>(sheet, kFontsPageIndex);
+    ASSERT_NE(page, nullptr);
+    auto* host = dynamic_cast<CVantrelResizer*>(sheet->GetHostWindow()->GetParentFrame());
+    ASSERT_NE(host, nullptr);
+    // The frames hold another font until the pick.
+    CVantrelFont other;
+    m_window->ApplyFontToAllFrames(&other);
+    ASSERT_EQ(host->GetResizerFont(), &other);
+    ClickControl(*page, kOverrideFont);
+    const LOGFONT before = CVantrelPreferences::GetFont()->m_logFont;
+    const int beforeSize = CVantrelPreferences::GetFont()->m_nPointSize;
+    const auto answer = [](const char* face, int tenths)
+    {
+        CVantrelFont::SetFontDialog(
+            [=](CWnd*, BOOL, LOGFONT& font, int& size, COLORREF&) -> BOOL
+            {
+                std::strncpy(font.lfFaceName, face, sizeof(font.lfFaceName) - 1);
+                size = tenths;
+                return TRUE;
+            });
+    };
+    answer("DejaVu Sans Mono", 140);
+    ClickControl(*page, kChooseProgramFont);
+    CVantrelFont* font = CVantrelPreferences::GetFont();
+    EXPECT_EQ(CString(font->m_logFont.lfFaceName), CString("DejaVu Sans Mono"));
+    EXPECT_EQ(StoredInChild("OverrideFont"), "1") << "stored before OK";
+    EXPECT_GE(ControlText(*page, kProgramFont).Find("DejaVu Sans Mono"), 0);
+    EXPECT_EQ(m_window->GetResizerFont(), font);
+    EXPECT_EQ(host->GetResizerFont(), font);
+
+    // The first font back through the same chooser.
+    answer(before.lfFaceName, beforeSize * 10);
+    ClickControl(*page, kChooseProgramFont);
+    CVantrelFont::SetFontDialog(nullptr);
+    EXPECT_EQ(CString(CVantrelPreferences::GetFont()->m_logFont.lfFaceName), CString(before.lfFaceName));
 }
 
 // With the debug log on, start-up builds a sheet unshown so that every page reads once: a

@@ -21,7 +21,12 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -315,4 +320,145 @@ TEST_F(PreferencesSheetUserPathTest, TheFactoryAndTheJoinerMakeSheetsForTheirOwn
     EXPECT_NE(taken, sheet);
     EXPECT_EQ(taken->GetParentWindow(), &merged);
     EXPECT_EQ(taken->m_nStartPage, 0);
+}
+
+namespace
+{
+// A page's visible controls (its scroll bars are none) by their place in the page.
+std::vector<std::pair<QWidget*, QRect>> ControlPlaces(QWidget* page)
+{
+    std::vector<std::pair<QWidget*, QRect>> places;
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (CWnd* control = CWnd::FromWidget(child); control && control->GetDlgCtrlID() > 0 && child->isVisible())
+            places.emplace_back(child, child->geometry());
+    return places;
+}
+} // namespace
+
+// Each page lays its controls on rows of the page: a sheet made larger by the user moves a
+// row's controls down together, a lower row further than a higher one, without making any
+// two controls overlap; made small again, every control is back where it was.
+TEST_F(PreferencesSheetUserPathTest, ThePagesKeepTheirRowsWhenTheSheetIsResized)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    using namespace PreferencesIds;
+    const struct
+    {
+        int row;
+        const char* page;
+    } pages[] = {{kGenPageIndex, "Display"},
+                 {kAdvancedPageIndex, "Display - Advanced"},
+                 {kFlyoversPageIndex, "Flyovers"},
+                 {kResizePageIndex, "Resize"},
+                 {kFontsPageIndex, "Fonts/Colors"},
+                 {kClipboardPageIndex, "Copy/Export"},
+                 {kSchedPageIndex, "Scheduling"},
+                 {kDVPageIndex, "Data Viewer"},
+                 {kFKPageIndex, "Terminal sessions"},
+                 {kTipsPageIndex, "Tips"},
+                 {kTabsPageIndex, "MDI tabs"},
+                 {kConfirmPageIndex, "Confirm"},
+                 {kSQLPageIndex, "SQL"},
+                 {kMiscPageIndex, "Misc."},
+                 {kSendToKVDPageIndex, "Send to KVD"},
+                 {kDQPageIndex, "Frestel"},
+                 {kReportPageIndex, "Generate Reports"},
+                 {kKBPageIndex, "KB"}};
+    // OK saves every page shown: the support page's values must pass its checks.
+    CVantrelPreferences::SetString("SendToKVDCase", "TS123456789", FALSE);
+    CVantrelPreferences::SetString("SendToKVDID", "ann", FALSE);
+    const QSize growth(160, 240);
+    CVantrelPreferencesSheet sheet(m_window.get(), 0);
+    RunModalWithStep<CVantrelPreferencesSheet>(
+        sheet,
+        [&](CVantrelPreferencesSheet& shown)
+        {
+            QWidget* window = shown.GetWidget();
+            const QSize start = window->size();
+            for (const auto& p : pages)
+            {
+                SCOPED_TRACE(p.page);
+                auto* page = ClickPageTab<CVantrelPreferencesPage>(shown, p.row);
+                ASSERT_NE(page, nullptr);
+                QWidget* area = page->GetWidget();
+                // The colour rows show while the page's own font and colours are on.
+                const auto clickOverride = [&]
+                {
+                    QWidget* box = page->GetDlgItem(kOverrideFont)->GetWidget();
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+                };
+                const bool fonts = p.row == kFontsPageIndex;
+                if (fonts && !page->GetDlgItem(kColorWindow)->IsWindowVisible())
+                {
+                    clickOverride();
+                    ASSERT_TRUE(PumpUntil([&] { return page->GetDlgItem(kColorWindow)->IsWindowVisible(); }, 5000));
+                }
+                const QSize before = area->size();
+                const auto places = ControlPlaces(area);
+                ASSERT_GT(places.size(), 2u);
+
+                window->resize(start + growth);
+                ASSERT_TRUE(PumpUntil([&] { return area->height() >= before.height() + growth.height() / 2; }, 5000));
+                ASSERT_TRUE(PumpUntil(
+                    [&]
+                    {
+                        const auto& lowest =
+                            *std::max_element(places.begin(), places.end(),
+                                              [](auto& a, auto& b) { return a.second.top() < b.second.top(); });
+                        return lowest.first->y() >= lowest.second.top() + 4;
+                    },
+                    5000))
+                    << "the lowest row moves down with the page";
+                // Rows by their first top (a group box is a row of its own); a row's controls move alike,
+                // lower rows further.
+                std::map<int, std::vector<int>> moves;
+                for (const auto& [control, rect] : places)
+                {
+                    const auto row =
+                        std::find_if(moves.begin(), moves.end(),
+                                     [&](const auto& entry) { return std::abs(entry.first - rect.top()) <= 5; });
+                    moves[row == moves.end() ? rect.top() : row->first].push_back(control->y() - rect.top());
+                }
+                int previous = -1;
+                for (const auto& [top, moved] : moves)
+                {
+                    const auto [least, most] = std::minmax_element(moved.begin(), moved.end());
+                    EXPECT_LE(*most - *least, 2) << "the row at " << top << " moves as one";
+                    EXPECT_GE(*least, previous - 2) << "the row at " << top << " stays below the one above";
+                    previous = *most;
+                }
+                EXPECT_GT(moves.rbegin()->second.front(), moves.begin()->second.front() + 3);
+                // Across, each control keeps its share of the wider page.
+                const auto& rightmost = *std::max_element(
+                    places.begin(), places.end(), [](auto& a, auto& b) { return a.second.right() < b.second.right(); });
+                EXPECT_GT(rightmost.first->geometry().right(), rightmost.second.right() + 4);
+                for (const auto& [control, rect] : places)
+                    EXPECT_GE(control->x(), rect.x()) << "no control moves left";
+                for (size_t i = 0; i < places.size(); ++i)
+                    for (size_t j = i + 1; j < places.size(); ++j)
+                    {
+                        const bool apart = !places[i].second.intersects(places[j].second);
+                        EXPECT_FALSE(apart && places[i].first->geometry().intersects(places[j].first->geometry()))
+                            << "two controls apart overlap: " << places[i].first->metaObject()->className() << " at "
+                            << places[i].second.top() << " and " << places[j].first->metaObject()->className() << " at "
+                            << places[j].second.top();
+                    }
+
+                window->resize(start);
+                ASSERT_TRUE(PumpUntil([&] { return area->size() == before; }, 5000));
+                EXPECT_TRUE(PumpUntil(
+                    [&]
+                    {
+                        for (const auto& [control, rect] : places)
+                            if ((control->geometry().topLeft() - rect.topLeft()).manhattanLength() > 2)
+                                return false;
+                        return true;
+                    },
+                    5000))
+                    << "every control back in its place";
+                if (fonts)
+                    clickOverride();
+            }
+            ClickDialogControl(shown, IDOK);
+        });
 }
