@@ -164,6 +164,67 @@ protected:
         return rows;
     }
 
+    // The local user database's detail rows of the CS component.
+    LookupRows DetailRows(const char* columns)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(GetUserDBSystemName(),
+                                                CString("SELECT ") + columns +
+                                                    " FROM QAZKMSQL WHERE SQRYCAT = 'DTL' AND SIDCOMP = 'CS'",
+                                                {}, 100, m_window.get(), rows));
+        return rows;
+    }
+    // Makes the report the only detail row of the local user database, number 1.
+    static bool StoreDetailRow(const CString& title, const char* minimum, const CString& statement)
+    {
+        const CString database = GetUserDBSystemName();
+        return RunStatementOnDataManager(database, "DELETE FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", nullptr) &&
+               RunStatementOnDataManager(database,
+                                         "INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, "
+                                         "SDESC, SQRYCATSUB, MODIFIEDON) VALUES('CS', 'DTL', 1, " +
+                                             CString(minimum) + ", 0, '" + statement + "', '" + title +
+                                             "', 'USR', '2026-01-02')",
+                                         nullptr);
+    }
+    // The newest collection's "User defined reports" → "Tables" shown in the list.
+    void OpenNewestUserTables()
+    {
+        const std::vector<CFolderCollection*> collections = OpenCollectorLibrary();
+        ASSERT_GE(collections.size(), 1u);
+        const QString collection = collections[0]->m_strCollectionName.GetString();
+        Open({"Zyvanth", "Libraries", "Qpfrdata", collection});
+        Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports"});
+        Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports", "Tables"}, false);
+    }
+    // The list's row of the user report of that title; -1 when none came.
+    int UserReportRow(const CString& title)
+    {
+        return ListRowWhere(
+            [&](CFolder* folder)
+            {
+                auto* row = dynamic_cast<CFolderUserDefinedReport*>(folder);
+                return row && row->GetValue(0) == title;
+            });
+    }
+    // A real click on the sheet's tab of that index.
+    static void ClickTab(CAppPropertySheet& sheet, int index)
+    {
+        CTabCtrl* tabs = sheet.GetTabControl();
+        CRect tab;
+        tabs->GetItemRect(index, &tab);
+        QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+    }
+    // Documents the program opens are recorded, not opened.
+    static void RecordOpenedDocuments(std::vector<CString>& opened)
+    {
+        SetDocumentOpener(
+            [&opened](const CString& target)
+            {
+                opened.push_back(target);
+                return DWORD(0);
+            });
+    }
+
     // Every cell of the view's table, row by row.
     static std::vector<QStringList> Cells(CVantrelDataView& view)
     {
@@ -506,47 +567,20 @@ TEST_F(UserReportUserPathTest, ALibrarysRowInTheListOpensTheSearchForThatLibrary
 // back into the user reports database; the location's look-up opens the local database.
 TEST_F(UserReportUserPathTest, AUserReportsPropertiesWriteItsEditedDetailsAndStatementBackToItsRow)
 {
-    const CString database = GetUserDBSystemName();
     const char* const title = "Properties path rows";
-    const auto stored = [&]
-    {
-        LookupRows rows;
-        EXPECT_TRUE(RunLookupQueryOnDataManager(
-            database, "SELECT SDESC, MINVRM, MAXVRM, SQLSTMT FROM QAZKMSQL WHERE SQRYCAT = 'DTL' AND SIDCOMP = 'CS'",
-            {}, 100, m_window.get(), rows));
-        return rows;
-    };
-    ASSERT_TRUE(RunStatementOnDataManager(database, "DELETE FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", nullptr));
-    ASSERT_TRUE(RunStatementOnDataManager(
-        database,
-        "INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, SQRYCATSUB, MODIFIEDON) "
-        "VALUES('CS', 'DTL', 1, 710, 0, 'SELECT * FROM <<LIBNAME>>/QAPMCONF', '" +
-            CString(title) + "', 'USR', '2026-01-02')",
-        nullptr));
+    const auto stored = [&] { return DetailRows("SDESC, MINVRM, MAXVRM, SQLSTMT"); };
+    ASSERT_TRUE(StoreDetailRow(title, "710", "SELECT * FROM <<LIBNAME>>/QAPMCONF"));
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    const std::vector<CFolderCollection*> collections = OpenCollectorLibrary();
-    ASSERT_GE(collections.size(), 1u);
-    const QString collection = collections[0]->m_strCollectionName.GetString();
-    Open({"Zyvanth", "Libraries", "Qpfrdata", collection});
-    Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports"});
-    Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports", "Tables"}, false);
-    const int listRow = ListRowWhere(
-        [&](CFolder* folder)
-        {
-            auto* row = dynamic_cast<CFolderUserDefinedReport*>(folder);
-            return row && row->GetValue(0) == title;
-        });
+    OpenNewestUserTables();
+    if (HasFatalFailure())
+        return;
+    const int listRow = UserReportRow(title);
     ASSERT_GE(listRow, 0) << Logged().right(2000).toStdString();
 
     std::vector<CString> opened;
-    SetDocumentOpener(
-        [&](const CString& target)
-        {
-            opened.push_back(target);
-            return DWORD(0);
-        });
+    RecordOpenedDocuments(opened);
     struct Shown
     {
         CString caption, description, minimum, maximum, location, sql, found, afterMiss, blank;
@@ -576,10 +610,7 @@ TEST_F(UserReportUserPathTest, AUserReportsPropertiesWriteItsEditedDetailsAndSta
             RetypeInto(details, IDC_USER_REPORT_MAX_VRM, "760");
 
             // The SQL tab: the entry's statement, found forwards by Enter and not backwards.
-            CTabCtrl* tabs = sheet.GetTabControl();
-            CRect tab;
-            tabs->GetItemRect(1, &tab);
-            QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+            ClickTab(sheet, 1);
             PumpUntil([&] { return sheet.m_pageSQL.m_bInitDone != FALSE; }, 15000);
             CVantrelUserDefinedQryPageSQL& sql = sheet.m_pageSQL;
             shown.sql = ControlText(sql, IDC_USER_SQL_TEXT);
@@ -630,7 +661,8 @@ TEST_F(UserReportUserPathTest, AUserReportsPropertiesWriteItsEditedDetailsAndSta
     EXPECT_EQ(rows.Value(0, "MINVRM").Trim(), "750");
     EXPECT_EQ(rows.Value(0, "MAXVRM").Trim(), "760");
     EXPECT_EQ(rows.Value(0, "SQLSTMT"), "SELECT * FROM <<LIBNAME>>/QAPMCONF WHERE GKEY = 'G1'");
-    ASSERT_TRUE(RunStatementOnDataManager(database, "DELETE FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", nullptr));
+    ASSERT_TRUE(
+        RunStatementOnDataManager(GetUserDBSystemName(), "DELETE FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", nullptr));
 }
 
 // With the user reports database in a host library, a report row's Properties look-up opens
@@ -660,18 +692,10 @@ TEST_F(UserReportUserPathTest, TheLookupOfAReportInAHostLibraryOpensItsCatalogue
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    const std::vector<CFolderCollection*> collections = OpenCollectorLibrary();
-    ASSERT_GE(collections.size(), 1u);
-    const QString collection = collections[0]->m_strCollectionName.GetString();
-    Open({"Zyvanth", "Libraries", "Qpfrdata", collection});
-    Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports"});
-    Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports", "Tables"}, false);
-    const int listRow = ListRowWhere(
-        [](CFolder* folder)
-        {
-            auto* row = dynamic_cast<CFolderUserDefinedReport*>(folder);
-            return row && row->GetValue(0) == "Host report 2";
-        });
+    OpenNewestUserTables();
+    if (HasFatalFailure())
+        return;
+    const int listRow = UserReportRow("Host report 2");
     ASSERT_GE(listRow, 0) << Logged().right(2000).toStdString();
 
     CString location;
@@ -705,34 +729,16 @@ TEST_F(UserReportUserPathTest, TheLookupOfAReportInAHostLibraryOpensItsCatalogue
 // find bar goes forwards and back, and the first accepted window is written to the row.
 TEST_F(UserReportUserPathTest, AUserReportsPropertiesRefuseEveryReleaseOutsideTheWindowAndStoreNothingUntilChanged)
 {
-    const CString database = GetUserDBSystemName();
     const char* const title = "Release window rows";
     const CString statement = "SELECT GKEY, GDES FROM <<LIBNAME>>/QAPMCONF ORDER BY GKEY";
-    const auto stored = [&]
-    {
-        LookupRows rows;
-        EXPECT_TRUE(RunLookupQueryOnDataManager(database,
-                                                "SELECT SREFNO, SDESC, MINVRM, MAXVRM, SQLSTMT, MODIFIEDON FROM QAZKMSQL "
-                                                "WHERE SQRYCAT = 'DTL' AND SIDCOMP = 'CS'",
-                                                {}, 100, m_window.get(), rows));
-        return rows;
-    };
-    ASSERT_TRUE(RunStatementOnDataManager(database, "DELETE FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", nullptr));
-    ASSERT_TRUE(RunStatementOnDataManager(
-        database,
-        "INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, SQRYCATSUB, MODIFIEDON) "
-        "VALUES('CS', 'DTL', 1, 539, 0, '" +
-            statement + "', '" + CString(title) + "', 'USR', '2026-01-02')",
-        nullptr));
+    const auto stored = [&] { return DetailRows("SREFNO, SDESC, MINVRM, MAXVRM, SQLSTMT, MODIFIEDON"); };
+    ASSERT_TRUE(StoreDetailRow(title, "539", statement));
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    const std::vector<CFolderCollection*> collections = OpenCollectorLibrary();
-    ASSERT_GE(collections.size(), 1u);
-    const QString collection = collections[0]->m_strCollectionName.GetString();
-    Open({"Zyvanth", "Libraries", "Qpfrdata", collection});
-    Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports"});
-    Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports", "Tables"}, false);
+    OpenNewestUserTables();
+    if (HasFatalFailure())
+        return;
     // The row of the title once the list shows the stored number: a save stores the report
     // under a new number and the list refills after it.
     const auto rowOfTitle = [&](const CString& number)
@@ -761,12 +767,7 @@ TEST_F(UserReportUserPathTest, AUserReportsPropertiesRefuseEveryReleaseOutsideTh
     const CString previousPath = CVantrelPreferences::GetLocalReportsDB();
     CVantrelPreferences::SetString("LocalReportsDB", moved, FALSE);
     std::vector<CString> opened;
-    SetDocumentOpener(
-        [&](const CString& target)
-        {
-            opened.push_back(target);
-            return DWORD(0);
-        });
+    RecordOpenedDocuments(opened);
     CString location, firstMinimum, firstSql;
     bool answered = false;
     OnNextModal<CVantrelUserDefinedQryPropertiesSheet>(
@@ -809,14 +810,10 @@ TEST_F(UserReportUserPathTest, AUserReportsPropertiesRefuseEveryReleaseOutsideTh
         int control;
     } refused[] = {
         // Each text differs from the one before: the message line does not repeat a text.
-        {"", "0", minimumText, IDC_USER_REPORT_MIN_VRM},
-        {"540", "", maximumText, IDC_USER_REPORT_MAX_VRM},
-        {"539", "0", minimumText, IDC_USER_REPORT_MIN_VRM},
-        {"540", "10000", maximumText, IDC_USER_REPORT_MAX_VRM},
-        {"7a0", "0", minimumText, IDC_USER_REPORT_MIN_VRM},
-        {"750", "00", orderText, IDC_USER_REPORT_MAX_VRM},
-        {"10000", "0", minimumText, IDC_USER_REPORT_MIN_VRM},
-        {"750", "7a0", orderText, IDC_USER_REPORT_MAX_VRM},
+        {"", "0", minimumText, IDC_USER_REPORT_MIN_VRM},      {"540", "", maximumText, IDC_USER_REPORT_MAX_VRM},
+        {"539", "0", minimumText, IDC_USER_REPORT_MIN_VRM},   {"540", "10000", maximumText, IDC_USER_REPORT_MAX_VRM},
+        {"7a0", "0", minimumText, IDC_USER_REPORT_MIN_VRM},   {"750", "00", orderText, IDC_USER_REPORT_MAX_VRM},
+        {"10000", "0", minimumText, IDC_USER_REPORT_MIN_VRM}, {"750", "7a0", orderText, IDC_USER_REPORT_MAX_VRM},
     };
     struct Refusal
     {
@@ -852,10 +849,7 @@ TEST_F(UserReportUserPathTest, AUserReportsPropertiesRefuseEveryReleaseOutsideTh
             }
 
             // The SQL tab's find bar: forwards to each match, then back.
-            CTabCtrl* tabs = sheet.GetTabControl();
-            CRect tab;
-            tabs->GetItemRect(1, &tab);
-            QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+            ClickTab(sheet, 1);
             PumpUntil([&] { return sheet.m_pageSQL.m_bInitDone != FALSE; }, 15000);
             CVantrelUserDefinedQryPageSQL& sql = sheet.m_pageSQL;
             auto* edit = dynamic_cast<CEdit*>(sql.GetDlgItem(IDC_USER_SQL_TEXT));
@@ -875,8 +869,7 @@ TEST_F(UserReportUserPathTest, AUserReportsPropertiesRefuseEveryReleaseOutsideTh
             }
 
             // The first window the check accepts ends the sheet.
-            tabs->GetItemRect(0, &tab);
-            QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+            ClickTab(sheet, 0);
             RetypeInto(details, IDC_USER_REPORT_MIN_VRM, "9999");
             RetypeInto(details, IDC_USER_REPORT_MAX_VRM, "0");
             ClickDialogControl(details, IDOK);
@@ -885,10 +878,10 @@ TEST_F(UserReportUserPathTest, AUserReportsPropertiesRefuseEveryReleaseOutsideTh
                 left = details.m_strLastMessage + " | " + sql.m_strLastMessage;
         });
     openProperties(listRow);
-    ASSERT_TRUE(PumpUntil([&] { return stored().rows.size() == 1 && stored().Value(0, "MINVRM").Trim() == "9999"; },
-                          60000))
-        << refusals.size() << " " << left.GetString() << " " << finds.size() << " rows " << stored().rows.size()
-        << " " << (stored().rows.empty() ? "" : stored().Value(0, "MINVRM").GetString()) << "\n"
+    ASSERT_TRUE(
+        PumpUntil([&] { return stored().rows.size() == 1 && stored().Value(0, "MINVRM").Trim() == "9999"; }, 60000))
+        << refusals.size() << " " << left.GetString() << " " << finds.size() << " rows " << stored().rows.size() << " "
+        << (stored().rows.empty() ? "" : stored().Value(0, "MINVRM").GetString()) << "\n"
         << Logged().right(2000).toStdString();
     ASSERT_EQ(refusals.size(), std::size(refused));
     for (size_t i = 0; i < refusals.size(); ++i)
@@ -904,5 +897,6 @@ TEST_F(UserReportUserPathTest, AUserReportsPropertiesRefuseEveryReleaseOutsideTh
     EXPECT_EQ(rows.Value(0, "MAXVRM").Trim(), "0");
     EXPECT_EQ(rows.Value(0, "SQLSTMT"), statement);
     EXPECT_EQ(rows.Value(0, "SDESC"), title);
-    ASSERT_TRUE(RunStatementOnDataManager(database, "DELETE FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", nullptr));
+    ASSERT_TRUE(
+        RunStatementOnDataManager(GetUserDBSystemName(), "DELETE FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", nullptr));
 }
