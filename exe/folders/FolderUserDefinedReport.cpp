@@ -155,9 +155,20 @@ int CFolderUserDefinedReport::DisplayProperties(IVantrelWindow* window)
         return 0;
     definition->m_strDescription = definition->m_strReportDesc;
     definition->SetSQL(m_pEntry->m_strSQL);
-    if (links.saveUserDefinition && links.saveUserDefinition(window, definition.get(), graph))
-        if (IFolderListView* view = GetListView())
-            view->InvalidateList();
+    if (!links.saveUserDefinition || !links.saveUserDefinition(window, definition.get(), graph))
+        return 0;
+    if (!graph)
+    {
+        // The save stores the row under a new number: the row keeps what was stored, so a
+        // later save replaces this row and not the one already gone.
+        m_pEntry->m_strReportID = definition->m_strReportID;
+        m_pEntry->m_strTitle = m_pEntry->m_strStoredTitle = definition->m_strReportDesc;
+        m_pEntry->m_strMinVRM = definition->m_ReportRecord.m_strMinVRM;
+        m_pEntry->m_strMaxVRM = definition->m_ReportRecord.m_strMaxVRM;
+        SetValue(0, m_pEntry->m_strTitle);
+    }
+    if (IFolderListView* view = GetListView())
+        view->InvalidateList();
     return 0;
 }
 

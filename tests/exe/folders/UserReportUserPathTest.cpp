@@ -41,6 +41,8 @@
 #include "ZYVTreeView.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QTreeWidget>
@@ -160,6 +162,67 @@ protected:
             rows.insert(row);
         }
         return rows;
+    }
+
+    // The local user database's detail rows of the CS component.
+    LookupRows DetailRows(const char* columns)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(GetUserDBSystemName(),
+                                                CString("SELECT ") + columns +
+                                                    " FROM QAZKMSQL WHERE SQRYCAT = 'DTL' AND SIDCOMP = 'CS'",
+                                                {}, 100, m_window.get(), rows));
+        return rows;
+    }
+    // Makes the report the only detail row of the local user database, number 1.
+    static bool StoreDetailRow(const CString& title, const char* minimum, const CString& statement)
+    {
+        const CString database = GetUserDBSystemName();
+        return RunStatementOnDataManager(database, "DELETE FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", nullptr) &&
+               RunStatementOnDataManager(database,
+                                         "INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, "
+                                         "SDESC, SQRYCATSUB, MODIFIEDON) VALUES('CS', 'DTL', 1, " +
+                                             CString(minimum) + ", 0, '" + statement + "', '" + title +
+                                             "', 'USR', '2026-01-02')",
+                                         nullptr);
+    }
+    // The newest collection's "User defined reports" → "Tables" shown in the list.
+    void OpenNewestUserTables()
+    {
+        const std::vector<CFolderCollection*> collections = OpenCollectorLibrary();
+        ASSERT_GE(collections.size(), 1u);
+        const QString collection = collections[0]->m_strCollectionName.GetString();
+        Open({"Zyvanth", "Libraries", "Qpfrdata", collection});
+        Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports"});
+        Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports", "Tables"}, false);
+    }
+    // The list's row of the user report of that title; -1 when none came.
+    int UserReportRow(const CString& title)
+    {
+        return ListRowWhere(
+            [&](CFolder* folder)
+            {
+                auto* row = dynamic_cast<CFolderUserDefinedReport*>(folder);
+                return row && row->GetValue(0) == title;
+            });
+    }
+    // A real click on the sheet's tab of that index.
+    static void ClickTab(CAppPropertySheet& sheet, int index)
+    {
+        CTabCtrl* tabs = sheet.GetTabControl();
+        CRect tab;
+        tabs->GetItemRect(index, &tab);
+        QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+    }
+    // Documents the program opens are recorded, not opened.
+    static void RecordOpenedDocuments(std::vector<CString>& opened)
+    {
+        SetDocumentOpener(
+            [&opened](const CString& target)
+            {
+                opened.push_back(target);
+                return DWORD(0);
+            });
     }
 
     // Every cell of the view's table, row by row.
@@ -504,47 +567,20 @@ TEST_F(UserReportUserPathTest, ALibrarysRowInTheListOpensTheSearchForThatLibrary
 // back into the user reports database; the location's look-up opens the local database.
 TEST_F(UserReportUserPathTest, AUserReportsPropertiesWriteItsEditedDetailsAndStatementBackToItsRow)
 {
-    const CString database = GetUserDBSystemName();
     const char* const title = "Properties path rows";
-    const auto stored = [&]
-    {
-        LookupRows rows;
-        EXPECT_TRUE(RunLookupQueryOnDataManager(
-            database, "SELECT SDESC, MINVRM, MAXVRM, SQLSTMT FROM QAZKMSQL WHERE SQRYCAT = 'DTL' AND SIDCOMP = 'CS'",
-            {}, 100, m_window.get(), rows));
-        return rows;
-    };
-    ASSERT_TRUE(RunStatementOnDataManager(database, "DELETE FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", nullptr));
-    ASSERT_TRUE(RunStatementOnDataManager(
-        database,
-        "INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, SQRYCATSUB, MODIFIEDON) "
-        "VALUES('CS', 'DTL', 1, 710, 0, 'SELECT * FROM <<LIBNAME>>/QAPMCONF', '" +
-            CString(title) + "', 'USR', '2026-01-02')",
-        nullptr));
+    const auto stored = [&] { return DetailRows("SDESC, MINVRM, MAXVRM, SQLSTMT"); };
+    ASSERT_TRUE(StoreDetailRow(title, "710", "SELECT * FROM <<LIBNAME>>/QAPMCONF"));
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    const std::vector<CFolderCollection*> collections = OpenCollectorLibrary();
-    ASSERT_GE(collections.size(), 1u);
-    const QString collection = collections[0]->m_strCollectionName.GetString();
-    Open({"Zyvanth", "Libraries", "Qpfrdata", collection});
-    Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports"});
-    Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports", "Tables"}, false);
-    const int listRow = ListRowWhere(
-        [&](CFolder* folder)
-        {
-            auto* row = dynamic_cast<CFolderUserDefinedReport*>(folder);
-            return row && row->GetValue(0) == title;
-        });
+    OpenNewestUserTables();
+    if (HasFatalFailure())
+        return;
+    const int listRow = UserReportRow(title);
     ASSERT_GE(listRow, 0) << Logged().right(2000).toStdString();
 
     std::vector<CString> opened;
-    SetDocumentOpener(
-        [&](const CString& target)
-        {
-            opened.push_back(target);
-            return DWORD(0);
-        });
+    RecordOpenedDocuments(opened);
     struct Shown
     {
         CString caption, description, minimum, maximum, location, sql, found, afterMiss, blank;
@@ -574,10 +610,7 @@ TEST_F(UserReportUserPathTest, AUserReportsPropertiesWriteItsEditedDetailsAndSta
             RetypeInto(details, IDC_USER_REPORT_MAX_VRM, "760");
 
             // The SQL tab: the entry's statement, found forwards by Enter and not backwards.
-            CTabCtrl* tabs = sheet.GetTabControl();
-            CRect tab;
-            tabs->GetItemRect(1, &tab);
-            QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+            ClickTab(sheet, 1);
             PumpUntil([&] { return sheet.m_pageSQL.m_bInitDone != FALSE; }, 15000);
             CVantrelUserDefinedQryPageSQL& sql = sheet.m_pageSQL;
             shown.sql = ControlText(sql, IDC_USER_SQL_TEXT);
@@ -628,7 +661,8 @@ TEST_F(UserReportUserPathTest, AUserReportsPropertiesWriteItsEditedDetailsAndSta
     EXPECT_EQ(rows.Value(0, "MINVRM").Trim(), "750");
     EXPECT_EQ(rows.Value(0, "MAXVRM").Trim(), "760");
     EXPECT_EQ(rows.Value(0, "SQLSTMT"), "SELECT * FROM <<LIBNAME>>/QAPMCONF WHERE GKEY = 'G1'");
-    ASSERT_TRUE(RunStatementOnDataManager(database, "DELETE FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", nullptr));
+    ASSERT_TRUE(
+        RunStatementOnDataManager(GetUserDBSystemName(), "DELETE FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", nullptr));
 }
 
 // With the user reports database in a host library, a report row's Properties look-up opens
@@ -658,18 +692,10 @@ TEST_F(UserReportUserPathTest, TheLookupOfAReportInAHostLibraryOpensItsCatalogue
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    const std::vector<CFolderCollection*> collections = OpenCollectorLibrary();
-    ASSERT_GE(collections.size(), 1u);
-    const QString collection = collections[0]->m_strCollectionName.GetString();
-    Open({"Zyvanth", "Libraries", "Qpfrdata", collection});
-    Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports"});
-    Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports", "Tables"}, false);
-    const int listRow = ListRowWhere(
-        [](CFolder* folder)
-        {
-            auto* row = dynamic_cast<CFolderUserDefinedReport*>(folder);
-            return row && row->GetValue(0) == "Host report 2";
-        });
+    OpenNewestUserTables();
+    if (HasFatalFailure())
+        return;
+    const int listRow = UserReportRow("Host report 2");
     ASSERT_GE(listRow, 0) << Logged().right(2000).toStdString();
 
     CString location;
@@ -694,4 +720,183 @@ TEST_F(UserReportUserPathTest, TheLookupOfAReportInAHostLibraryOpensItsCatalogue
     ASSERT_EQ(cells.size(), 1u) << opened->GetDefinition()->m_strSQL.GetString();
     ASSERT_GE(cells[0].size(), 3);
     EXPECT_EQ(cells[0].mid(0, 3), (QStringList{"CS", "DTL", "2"})) << cells[0].join("|").toStdString();
+}
+
+// The same sheet from a report row's Properties, its stored row read back each time: a
+// sheet answered at once stores nothing of a page never shown (a stored minimum the check
+// would refuse stays), and a local database path with blanks stays whole for the look-up;
+// then every release the window refuses keeps the sheet open with the focus on its box, the
+// find bar goes forwards and back, and the first accepted window is written to the row.
+TEST_F(UserReportUserPathTest, AUserReportsPropertiesRefuseEveryReleaseOutsideTheWindowAndStoreNothingUntilChanged)
+{
+    const char* const title = "Release window rows";
+    const CString statement = "SELECT GKEY, GDES FROM <<LIBNAME>>/QAPMCONF ORDER BY GKEY";
+    const auto stored = [&] { return DetailRows("SREFNO, SDESC, MINVRM, MAXVRM, SQLSTMT, MODIFIEDON"); };
+    ASSERT_TRUE(StoreDetailRow(title, "539", statement));
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    OpenNewestUserTables();
+    if (HasFatalFailure())
+        return;
+    // The row of the title once the list shows the stored number: a save stores the report
+    // under a new number and the list refills after it.
+    const auto rowOfTitle = [&](const CString& number)
+    {
+        return ListRowWhere(
+            [&](CFolder* folder)
+            {
+                auto* row = dynamic_cast<CFolderUserDefinedReport*>(folder);
+                return row && row->GetValue(0) == title && row->GetEntry() &&
+                       CString(row->GetEntry()->m_strReportID).Trim() == number;
+            });
+    };
+    int listRow = rowOfTitle("1");
+    ASSERT_GE(listRow, 0) << Logged().right(2000).toStdString();
+    const auto openProperties = [&](int row)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, nullptr);
+        ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+    };
+
+    // The local database moved to a folder with blanks; the open connection stays where it is.
+    QTemporaryDir folder;
+    const CString moved = CString(folder.filePath("user reports/VantrelUserDefined.mdb"));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("user reports")));
+    const CString previousPath = CVantrelPreferences::GetLocalReportsDB();
+    CVantrelPreferences::SetString("LocalReportsDB", moved, FALSE);
+    std::vector<CString> opened;
+    RecordOpenedDocuments(opened);
+    CString location, firstMinimum, firstSql;
+    bool answered = false;
+    OnNextModal<CVantrelUserDefinedQryPropertiesSheet>(
+        [](CVantrelUserDefinedQryPropertiesSheet& sheet) { return sheet.m_pageDetails.m_bInitDone != FALSE; },
+        [&](CVantrelUserDefinedQryPropertiesSheet& sheet)
+        {
+            CVantrelUserDefinedQryPageDetails& details = sheet.m_pageDetails;
+            location = ControlText(details, IDC_USER_REPORT_LOCATION);
+            firstMinimum = ControlText(details, IDC_USER_REPORT_MIN_VRM);
+            ClickDialogControl(details, IDC_USER_REPORT_LOOKUP);
+            firstSql = sheet.m_pageSQL.GetSafeHwnd() ? CString("shown") : CString();
+            answered = true;
+            ClickDialogControl(details, IDOK);
+        });
+    openProperties(listRow);
+    const bool saved = PumpUntil(
+        [&] { return answered && stored().rows.size() == 1 && stored().Value(0, "MODIFIEDON").Trim() != "2026-01-02"; },
+        60000);
+    CVantrelPreferences::SetString("LocalReportsDB", previousPath, FALSE);
+    SetDocumentOpener({});
+    ASSERT_TRUE(saved) << Logged().right(2000).toStdString();
+    EXPECT_EQ(firstMinimum, "539");
+    EXPECT_EQ(location.Find("User-defined " + moved + " "), 0) << location.GetString();
+    EXPECT_EQ(opened, (std::vector<CString>{moved}));
+    EXPECT_TRUE(firstSql.IsEmpty()) << "the SQL page was never shown";
+    LookupRows rows = stored();
+    EXPECT_EQ(rows.Value(0, "SDESC"), title);
+    EXPECT_EQ(rows.Value(0, "MINVRM").Trim(), "539") << "an unchanged page checks and stores nothing";
+    EXPECT_EQ(rows.Value(0, "MAXVRM").Trim(), "0");
+    EXPECT_EQ(rows.Value(0, "SQLSTMT"), statement);
+
+    const char* const minimumText = "The minimum VRM value must be between 540 and 9999";
+    const char* const maximumText = "The maximum VRM value must be between 0 and 9999";
+    const char* const orderText = "The maximum VRM value must be either 0 (= no max) or >= the minimum VRM value";
+    const struct
+    {
+        const char* minimum;
+        const char* maximum;
+        const char* refusal;
+        int control;
+    } refused[] = {
+        // Each text differs from the one before: the message line does not repeat a text.
+        {"", "0", minimumText, IDC_USER_REPORT_MIN_VRM},      {"540", "", maximumText, IDC_USER_REPORT_MAX_VRM},
+        {"539", "0", minimumText, IDC_USER_REPORT_MIN_VRM},   {"540", "10000", maximumText, IDC_USER_REPORT_MAX_VRM},
+        {"7a0", "0", minimumText, IDC_USER_REPORT_MIN_VRM},   {"750", "00", orderText, IDC_USER_REPORT_MAX_VRM},
+        {"10000", "0", minimumText, IDC_USER_REPORT_MIN_VRM}, {"750", "7a0", orderText, IDC_USER_REPORT_MAX_VRM},
+    };
+    struct Refusal
+    {
+        CString text;
+        int focus = 0;
+        bool open = false;
+    };
+    std::vector<Refusal> refusals;
+    std::vector<CString> finds;
+    CString left;
+    listRow = rowOfTitle(rows.Value(0, "SREFNO").Trim());
+    ASSERT_GE(listRow, 0) << rows.Value(0, "SREFNO").GetString();
+    OnNextModal<CVantrelUserDefinedQryPropertiesSheet>(
+        [](CVantrelUserDefinedQryPropertiesSheet& sheet) { return sheet.m_pageDetails.m_bInitDone != FALSE; },
+        [&](CVantrelUserDefinedQryPropertiesSheet& sheet)
+        {
+            CVantrelUserDefinedQryPageDetails& details = sheet.m_pageDetails;
+            for (const auto& c : refused)
+            {
+                details.m_strLastMessage.Empty();
+                RetypeInto(details, IDC_USER_REPORT_MIN_VRM, c.minimum);
+                RetypeInto(details, IDC_USER_REPORT_MAX_VRM, c.maximum);
+                ClickDialogControl(details, IDOK);
+                QCoreApplication::processEvents();
+                Refusal r;
+                r.text = details.m_strLastMessage;
+                if (CWnd* focused = CWnd::GetFocus())
+                    r.focus = focused->GetDlgCtrlID();
+                r.open = sheet.GetSafeHwnd() && sheet.IsWindowVisible();
+                refusals.push_back(r);
+                if (!r.open)
+                    return;
+            }
+
+            // The SQL tab's find bar: forwards to each match, then back.
+            ClickTab(sheet, 1);
+            PumpUntil([&] { return sheet.m_pageSQL.m_bInitDone != FALSE; }, 15000);
+            CVantrelUserDefinedQryPageSQL& sql = sheet.m_pageSQL;
+            auto* edit = dynamic_cast<CEdit*>(sql.GetDlgItem(IDC_USER_SQL_TEXT));
+            const auto selection = [&]
+            {
+                int start = 0, end = 0;
+                edit->GetSel(start, end);
+                return ControlText(sql, IDC_USER_SQL_TEXT).Mid(start, end - start) + CString::Formatted("@%d", start);
+            };
+            edit->SetSel(0, 0);
+            RetypeInto(sql, IDC_USER_SQL_FIND, "gkey");
+            for (UINT button : {IDC_USER_SQL_FIND_NEXT, IDC_USER_SQL_FIND_NEXT, IDC_USER_SQL_FIND_PREVIOUS,
+                                IDC_USER_SQL_FIND_PREVIOUS})
+            {
+                ClickDialogControl(sql, button);
+                finds.push_back(selection());
+            }
+
+            // The first window the check accepts ends the sheet.
+            ClickTab(sheet, 0);
+            RetypeInto(details, IDC_USER_REPORT_MIN_VRM, "9999");
+            RetypeInto(details, IDC_USER_REPORT_MAX_VRM, "0");
+            ClickDialogControl(details, IDOK);
+            QCoreApplication::processEvents();
+            if (sheet.GetSafeHwnd() && sheet.IsWindowVisible())
+                left = details.m_strLastMessage + " | " + sql.m_strLastMessage;
+        });
+    openProperties(listRow);
+    ASSERT_TRUE(
+        PumpUntil([&] { return stored().rows.size() == 1 && stored().Value(0, "MINVRM").Trim() == "9999"; }, 60000))
+        << refusals.size() << " " << left.GetString() << " " << finds.size() << " rows " << stored().rows.size() << " "
+        << (stored().rows.empty() ? "" : stored().Value(0, "MINVRM").GetString()) << "\n"
+        << Logged().right(2000).toStdString();
+    ASSERT_EQ(refusals.size(), std::size(refused));
+    for (size_t i = 0; i < refusals.size(); ++i)
+    {
+        SCOPED_TRACE(std::string(refused[i].minimum) + " / " + refused[i].maximum);
+        EXPECT_EQ(refusals[i].text, refused[i].refusal);
+        EXPECT_EQ(refusals[i].focus, refused[i].control);
+        EXPECT_TRUE(refusals[i].open);
+    }
+    const int second = statement.Find("GKEY", 10);
+    EXPECT_EQ(finds, (std::vector<CString>{"GKEY@7", CString::Formatted("GKEY@%d", second), "GKEY@7", "@0"}));
+    rows = stored();
+    EXPECT_EQ(rows.Value(0, "MAXVRM").Trim(), "0");
+    EXPECT_EQ(rows.Value(0, "SQLSTMT"), statement);
+    EXPECT_EQ(rows.Value(0, "SDESC"), title);
+    ASSERT_TRUE(
+        RunStatementOnDataManager(GetUserDBSystemName(), "DELETE FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", nullptr));
 }
