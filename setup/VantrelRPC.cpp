@@ -41,7 +41,8 @@ QByteArray PcBytes(const CString& text)
     return text.Q().toLatin1();
 }
 
-// A command whose name has no library runs as QSYS's.
+} // namespace
+
 CString QualifiedCommand(const CString& command)
 {
     CString trimmed = command;
@@ -50,7 +51,6 @@ CString QualifiedCommand(const CString& command)
     const CString name = end < 0 ? trimmed : trimmed.Left(end);
     return name.Find('/') >= 0 ? trimmed : CString("QSYS/") + trimmed;
 }
-} // namespace
 
 bool IsHostObjectName(const CString& name)
 {

@@ -675,6 +675,35 @@ std::string NetworkServer::Control(const std::string& command)
                 text += job->Name() + "\n";
         return text;
     }
+    if (verb == "subsystem")
+    {
+        // "subsystem LIB/NAME": the description's pools ("pool 1 *BASE") and routing entries
+        // ("routing 10 *ANY QSYS/QCMD pool 1"), as DSPSBSD shows them.
+        const size_t slash = argument.find('/');
+        if (slash == std::string::npos)
+            return "subsystem takes LIB/NAME";
+        const std::string library = AsciiUpper(argument.substr(0, slash));
+        const std::string name = AsciiUpper(argument.substr(slash + 1));
+        std::string text;
+        m_store.WithState(
+            false,
+            [&](sqlite3* db)
+            {
+                HostSql pools(db, "SELECT pool_id, size FROM subsystem_pools WHERE library = ?1 AND name = ?2 "
+                                  "ORDER BY pool_id");
+                pools.Bind(1, library).Bind(2, name);
+                while (pools.Step())
+                    text += "pool " + std::to_string(pools.Int(0)) + " " + pools.Text(1) + "\n";
+                HostSql entries(db, "SELECT sequence, compare_value, program, pool_id FROM routing_entries "
+                                    "WHERE library = ?1 AND name = ?2 ORDER BY sequence");
+                entries.Bind(1, library).Bind(2, name);
+                while (entries.Step())
+                    text += "routing " + std::to_string(entries.Int(0)) + " " + entries.Text(1) + " " +
+                            entries.Text(2) + " pool " + std::to_string(entries.Int(3)) + "\n";
+                return true;
+            });
+        return text.empty() ? "no such subsystem" : text;
+    }
     if (verb == "queryoptions")
     {
         // What the server library's set-up gave the job: time limit, degree, storage limit,

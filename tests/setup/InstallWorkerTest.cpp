@@ -351,7 +351,7 @@ TEST_F(InstallWorkerTest, SupportToolsTravelByFtpAndAreRestoredWithTheirCommands
     RecordingStatusRows again(m_sessions);
     EXPECT_EQ(RunRow("ZG", again).text, CString("Installed successfully"));
     const QStringList second = Commands(LogLines("ZG"));
-    EXPECT_TRUE(second.contains(QStringLiteral("CHGOBJOWN OBJ(QSYS/QZGTOOLS) OBJTYPE(*LIB) NEWOWN(QSECOFR)")));
+    EXPECT_TRUE(second.contains(QStringLiteral("QSYS/CHGOBJOWN OBJ(QSYS/QZGTOOLS) OBJTYPE(*LIB) NEWOWN(QSECOFR)")));
     EXPECT_TRUE(second.contains(QStringLiteral("QSYS/CLRLIB QZGTOOLS"))) << LogLines("ZG").join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Exists("QZGTOOLS/QGETVER", "*DTAARA"));
     Host("QSYS/DLTLIB QZGTOOLS");
@@ -420,7 +420,7 @@ TEST_F(InstallWorkerTest, TheBaseLibraryNeedsQsysincAndRunsNoInstallCommandWitho
     EXPECT_TRUE(commands.contains(QStringLiteral("QSYS/CHGSBSD SBSD(QSYS/QZKMVK) POOLS((1 *BASE))  ")));
     EXPECT_FALSE(commands.contains(QStringLiteral("QSYS/CRTSBSD SBSD(QSYS/QZKMVK) POOLS((1 *BASE))  "
                                                   "TEXT('Vantrel Subsystem')")));
-    EXPECT_EQ(commands.last(), QStringLiteral("CHKOBJ OBJ(QSYS/QSYSINC) OBJTYPE(*LIB)"));
+    EXPECT_EQ(commands.last(), QStringLiteral("QSYS/CHKOBJ OBJ(QSYS/QSYSINC) OBJTYPE(*LIB)"));
     EXPECT_TRUE(Exists("QSYS/QZKMINSTBA", "*LIB"));
     Host("QSYS/DLTLIB QZKMINSTBA");
     Host("QSYS/DLTLIB QZKMSBA");
@@ -439,10 +439,10 @@ TEST_F(InstallWorkerTest, TheBaseLibraryIsMadeWholeWithItsJobQueueAndSubsystem)
     const QStringList lines = LogLines("BA");
     EXPECT_EQ(row.text, CString("Installed successfully")) << lines.join(QLatin1Char('\n')).toStdString();
     const QStringList commands = Commands(lines);
-    const QStringList tail = {"CHKOBJ OBJ(QSYS/QSYSINC) OBJTYPE(*LIB)",
+    const QStringList tail = {"QSYS/CHKOBJ OBJ(QSYS/QSYSINC) OBJTYPE(*LIB)",
                               "QZKMSBA/INSTKELVBA",
-                              "CHKOBJ OBJ(QZKMGUI/QZKMCRTFM) OBJTYPE(*PGM)",
-                              "CHKOBJ OBJ(QZKMGUI/QZKMRUNSQL) OBJTYPE(*PGM)",
+                              "QSYS/CHKOBJ OBJ(QZKMGUI/QZKMCRTFM) OBJTYPE(*PGM)",
+                              "QSYS/CHKOBJ OBJ(QZKMGUI/QZKMRUNSQL) OBJTYPE(*PGM)",
                               "QSYS/CHGDTAARA DTAARA(QZKMGUI/QZKMCKQSYS *ALL) VALUE('1')",
                               "QZKMSBA/INSTSBSD JOBQ(ZKMJQLIB/QZKMVK) CRTJOBQ(*YES) SBSD(ZKMSBLIB/QZKMVK) CRTSBSD(*YES) "
                               "POOLID(2) ",

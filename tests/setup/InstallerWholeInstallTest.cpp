@@ -3,11 +3,13 @@
 // install workers, every row ending installed and each host holding the products. The second
 // host has an older release and its own loopback address, its FTP server on the first one's
 // port number, as the transfer page's one port asks.
+#include "HostApiFrame.h"
 #include "InstallStatusDlg.h"
 #include "InstallThreadWorker.h"
 #include "InstallerHostSignOn.h"
 #include "InstallerPagesFixture.h"
 #include "ListCtrlView.h"
+#include "OdbcApi.h"
 #include "PumpUntil.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -24,6 +26,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace
@@ -78,29 +81,163 @@ protected:
     }
     static CString SystemOf(const HostSimFixture& host) { return CString(host.Settings().systemName).MakeUpper(); }
     static CString System() { return SystemOf(*s_host); }
-    // A command on the host through a session of the test's own.
-    bool Ran(const HostSimFixture& host, const CString& command)
+    // A step on the host through a session of the test's own.
+    bool OnHost(const HostSimFixture& host, const std::function<void(CVantrelRPC&)>& step)
     {
         // After the wizard: the sheet's sign-on links go with this scope.
         const ScopedHostSignOn signOn([&host](const CString&) { return &host; });
         CString error;
         CVantrelRPC* session = m_sessions.GetConnection(SystemOf(host), static_cast<CWnd*>(nullptr), error, 90,
                                                         CString(host.User()), CString(host.Password()), 0, TRUE);
-        return session && session->RunCommand(SystemOf(host), command, TRUE) == 0;
+        if (session)
+            step(*session);
+        return session != nullptr;
+    }
+    bool Ran(const HostSimFixture& host, const CString& command)
+    {
+        bool ran = false;
+        OnHost(host, [&](CVantrelRPC& session) { ran = session.RunCommand(SystemOf(host), command, TRUE) == 0; });
+        return ran;
     }
     bool Exists(const HostSimFixture& host, const CString& object, const CString& type)
     {
         return Ran(host, "QSYS/CHKOBJ OBJ(" + object + ") OBJTYPE(" + type + ")");
     }
-    // Each host holds the three products and none of the install's work libraries.
+    // A data area's value by the retrieve API (QWCRDTAA), in the session's job; "<none>"
+    // when the call fails.
+    static CString DataArea(CVantrelRPC& session, const CString& library, const CString& name)
+    {
+        constexpr int kLength = 200;
+        const std::vector<BYTE> receiverLength = Binary4(kLength);
+        const std::vector<BYTE> start = Binary4(-1);
+        const std::vector<BYTE> length = Binary4(kLength - 36);
+        std::vector<BYTE> in[] = {receiverLength, start, length};
+        const BOOL called = CallHostApi(&session, "QWCRDTAA", 6,
+                                        [&]
+                                        {
+                                            session.AddParm(kApiBytes, kLength, 0, CString(), TRUE);
+                                            session.AddParmBytes(kApiBytes, 4, 1, in[0].data());
+                                            session.AddParm(kApiTextIn, 20, 2,
+                                                            PadOrTruncate(name, 10) + PadOrTruncate(library, 10), FALSE);
+                                            session.AddParmBytes(kApiBytes, 4, 3, in[1].data());
+                                            session.AddParmBytes(kApiBytes, 4, 4, in[2].data());
+                                            session.AddParm(kApiTextInOut, kApiErrorCodeLength, 5, CString(), FALSE);
+                                        });
+        if (!called || !CheckAPIError(&session, 5, "QWCRDTAA", TRUE))
+            return "<none>";
+        const BYTE* text = session.GetParmBuffer(0, TRUE);
+        const int returned = ReadBinary4(session.GetParmBuffer(0, FALSE), kLength, 28);
+        return ReadFixedText(text, kLength, 36, static_cast<size_t>(std::max(0, returned)));
+    }
+    // Each host holds the four products with their settings' values and none of the
+    // install's work libraries.
     void ExpectInstalled(const HostSimFixture& host)
     {
         SCOPED_TRACE(SystemOf(host).ToStdString());
-        for (const char* library : {"QZKMGUI", "ROVADEZ", "QZKMGV"})
+        for (const char* library : {"QZKMGUI", "ROVADEZ", "QZKMGV", "QZGTOOLS"})
             EXPECT_TRUE(Exists(host, CString("QSYS/") + library, "*LIB")) << library;
-        for (const char* library : {"QZKMINSTBA", "QZKMINSTVK", "QZKMINSTGV"})
+        for (const char* library : {"QZKMINSTBA", "QZKMINSTVK", "QZKMINSTGV", "QZKMINSTZG"})
             EXPECT_FALSE(Exists(host, CString("QSYS/") + library, "*LIB")) << library;
-        EXPECT_TRUE(Exists(host, "QZKMGUI/QZKMVRM", "*DTAARA"));
+        for (const auto& [object, type] : {std::pair<const char*, const char*>{"QZKMGUI/QZKMVRM", "*DTAARA"},
+                                           {"QZKMGUI/QZKMCRTFM", "*PGM"},
+                                           {"QZKMGUI/QZKMRUNSQL", "*PGM"},
+                                           {"QGPL/QZKMVK", "*JOBQ"},
+                                           {"QSYS/QZKMVK", "*SBSD"}})
+            EXPECT_TRUE(Exists(host, object, type)) << object;
+        EXPECT_EQ(host.Control("subsystem QSYS/QZKMVK"), "pool 1 *BASE\nrouting 10 *ANY QSYS/QCMD pool 1\n");
+        std::map<CString, CString> values;
+        ASSERT_TRUE(OnHost(host,
+                           [&](CVantrelRPC& session)
+                           {
+                               values["QZKMCKQSYS"] = DataArea(session, "QZKMGUI", "QZKMCKQSYS");
+                               values["QMONASPLMT"] = DataArea(session, "ROVADEZ", "QMONASPLMT");
+                               // The support tools answer in the calling job's QTEMP.
+                               values["QGETVER"] =
+                                   session.RunCommand(SystemOf(host), "CALL PGM(QZGTOOLS/QGETVER)", TRUE) == 0
+                                       ? DataArea(session, "QTEMP", "QZGTOOLVER")
+                                       : CString("<no call>");
+                           }));
+        EXPECT_EQ(values["QZKMCKQSYS"], CString("0"));
+        EXPECT_EQ(values["QMONASPLMT"], CString("90"));
+        EXPECT_EQ(values["QGETVER"], CString("Build date and version : V5R2 2025-11-03"));
+    }
+
+    // The requests the host's log of the job holds, oldest first, by SQL over JOBLOG_INFO.
+    static QStringList HostRequests(const HostSimFixture& host, const CString& job)
+    {
+        const QString qualified =
+            job.Right(6).Q() + "/" + job.Mid(10, 10).Q().trimmed() + "/" + job.Left(10).Q().trimmed();
+        QStringList requests;
+        SQLHENV environment = SQL_NULL_HENV;
+        SQLHDBC connection = SQL_NULL_HDBC;
+        SQLHSTMT statement = SQL_NULL_HSTMT;
+        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment);
+        SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection);
+        std::string text = host.DefaultConnectionString();
+        if (SQL_SUCCEEDED(SQLDriverConnect(connection, nullptr, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS,
+                                           nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)) &&
+            SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement)))
+        {
+            std::string sql = "SELECT MESSAGE_TEXT FROM TABLE(QSYS2.JOBLOG_INFO('" + qualified.toStdString() +
+                              "')) A WHERE MESSAGE_TYPE = 'REQUEST' ORDER BY ORDINAL_POSITION";
+            if (SQL_SUCCEEDED(SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS)))
+                while (SQL_SUCCEEDED(SQLFetch(statement)))
+                {
+                    char value[2048] = {};
+                    SQLLEN size = 0;
+                    SQLGetData(statement, 1, SQL_C_CHAR, value, sizeof value, &size);
+                    requests << QString::fromUtf8(value);
+                }
+            SQLFreeHandle(SQL_HANDLE_STMT, statement);
+            SQLDisconnect(connection);
+        }
+        SQLFreeHandle(SQL_HANDLE_DBC, connection);
+        SQLFreeHandle(SQL_HANDLE_ENV, environment);
+        return requests;
+    }
+    // Each server row's setup log sends the commands its job's log holds on its host.
+    void ExpectLoggedCommandsAreTheJobsRequests(const std::vector<const HostSimFixture*>& hosts)
+    {
+        for (const Row& row : m_rows)
+        {
+            if (row.job.GetLength() != 26)
+                continue;
+            const HostSimFixture* host = nullptr;
+            for (const HostSimFixture* each : hosts)
+                if (SystemOf(*each) == row.system)
+                    host = each;
+            ASSERT_NE(host, nullptr) << row.system.ToStdString();
+            const QString code = CString(GetComponentCodeFromName(row.component)).Q();
+            QFile log(m_dir.filePath("client/setuplogs/setup" + row.system.Q() + "_" + code + ".log"));
+            ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+            QStringList commands;
+            QString job;
+            for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')))
+                if (line.startsWith(QStringLiteral("Remote Command:  ")))
+                    commands << line.mid(17).trimmed();
+                else if (line.startsWith(QStringLiteral("Installing job: ")))
+                    job = line.mid(16);
+            SCOPED_TRACE((row.system + " " + row.component).ToStdString());
+            EXPECT_EQ(job, row.job.Q());
+            EXPECT_GE(commands.size(), 5);
+            // The job ends as the row's session closes, and its log is spooled then. Before
+            // the install's commands it holds the session's own start (its INITJOB2).
+            QStringList requests;
+            EXPECT_TRUE(PumpUntil(
+                [&]
+                {
+                    requests = HostRequests(*host, row.job);
+                    for (QString& request : requests)
+                        request = request.trimmed();
+                    while (!requests.isEmpty() && requests.front().contains(QStringLiteral("QZKMGUI/INITJOB2")))
+                        requests.pop_front();
+                    return requests == commands;
+                },
+                30000))
+                << "setup log:\n" << commands.join('\n').toStdString() << "\nhost:\n"
+                << requests.join('\n').toStdString();
+        }
     }
 
     struct Row
@@ -109,6 +246,7 @@ protected:
         CString component;
         CString status;
         int state;
+        CString job;
     };
 
     static void ClickStatusRow(CInstallStatusDlg& dialog, int row)
@@ -139,6 +277,8 @@ protected:
                   {
                       ASSERT_EQ(ActiveTitle(host), "Welcome");
                       Type(*Active(host), IDC_WELCOME_PATH, images);
+                      // The support tools too, beside the default components.
+                      Click(*Active(host), IDC_WELCOME_SUPPORT_TOOLS);
                       Click(*Active(host), IDC_WELCOME_RELOAD);
                       Next(host);
                       AcceptAll(host);
@@ -183,7 +323,8 @@ protected:
                                            for (int row = 0; row < status->GetRowCount(); ++row)
                                                rows.push_back(Row{status->GetRowText(row, 0),
                                                                   status->GetRowText(row, 2),
-                                                                  status->GetRowText(row, 3), status->GetRowState(row)});
+                                                                  status->GetRowText(row, 3), status->GetRowState(row),
+                                                                  status->GetRowText(row, 4)});
                                            if (atEnd)
                                                atEnd(*status);
                                            Click(*status, CInstallStatusDlg::kAbortId);
@@ -217,15 +358,17 @@ protected:
             int serverRows = 0;
             for (const Row& row : rows)
                 serverRows += row.system == SystemOf(*host) ? 1 : 0;
-            EXPECT_EQ(serverRows, 3) << SystemOf(*host).ToStdString();
+            EXPECT_EQ(serverRows, 4) << SystemOf(*host).ToStdString();
         }
-        EXPECT_EQ(rows.size(), 1 + 3 * hosts.size());
+        EXPECT_EQ(rows.size(), 1 + 4 * hosts.size());
+        m_rows = rows;
     }
 
     static inline HostSimFixture* s_host = nullptr;
     static inline HostSimFixture* s_second = nullptr;
     QTemporaryDir m_dir;
     CVantrelRPCMgr m_sessions;
+    std::vector<Row> m_rows;
 };
 
 TEST_F(InstallerWholeInstallTest, EveryPageByClicksThenTheStatusRowsEndInstalledAndTheHostHoldsTheProducts)
@@ -258,10 +401,11 @@ TEST_F(InstallerWholeInstallTest, EveryPageByClicksThenTheStatusRowsEndInstalled
     EXPECT_TRUE(PumpUntil(
         [&] { return s_host->Control("statements").find("JOBLOG_INFO('" + qualified) != std::string::npos; }, 60000))
         << s_host->Control("statements");
-    // The client row and one row for each server component the wizard offers by default
-    // for the host's release (the support tools are not among them).
+    // The client row and one row for each server component of the host's release, with
+    // the support tools.
     ExpectRowsInstalled(rows, {s_host});
     ExpectInstalled(*s_host);
+    ExpectLoggedCommandsAreTheJobsRequests({s_host});
 }
 
 // Two systems in the list, one user and password and one FTP port for both: each host's
@@ -286,8 +430,9 @@ TEST_F(InstallerWholeInstallTest, TwoSystemsByClicksEachHostTakesItsOwnTransfers
     ExpectRowsInstalled(rows, {s_host, s_second});
     ExpectInstalled(*s_host);
     ExpectInstalled(*s_second);
+    ExpectLoggedCommandsAreTheJobsRequests({s_host, s_second});
     // Each host's own FTP server took the save files of its components.
-    EXPECT_GE(ftpSignOns(*s_host) - before[0], 3);
-    EXPECT_GE(ftpSignOns(*s_second) - before[1], 3);
+    EXPECT_GE(ftpSignOns(*s_host) - before[0], 4);
+    EXPECT_GE(ftpSignOns(*s_second) - before[1], 4);
 }
 } // namespace

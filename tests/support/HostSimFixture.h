@@ -109,7 +109,8 @@ public:
     // "dropstatement <n> <text>" (the next n statements holding the text lose their link),
     // "setuplibrary <lib>" (a setup library of the product, QZKMSVK or QZKMSGV, with its
     // install command), "queryoptions <job>" (the server job's time limit, degree, storage
-    // limit and options library as its set-up left them).
+    // limit and options library as its set-up left them), "subsystem <lib>/<name>" (the
+    // description's pools and routing entries, one line each).
     // Returns the daemon's answer, or empty on failure.
     std::string Control(const std::string& command) const;
 
