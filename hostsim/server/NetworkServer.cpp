@@ -77,6 +77,17 @@ void NetworkServer::CountCommand(const std::string& command)
     ++m_commandRuns[command];
 }
 
+void NetworkServer::NoteRequestTime(const std::string& job, int64_t startMs, int64_t endMs)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    const auto [entry, added] = m_workTimes.try_emplace(job, startMs, endMs);
+    if (!added)
+    {
+        entry->second.first = std::min(entry->second.first, startMs);
+        entry->second.second = std::max(entry->second.second, endMs);
+    }
+}
+
 NetworkServer::~NetworkServer()
 {
     Stop();
@@ -303,6 +314,16 @@ std::string NetworkServer::Control(const std::string& command)
         std::lock_guard<std::mutex> guard(m_delayLock);
         m_delayMs = std::atoi(argument.c_str());
         m_delayMatch = match;
+        return "ok";
+    }
+    if (verb == "pace")
+    {
+        // "pace <ms>": every command a command job runs takes at least that long, as on a
+        // busy host; "pace 0" ends it.
+        const int pace = std::atoi(argument.c_str());
+        if (pace < 0 || pace > 60000)
+            return "pace takes 0 to 60000 milliseconds";
+        m_paceMs = pace;
         return "ok";
     }
     if (verb == "dropstatement")
@@ -632,6 +653,7 @@ std::string NetworkServer::Control(const std::string& command)
             m_statements.clear();
             m_programCalls.clear();
             m_commandRuns.clear();
+            m_workTimes.clear();
             m_calls = 0;
             return "ok";
         }
@@ -664,6 +686,16 @@ std::string NetworkServer::Control(const std::string& command)
         std::string text;
         for (const std::string& sql : m_statements)
             text += sql + "\n";
+        return text;
+    }
+    if (verb == "worktimes")
+    {
+        // One line per command job that ran a request since "counter reset": the job, the
+        // start of its first request and the end of its last (milliseconds since the epoch).
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::string text;
+        for (const auto& [job, times] : m_workTimes)
+            text += job + "|" + std::to_string(times.first) + "|" + std::to_string(times.second) + "\n";
         return text;
     }
     if (verb == "jobs")

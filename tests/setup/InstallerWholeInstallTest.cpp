@@ -24,6 +24,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -263,7 +264,7 @@ protected:
     // Makes the images, walks every page by clicks with the systems added to the list, clicks
     // Finish and, once the run has ended, reads the status rows, calls atEnd and clicks Exit.
     void InstallByClicks(const std::vector<const HostSimFixture*>& hosts, std::vector<Row>& rows, bool& runEnded,
-                         const RunEnd& atEnd)
+                         const RunEnd& atEnd, const QString& threads = QString())
     {
         const QString images = m_dir.filePath("images");
         QProcess maker;
@@ -305,6 +306,8 @@ protected:
                                m_dir.filePath("client"));
                       Next(host);
                       ASSERT_EQ(ActiveTitle(host), "Summary");
+                      if (!threads.isEmpty())
+                          Type(*Active(host), IDC_SUMMARY_THREADS, threads);
                       CInstallWizardSheet& sheet = *host.GetSheet();
                       // The status dialog is modal from Finish on: the watch reads its rows once
                       // the run has ended and then clicks Exit.
@@ -423,11 +426,46 @@ TEST_F(InstallerWholeInstallTest, TwoSystemsByClicksEachHostTakesItsOwnTransfers
     const int before[] = {ftpSignOns(*s_host), ftpSignOns(*s_second)};
     ASSERT_GE(before[0], 0);
     ASSERT_GE(before[1], 0);
+    // The hosts' record of their command jobs' work starts with the run; as busy hosts
+    // each command takes a while, so that a row's job is at work long enough to meet others.
+    for (const HostSimFixture* host : {s_host, s_second})
+    {
+        ASSERT_EQ(host->Control("counter reset"), "ok");
+        ASSERT_EQ(host->Control("pace 40"), "ok");
+    }
     std::vector<Row> rows;
     bool runEnded = false;
-    InstallByClicks({s_host, s_second}, rows, runEnded, {});
+    InstallByClicks({s_host, s_second}, rows, runEnded, {}, QStringLiteral("2"));
+    for (const HostSimFixture* host : {s_host, s_second})
+        host->Control("pace 0");
     ASSERT_TRUE(runEnded);
     ExpectRowsInstalled(rows, {s_host, s_second});
+    // Two install slots for eight server rows: on the hosts, never more than two of the
+    // rows' jobs at work at once, and two at once indeed.
+    std::vector<std::pair<long long, int>> edges;
+    int rowJobs = 0;
+    for (const HostSimFixture* host : {s_host, s_second})
+        for (const QString& line : QString::fromStdString(host->Control("worktimes")).split('\n', Qt::SkipEmptyParts))
+        {
+            const QStringList fields = line.split('|');
+            ASSERT_EQ(fields.size(), 3) << line.toStdString();
+            const bool isRowJob = std::any_of(rows.begin(), rows.end(),
+                                              [&](const Row& row)
+                                              { return row.system == SystemOf(*host) && row.job.Q() == fields[0]; });
+            if (!isRowJob)
+                continue;
+            ++rowJobs;
+            edges.emplace_back(fields[1].toLongLong(), 1);
+            edges.emplace_back(fields[2].toLongLong(), -1);
+        }
+    EXPECT_EQ(rowJobs, 8);
+    // An end sorts before a start of the same millisecond.
+    std::sort(edges.begin(), edges.end());
+    int atWork = 0;
+    int most = 0;
+    for (const auto& [time, step] : edges)
+        most = std::max(most, atWork += step);
+    EXPECT_EQ(most, 2);
     ExpectInstalled(*s_host);
     ExpectInstalled(*s_second);
     ExpectLoggedCommandsAreTheJobsRequests({s_host, s_second});
