@@ -80,12 +80,7 @@ void NetworkServer::CountCommand(const std::string& command)
 void NetworkServer::NoteRequestTime(const std::string& job, int64_t startMs, int64_t endMs)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    const auto [entry, added] = m_workTimes.try_emplace(job, startMs, endMs);
-    if (!added)
-    {
-        entry->second.first = std::min(entry->second.first, startMs);
-        entry->second.second = std::max(entry->second.second, endMs);
-    }
+    m_workTimes.push_back({job, startMs, endMs});
 }
 
 NetworkServer::~NetworkServer()
@@ -690,12 +685,12 @@ std::string NetworkServer::Control(const std::string& command)
     }
     if (verb == "worktimes")
     {
-        // One line per command job that ran a request since "counter reset": the job, the
-        // start of its first request and the end of its last (milliseconds since the epoch).
+        // One line per request a command job ran since "counter reset": the job, the
+        // request's start and its answer (milliseconds since the epoch).
         std::lock_guard<std::mutex> guard(m_lock);
         std::string text;
-        for (const auto& [job, times] : m_workTimes)
-            text += job + "|" + std::to_string(times.first) + "|" + std::to_string(times.second) + "\n";
+        for (const WorkSpan& span : m_workTimes)
+            text += span.job + "|" + std::to_string(span.startMs) + "|" + std::to_string(span.endMs) + "\n";
         return text;
     }
     if (verb == "jobs")

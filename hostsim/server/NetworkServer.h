@@ -81,7 +81,7 @@ public:
     // Commands run by the command jobs, by command name ("counter command NAME").
     void CountCommand(const std::string& command);
     // A command job's request from its start to its answer, in milliseconds of the
-    // system clock: the job's first and last moment of work, for "worktimes".
+    // system clock: a span of the job's work, for "worktimes".
     void NoteRequestTime(const std::string& job, int64_t startMs, int64_t endMs);
     void CountExecution(uint32_t rows);
     // The statement texts the database server prepared or ran, for "statements".
@@ -123,7 +123,13 @@ private:
     std::vector<std::string> m_statements;
     std::map<std::string, uint64_t> m_programCalls;
     std::map<std::string, uint64_t> m_commandRuns;
-    std::map<std::string, std::pair<int64_t, int64_t>> m_workTimes;
+    struct WorkSpan
+    {
+        std::string job;
+        int64_t startMs;
+        int64_t endMs;
+    };
+    std::vector<WorkSpan> m_workTimes;
     std::atomic<ExitProgramMode> m_exitProgram{ExitProgramMode::None};
     std::atomic<int> m_paceMs{0};
     std::string m_dropAfter;

@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace
@@ -37,10 +38,11 @@ class InstallerWholeInstallTest : public InstallerPagesFixture
 protected:
     static void SetUpTestSuite()
     {
-        // The host as scripts/install makes it.
+        // The host as scripts/install makes it, but fresh: none of the product's libraries yet.
         HostSimFixture::Options options;
         options.ftpServer = true;
         options.installTarget = true;
+        options.noServerLibraries = true;
         StartSuiteHost(s_host, options);
         if (!s_host)
             return;
@@ -163,12 +165,10 @@ protected:
         EXPECT_EQ(values["QGETVER"], CString("Build date and version : V5R2 2025-11-03"));
     }
 
-    // The requests the host's log of the job holds, oldest first, by SQL over JOBLOG_INFO.
-    static QStringList HostRequests(const HostSimFixture& host, const CString& job)
+    // The first column of a query's rows on the host, by SQL through our driver.
+    static QStringList HostRows(const HostSimFixture& host, std::string sql)
     {
-        const QString qualified =
-            job.Right(6).Q() + "/" + job.Mid(10, 10).Q().trimmed() + "/" + job.Left(10).Q().trimmed();
-        QStringList requests;
+        QStringList rows;
         SQLHENV environment = SQL_NULL_HENV;
         SQLHDBC connection = SQL_NULL_HDBC;
         SQLHSTMT statement = SQL_NULL_HSTMT;
@@ -180,29 +180,55 @@ protected:
                                            nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)) &&
             SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement)))
         {
-            std::string sql = "SELECT MESSAGE_TEXT FROM TABLE(QSYS2.JOBLOG_INFO('" + qualified.toStdString() +
-                              "')) A WHERE MESSAGE_TYPE = 'REQUEST' ORDER BY ORDINAL_POSITION";
             if (SQL_SUCCEEDED(SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS)))
                 while (SQL_SUCCEEDED(SQLFetch(statement)))
                 {
                     char value[2048] = {};
                     SQLLEN size = 0;
                     SQLGetData(statement, 1, SQL_C_CHAR, value, sizeof value, &size);
-                    requests << QString::fromUtf8(value);
+                    rows << QString::fromUtf8(value);
                 }
+            else
+                rows << QStringLiteral("<failed> ") + QString::fromStdString(sql);
             SQLFreeHandle(SQL_HANDLE_STMT, statement);
             SQLDisconnect(connection);
         }
+        else
+            rows << QStringLiteral("<no connection>");
         SQLFreeHandle(SQL_HANDLE_DBC, connection);
         SQLFreeHandle(SQL_HANDLE_ENV, environment);
-        return requests;
+        return rows;
+    }
+    // The requests the host's log of the job holds, oldest first, by SQL over JOBLOG_INFO.
+    static QStringList HostRequests(const HostSimFixture& host, const CString& job)
+    {
+        const QString qualified =
+            job.Right(6).Q() + "/" + job.Mid(10, 10).Q().trimmed() + "/" + job.Left(10).Q().trimmed();
+        return HostRows(host, "SELECT MESSAGE_TEXT FROM TABLE(QSYS2.JOBLOG_INFO('" + qualified.toStdString() +
+                                  "')) A WHERE MESSAGE_TYPE = 'REQUEST' ORDER BY ORDINAL_POSITION");
+    }
+    // Every library and each library's objects, "LIB/NAME *TYPE", sorted.
+    static QStringList HostObjects(const HostSimFixture& host)
+    {
+        QStringList objects;
+        for (const QString& library :
+             HostRows(host, "SELECT OBJNAME FROM TABLE(QSYS2.OBJECT_STATISTICS('QSYS', '*LIB')) A"))
+        {
+            objects << QStringLiteral("QSYS/") + library.trimmed() + QStringLiteral(" *LIB");
+            for (const QString& object :
+                 HostRows(host, "SELECT TRIM(OBJNAME) || ' ' || TRIM(OBJTYPE) FROM TABLE(QSYS2.OBJECT_STATISTICS('" +
+                                    library.trimmed().toStdString() + "', '*ALL')) A"))
+                objects << library.trimmed() + QLatin1Char('/') + object;
+        }
+        objects.sort();
+        return objects;
     }
     // Each server row's setup log sends the commands its job's log holds on its host.
     void ExpectLoggedCommandsAreTheJobsRequests(const std::vector<const HostSimFixture*>& hosts)
     {
         for (const Row& row : m_rows)
         {
-            if (row.job.GetLength() != 26)
+            if (row.system == "LOCALPC")
                 continue;
             const HostSimFixture* host = nullptr;
             for (const HostSimFixture* each : hosts)
@@ -223,7 +249,8 @@ protected:
             EXPECT_EQ(job, row.job.Q());
             EXPECT_GE(commands.size(), 5);
             // The job ends as the row's session closes, and its log is spooled then. Before
-            // the install's commands it holds the session's own start (its INITJOB2).
+            // the install's commands it holds the session's own start (INITJOB2, INITJOB or the
+            // job API), which the setup log does not list.
             QStringList requests;
             EXPECT_TRUE(PumpUntil(
                 [&]
@@ -231,7 +258,7 @@ protected:
                     requests = HostRequests(*host, row.job);
                     for (QString& request : requests)
                         request = request.trimmed();
-                    while (!requests.isEmpty() && requests.front().contains(QStringLiteral("QZKMGUI/INITJOB2")))
+                    while (!requests.isEmpty() && !commands.isEmpty() && requests.front() != commands.front())
                         requests.pop_front();
                     return requests == commands;
                 },
@@ -376,6 +403,8 @@ protected:
 
 TEST_F(InstallerWholeInstallTest, EveryPageByClicksThenTheStatusRowsEndInstalledAndTheHostHoldsTheProducts)
 {
+    const QStringList fresh = HostObjects(*s_host);
+    ASSERT_GT(fresh.size(), 10) << fresh.join('\n').toStdString();
     std::vector<Row> rows;
     bool runEnded = false;
     CString jobLog;
@@ -409,6 +438,29 @@ TEST_F(InstallerWholeInstallTest, EveryPageByClicksThenTheStatusRowsEndInstalled
     ExpectRowsInstalled(rows, {s_host});
     ExpectInstalled(*s_host);
     ExpectLoggedCommandsAreTheJobsRequests({s_host});
+
+    // The workbench's host uninstall, its three commands in one job, leaves the host's
+    // libraries and objects as the fresh host had them.
+    ASSERT_TRUE(OnHost(*s_host,
+                       [&](CVantrelRPC& session)
+                       {
+                           EXPECT_EQ(session.RunCommand(System(), "CRTDUPOBJ OBJ(QZKMUNINST) FROMLIB(QZKMGUI) "
+                                                                  "OBJTYPE(*PGM) TOLIB(QTEMP)", TRUE),
+                                     0);
+                           session.RunCommand(System(), "RMVLIBLE QZKMGUI", TRUE);
+                           EXPECT_EQ(session.RunCommand(System(), "CALL PGM(QTEMP/QZKMUNINST)", TRUE), 0);
+                       }));
+    const QStringList after = HostObjects(*s_host);
+    QStringList added;
+    QStringList removed;
+    for (const QString& object : after)
+        if (!fresh.contains(object))
+            added << object;
+    for (const QString& object : fresh)
+        if (!after.contains(object))
+            removed << object;
+    EXPECT_TRUE(added.isEmpty() && removed.isEmpty())
+        << "left: " << added.join(' ').toStdString() << "\ngone: " << removed.join(' ').toStdString();
 }
 
 // Two systems in the list, one user and password and one FTP port for both: each host's
@@ -441,9 +493,9 @@ TEST_F(InstallerWholeInstallTest, TwoSystemsByClicksEachHostTakesItsOwnTransfers
     ASSERT_TRUE(runEnded);
     ExpectRowsInstalled(rows, {s_host, s_second});
     // Two install slots for eight server rows: on the hosts, never more than two of the
-    // rows' jobs at work at once, and two at once indeed.
+    // rows' jobs at work on a request at once, and two at once indeed.
     std::vector<std::pair<long long, int>> edges;
-    int rowJobs = 0;
+    std::set<QString> busyJobs;
     for (const HostSimFixture* host : {s_host, s_second})
         for (const QString& line : QString::fromStdString(host->Control("worktimes")).split('\n', Qt::SkipEmptyParts))
         {
@@ -454,11 +506,13 @@ TEST_F(InstallerWholeInstallTest, TwoSystemsByClicksEachHostTakesItsOwnTransfers
                                               { return row.system == SystemOf(*host) && row.job.Q() == fields[0]; });
             if (!isRowJob)
                 continue;
-            ++rowJobs;
+            busyJobs.insert(SystemOf(*host).Q() + fields[0]);
             edges.emplace_back(fields[1].toLongLong(), 1);
             edges.emplace_back(fields[2].toLongLong(), -1);
         }
-    EXPECT_EQ(rowJobs, 8);
+    for (const Row& row : rows)
+        EXPECT_TRUE(row.system == "LOCALPC" || busyJobs.count(row.system.Q() + row.job.Q()))
+            << (row.system + " " + row.component + " [" + row.job + "]").ToStdString();
     // An end sorts before a start of the same millisecond.
     std::sort(edges.begin(), edges.end());
     int atWork = 0;
