@@ -621,6 +621,30 @@ TEST_F(InstallWorkerTest, AStopDuringACommandEndsTheRowCanceledWithNothingRunAft
     Host("QSYS/DLTLIB QZKMINSTZG");
 }
 
+TEST_F(InstallWorkerTest, TheBaseLibraryHeldByAnotherJobEndsTheRowUnableToAllocateIt)
+{
+    ASSERT_TRUE(Ran("QSYS/CRTLIB QSYSINC"));
+    MakeSetupImage("BA");
+    ASSERT_TRUE(Exists("QSYS/QZKMGUI", "*LIB") || Ran("QSYS/CRTLIB QZKMGUI"));
+    ASSERT_TRUE(Ran("QSYS/CRTDTAARA DTAARA(QZKMGUI/KEPT) TYPE(*CHAR) LEN(1)"));
+    // Another job of the host holds the library for itself; the row's worker would delete it.
+    ASSERT_TRUE(Ran("QSYS/ALCOBJ OBJ((QSYS/QZKMGUI *LIB *EXCL)) WAIT(0)"));
+    m_settings->m_bClearLibraries = 0;
+    RecordingStatusRows rows(m_sessions);
+    const RecordingStatusRows::Row row = RunRow("BA", rows);
+    const QStringList lines = LogLines("BA");
+    EXPECT_EQ(row.text, CString("Unable to allocate library 'QZKMGUI'")) << lines.join('\n').toStdString();
+    EXPECT_EQ(row.state, 2);
+    const QStringList commands = Commands(lines);
+    EXPECT_EQ(commands.last(), QStringLiteral("QSYS/ALCOBJ OBJ((QSYS/QZKMGUI *LIB *EXCLRD)) WAIT(3) SCOPE(*JOB)"));
+    EXPECT_FALSE(commands.contains(QStringLiteral("QZKMSBA/INSTKELVBA")));
+    EXPECT_TRUE(Exists("QZKMGUI/KEPT", "*DTAARA"));
+    Host("QSYS/DLCOBJ OBJ((QSYS/QZKMGUI *LIB *EXCL))");
+    Host("QSYS/DLTDTAARA DTAARA(QZKMGUI/KEPT)");
+    for (const char* library : {"QSYSINC", "QZKMSBA", "QZKMINSTBA"})
+        Host("QSYS/DLTLIB " + CString(library));
+}
+
 TEST_F(InstallWorkerTest, AComponentWithoutStepsStillRemovesTheWorkLibraryAndSucceeds)
 {
     RecordingStatusRows rows(m_sessions);
