@@ -2,13 +2,20 @@
 // its password never on the command line nor left on disk, its output masked.
 #include "LoopbackPorts.h"
 #include "SaveFileTransfer.h"
+#include "SshServerFixture.h"
+#include "VantrelPreferences.h"
 #include "VantrelSetupApp.h"
 #include "globals.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+
+#include <atomic>
+#include <set>
+#include <thread>
 
 namespace
 {
@@ -179,5 +186,108 @@ TEST_F(SaveFileTransferRunTest, BadNamesAreRefusedBeforeAnythingRuns)
     EXPECT_EQ(TransferSaveFileByMethod(m_request).text,
               CString("Unable to transfer the save file: '-oProxy' is not a valid name"));
     EXPECT_FALSE(ran);
+}
+
+// The secure copies against a real SSH server on loopback that knows no password.
+class SaveFileTransferSshTest : public SaveFileTransferRunTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_server = new SshServerFixture;
+        QString error;
+        if (!s_server->Start(&error))
+        {
+            delete s_server;
+            s_server = nullptr;
+            FAIL() << error.toStdString();
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_server;
+        s_server = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(s_server, nullptr);
+        SaveFileTransferRunTest::SetUp();
+        m_request.system = "localhost";
+        m_request.user = CString(SshServerFixture::User());
+        m_request.portText = CString::Formatted("%d", static_cast<int>(s_server->Port()));
+    }
+    void TearDown() override
+    {
+        CVantrelPreferences::SetConnectionString("localhost", "SSHHostKey", CString());
+        SaveFileTransferRunTest::TearDown();
+    }
+    static inline SshServerFixture* s_server = nullptr;
+};
+
+TEST_F(SaveFileTransferSshTest, ScpToAServerWhoseHostKeyIsNotKnownFailsWithTheSshText)
+{
+    m_request.method = "SSH (SCP.exe)";
+    m_request.runHostCommand = [](const CString&) {};
+    const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.text.Left(58), CString("Unable to establish SSH connection to system localhost\r\n\r\n"));
+    EXPECT_NE(result.text.Find("Host key verification failed."), -1) << result.text.ToStdString();
+    EXPECT_EQ(result.caption, CString("SSH connection failed"));
+}
+
+// Every command line of a running pscp, read from /proc while the transfer lasts.
+class PscpCommandLines
+{
+public:
+    PscpCommandLines()
+        : m_watch(
+              [this]
+              {
+                  while (!m_done)
+                      for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
+                      {
+                          QFile file(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
+                          if (!pid.front().isDigit() || !file.open(QIODevice::ReadOnly))
+                              continue;
+                          const QByteArray line = file.readAll().replace('\0', ' ');
+                          if (line.startsWith("pscp ") || line.contains("/pscp "))
+                              m_lines.insert(line);
+                      }
+              })
+    {
+    }
+    std::set<QByteArray> Stop()
+    {
+        m_done = true;
+        m_watch.join();
+        return m_lines;
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::set<QByteArray> m_lines;
+    std::thread m_watch;
+};
+
+TEST_F(SaveFileTransferSshTest, PscpByPasswordKeepsItOffTheCommandLineAndFailsWithThePeersRefusal)
+{
+    m_request.method = "SSH (PSCP.exe)";
+    // The server's own key is pinned: only its refusal of the password is left.
+    CVantrelPreferences::SetConnectionString("localhost", "SSHHostKey", CString(s_server->HostKeyFingerprint()));
+    PscpCommandLines watch;
+    const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
+    const std::set<QByteArray> lines = watch.Stop();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.caption, CString("SSH transfer failed"));
+    EXPECT_EQ(result.text.Left(22), CString("Transfer failed with: "));
+    EXPECT_NE(result.text.Find("ccess denied"), -1) << result.text.ToStdString();
+    EXPECT_EQ(result.text.Find("s3cret-pw"), -1);
+    ASSERT_FALSE(lines.empty());
+    for (const QByteArray& line : lines)
+    {
+        EXPECT_TRUE(line.contains("-pwfile ")) << line.toStdString();
+        EXPECT_FALSE(line.contains("s3cret-pw")) << line.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(GetTempDir().Q() + QStringLiteral("/RunPSCPlocalhost2.pw")));
 }
 } // namespace
