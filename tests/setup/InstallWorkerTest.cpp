@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <curl/curl.h>
+
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -697,6 +699,45 @@ TEST_F(InstallWorkerTlsTest, SupportToolsTravelByTheSecureHelperAndAreRestored)
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QString::fromStdString(s_host->Password())));
     Host("QSYS/DLTLIB QZGTOOLS");
 }
+// Active TLS data connections: where the transfer library cannot make them (libcurl 7.87
+// and 7.88), the row fails with the refusal's text and nothing is restored.
+TEST_F(InstallWorkerTlsTest, ActiveTlsCarriesTheSaveFileWhereTheTransferLibraryAllowsIt)
+{
+    CVantrelPreferences::SetConnectionString("insthost", "SSLTrustedCertificates", CString(s_host->FtpCertificateFile()),
+                                             FALSE);
+    MakeSupportToolsImage();
+    m_settings->m_strTransferMethod = "SSL (active)";
+    m_settings->m_strSSLProtocol = "Tls12";
+    RecordingStatusRows rows(m_sessions);
+    const RecordingStatusRows::Row row = RunRow("ZG", rows);
+    const QStringList lines = LogLines("ZG");
+    const QString log = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Attempting to establish a ACTIVE mode FTP connection to system "
+                                              "insthost on port ") +
+                               m_settings->m_strTransferPort.Q()));
+    const curl_version_info_data* curl = curl_version_info(CURLVERSION_NOW);
+    const bool refused = curl->version_num >= 0x075700 && curl->version_num < 0x075900;
+    if (refused)
+    {
+        EXPECT_EQ(row.text, CString("Errors occurred, view the log file"));
+        EXPECT_EQ(row.state, 2);
+        EXPECT_TRUE(log.contains(QStringLiteral("Active data connections over TLS are not available with libcurl ") +
+                                 QString::fromLatin1(curl->version)))
+            << log.toStdString();
+        EXPECT_FALSE(Commands(lines).contains(
+            QStringLiteral("QSYS/RSTLIB QZGTOOLS *SAVF SAVF(QZKMINSTZG/QZKMINSTZG) MBROPT(*ALL) ALWOBJDIF(*ALL)")));
+        EXPECT_FALSE(Exists("QSYS/QZGTOOLS", "*LIB"));
+    }
+    else
+    {
+        EXPECT_EQ(row.text, CString("Installed successfully")) << log.toStdString();
+        EXPECT_TRUE(Exists("QZGTOOLS/QGETVER", "*DTAARA"));
+    }
+    EXPECT_FALSE(log.contains(QString::fromStdString(s_host->Password())));
+    Host("QSYS/DLTLIB QZGTOOLS");
+    Host("QSYS/DLTLIB QZKMINSTZG");
+}
+
 // A host of the oldest release the install takes, and one of the release below it.
 class InstallWorkerReleaseTest : public InstallWorkerTest
 {
