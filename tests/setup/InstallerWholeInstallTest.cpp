@@ -13,6 +13,7 @@
 #include "PumpUntil.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelSetupApp.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -36,6 +37,7 @@ namespace
 class InstallerWholeInstallTest : public InstallerPagesFixture
 {
 protected:
+    struct Row;
     static void SetUpTestSuite()
     {
         // The host as scripts/install makes it, but fresh: none of the product's libraries yet.
@@ -223,6 +225,32 @@ protected:
         objects.sort();
         return objects;
     }
+    // A server row's setup log opens with the run's and the host's facts; the thread
+    // number is the slot's, which the run's order decides.
+    void ExpectHeader(const QStringList& lines, const HostSimFixture& host, const Row& row)
+    {
+        const QString release = host.Settings().release.isEmpty() ? QStringLiteral("V7R5M0") : host.Settings().release;
+        QStringList expected = {"Vantrel installation log file",
+                                "",
+                                "App information: " + g_strInstallerBuildStamp.Q(),
+                                "Client version information: " + m_buildText.Q(),
+                                "Install path: " + m_dir.filePath("client"),
+                                "",
+                                "Server name: " + row.system.Q(),
+                                "Server user name: " + QString::fromStdString(host.User()),
+                                "Server OS VRM: " + release,
+                                "Installing job: " + row.job.Q(),
+                                "GUI thread number: <n>"};
+        if (row.component == GetComponentName(GetComponentType("BA")))
+            expected << "Server job queue library: QGPL" << "Server job queue name: QZKMVK"
+                     << "Server subsystem library: QSYS" << "Server subsystem name: QZKMVK"
+                     << "Server subsystem pool: 1";
+        expected << "";
+        QStringList header = lines.mid(0, expected.size());
+        if (header.size() > 10 && header[10].startsWith(QStringLiteral("GUI thread number: ")))
+            header[10] = QStringLiteral("GUI thread number: <n>");
+        EXPECT_EQ(header, expected);
+    }
     // Each server row's setup log sends the commands its job's log holds on its host.
     void ExpectLoggedCommandsAreTheJobsRequests(const std::vector<const HostSimFixture*>& hosts)
     {
@@ -240,7 +268,9 @@ protected:
             ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
             QStringList commands;
             QString job;
-            for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n')))
+            const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
+            ExpectHeader(lines, *host, row);
+            for (const QString& line : lines)
                 if (line.startsWith(QStringLiteral("Remote Command:  ")))
                     commands << line.mid(17).trimmed();
                 else if (line.startsWith(QStringLiteral("Installing job: ")))
@@ -336,6 +366,7 @@ protected:
                       if (!threads.isEmpty())
                           Type(*Active(host), IDC_SUMMARY_THREADS, threads);
                       CInstallWizardSheet& sheet = *host.GetSheet();
+                      m_buildText = sheet.GetWizData()->m_strBuildText;
                       // The status dialog is modal from Finish on: the watch reads its rows once
                       // the run has ended and then clicks Exit.
                       QTimer watch;
@@ -399,6 +430,7 @@ protected:
     QTemporaryDir m_dir;
     CVantrelRPCMgr m_sessions;
     std::vector<Row> m_rows;
+    CString m_buildText;
 };
 
 TEST_F(InstallerWholeInstallTest, EveryPageByClicksThenTheStatusRowsEndInstalledAndTheHostHoldsTheProducts)
