@@ -80,6 +80,10 @@ void NetworkServer::CountCommand(const std::string& command)
 void NetworkServer::NoteRequestTime(const std::string& job, int64_t startMs, int64_t endMs)
 {
     std::lock_guard<std::mutex> guard(m_lock);
+    // A long-running host keeps the newest spans only.
+    constexpr size_t kMostSpans = 100000;
+    if (m_workTimes.size() >= kMostSpans)
+        m_workTimes.erase(m_workTimes.begin(), m_workTimes.begin() + kMostSpans / 2);
     m_workTimes.push_back({job, startMs, endMs});
 }
 

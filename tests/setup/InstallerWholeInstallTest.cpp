@@ -3,6 +3,7 @@
 // install workers, every row ending installed and each host holding the products. The second
 // host has an older release and its own loopback address, its FTP server on the first one's
 // port number, as the transfer page's one port asks.
+#include "ComboDropDown.h"
 #include "HostApiFrame.h"
 #include "InstallStatusDlg.h"
 #include "InstallThreadWorker.h"
@@ -45,6 +46,8 @@ protected:
         options.ftpServer = true;
         options.installTarget = true;
         options.noServerLibraries = true;
+        // Its FTP server also speaks explicit TLS, each host with a certificate of its own.
+        options.ftpTls = true;
         StartSuiteHost(s_host, options);
         if (!s_host)
             return;
@@ -321,8 +324,12 @@ protected:
     // Makes the images, walks every page by clicks with the systems added to the list, clicks
     // Finish and, once the run has ended, reads the status rows, calls atEnd and clicks Exit.
     void InstallByClicks(const std::vector<const HostSimFixture*>& hosts, std::vector<Row>& rows, bool& runEnded,
-                         const RunEnd& atEnd, const QString& threads = QString())
+                         const RunEnd& atEnd, const QString& threads = QString(), const CString& method = CString())
     {
+        // Each system trusts its own host's certificate.
+        for (const HostSimFixture* each : hosts)
+            CVantrelPreferences::SetConnectionString(SystemOf(*each), "SSLTrustedCertificates",
+                                                     CString(each->FtpCertificateFile()));
         const QString images = m_dir.filePath("images");
         QProcess maker;
         maker.start(QCoreApplication::applicationDirPath() + "/halvos-sim", {"--make-install-images", images});
@@ -353,6 +360,8 @@ protected:
                       Type(connections, IDC_SERVER_PASSWORD, QString::fromStdString(hosts.front()->Password()));
                       Next(host);
                       ASSERT_EQ(ActiveTitle(host), "Transfer Options") << host.GetMessageText().ToStdString();
+                      if (!method.IsEmpty())
+                          ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, method);
                       auto* port = static_cast<QComboBox*>(Control(*Active(host), IDC_FTP_PORT));
                       ASSERT_TRUE(port && port->lineEdit());
                       TypeInto(port->lineEdit(), QString::number(hosts.front()->FtpPort()));
@@ -495,8 +504,9 @@ TEST_F(InstallerWholeInstallTest, EveryPageByClicksThenTheStatusRowsEndInstalled
         << "left: " << added.join(' ').toStdString() << "\ngone: " << removed.join(' ').toStdString();
 }
 
-// Two systems in the list, one user and password and one FTP port for both: each host's
-// own FTP server takes its save files, and both end with the products.
+// Two systems in the list, one user and password and one FTP port for both, the save files
+// over FTP with TLS: each host's own FTP server takes its save files, and both end with the
+// products.
 TEST_F(InstallerWholeInstallTest, TwoSystemsByClicksEachHostTakesItsOwnTransfersAndEndsInstalled)
 {
     ASSERT_TRUE(s_second && s_second->IsRunning());
@@ -519,7 +529,7 @@ TEST_F(InstallerWholeInstallTest, TwoSystemsByClicksEachHostTakesItsOwnTransfers
     }
     std::vector<Row> rows;
     bool runEnded = false;
-    InstallByClicks({s_host, s_second}, rows, runEnded, {}, QStringLiteral("2"));
+    InstallByClicks({s_host, s_second}, rows, runEnded, {}, QStringLiteral("2"), "SSL (passive)");
     for (const HostSimFixture* host : {s_host, s_second})
         host->Control("pace 0");
     ASSERT_TRUE(runEnded);
@@ -555,6 +565,9 @@ TEST_F(InstallerWholeInstallTest, TwoSystemsByClicksEachHostTakesItsOwnTransfers
     ExpectInstalled(*s_host);
     ExpectInstalled(*s_second);
     ExpectLoggedCommandsAreTheJobsRequests({s_host, s_second});
+    // Every server row's save file went through the secure helper.
+    EXPECT_EQ(SetupLogs().count(QStringLiteral("Attempting to establish a PASSIVE mode FTP connection to system ")), 8)
+        << SetupLogs().toStdString();
     // Each host's own FTP server took the save files of its components.
     EXPECT_GE(ftpSignOns(*s_host) - before[0], 4);
     EXPECT_GE(ftpSignOns(*s_second) - before[1], 4);
