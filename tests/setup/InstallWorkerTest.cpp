@@ -675,17 +675,22 @@ class InstallWorkerTlsTest : public InstallWorkerTest
 {
 protected:
     static void SetUpTestSuite() { StartHost(true); }
+    // The support tools' row by a secure FTP method, the host's certificate trusted.
+    RecordingStatusRows::Row RunSecureRow(const char* method, RecordingStatusRows& rows)
+    {
+        CVantrelPreferences::SetConnectionString("insthost", "SSLTrustedCertificates",
+                                                 CString(s_host->FtpCertificateFile()), FALSE);
+        MakeSupportToolsImage();
+        m_settings->m_strTransferMethod = method;
+        m_settings->m_strSSLProtocol = "Tls12";
+        return RunRow("ZG", rows);
+    }
 };
 
 TEST_F(InstallWorkerTlsTest, SupportToolsTravelByTheSecureHelperAndAreRestored)
 {
-    CVantrelPreferences::SetConnectionString("insthost", "SSLTrustedCertificates", CString(s_host->FtpCertificateFile()),
-                                             FALSE);
-    MakeSupportToolsImage();
-    m_settings->m_strTransferMethod = "SSL (passive)";
-    m_settings->m_strSSLProtocol = "Tls12";
     RecordingStatusRows rows(m_sessions);
-    const RecordingStatusRows::Row row = RunRow("ZG", rows);
+    const RecordingStatusRows::Row row = RunSecureRow("SSL (passive)", rows);
     EXPECT_EQ(row.text, CString("Installed successfully")) << LogLines("ZG").join(QLatin1Char('\n')).toStdString();
     EXPECT_NE(std::find(row.history.begin(), row.history.end(),
                         CString("Transferring ZGV7R5.savf to QZKMINSTZG/QZKMINSTZG on system 'insthost'.  This may "
@@ -703,13 +708,8 @@ TEST_F(InstallWorkerTlsTest, SupportToolsTravelByTheSecureHelperAndAreRestored)
 // and 7.88), the row fails with the refusal's text and nothing is restored.
 TEST_F(InstallWorkerTlsTest, ActiveTlsCarriesTheSaveFileWhereTheTransferLibraryAllowsIt)
 {
-    CVantrelPreferences::SetConnectionString("insthost", "SSLTrustedCertificates", CString(s_host->FtpCertificateFile()),
-                                             FALSE);
-    MakeSupportToolsImage();
-    m_settings->m_strTransferMethod = "SSL (active)";
-    m_settings->m_strSSLProtocol = "Tls12";
     RecordingStatusRows rows(m_sessions);
-    const RecordingStatusRows::Row row = RunRow("ZG", rows);
+    const RecordingStatusRows::Row row = RunSecureRow("SSL (active)", rows);
     const QStringList lines = LogLines("ZG");
     const QString log = lines.join(QLatin1Char('\n'));
     EXPECT_TRUE(lines.contains(QStringLiteral("Attempting to establish a ACTIVE mode FTP connection to system "
