@@ -188,53 +188,6 @@ TEST_F(SaveFileTransferRunTest, BadNamesAreRefusedBeforeAnythingRuns)
     EXPECT_FALSE(ran);
 }
 
-// The secure copies against a real SSH server on loopback that knows no password.
-class SaveFileTransferSshTest : public SaveFileTransferRunTest
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        s_server = new SshServerFixture;
-        QString error;
-        if (!s_server->Start(&error))
-        {
-            delete s_server;
-            s_server = nullptr;
-            FAIL() << error.toStdString();
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        s_server = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(s_server, nullptr);
-        SaveFileTransferRunTest::SetUp();
-        m_request.system = "localhost";
-        m_request.user = CString(SshServerFixture::User());
-        m_request.portText = CString::Formatted("%d", static_cast<int>(s_server->Port()));
-    }
-    void TearDown() override
-    {
-        CVantrelPreferences::SetConnectionString("localhost", "SSHHostKey", CString());
-        SaveFileTransferRunTest::TearDown();
-    }
-    static inline SshServerFixture* s_server = nullptr;
-};
-
-TEST_F(SaveFileTransferSshTest, ScpToAServerWhoseHostKeyIsNotKnownFailsWithTheSshText)
-{
-    m_request.method = "SSH (SCP.exe)";
-    m_request.runHostCommand = [](const CString&) {};
-    const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.text.Left(58), CString("Unable to establish SSH connection to system localhost\r\n\r\n"));
-    EXPECT_NE(result.text.Find("Host key verification failed."), -1) << result.text.ToStdString();
-    EXPECT_EQ(result.caption, CString("SSH connection failed"));
-}
-
 // Every command line of a running pscp, read from /proc while the transfer lasts.
 class PscpCommandLines
 {
@@ -268,6 +221,102 @@ private:
     std::set<QByteArray> m_lines;
     std::thread m_watch;
 };
+
+// The secure copies against a real SSH server on loopback that knows no password.
+class SaveFileTransferSshTest : public SaveFileTransferRunTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_server = new SshServerFixture;
+        // A second port plays the host's SSH service: its copies land below a folder that
+        // stands for the host's IFS.
+        s_root = new QTemporaryDir;
+        s_peerPort = FreeLoopbackPort();
+        const QString sink = s_root->filePath(QStringLiteral("scp-sink"));
+        QFile script(sink);
+        if (script.open(QIODevice::WriteOnly))
+            // QSYS.LIB names are the host's in any case; a save file there is NAME.FILE to
+            // the copy and NAME.SAVF in the folder.
+            script.write("#!/bin/sh\n"
+                         "target=\"${SSH_ORIGINAL_COMMAND##* -t }\"\n"
+                         "case \"$SSH_ORIGINAL_COMMAND\" in\n"
+                         "  \"scp -t /\"[Qq][Ss][Yy][Ss].[Ll][Ii][Bb]/*|\"scp -v -t /\"[Qq][Ss][Yy][Ss].[Ll][Ii][Bb]/*)\n"
+                         "    target=$(printf '%s' \"$target\" | tr a-z A-Z | sed 's/[.]FILE$/.SAVF/')\n"
+                         "    exec scp -t \"" +
+                         s_root->filePath(QStringLiteral("ifs")).toUtf8() +
+                         "$target\" ;;\n"
+                         "  *) echo \"refused: $SSH_ORIGINAL_COMMAND\" >&2; exit 1 ;;\n"
+                         "esac\n");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QString error;
+        if (!s_server->Start(&error, {s_peerPort},
+                             {QStringLiteral("Match LocalPort %1").arg(s_peerPort),
+                              QStringLiteral("    ForceCommand ") + sink}))
+        {
+            delete s_server;
+            s_server = nullptr;
+            FAIL() << error.toStdString();
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_server;
+        s_server = nullptr;
+        delete s_root;
+        s_root = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(s_server, nullptr);
+        SaveFileTransferRunTest::SetUp();
+        m_request.system = "localhost";
+        m_request.user = CString(SshServerFixture::User());
+        m_request.portText = CString::Formatted("%d", static_cast<int>(s_server->Port()));
+    }
+    void TearDown() override
+    {
+        CVantrelPreferences::SetConnectionString("localhost", "SSHHostKey", CString());
+        CVantrelPreferences::SetConnectionString("localhost", "SSHKeyFile", CString());
+        SaveFileTransferRunTest::TearDown();
+    }
+    static inline SshServerFixture* s_server = nullptr;
+    static inline QTemporaryDir* s_root = nullptr;
+    static inline uint16_t s_peerPort = 0;
+};
+
+TEST_F(SaveFileTransferSshTest, PscpByThePeersKeyCarriesTheSaveFileToItsLibrary)
+{
+    m_request.method = "SSH (PSCP.exe)";
+    m_request.portText = CString::Formatted("%d", static_cast<int>(s_peerPort));
+    CVantrelPreferences::SetConnectionString("localhost", "SSHHostKey", CString(s_server->HostKeyFingerprint()));
+    CVantrelPreferences::SetConnectionString("localhost", "SSHKeyFile", CString(s_server->UserKeyFile()));
+    const QString library = s_root->filePath(QStringLiteral("ifs/QSYS.LIB/QZKMINSTBA.LIB"));
+    ASSERT_TRUE(QDir().mkpath(library));
+    PscpCommandLines watch;
+    const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
+    const std::set<QByteArray> lines = watch.Stop();
+    EXPECT_TRUE(result.ok) << result.text.ToStdString();
+    QFile arrived(library + QStringLiteral("/QZKMINSTBA.SAVF"));
+    ASSERT_TRUE(arrived.open(QIODevice::ReadOnly)) << result.text.ToStdString();
+    EXPECT_EQ(arrived.readAll(), QByteArray("bytes"));
+    // By key: no password file is written or named.
+    for (const QByteArray& line : lines)
+        EXPECT_FALSE(line.contains("-pwfile")) << line.toStdString();
+    EXPECT_FALSE(QFile::exists(GetTempDir().Q() + QStringLiteral("/RunPSCPlocalhost2.pw")));
+}
+
+TEST_F(SaveFileTransferSshTest, ScpToAServerWhoseHostKeyIsNotKnownFailsWithTheSshText)
+{
+    m_request.method = "SSH (SCP.exe)";
+    m_request.runHostCommand = [](const CString&) {};
+    const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.text.Left(58), CString("Unable to establish SSH connection to system localhost\r\n\r\n"));
+    EXPECT_NE(result.text.Find("Host key verification failed."), -1) << result.text.ToStdString();
+    EXPECT_EQ(result.caption, CString("SSH connection failed"));
+}
 
 TEST_F(SaveFileTransferSshTest, PscpByPasswordKeepsItOffTheCommandLineAndFailsWithThePeersRefusal)
 {
