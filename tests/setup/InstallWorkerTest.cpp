@@ -9,6 +9,9 @@
 #include "InstallerHostSignOn.h"
 #include "InstallerTestFiles.h"
 #include "PumpUntil.h"
+#include "ScpSink.h"
+#include "SshServerFixture.h"
+#include "LoopbackPorts.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -22,6 +25,8 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
@@ -109,7 +114,9 @@ protected:
     static void StartHost(bool tls, const QString& release = QString())
     {
         HostSimFixture::Options options;
-        options.systemName = QStringLiteral("insthost");
+        options.systemName = s_system.Q();
+        if (!s_user.IsEmpty())
+            options.user = s_user.Q();
         options.ftpServer = true;
         options.ftpTls = tls;
         options.release = release;
@@ -163,10 +170,10 @@ protected:
     {
         CString error;
         CVantrelRPC* session =
-            m_sessions.GetConnection("insthost", static_cast<CWnd*>(nullptr), error, 90, CString(), CString(), 0, TRUE);
+            m_sessions.GetConnection(s_system, static_cast<CWnd*>(nullptr), error, 90, CString(), CString(), 0, TRUE);
         if (!session)
             return "no session";
-        const int rc = session->RunCommand("insthost", command, TRUE);
+        const int rc = session->RunCommand(s_system, command, TRUE);
         CString messages = CString::Formatted("rc=%d", rc);
         for (int index = 0; index < session->GetHostMessageCount(); ++index)
             messages += "\n" + session->GetHostMessageText(index);
@@ -234,7 +241,7 @@ protected:
     RecordingStatusRows::Row RunRow(const CString& component, RecordingStatusRows& rows)
     {
         InstallThreadRequest request;
-        request.systemText = "insthost";
+        request.systemText = s_system;
         request.component = component;
         request.threadNumber = 3;
         request.settings = m_settings.get();
@@ -247,7 +254,7 @@ protected:
         m_control = control;
         EXPECT_TRUE(PumpUntil([&] { return !control->running; }, 120000));
         EXPECT_EQ(WaitForSingleObject(control->thread, 30000), WAIT_OBJECT_0);
-        return rows.Get(RecordingStatusRows::Key("insthost", m_release, component));
+        return rows.Get(RecordingStatusRows::Key(s_system, m_release, component));
     }
     // halvos-sim's images, then each component installed from the file of the host's release.
     void InstallEveryComponentFromTheSimulatorsImages(const char* release)
@@ -294,9 +301,13 @@ protected:
     std::string FtpSignOns() const { return s_host->Control("counter ftp"); }
 
     static inline HostSimFixture* s_host = nullptr;
+    // The system's name, also its host name for the secure copies, and its user when not
+    // the fixture's own.
+    static inline CString s_system = "insthost";
+    static inline CString s_user;
     QTemporaryDir m_dir;
     QString m_images;
-    CString m_logSystem = "insthost";
+    CString m_logSystem = s_system;
     CString m_release = "V7R5M0";
     CVantrelRPCMgr m_sessions;
     std::unique_ptr<CVantrelWizData> m_settings;
@@ -736,6 +747,67 @@ TEST_F(InstallWorkerTlsTest, ActiveTlsCarriesTheSaveFileWhereTheTransferLibraryA
     EXPECT_FALSE(log.contains(QString::fromStdString(s_host->Password())));
     Host("QSYS/DLTLIB QZGTOOLS");
     Host("QSYS/DLTLIB QZKMINSTZG");
+}
+
+// The host reached by name as "localhost", with an SSH service beside it whose copies land
+// in the host's IFS: the support tools travel by pscp with the peer's key and restore.
+class InstallWorkerSshTest : public InstallWorkerTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // The host's user is the one the SSH service signs on, as a host's own profile.
+        s_system = "localhost";
+        s_user = CString(SshServerFixture::User());
+        StartHost(false);
+        if (!s_host)
+            return;
+        s_server = new SshServerFixture;
+        s_peerPort = FreeLoopbackPort();
+        const QString sink = s_host->HostDirectory() + QStringLiteral("/scp-sink");
+        QString error;
+        if (!WriteScpSink(sink, s_host->IfsDirectory()) ||
+            !s_server->Start(&error, {s_peerPort},
+                             {QStringLiteral("Match LocalPort %1").arg(s_peerPort),
+                              QStringLiteral("    ForceCommand ") + sink}))
+        {
+            delete s_server;
+            s_server = nullptr;
+            FAIL() << error.toStdString();
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_server;
+        s_server = nullptr;
+        InstallWorkerTest::TearDownTestSuite();
+        s_system = "insthost";
+        s_user.Empty();
+    }
+    static inline SshServerFixture* s_server = nullptr;
+    static inline uint16_t s_peerPort = 0;
+};
+
+TEST_F(InstallWorkerSshTest, SupportToolsTravelByPscpWithThePeersKeyAndAreRestored)
+{
+    ASSERT_NE(s_server, nullptr);
+    CVantrelPreferences::SetConnectionString(s_system, "SSHHostKey", CString(s_server->HostKeyFingerprint()));
+    CVantrelPreferences::SetConnectionString(s_system, "SSHKeyFile", CString(s_server->UserKeyFile()));
+    MakeSupportToolsImage();
+    m_settings->m_strTransferMethod = "SSH (PSCP.exe)";
+    m_settings->m_strTransferPort = CString::Formatted("%d", static_cast<int>(s_peerPort));
+    // The PuTTY folder as the transfer page takes it.
+    m_settings->m_strPuttyDir = CString(QFileInfo(QStandardPaths::findExecutable(QStringLiteral("pscp"))).path());
+    RecordingStatusRows rows(m_sessions);
+    const RecordingStatusRows::Row row = RunRow("ZG", rows);
+    const QStringList lines = LogLines("ZG");
+    EXPECT_EQ(row.text, CString("Installed successfully")) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Commands(lines).contains(
+        QStringLiteral("QSYS/RSTLIB QZGTOOLS *SAVF SAVF(QZKMINSTZG/QZKMINSTZG) MBROPT(*ALL) ALWOBJDIF(*ALL)")));
+    EXPECT_TRUE(Exists("QZGTOOLS/QGETVER", "*DTAARA"));
+    CVantrelPreferences::SetConnectionString(s_system, "SSHHostKey", CString());
+    CVantrelPreferences::SetConnectionString(s_system, "SSHKeyFile", CString());
+    Host("QSYS/DLTLIB QZGTOOLS");
 }
 
 // A host of the oldest release the install takes, and one of the release below it.

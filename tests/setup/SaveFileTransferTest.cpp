@@ -2,6 +2,7 @@
 // its password never on the command line nor left on disk, its output masked.
 #include "LoopbackPorts.h"
 #include "SaveFileTransfer.h"
+#include "ScpSink.h"
 #include "SshServerFixture.h"
 #include "VantrelPreferences.h"
 #include "VantrelSetupApp.h"
@@ -234,22 +235,7 @@ protected:
         s_root = new QTemporaryDir;
         s_peerPort = FreeLoopbackPort();
         const QString sink = s_root->filePath(QStringLiteral("scp-sink"));
-        QFile script(sink);
-        if (script.open(QIODevice::WriteOnly))
-            // QSYS.LIB names are the host's in any case; a save file there is NAME.FILE to
-            // the copy and NAME.SAVF in the folder.
-            script.write("#!/bin/sh\n"
-                         "target=\"${SSH_ORIGINAL_COMMAND##* -t }\"\n"
-                         "case \"$SSH_ORIGINAL_COMMAND\" in\n"
-                         "  \"scp -t /\"[Qq][Ss][Yy][Ss].[Ll][Ii][Bb]/*|\"scp -v -t /\"[Qq][Ss][Yy][Ss].[Ll][Ii][Bb]/*)\n"
-                         "    target=$(printf '%s' \"$target\" | tr a-z A-Z | sed 's/[.]FILE$/.SAVF/')\n"
-                         "    exec scp -t \"" +
-                         s_root->filePath(QStringLiteral("ifs")).toUtf8() +
-                         "$target\" ;;\n"
-                         "  *) echo \"refused: $SSH_ORIGINAL_COMMAND\" >&2; exit 1 ;;\n"
-                         "esac\n");
-        script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        WriteScpSink(sink, s_root->filePath(QStringLiteral("ifs")));
         QString error;
         if (!s_server->Start(&error, {s_peerPort},
                              {QStringLiteral("Match LocalPort %1").arg(s_peerPort),
