@@ -228,6 +228,33 @@ protected:
         objects.sort();
         return objects;
     }
+    // The workbench's host uninstall, its three commands in one job, leaves the host's
+    // libraries and objects as the fresh host had them.
+    void ExpectUninstallLeavesTheHostFresh(const HostSimFixture& host, const QStringList& fresh)
+    {
+        SCOPED_TRACE(SystemOf(host).ToStdString());
+        const CString system = SystemOf(host);
+        ASSERT_TRUE(OnHost(host,
+                           [&](CVantrelRPC& session)
+                           {
+                               EXPECT_EQ(session.RunCommand(system, "CRTDUPOBJ OBJ(QZKMUNINST) FROMLIB(QZKMGUI) "
+                                                                    "OBJTYPE(*PGM) TOLIB(QTEMP)", TRUE),
+                                         0);
+                               session.RunCommand(system, "RMVLIBLE QZKMGUI", TRUE);
+                               EXPECT_EQ(session.RunCommand(system, "CALL PGM(QTEMP/QZKMUNINST)", TRUE), 0);
+                           }));
+        const QStringList after = HostObjects(host);
+        QStringList added;
+        QStringList removed;
+        for (const QString& object : after)
+            if (!fresh.contains(object))
+                added << object;
+        for (const QString& object : fresh)
+            if (!after.contains(object))
+                removed << object;
+        EXPECT_TRUE(added.isEmpty() && removed.isEmpty())
+            << "left: " << added.join(' ').toStdString() << "\ngone: " << removed.join(' ').toStdString();
+    }
     // A server row's setup log opens with the run's and the host's facts; the thread
     // number is the slot's, which the run's order decides.
     void ExpectHeader(const QStringList& lines, const HostSimFixture& host, const Row& row)
@@ -480,28 +507,7 @@ TEST_F(InstallerWholeInstallTest, EveryPageByClicksThenTheStatusRowsEndInstalled
     ExpectInstalled(*s_host);
     ExpectLoggedCommandsAreTheJobsRequests({s_host});
 
-    // The workbench's host uninstall, its three commands in one job, leaves the host's
-    // libraries and objects as the fresh host had them.
-    ASSERT_TRUE(OnHost(*s_host,
-                       [&](CVantrelRPC& session)
-                       {
-                           EXPECT_EQ(session.RunCommand(System(), "CRTDUPOBJ OBJ(QZKMUNINST) FROMLIB(QZKMGUI) "
-                                                                  "OBJTYPE(*PGM) TOLIB(QTEMP)", TRUE),
-                                     0);
-                           session.RunCommand(System(), "RMVLIBLE QZKMGUI", TRUE);
-                           EXPECT_EQ(session.RunCommand(System(), "CALL PGM(QTEMP/QZKMUNINST)", TRUE), 0);
-                       }));
-    const QStringList after = HostObjects(*s_host);
-    QStringList added;
-    QStringList removed;
-    for (const QString& object : after)
-        if (!fresh.contains(object))
-            added << object;
-    for (const QString& object : fresh)
-        if (!after.contains(object))
-            removed << object;
-    EXPECT_TRUE(added.isEmpty() && removed.isEmpty())
-        << "left: " << added.join(' ').toStdString() << "\ngone: " << removed.join(' ').toStdString();
+    ExpectUninstallLeavesTheHostFresh(*s_host, fresh);
 }
 
 // Two systems in the list, one user and password and one FTP port for both, the save files
@@ -518,6 +524,7 @@ TEST_F(InstallerWholeInstallTest, TwoSystemsByClicksEachHostTakesItsOwnTransfers
         return text.rfind("ftp signons ", 0) == 0 ? std::atoi(text.c_str() + 12) : -1;
     };
     const int before[] = {ftpSignOns(*s_host), ftpSignOns(*s_second)};
+    const QStringList fresh[] = {HostObjects(*s_host), HostObjects(*s_second)};
     ASSERT_GE(before[0], 0);
     ASSERT_GE(before[1], 0);
     // The hosts' record of their command jobs' work starts with the run; as busy hosts
@@ -571,5 +578,7 @@ TEST_F(InstallerWholeInstallTest, TwoSystemsByClicksEachHostTakesItsOwnTransfers
     // Each host's own FTP server took the save files of its components.
     EXPECT_GE(ftpSignOns(*s_host) - before[0], 4);
     EXPECT_GE(ftpSignOns(*s_second) - before[1], 4);
+    ExpectUninstallLeavesTheHostFresh(*s_host, fresh[0]);
+    ExpectUninstallLeavesTheHostFresh(*s_second, fresh[1]);
 }
 } // namespace
