@@ -160,6 +160,42 @@ TEST_F(SaveFileTransferRunTest, FtpRoutesWithoutAServerFailWithTheirTexts)
               GetTempDir() + "/VantrelFTPOut_xferhost_" + m_request.portText + "_QZKMINSTBA_QZKMINSTBA.txt");
 }
 
+// The test form's message box for each route's failure: its caption and icon.
+TEST_F(SaveFileTransferRunTest, EachRoutesFailureCarriesItsCaptionAndIcon)
+{
+    constexpr UINT kWarning = 0x30;
+    constexpr UINT kError = 0x10;
+    struct Case
+    {
+        const char* what;
+        const char* method;
+        const char* puttyDir; // "": this test's folder
+        const char* localFile;
+        const char* caption;
+        UINT icon;
+    };
+    const Case cases[] = {
+        {"pscp cannot start", "SSH (PSCP.exe)", "/nonexistent/putty", "BAV7R5.savf", "SSH connection failed", kWarning},
+        {"pscp's output", "SSH (PSCP.exe)", "", "BAV7R5.savf", "SSH transfer failed", kWarning},
+        {"scp", "SSH (SCP.exe)", "", "BAV7R5.savf", "SSH connection failed", kWarning},
+        {"helper's input file", "SSL (passive)", "", "/tmp/a,b/FTPTEST.SAVF", "FTP connection failed", kError},
+        {"helper's output", "SSL (passive)", "", "BAV7R5.savf", "", 0},
+        {"no FTP connection", "WININET (unsecure)", "", "BAV7R5.savf", "FTP connection failed", kError},
+    };
+    m_request.runHostCommand = [](const CString&) {};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_request.method = c.method;
+        m_request.puttyDir = *c.puttyDir ? CString(c.puttyDir) : CString(m_dir.path());
+        m_request.localFile = c.localFile;
+        const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.caption, CString(c.caption)) << result.text.ToStdString();
+        EXPECT_EQ(result.icon, c.icon);
+    }
+}
+
 TEST_F(SaveFileTransferRunTest, ALocalPathThatWouldSplitTheHelpersLineIsRefused)
 {
     m_request.method = "SSL (passive)";
