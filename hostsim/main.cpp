@@ -11,6 +11,7 @@
 //              [--address 127.X.Y.Z]
 #include "HostLog.h"
 #include "DemoAnalysisTables.h"
+#include "DemoSearchTables.h"
 #include "DemoCachedLibraries.h"
 #include "DemoDiskCollections.h"
 #include "DemoMinorCollections.h"
@@ -57,7 +58,7 @@ int Usage()
                          "                  [--demo-plan-cache-snapshots N] [--demo-metric-tables N]\n"
                          "                  [--demo-snapshot-tables N] [--demo-objects N] [--demo-jobs N] [--demo-jvm-collections N]\n"
                          "                  [--demo-kb-documents N]\n"
-                         "                  [--demo-requests N] [--demo-analysis-tables N]\n"
+                         "                  [--demo-requests N] [--demo-analysis-tables N] [--demo-search-tables N]\n"
                          "                  [--demo-trace-events N] [--demo-monitor-collections yes|no]\n"
                          "                  [--history-messages N]\n"
                          "                  [--time-zone ZONE] [--server-libraries none|base|all] [--user-collects yes|no]\n"
@@ -288,6 +289,19 @@ int main(int argc, char** argv)
                 count > DemoAnalysisTables::kMaxTables)
                 return Usage();
             create.demoAnalysisTables = static_cast<int>(count);
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-search-tables"))
+        {
+            // Library SRCHMANY with this many find-collections result tables.
+            const std::string& text = options["--demo-search-tables"];
+            char* end = nullptr;
+            const long count = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 ||
+                count > DemoSearchTables::kMaxTables)
+                return Usage();
+            create.demoSearchTables = static_cast<int>(count);
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

@@ -98,8 +98,15 @@ TEST_F(LiveCallStackBench, AManyLevelStackReadAndShownByThePage)
         page.m_list.DeleteAllItems();
         QElapsedTimer timer;
         timer.start();
-        if (!page.StartWorker(*sheet, session) || !PumpUntil(shown, 120000))
+        if (!page.StartWorker(*sheet, session))
             return -1.0;
+        // Pumped in slices of 1 ms: the time is the page's, not a multiple of a longer wait.
+        while (!shown())
+        {
+            if (timer.elapsed() >= 120000)
+                return -1.0;
+            platform::PumpEvents(nullptr, 1);
+        }
         return timer.nsecsElapsed() / 1e9;
     };
     const auto plainRun = [&]

@@ -39,6 +39,15 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
      '', 'DROP PROCEDURE QZKMGUI/QZKMSYSGV', 31, 'System trace index', 'Trace collections of the whole system', '', '', '0',
      'System trace index made', '1', 'TABLE_NAME LIKE ''QAZKMGVX%''', 'System trace index', '0', 'QAZKMGVX', '1');
 
+-- The host's statistics report of a hierarchical statistics trace writes PEXSTATSHIER_ tables;
+-- the product runs nothing for them (no menu position), the SQL tables folder lists them.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER, SQLTABLEFLDR, SHOWPARMS,
+    TABLENAME, SQRYVER2) VALUES
+    ('PEXSTATS', 1, 0, 1, 710, 0, '', '', '', NULL, 'Statistics hierarchy',
+     'Hierarchical statistics of a trace by program', '', '', '0', '', '0', 'TABLE_NAME LIKE ''PEXSTATSHIER%''', '',
+     '1', 'PEXSTATSHIER', '1');
+
 -- The split of a trace collection: the events between two timestamps become a new
 -- collection in the target library, with the trace's other files copied whole.
 INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,

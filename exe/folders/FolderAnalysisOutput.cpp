@@ -389,6 +389,8 @@ int CFolderAnalysisOutput::LoadNewRows()
                 child->RefreshFlags(flags);
             child->m_strSQLTableComment = comment;
             child->m_strSQLTableCollections = parsed.collections;
+            if (type == 0)
+                child->m_strStatsHierarchy = hierarchy;
             child->m_strReportVersions = m_strReportVersion;
 
             auto record = std::make_unique<CReportCatalogEntry>();

@@ -249,6 +249,8 @@ public:
     CString m_strReportVersions;
     CString m_strSQLTableComment;
     CString m_strSQLTableCollections;
+    // A trace's statistics-hierarchy table: its name after PEXSTATSHIER_<collection>_.
+    CString m_strStatsHierarchy;
     CString m_strTableStartTime;
     CString m_strTableEndTime;
     CString m_strMinTimestamp;

@@ -1,6 +1,6 @@
 #include "ScsTextDecoder.h"
 
-#include "HostReceivers.h"
+#include "HostCodePages.h"
 
 #include <QtCore/QElapsedTimer>
 
@@ -26,12 +26,32 @@ bool IsDroppedControl(BYTE converted)
     return converted <= 0x08 || (converted >= 0x0E && converted <= 0x1B);
 }
 
-// A byte the walk copies as it stands: no control nor the start of one.
-bool IsPlain(BYTE raw, BYTE converted)
+// The bytes the walk copies as they stand (no control nor the start of one), by their host
+// and their converted value, and the characters of the converted bytes: tables made once.
+struct PlainBytes
 {
-    return converted != kConvertedPositionOrder && raw != kPositionOrder && converted != kEscape && raw != kNewLine &&
-           raw != kNull && raw != kCarriageReturn && raw != kFormFeed && !IsDroppedControl(converted);
+    bool raw[256];
+    bool converted[256];
+    char16_t character[256];
+    PlainBytes()
+    {
+        for (int b = 0; b < 256; ++b)
+        {
+            const auto byte = static_cast<BYTE>(b);
+            raw[b] = byte != kPositionOrder && byte != kNewLine && byte != kNull && byte != kCarriageReturn &&
+                     byte != kFormFeed;
+            converted[b] = byte != kConvertedPositionOrder && byte != kEscape && !IsDroppedControl(byte);
+            character[b] = static_cast<char16_t>(AnsiToCodePoint(byte));
+        }
+    }
+};
+
+const PlainBytes& Plain()
+{
+    static const PlainBytes tables;
+    return tables;
 }
+
 
 // How often the walk lets the caller pump messages and cancel: every so many bytes, or
 // once so long has passed (the clock read every kClockStep bytes).
@@ -53,16 +73,31 @@ BOOL CScsTextDecoder::Feed(const BYTE* raw, const BYTE* text, int length, const 
 void CScsTextDecoder::Finish()
 {
     Walk(true, {});
-    m_strText += m_strLine;
-    m_strLine.Empty();
+    m_text += m_line;
+    m_line.truncate(0);
 }
 
 void CScsTextDecoder::EndLine(bool trimLeadingBlanks)
 {
+    qsizetype first = 0;
     if (trimLeadingBlanks)
-        m_strLine.TrimLeft(' ');
-    m_strText += m_strLine + "\r\n";
-    m_strLine.Empty();
+        while (first < m_line.size() && m_line.at(first) == QLatin1Char(' '))
+            ++first;
+    m_text += QStringView(m_line).mid(first);
+    m_text += QLatin1String("\r\n");
+    m_line.truncate(0);
+}
+
+void CScsTextDecoder::AppendToLine(const BYTE* text, size_t length)
+{
+    const qsizetype at = m_line.size();
+    m_line.resize(at + static_cast<qsizetype>(length));
+    QChar* out = m_line.data() + at;
+    const char16_t* characters = Plain().character;
+    size_t i = 0;
+    for (; i < length && text[i] != 0; ++i)
+        out[i] = QChar(characters[text[i]]);
+    m_line.truncate(at + static_cast<qsizetype>(i));
 }
 
 BOOL CScsTextDecoder::Walk(bool final, const KeepGoing& keepGoing)
@@ -114,12 +149,12 @@ BOOL CScsTextDecoder::Walk(bool final, const KeepGoing& keepGoing)
                 continue;
             }
             const int column = b[i + 2];
-            while (m_strLine.GetLength() < column)
-                m_strLine += ' ';
+            if (m_line.size() < column)
+                m_line.resize(column, QLatin1Char(' '));
             i += 3;
         }
         else if (second && (((b[i] == kNewLine || b[i] == kNull) && b[i + 1] == kNewLine) ||
-                            (t[i] == kNull && t[i + 1] == kFormFeed && !m_strLine.IsEmpty())))
+                            (t[i] == kNull && t[i + 1] == kFormFeed && !m_line.isEmpty())))
         {
             EndLine(true);
             i += 2;
@@ -128,7 +163,7 @@ BOOL CScsTextDecoder::Walk(bool final, const KeepGoing& keepGoing)
             ++i;
         else if (b[i] == kFormFeed)
         {
-            m_strLine += '\n';
+            m_line += QLatin1Char('\n');
             ++i;
         }
         else if (t[i] == kEscape)
@@ -148,9 +183,10 @@ BOOL CScsTextDecoder::Walk(bool final, const KeepGoing& keepGoing)
             // The plain run up to the next control, or the next check, copied at once.
             size_t end = i + 1;
             const size_t limit = keepGoing ? std::min(n, std::max(i + 1, std::min(nextCheck, nextClock))) : n;
-            while (end < limit && IsPlain(b[end], t[end]))
+            const PlainBytes& plain = Plain();
+            while (end < limit && plain.raw[b[end]] && plain.converted[t[end]])
                 ++end;
-            m_strLine += AnsiBytesToText(&t[i], end - i);
+            AppendToLine(&t[i], end - i);
             i = end;
         }
     }

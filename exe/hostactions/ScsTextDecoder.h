@@ -22,15 +22,19 @@ public:
     // Walks what a read left held as the data's last bytes.
     void Finish();
     // The text so far, with the line being built at its end without a line end.
-    CString GetText() const { return m_strText + m_strLine; }
+    CString GetText() const { return CString(m_text + m_line); }
+    // The text after Finish, taken out of the decoder.
+    CString TakeText() { return CString(std::move(m_text)); }
 
 private:
     // Walks the held bytes; with final, nothing is held for a next read.
     BOOL Walk(bool final, const KeepGoing& keepGoing);
     void EndLine(bool trimLeadingBlanks);
+    // The converted bytes as characters at the end of the line, up to a zero byte.
+    void AppendToLine(const BYTE* text, size_t length);
 
-    CString m_strText;
-    CString m_strLine;
+    QString m_text;
+    QString m_line;
     std::vector<BYTE> m_vecRaw;
     std::vector<BYTE> m_vecText;
 };

@@ -63,6 +63,12 @@ void CSpoolFileEditView::ApplyFixedFont()
     GetEditCtrl().Invalidate();
 }
 
+BOOL CSpoolFileEditView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= ES_READONLY;
+    return CEditView::PreCreateWindow(cs);
+}
+
 int CSpoolFileEditView::OnCreate(LPCREATESTRUCT create)
 {
     if (CEditView::OnCreate(create) == -1 || !OnCreateHelper(nullptr, this))
@@ -105,7 +111,7 @@ int CSpoolFileEditView::OnCreate(LPCREATESTRUCT create)
 
 void CSpoolFileEditView::ShowText(const CString& text)
 {
-    GetEditCtrl().SetWindowText(text);
+    GetEditCtrl().SetText(text);
     if (m_pProgress && m_pProgress->GetSafeHwnd())
         m_pProgress->ShowWindow(SW_HIDE);
 }
@@ -158,10 +164,9 @@ void CSpoolFileEditView::LoadSpooledFileText(CVantrelRPC* session)
         BYTE* raw = nullptr;
         if (!RetrieveUserSpace_QUSRTVUS(session, space.m_strSpace, offset + 1, length, &text, &raw) || !text || !raw)
             break;
-        // The views belong to the session's next call: keep copies.
-        const std::vector<BYTE> rawBytes(raw, raw + length);
-        const std::vector<BYTE> textBytes(text, text + length);
-        decoder.Feed(rawBytes.data(), textBytes.data(), length, keepGoing);
+        // The views belong to the session's next call: the decoder copies them before it
+        // lets messages through.
+        decoder.Feed(raw, text, length, keepGoing);
     }
     if (!IsWindow(self))
         return;
@@ -173,7 +178,7 @@ void CSpoolFileEditView::LoadSpooledFileText(CVantrelRPC* session)
         return;
     }
     decoder.Finish();
-    ShowText(decoder.GetText());
+    ShowText(decoder.TakeText());
 }
 
 void CSpoolFileEditView::OnDestroy()

@@ -37,6 +37,8 @@ public:
     // The host's handle of the open file; 0 when it is not open.
     int GetSpooledFileHandle() const { return m_iHandle; }
 
+    // Created read-only: the edit shows the text and lays out only the lines in view.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT create);
     void OnDestroy();
     void OnChooseFont();

@@ -92,27 +92,46 @@ BOOL CVantrelLibPageCrossCheck::Refresh()
         SetError(m_strFailure, 0, 0, 0, FALSE, TRUE);
         return FALSE;
     }
-    const CString statement = LibraryStatement(entry->m_strSQL, m_strLibraryName);
-    for (int attempt = 0;; ++attempt)
-    {
-        ReleaseCheck();
-        m_pDefinition = new CVantrelQueryDefinition(m_strSystemName, CString(), CString(), CString());
-        m_pDefinition->SetReportDesc(entry->m_strTitle);
-        m_pDefinition->SetNewSQL(statement);
-        m_pDataManager =
-            new CODBCDataManager(m_pDefinition, this, FALSE, 0, CString(), TRUE, FALSE, nullptr, nullptr, FALSE);
-        if (m_list.GetSafeHwnd())
-            m_list.AttachDataManager(m_pDataManager, &m_list, this);
-        if (!m_pDataManager->IsCanceled() && m_pDataManager->HasConnection())
-            break;
-        m_strFailure = m_pDataManager->GetLastErrorText();
-        SetError(m_strFailure, 0, 0, 0, FALSE, TRUE);
-        if (m_pDataManager->HasConnection() || attempt > 0)
-            break;
-        // A lost link is made again once and the statement run once more, with a new manager.
-        m_pDataManager->Reset();
-        m_pDataManager->ReconnectIfLost();
-    }
+    m_strTitle = entry->m_strTitle;
+    m_strStatement = LibraryStatement(entry->m_strSQL, m_strLibraryName);
+    m_nAttempt = 0;
+    StartCheck();
     UpdateData(FALSE);
     return TRUE;
+}
+
+void CVantrelLibPageCrossCheck::StartCheck()
+{
+    ReleaseCheck();
+    m_pDefinition = new CVantrelQueryDefinition(m_strSystemName, CString(), CString(), CString());
+    m_pDefinition->SetReportDesc(m_strTitle);
+    m_pDefinition->SetNewSQL(m_strStatement);
+    m_pDataManager = new CODBCDataManager(m_pDefinition, this, FALSE, 0, CString(), TRUE, FALSE, nullptr, nullptr, FALSE);
+    if (m_list.GetSafeHwnd())
+        m_list.AttachDataManager(m_pDataManager, &m_list, this);
+    // A run that could not start ends here; a started one ends with its finish message.
+    if (m_pDataManager->IsCanceled() || !m_pDataManager->HasConnection())
+        CheckEnded();
+}
+
+void CVantrelLibPageCrossCheck::CheckEnded()
+{
+    if (!m_pDataManager || (!m_pDataManager->IsCanceled() && m_pDataManager->HasConnection()))
+        return;
+    m_strFailure = m_pDataManager->GetLastErrorText();
+    SetError(m_strFailure, 0, 0, 0, FALSE, TRUE);
+    if (m_pDataManager->HasConnection() || m_nAttempt > 0)
+        return;
+    // A lost link is made again once and the statement run once more, with a new manager.
+    ++m_nAttempt;
+    m_pDataManager->Reset();
+    m_pDataManager->ReconnectIfLost();
+    StartCheck();
+}
+
+LRESULT CVantrelLibPageCrossCheck::OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CAppPropertyPage::OnRunSQLThreadFinished(wParam, lParam);
+    CheckEnded();
+    return result;
 }

@@ -29,9 +29,18 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    // The run's end: a refused statement's text in the error line, a lost link tried once more.
+    LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam) override;
 
 private:
     void ReleaseCheck();
+    // A new definition and data manager over the statement, bound to the list.
+    void StartCheck();
+    // What the ended run left: nothing, its error, or a second attempt after a lost link.
+    void CheckEnded();
     // Why the last refresh showed no rows; the initialisation's end shows it.
     CString m_strFailure;
+    CString m_strTitle;
+    CString m_strStatement;
+    int m_nAttempt = 0;
 };

@@ -158,9 +158,19 @@ CString FileNameOf(const CString& path)
 
 CString DetailForTable(const CString& body)
 {
-    CString detail = body.Left(kDetailLimit);
-    detail.Replace("'", "");
-    return detail;
+    // The column holds Latin-1 only, and the engine hands references such as "&#9660;" back
+    // as their characters: past Latin-1 they go in as references again, never cut apart.
+    QString detail;
+    for (const char32_t c : body.Q().toUcs4())
+    {
+        const QString piece =
+            c > 0xFF ? QStringLiteral("&#%1;").arg(static_cast<unsigned>(c)) : QString::fromUcs4(&c, 1);
+        if (detail.size() + piece.size() > kDetailLimit)
+            break;
+        detail += piece;
+    }
+    detail.remove(QLatin1Char('\''));
+    return CString(detail);
 }
 
 CString FixedWidthList(const CString& text, int width)

@@ -249,8 +249,12 @@ BOOL CVantrelKBDocDlg::Save(BOOL forMail)
         MsgBox(this, "Unable to update " + TableName() + " table. " + error, MB_OK | MB_ICONERROR, kCaption);
         return FALSE;
     }
-    if (m_iMode == kModeDuplicate || m_iMode == kModeImport)
+    // An import starts its uploads once its last page is saved. A copy starts its own: left
+    // waiting, its row is on the host without its file until some other command runs.
+    if (m_iMode == kModeImport)
         return TRUE;
+    if (m_iMode == kModeDuplicate)
+        return NumberAndStartTransfers(TRUE) ? TRUE : FALSE;
     CString added = body;
     if (m_iMode != kModeNew)
     {
@@ -378,11 +382,11 @@ CString CVantrelKBDocDlg::TakeUnusedId(const CString& body)
     return renamed;
 }
 
-bool CVantrelKBDocDlg::NumberAndStartTransfers()
+bool CVantrelKBDocDlg::NumberAndStartTransfers(BYTE noRefresh)
 {
     if (!CRemoteCommand::NumberWaitingTransfers(m_iTransferCounter, kQueueLockMs))
         return false;
-    CRemoteCommand::StartThread();
+    CRemoteCommand::StartThread(noRefresh);
     return true;
 }
 

@@ -83,7 +83,9 @@ protected:
     void FillFolders();
     // Gives the waiting uploads their count and starts the queue; false when the queue
     // could not be had.
-    bool NumberAndStartTransfers();
+    // The waiting uploads numbered and the queue's worker started; without the refresh of
+    // the lists when it ends for a copy, whose list reads its rows once after all copies.
+    bool NumberAndStartTransfers(BYTE noRefresh = FALSE);
     // Whether the host has a row or a file of the id.
     bool IsIdTaken(const CString& id);
     // A new document's id drawn again while the host has it; the body's picture paths

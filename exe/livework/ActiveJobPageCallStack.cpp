@@ -18,6 +18,7 @@
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -36,6 +37,17 @@ namespace
 {
 constexpr int kStackReceiverLength = 1280000;
 constexpr int kStatementWidth = 10;
+
+// The blanks a trimmed text loses at its start (the PC code page's).
+bool IsBlankByte(BYTE ch)
+{
+    return ch == ' ' || (ch >= '\t' && ch <= '\r') || ch == 0xA0;
+}
+
+bool IsFormat(const BYTE* text, int at, const char (&format)[9])
+{
+    return std::memcmp(text + at, format, 8) == 0;
+}
 
 // The receiver's bytes as one entry sees them: every read checked against the entry's end.
 class EntryReader
@@ -64,28 +76,30 @@ public:
             return CString();
         return ReadLongFixedText(m_text, m_start + displacement, length);
     }
-    // The statement identifiers: each 10 characters, read as its leading digits.
+    // The statement identifiers: each 10 characters, read as its leading digits after any
+    // leading blanks; the text ends at a zero byte.
     CString Statements(int displacementAt, int countAt) const
     {
         const int displacement = Int(displacementAt);
         const int count = Int(countAt);
-        CString joined;
+        QString joined;
         for (int i = 0; displacement > 0 && i < count; ++i)
         {
             const int at = m_start + displacement + i * kStatementWidth;
             if (at + kStatementWidth > m_end)
                 break;
-            CString identifier = ReadFixedText(m_text, at, kStatementWidth);
-            identifier.Trim();
-            const std::string digits = identifier.GetString();
-            const size_t used = digits.find_first_not_of("0123456789");
-            const std::string leading = digits.substr(0, used);
-            const long long value = leading.empty() ? 0 : std::atoll(leading.c_str());
-            if (!joined.IsEmpty())
-                joined += ", ";
-            joined += Int64ToString(value);
+            const BYTE* identifier = m_text + at;
+            int next = 0;
+            while (next < kStatementWidth && IsBlankByte(identifier[next]))
+                ++next;
+            long long value = 0;
+            for (; next < kStatementWidth && identifier[next] >= '0' && identifier[next] <= '9'; ++next)
+                value = value * 10 + (identifier[next] - '0');
+            if (!joined.isEmpty())
+                joined += QLatin1String(", ");
+            joined += QString::number(value);
         }
-        return joined;
+        return CString(std::move(joined));
     }
 
 private:
@@ -97,9 +111,11 @@ private:
     int m_limit;
 };
 
-CString Qualified(const CString& library, const CString& name)
+CString Qualified(const CString& library, CString&& name)
 {
-    return library.IsEmpty() || library == "QSYS" ? name : library + "/" + name;
+    if (library.IsEmpty() || library.Q() == QLatin1String("QSYS"))
+        return std::move(name);
+    return CString(library.Q() + QLatin1Char('/') + name.Q());
 }
 } // namespace
 
@@ -122,6 +138,8 @@ std::vector<CCallStackLevel> CActiveJobPageCallStack::DecodeCallStack(const BYTE
         return levels;
     const int first = ReadBinary4Signed(raw, 12);
     const int count = ReadBinary4Signed(raw, 16);
+    // An entry takes at least its 20-byte header.
+    levels.reserve(static_cast<size_t>(std::clamp(count, 0, size / 20)));
     int at = first;
     for (int i = 0; i < count && at > 0 && at + 20 <= size; ++i)
     {
@@ -129,11 +147,11 @@ std::vector<CCallStackLevel> CActiveJobPageCallStack::DecodeCallStack(const BYTE
         if (length <= 0 || at + length > size)
             break;
         const int data = at + ReadBinary4Signed(raw, at + 4);
-        const CString format = ReadFixedText(text, at + 8, 8);
         const EntryReader entry(text, raw, at, at + length, data, ReadBinary4Signed(raw, at + 16));
+        const int entryStart = at;
         at += length;
         CCallStackLevel level;
-        if (format == "STKE0100")
+        if (IsFormat(text, entryStart + 8, "STKE0100"))
         {
             level[0] = entry.Int(60) == 0 ? "ILE" : "OLE";
             level[1] = Qualified(entry.Fixed(30, 10), entry.Fixed(20, 10));
@@ -142,7 +160,7 @@ std::vector<CCallStackLevel> CActiveJobPageCallStack::DecodeCallStack(const BYTE
             level[4] = entry.Statements(0, 4);
             level[7] = entry.Fixed(82, 1);
         }
-        else if (format == "STKE0200")
+        else if (IsFormat(text, entryStart + 8, "STKE0200"))
         {
             const CString name = entry.Text(8, 12);
             const CString directory = entry.Text(16, 20);
@@ -154,7 +172,7 @@ std::vector<CCallStackLevel> CActiveJobPageCallStack::DecodeCallStack(const BYTE
             level[6] = entry.Hex(44, 4);
             level[0] = CString("PASE") + (entry.Fixed(48, 1) == "0" ? " 64" : " 32");
         }
-        else if (format == "STKE0300")
+        else if (IsFormat(text, entryStart + 8, "STKE0300"))
         {
             if (!includeLic)
                 continue;
@@ -165,7 +183,7 @@ std::vector<CCallStackLevel> CActiveJobPageCallStack::DecodeCallStack(const BYTE
             level[6] = entry.Hex(16, 4);
             level[0] = "LIC";
         }
-        else if (format == "STKE0400")
+        else if (IsFormat(text, entryStart + 8, "STKE0400"))
         {
             level[1] = entry.Text(0, 4);
             level[3] = entry.Text(8, 12) + "(" + entry.Text(16, 20) + ")";
@@ -179,7 +197,7 @@ std::vector<CCallStackLevel> CActiveJobPageCallStack::DecodeCallStack(const BYTE
             level[7] = "No";
         else if (level[7] == "1")
             level[7] = "Yes";
-        levels.push_back(level);
+        levels.push_back(std::move(level));
     }
     return levels;
 }

@@ -1,15 +1,21 @@
 #include "FolderNMONCol.h"
 
 #include "AppLog.h"
+#include "AppPropertySheet.h"
 #include "CachedRowReader.h"
 #include "CodeLookups.h"
 #include "FolderPellorSection.h"
+#include "FolderSheets.h"
 #include "FolderPellorSubRoot.h"
 #include "FrestelDataDefinition.h"
 #include "HostNames.h"
 #include "PartitionDataIds.h"
 #include "PartitionDataText.h"
 #include "Quoting.h"
+#include "SheetFactories.h"
+#include "VantrelPreferences.h"
+
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CFolderNMONCol, CFolderCollection)
 
@@ -152,4 +158,31 @@ int CFolderNMONCol::Delete()
         return CFolderCollection::Delete();
     DeleteThroughRoutine("QZKMZRNMDL", PartitionDataIds::kNmonComponentType);
     return TRUE;
+}
+
+UINT CFolderNMONCol::GetMenuId()
+{
+    return m_bSQLTable || m_bSQLIndex ? CFolderCollection::GetMenuId() : PartitionDataIds::kNmonCollectionMenu;
+}
+
+bool CFolderNMONCol::HasProperties()
+{
+    return CVantrelPreferences::GetInt("AnalysisDBType", 0) == 0;
+}
+
+int CFolderNMONCol::DisplayProperties(IVantrelWindow* window)
+{
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderNMONCol::DisplayProperties");
+    const TypedSheetFactory factory = GetTypedSheetFactory("CNMONSheet");
+    if (!factory)
+        return 0;
+    SheetRequest request;
+    request.m_strSystem = m_strSystem;
+    request.m_strLibrary = m_strCollectionLib;
+    request.m_strObject = m_strCollectionName;
+    request.m_nStartPage = 0;
+    IVantrelWindow* owner = window ? window : GetOwnerWindow();
+    CWnd* parent = owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr;
+    OpenFolderSheet(std::unique_ptr<CAppPropertySheet>(factory(parent, request)), parent, this);
+    return 0;
 }

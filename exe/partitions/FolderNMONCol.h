@@ -31,6 +31,10 @@ public:
     // library, each followed by a blank.
     CString GetSaveObjectList(BOOL includeAll) override;
     CFolder* CreateSectionFolder(CFolder* parent) override;
+    UINT GetMenuId() override;
+    // Properties only on the host's analysis database: the collection's sheet.
+    bool HasProperties() override;
+    int DisplayProperties(IVantrelWindow* window) override;
 
     CString m_strHost, m_strStartTime, m_strEndTime, m_strMode, m_strDuration, m_strSnapshots, m_strNodeName,
         m_strUser, m_strBuild, m_strZebrun, m_strSerial, m_strVersion, m_strCommand, m_strMapping, m_strImportFile,

@@ -28,6 +28,7 @@ inline constexpr int kOvelkRepositoryType = 608;
 inline constexpr int kAdvisorRepositoryType = 613;
 
 // Context menus of the resource library.
+inline constexpr unsigned kNmonCollectionMenu = 5064;
 inline constexpr unsigned kNmonRootMenu = 5068;
 inline constexpr unsigned kNmonAnalysisMenu = 5098;
 inline constexpr unsigned kOvelkMenu = 5100;

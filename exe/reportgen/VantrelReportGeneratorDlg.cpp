@@ -321,13 +321,18 @@ void CVantrelReportGeneratorDlg::FillFromCollectionMenu()
 {
     if (!m_pFirst)
         return;
-    CMenu menu;
-    CMenu* popup = menu.LoadMenu(m_pFirst->GetMenuId()) ? menu.GetSubMenu(0) : nullptr;
-    if (!popup)
-        return;
-    m_pFirst->BuildReportMenu(popup);
-    AddMenuItems(popup, CString());
-    menu.DestroyMenu();
+    if (!m_bCollectionMenuRead)
+    {
+        CMenu menu;
+        CMenu* popup = menu.LoadMenu(m_pFirst->GetMenuId()) ? menu.GetSubMenu(0) : nullptr;
+        if (!popup)
+            return;
+        m_pFirst->BuildReportMenu(popup);
+        m_collectionMenu = ReadMenu(popup);
+        m_bCollectionMenuRead = true;
+        menu.DestroyMenu();
+    }
+    AddMenuItems(m_collectionMenu, CString());
 }
 
 void CVantrelReportGeneratorDlg::RefillAvailableList()
@@ -342,7 +347,7 @@ void CVantrelReportGeneratorDlg::RefillAvailableList()
         menu.CreatePopupMenu();
         if (m_pFirst)
             m_pFirst->BuildUserDefinedMenu(&menu, m_pFirst, FALSE, m_strFolderFilter == kUserGraphs);
-        AddMenuItems(&menu, CString());
+        AddMenuItems(ReadMenu(&menu), CString());
         menu.DestroyMenu();
     }
     else
@@ -353,7 +358,39 @@ void CVantrelReportGeneratorDlg::RefillAvailableList()
         m_bRefilling = false;
 }
 
-void CVantrelReportGeneratorDlg::AddMenuItems(CMenu* menu, const CString& path)
+std::vector<CVantrelReportGeneratorDlg::MenuEntry> CVantrelReportGeneratorDlg::ReadMenu(CMenu* menu)
+{
+    std::vector<MenuEntry> entries;
+    if (!menu)
+        return entries;
+    const int count = menu->GetMenuItemCount();
+    entries.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i)
+    {
+        MenuEntry entry;
+        menu->GetMenuString(static_cast<UINT>(i), entry.text, MF_BYPOSITION);
+        entry.text = entry.text.Left(kMenuTextLength);
+        if (CMenu* submenu = menu->GetSubMenu(i))
+        {
+            entry.popup = true;
+            entry.entries = ReadMenu(submenu);
+        }
+        else
+        {
+            entry.id = static_cast<int>(menu->GetMenuItemID(i));
+            if (ReportListText::IsListedId(entry.id))
+            {
+                entry.description = entry.text;
+                entry.description.Remove('&');
+                entry.type = ReportListText::TypeText(entry.id);
+            }
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+void CVantrelReportGeneratorDlg::AddMenuItems(const std::vector<MenuEntry>& menu, const CString& path)
 {
     std::vector<ListCtrlRow> rows;
     CollectMenuItems(menu, path, rows);
@@ -363,25 +400,21 @@ void CVantrelReportGeneratorDlg::AddMenuItems(CMenu* menu, const CString& path)
         m_wndAvailable.InsertItems(m_wndAvailable.GetItemCount(), std::move(rows));
 }
 
-void CVantrelReportGeneratorDlg::CollectMenuItems(CMenu* menu, const CString& path, std::vector<ListCtrlRow>& rows)
+void CVantrelReportGeneratorDlg::CollectMenuItems(const std::vector<MenuEntry>& menu, const CString& path,
+                                                  std::vector<ListCtrlRow>& rows)
 {
-    if (!menu)
-        return;
     CString search = m_strSearch;
     search.TrimRight();
     const bool filtering =
         m_strFolderFilter != kAllFolders && m_strFolderFilter != kUserGraphs && m_strFolderFilter != kUserReports;
-    for (int i = 0; i < menu->GetMenuItemCount(); ++i)
+    for (const MenuEntry& entry : menu)
     {
-        CString text;
-        menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
-        text = text.Left(kMenuTextLength);
-        CMenu* submenu = menu->GetSubMenu(i);
-        if (!search.IsEmpty() && text.Find(search) < 0 && !submenu)
+        const CString& text = entry.text;
+        if (!search.IsEmpty() && text.Find(search) < 0 && !entry.popup)
             continue;
         if (m_iTypeFilter == 1 && text.Find("rankings") >= 0)
             continue;
-        if (submenu)
+        if (entry.popup)
         {
             CString next = text;
             if (!path.IsEmpty())
@@ -398,20 +431,17 @@ void CVantrelReportGeneratorDlg::CollectMenuItems(CMenu* menu, const CString& pa
                 std::find(m_vecFolderNames.begin(), m_vecFolderNames.end(), folder) == m_vecFolderNames.end())
                 m_vecFolderNames.push_back(folder);
             if (!filtering || next.Find(m_strFolderFilter) >= 0 || m_bInitialLoad)
-                CollectMenuItems(submenu, next, rows);
+                CollectMenuItems(entry.entries, next, rows);
             continue;
         }
-        const int id = static_cast<int>(menu->GetMenuItemID(i));
-        if (path.IsEmpty() || !ReportListText::IsListedId(id))
+        if (path.IsEmpty() || !ReportListText::IsListedId(entry.id))
             continue;
         // The initial walk only gathers the folder names of a filtered list.
         if (filtering && path.Find(m_strFolderFilter) < 0)
             continue;
-        CString description = text;
-        description.Remove('&');
         ListCtrlRow row;
-        row.texts = {description, path, ReportListText::TypeText(id)};
-        row.data = static_cast<DWORD_PTR>(id);
+        row.texts = {entry.description, path, entry.type};
+        row.data = static_cast<DWORD_PTR>(entry.id);
         rows.push_back(std::move(row));
     }
 }

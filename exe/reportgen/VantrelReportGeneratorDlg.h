@@ -80,8 +80,20 @@ private:
     void FillFromCollectionMenu();
     // The listed entries of the menu and its submenus, less those of the type filter, at the
     // end of the Available list.
-    void AddMenuItems(CMenu* menu, const CString& path);
-    void CollectMenuItems(CMenu* menu, const CString& path, std::vector<ListCtrlRow>& rows);
+    // One entry of a menu as the list reads it: a submenu's text and entries, or an item's
+    // text, description and type.
+    struct MenuEntry
+    {
+        CString text;
+        CString description;
+        CString type;
+        int id = 0;
+        bool popup = false;
+        std::vector<MenuEntry> entries;
+    };
+    static std::vector<MenuEntry> ReadMenu(CMenu* menu);
+    void AddMenuItems(const std::vector<MenuEntry>& menu, const CString& path);
+    void CollectMenuItems(const std::vector<MenuEntry>& menu, const CString& path, std::vector<ListCtrlRow>& rows);
     bool DroppedByTypeFilter(const ListCtrlRow& row) const;
     void AddSelectedToIncluded();
     void UpdateButtons();
@@ -116,6 +128,9 @@ private:
     CString m_strUserDBSystem;
     std::vector<int> m_vecIds;
     std::vector<CString> m_vecFolderNames;
+    // The first collection's menu, read once: every refill filters it.
+    std::vector<MenuEntry> m_collectionMenu;
+    bool m_bCollectionMenuRead = false;
     int m_iScheduled = 0;
     CString m_strLastMessage;
     bool m_bRefilling = false;

@@ -4,6 +4,7 @@
 #include "PlanCacheDataDefinition.h"
 
 #include "CCmdUI.h"
+#include "ErrorTexts.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "VantrelDataView.h"
@@ -79,7 +80,8 @@ void CPlanCacheDataDefinition::RunListStatementCommand(UINT command)
         command == SqlPerfIds::kCopyStatementWithValues || command == SqlPerfIds::kRunStatementWithValues;
     if (command == SqlPerfIds::kRunStatement || command == SqlPerfIds::kRunStatementWithValues)
     {
-        OpenInRunSQLScripts(rows, view->GetManager(), values);
+        if (!OpenInRunSQLScripts(rows, view->GetManager(), values) && frame)
+            frame->ShowMessageBarText("Error opening Run SQL Scripts: " + GetLastErrorText(), view->GetSafeHwnd(), 0);
         return;
     }
     CString errorText;

@@ -53,13 +53,16 @@ int AtoI(const CString& text)
 
 CPexCollection::CPexCollection(CFolder* parent, const CString& collection, const CString& library,
                                const CString& system)
-    : CFolderCollection(parent, library, collection), m_strName(collection), m_strLib(library)
+    : CFolderCollection(parent, library, collection), m_strLib(library)
 {
+    // An analysis table's comment names its collection with the library ("LIB/NAME").
+    const int slash = collection.Find('/');
+    m_strName = slash >= 0 ? collection.Mid(slash + 1) : collection;
     m_strMainFile = "QAYPERUNI";
     m_strSystem = system;
     SetComponentType(kComponentType, CString());
     SetFolderType(kDatabaseFiles);
-    SetValue(0, CapitalizeFirst(collection));
+    SetValue(0, CapitalizeFirst(m_strName));
     InitFieldDefinitions();
 }
 

@@ -6,6 +6,7 @@
 #include "DemoJobWaitSummary.h"
 #include "DemoRows.h"
 #include "DemoRunTables.h"
+#include "DemoSearchTables.h"
 #include "DemoSituations.h"
 #include "DemoTraceDefinitions.h"
 #include "JobWaitDefinitionFile.h"
@@ -758,7 +759,7 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
     if (!HostCatalog::AddLibrary(db, "QICU", "*PROD", "International Components for Unicode", error))
         return false;
     if (!AddGraphHistory(db, options.now, error) || !RefreshSystemFlags(db, error) ||
-        !AddSqlPerformanceData(db, options, error))
+        !AddSqlPerformanceData(db, options, error) || !DemoSearchTables::Add(db, options.now, error))
         return false;
     if (!currentSystemCollection.empty() &&
         !RunDemoStatement(db, "UPDATE \"QSYS2/COLLECTION_SERVICES_INFO\" SET CURCOL_LIB = 'QPFRDATA', CURCOL = ?",

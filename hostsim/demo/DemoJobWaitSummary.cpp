@@ -1,5 +1,6 @@
 #include "DemoJobWaitSummary.h"
 
+#include "AnalysisComments.h"
 #include "DemoSituations.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
@@ -110,6 +111,7 @@ bool Add(sqlite3* db, const std::string& library, const std::string& collection,
                    tde + " GROUP BY TASKCOUNT ORDER BY TASKCOUNT",
                error) &&
            AddSummaryTable(db, library, "QAZKMVKANL_DTL_" + collection,
-                           "(ID INTEGER, INTERVAL INTEGER, TASKCOUNT BIGINT, TOTAL BIGINT)", error);
+                           "(ID INTEGER, INTERVAL INTEGER, TASKCOUNT BIGINT, TOTAL BIGINT)", error) &&
+           (AnalysisComments::Set(db, library, "QAZKMVKANL_DTL_" + collection, collection, "Situation analysis"), true);
 }
 } // namespace DemoJobWaitSummary

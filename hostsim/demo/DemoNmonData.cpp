@@ -45,7 +45,8 @@ bool AddCollection(sqlite3* db, const std::string& name, int64_t imported, int d
         {"AAA", "1", "host", "LP01"},
         {"CPU_ALL", "2", "CPU Total LP01", "User%", "Sys%", "Wait%", "Idle%"},
         {"DISKBUSY", "3", "Disk %Busy LP01"},
-        {"NET", "4", "Network I/O LP01", "en0-read-KB/s", "en0-write-KB/s"}};
+        {"NET", "4", "Network I/O LP01", "en0-read-KB/s", "en0-write-KB/s"},
+        {"AAA", "5", "interval", "300"}};
     for (int d = 0; d < disks; ++d)
         lines[2].push_back("hdisk" + std::to_string(d));
     for (const std::string& id : extraIds)
@@ -86,17 +87,47 @@ bool AddCollection(sqlite3* db, const std::string& name, int64_t imported, int d
         const char* columns;
         const char* text;
     } analysis[] = {{"NMINTI_", "INTERVAL INTEGER, STARTTIME TIMESTAMP, CPUPCT DECIMAL(5, 2)", "nmon intervals"},
-                    {"NMISUM_", "INTERVAL INTEGER, CPUPCT DECIMAL(5, 2), DISKBUSY DECIMAL(5, 2)", "nmon interval summary"},
-                    {"NMDISK_", "INTERVAL INTEGER, DISK VARCHAR(20), BUSY DECIMAL(5, 2)", "nmon disks"}};
+                    // The summary and disk tables as the host's import makes them.
+                    {"NMISUM_",
+                     "INTERVAL INTEGER, INTENDSTR TIMESTAMP, INTUSECS BIGINT, USRCPUPCT DECIMAL(7, 2), SYSCPUPCT "
+                     "DECIMAL(7, 2), WAITPCT DECIMAL(7, 2), IDLEPCT DECIMAL(7, 2), TOTCPUPCT DECIMAL(7, 2), CPUCOUNT "
+                     "INTEGER",
+                     "nmon interval summary"},
+                    {"NMDISK_",
+                     "INTERVAL INTEGER, INTENDSTR TIMESTAMP, DISK VARCHAR(64), DISKBUSY DECIMAL(15, 2), DISKREAD "
+                     "DECIMAL(15, 2), DISKWRITE DECIMAL(15, 2), DISKXFER DECIMAL(15, 2), DSARM VARCHAR(10), DSASP "
+                     "VARCHAR(10), DSTYPE VARCHAR(10), DSPATH VARCHAR(64)",
+                     "nmon disks"}};
     for (const auto& table : analysis)
         if (!AddDemoSqlTable(db, kLibrary, table.prefix + name, table.columns, table.text, error))
             return false;
     for (int interval = 1; interval <= 48; ++interval)
+    {
+        const std::string ended = HostTimestamp(start + interval * 300);
         if (!RunDemoStatement(db, Insert(kLibrary, "NMINTI_" + name, 3),
                               {std::to_string(interval), HostTimestamp(start + (interval - 1) * 300),
                                std::to_string(20 + interval % 30) + ".50"},
                               error))
             return false;
+        // CPU percentages that add up to 100; the disks' KB/s and transfers per second.
+        const int user = 10 + interval * 7 % 30;
+        const int system = 5 + interval % 10;
+        const int wait = interval % 3;
+        if (!RunDemoStatement(db, Insert(kLibrary, "NMISUM_" + name, 9),
+                              {std::to_string(interval), ended, "300000000", std::to_string(user),
+                               std::to_string(system), std::to_string(wait),
+                               std::to_string(100 - user - system - wait), std::to_string(user + system), "4"},
+                              error))
+            return false;
+        for (int d = 0; d < disks; ++d)
+            if (!RunDemoStatement(db, Insert(kLibrary, "NMDISK_" + name, 11),
+                                  {std::to_string(interval), ended, "hdisk" + std::to_string(d),
+                                   std::to_string((interval * 3 + d * 5) % 60), std::to_string(100 + (interval * 13 + d * 29) % 400),
+                                   std::to_string(50 + (interval * 11 + d * 17) % 200),
+                                   std::to_string(20 + (interval + d * 7) % 80), "", "", "", ""},
+                                  error))
+                return false;
+    }
     return true;
 }
 

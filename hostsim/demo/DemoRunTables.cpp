@@ -1,5 +1,6 @@
 #include "DemoRunTables.h"
 
+#include "AnalysisComments.h"
 #include "DemoSituations.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
@@ -96,7 +97,6 @@ bool AddJobAnalysis(sqlite3* db, const std::string& library, const DemoCollectio
     // run's job selection in fixed fields.
     const std::string selection = "QAZKMCSAJ_" + collection.name;
     const std::string& vrm = collection.release;
-    const std::string release = vrm.size() == 6 ? std::string{vrm[1], vrm[3], vrm[5]} : std::string("750");
     if (!AddDemoSqlTable(db, library, selection, "JBNAME CHAR(10), JBUSER CHAR(10), JBNBR CHAR(6), JBCPU BIGINT",
                          "Job analysis of the payroll jobs", error))
         return false;
@@ -106,8 +106,7 @@ bool AddJobAnalysis(sqlite3* db, const std::string& library, const DemoCollectio
                                SelectionField("QBATCH", 100) + SelectionTime(collection.start) +
                                SelectionTime(collection.end) + SelectionField("0.5", 10) + SelectionField("10", 10);
     HostCatalog::SetComment(db, library, selection, "", "COMMENT",
-                            "Collections:  " + library + "/" + collection.name + "(" + release +
-                                "): " + SelectionField(fields, 900) + fields);
+                            AnalysisComments::Text(library, collection.name, vrm, SelectionField(fields, 900) + fields));
     return true;
 }
 } // namespace DemoRunTables

@@ -1,5 +1,6 @@
 #include "DemoSituations.h"
 
+#include "AnalysisComments.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostSql.h"
@@ -37,14 +38,17 @@ std::vector<int64_t> PlantValues(sqlite3* db, const std::string& sql)
 }
 
 // A plain table of the library, as the analysis routines leave it.
-bool CreatePlantTable(sqlite3* db, const std::string& library, const std::string& file, const std::string& columns,
-                 std::string& reference, std::string& error)
+// The collection's situations table, with the long comment the analysis gives it.
+bool CreatePlantTable(sqlite3* db, const std::string& library, const std::string& prefix, const std::string& collection,
+                      const std::string& columns, std::string& reference, std::string& error)
 {
+    const std::string file = prefix + collection;
     const std::string table = HostCatalog::TableNameFor(library, file);
     reference = "main." + HostCatalog::QuoteIdentifier(table);
     if (!RunDemoStatement(db, "CREATE TABLE " + reference + "(" + columns + ")", {}, error) ||
         !HostCatalog::AddObject(db, {library, file, "", "TABLE", reference, table}, error))
         return false;
+    AnalysisComments::Set(db, library, file, collection, "Situation analysis");
     const auto member = HostMembers::Find(db, library, file, "*FIRST");
     if (member)
         reference = member->SqliteName();
@@ -115,7 +119,7 @@ bool PlantJobWait(sqlite3* db, const std::string& library, const DemoCollection&
         return false;
     }
     std::string analysis;
-    if (!CreatePlantTable(db, library, "QAZKMVKANL_DTL_" + collection.name,
+    if (!CreatePlantTable(db, library, "QAZKMVKANL_DTL_", collection.name,
                      "ID INTEGER, INTERVAL INTEGER, TASKCOUNT BIGINT, TOTAL BIGINT", analysis, error) ||
         !HostMembers::SuspendCounting(db, *member, error))
         return false;
@@ -164,7 +168,7 @@ bool PlantSystem(sqlite3* db, const std::string& library, const DemoCollection& 
     if (intervals.size() < 96)
         return true;
     std::string analysis;
-    if (!CreatePlantTable(db, library, "QAZKMCSANL_" + collection.name, kSystemAnalysisColumns, analysis, error))
+    if (!CreatePlantTable(db, library, "QAZKMCSANL_", collection.name, kSystemAnalysisColumns, analysis, error))
         return false;
     std::mt19937 random(collection.seed * 104729u + static_cast<uint32_t>(collection.ordinal));
     // Every situation gets intervals of its own; storage drops never in neighbouring ones.
@@ -245,6 +249,6 @@ bool PlantSystem(sqlite3* db, const std::string& library, const DemoCollection& 
 bool AddQuietSystemAnalysis(sqlite3* db, const std::string& library, const std::string& collection, std::string& error)
 {
     std::string reference;
-    return CreatePlantTable(db, library, "QAZKMCSANL_" + collection, kSystemAnalysisColumns, reference, error);
+    return CreatePlantTable(db, library, "QAZKMCSANL_", collection, kSystemAnalysisColumns, reference, error);
 }
 } // namespace DemoSituations

@@ -1,5 +1,6 @@
 #include "DemoTraceLab.h"
 
+#include "AnalysisComments.h"
 #include "DemoData.h"
 #include "DemoRowModel.h"
 #include "DemoSituations.h"
@@ -502,6 +503,35 @@ bool AddTraceHostState(sqlite3* state, int64_t now, std::string& error)
                              DemoTraceLab::kLiveJobNumber, std::to_string(now - 7200)},
                             error);
 }
+// The hierarchical statistics trace's programs as the host's statistics report writes them:
+// PEXSTATSHIER_<collection>_<part>, its comment naming the collection and, after its field of
+// 900 characters (the job selection), the reported job (10, 10 and 6 characters), the hierarchy's name (16) and
+// the report's start (16).
+bool AddStatisticsHierarchy(sqlite3* db, const std::string& release, int64_t changed, std::string& error)
+{
+    const std::string name = "PEXSTATSHIER_STATHIER_PGM";
+    const std::string table = "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor(kLibrary, name));
+    const auto field = [](std::string text, size_t width)
+    {
+        text.resize(width, ' ');
+        return text;
+    };
+    const std::string parameters =
+        field("ORDENTRY", 10) + field("QPGMR", 10) + "123456" + field("Order programs", 16) + "2026-12-31-10.00";
+    if (!AddDemoSqlTable(db, kLibrary, name, "PROGRAM CHAR(10), CALLS BIGINT, INLINECPU BIGINT, CUMCPU BIGINT",
+                         "Statistics hierarchy of ORDENTRY", error) ||
+        !RunDemoStatement(db,
+                          "INSERT INTO " + table +
+                              " VALUES('ORDMAIN', 1, 1200, 98000), ('ORDLINE', 420, 31000, 61000), "
+                              "('ORDPRICE', 420, 30000, 30000)",
+                          {}, error))
+        return false;
+    HostCatalog::SetComment(db, kLibrary, name, "", "COMMENT",
+                            AnalysisComments::Text(kLibrary, "STATHIER", release, field("ORDENTRY", 900) + parameters));
+    const std::string when = std::to_string(changed);
+    return RunDemoStatement(db, "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND file = ?",
+                            {when, when, kLibrary, name}, error);
+}
 } // namespace
 
 namespace DemoTraceLab
@@ -561,7 +591,8 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, int64_t traceEven
                               error))
             return false;
     }
-    return AddTraceSessionRows(libraries, now, systemName, error) &&
+    return AddStatisticsHierarchy(libraries, release, now - 5 * 86400 + 60, error) &&
+           AddTraceSessionRows(libraries, now, systemName, error) &&
            RunDemoStatement(libraries,
                             "INSERT OR REPLACE INTO \"QUSRSYS/QAZKMLIBS\"(COLTYPE, LIBNAME, CHANGED) VALUES('GV', ?, ?)",
                             {kLibrary, TraceTimestamp(now)}, error) &&

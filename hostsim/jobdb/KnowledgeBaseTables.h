@@ -5,7 +5,8 @@
 //               DESC, DETAILDESC, CREATIONDATE, MODIFIEDDATE, URL
 //   QAZKMKBFLD  the folders, keyed by FOLDER, then FOLDERDESC (inserts give no column list)
 //   QAZKMKBVK   a job-wait document's context: DOCID, LIBDESC, SYS, LIB, COL, TASKCOUNT,
-//               INTERVAL, BLOCKENUM (numbers), PROCS, JOB, PROBDESC, BLOCKBCKT
+//               INTERVAL, BLOCKENUM (numbers), PROCS, JOB (a thread's 32-character job
+//               key: name 16, user 10, number 6), PROBDESC, BLOCKBCKT
 //   QAZKMUSERS  the user names: USERNAME, MODIFIEDDATE
 // and the folder of the document files, /QKVD/UserData/Vantrel/KB/, with its pictures' 0/.
 #include <string>

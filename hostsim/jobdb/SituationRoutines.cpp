@@ -2,6 +2,7 @@
 // (characters 1-10) and its name (11-20): QZKMVKA3 and QZKMCSA3 make the collection's
 // situations table empty, QZKMVKAU2 and QZKMCSAU2 add the rows one situation's query finds;
 // and the masking of a system collection's job names for a demonstration.
+#include "AnalysisComments.h"
 #include "AsciiText.h"
 #include "HostCatalog.h"
 #include "HostLog.h"
@@ -97,8 +98,12 @@ bool JobDatabase::CreateSituationsTable(const NativeRoutine& routine, const Host
                               library + ".");
         return false;
     }
-    if (create == "Y" && !RemakeTable(library, table->prefix + collection, table->columns, error))
-        return false;
+    if (create == "Y")
+    {
+        if (!RemakeTable(library, table->prefix + collection, table->columns, error))
+            return false;
+        AnalysisComments::Set(m_db, library, table->prefix + collection, collection, "Situation analysis");
+    }
     reply.affectedRows = 0;
     return true;
 }

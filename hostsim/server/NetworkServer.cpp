@@ -329,6 +329,12 @@ std::string NetworkServer::Control(const std::string& command)
     {
         // "dropstatement N TEXT": the next N statements that hold the text lose their link,
         // whichever connection runs them; other jobs' traffic does not take the drops.
+        // "dropstatement left": how many of those drops are still to come.
+        if (argument == "left")
+        {
+            std::lock_guard<std::mutex> guard(m_delayLock);
+            return std::to_string(std::max(m_dropStatements, 0));
+        }
         std::string match;
         std::getline(words, match);
         match.erase(0, match.find_first_not_of(' '));
@@ -456,10 +462,40 @@ std::string NetworkServer::Control(const std::string& command)
     }
     if (verb == "addprofile")
     {
-        // "addprofile NAME LIKE": a second profile with the password of LIKE.
+        // "addprofile NAME LIKE": a second profile with the password of LIKE; "addprofile
+        // PREFIX LIKE COUNT": COUNT profiles PREFIX0001 … with that password.
         std::string like;
-        words >> like;
+        std::string count;
+        words >> like >> count;
+        if (!count.empty())
+            return count.find_first_not_of("0123456789") == std::string::npos &&
+                           m_store.AddProfilesLike(argument, std::atoi(count.c_str()), like)
+                       ? "ok"
+                       : "profiles not added";
         return m_store.AddProfileLike(argument, like) ? "ok" : "profile not added";
+    }
+    if (verb == "signon")
+    {
+        // "signon DEVICE USER": the user signs on at the display device, an interactive job
+        // in QINTER named after it; answers "ok NUMBER/USER/DEVICE".
+        std::string user;
+        words >> user;
+        const std::string device = AsciiUpper(argument);
+        user = AsciiUpper(user);
+        if (device.empty() || device.size() > 10 || user.empty() || !m_store.ProfileExists(user))
+            return "signon takes a device and a user";
+        HostJobRecord job;
+        job.name = device;
+        job.user = user;
+        job.number = std::to_string(NextJobNumber());
+        job.number.insert(0, job.number.size() < 6 ? 6 - job.number.size() : 0, '0');
+        job.type = "I";
+        job.subsystem = "QINTER    QSYS";
+        job.functionType = "C";
+        job.functionName = "WRKACTJOB";
+        job.currentUser = user;
+        HostJobTable::Start(m_store, job);
+        return "ok " + job.number + "/" + user + "/" + device;
     }
     if (verb == "special")
     {

@@ -1,5 +1,6 @@
 #include "HostStore.h"
 #include "DemoAnalysisTables.h"
+#include "DemoSearchTables.h"
 #include "HostIndexUse.h"
 #include "CollectorCatalog.h"
 #include "DemoManagementCollections.h"
@@ -62,6 +63,7 @@
 
 #include <QtCore/QDateTime>
 
+#include <cstdio>
 #include <filesystem>
 #include <semaphore>
 
@@ -387,6 +389,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         !DemoAnalysisTables::Generate(libraries.db, options.demoAnalysisTables,
                                       options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
+    if (options.demoSeed &&
+        !DemoSearchTables::Generate(libraries.db, options.demoSearchTables,
+                                    options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
+        return false;
     if (options.demoSeed && !DemoManyObjects::Generate(state.db, libraries.db, options.demoObjects, error))
         return false;
     if (options.demoSeed && !DemoManyJobs::Generate(state.db, options.demoJobs, error))
@@ -669,6 +675,36 @@ bool HostStore::AddProfileLike(const std::string& user, const std::string& like)
                          sqlite3_bind_text(statement, 2, AsciiUpper(like).c_str(), -1, SQLITE_TRANSIENT);
                          const bool ok = sqlite3_step(statement) == SQLITE_DONE && sqlite3_changes(db) == 1;
                          sqlite3_finalize(statement);
+                         return ok;
+                     });
+}
+
+bool HostStore::AddProfilesLike(const std::string& prefix, int count, const std::string& like)
+{
+    if (prefix.empty() || prefix.size() > 6 || count < 1 || count > 9999)
+        return false;
+    return WithState(true,
+                     [&](sqlite3* db)
+                     {
+                         sqlite3_exec(db, "SAVEPOINT addprofiles", nullptr, nullptr, nullptr);
+                         sqlite3_stmt* statement = nullptr;
+                         sqlite3_prepare_v2(db,
+                                            "INSERT OR IGNORE INTO user_profiles(name, password_hash) SELECT ?, "
+                                            "password_hash FROM user_profiles WHERE name = ?",
+                                            -1, &statement, nullptr);
+                         bool ok = statement != nullptr;
+                         char name[16];
+                         for (int i = 1; ok && i <= count; ++i)
+                         {
+                             std::snprintf(name, sizeof name, "%s%04d", AsciiUpper(prefix).c_str(), i);
+                             sqlite3_bind_text(statement, 1, name, -1, SQLITE_TRANSIENT);
+                             sqlite3_bind_text(statement, 2, AsciiUpper(like).c_str(), -1, SQLITE_TRANSIENT);
+                             ok = sqlite3_step(statement) == SQLITE_DONE && sqlite3_changes(db) == 1;
+                             sqlite3_reset(statement);
+                         }
+                         sqlite3_finalize(statement);
+                         sqlite3_exec(db, ok ? "RELEASE addprofiles" : "ROLLBACK TO addprofiles; RELEASE addprofiles",
+                                      nullptr, nullptr, nullptr);
                          return ok;
                      });
 }

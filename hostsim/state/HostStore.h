@@ -64,6 +64,8 @@ struct HostCreateOptions
     int demoSnapshotTables = 0;
     // From 1: library ANLMANY holds this many situation-analysis tables with their long comments.
     int demoAnalysisTables = 0;
+    // From 1: library SRCHMANY holds this many find-collections result tables.
+    int demoSearchTables = 0;
     // From 1: library OBJMANY holds this many data areas.
     int demoObjects = 0;
     // Active batch jobs generated beside the demo's own.
@@ -112,6 +114,9 @@ public:
     // A new profile that signs on with the password of an existing one; false when the
     // name is taken or the other profile does not exist.
     bool AddProfileLike(const std::string& user, const std::string& like);
+    // Profiles PREFIX0001 … PREFIXnnnn (a prefix of at most six characters, up to 9999 of
+    // them) with the password of an existing one, in one change; false when any is not made.
+    bool AddProfilesLike(const std::string& prefix, int count, const std::string& like);
     // A system value of the state file ("QCCSID", "RELEASE"); empty when not set.
     std::string SystemValue(const std::string& name);
     bool SetSystemValue(const std::string& name, const std::string& value);

@@ -1,6 +1,7 @@
 #include "CEdit.h"
 
 #include "EditCaretMessages.h"
+#include "EditLinesView.h"
 #include "ScrollCodes.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
@@ -17,6 +18,11 @@ IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
 namespace
 {
+EditLinesView* LinesOf(QWidget* widget)
+{
+    return dynamic_cast<EditLinesView*>(widget);
+}
+
 QTextDocument* DocumentOf(QWidget* widget)
 {
     if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
@@ -58,16 +64,33 @@ QRect CursorRectAt(QWidget* widget, int position)
         cursor.setPosition(position);
         return rich->cursorRect(cursor).translated(rich->viewport()->pos());
     }
+    if (EditLinesView* lines = LinesOf(widget))
+        return lines->CharRect(position).translated(lines->viewport()->pos());
     return QRect();
 }
 
 // A plain text edit's vertical bar counts lines; the other bars count pixels.
 int StepOf(QWidget* widget, bool vertical)
 {
-    if (vertical && qobject_cast<QPlainTextEdit*>(widget))
+    if (vertical && (qobject_cast<QPlainTextEdit*>(widget) || LinesOf(widget)))
         return 1;
     const QFontMetrics metrics(widget->font());
     return vertical ? metrics.lineSpacing() : std::max(1, metrics.averageCharWidth());
+}
+
+// "\r\n" becomes "\n" in one pass over the text.
+void DropCarriageReturnsBeforeNewLines(QString& text)
+{
+    const qsizetype size = text.size();
+    qsizetype first = text.indexOf(QLatin1String("\r\n"));
+    if (first < 0)
+        return;
+    QChar* data = text.data();
+    qsizetype out = first;
+    for (qsizetype in = first; in < size; ++in)
+        if (data[in] != QLatin1Char('\r') || in + 1 >= size || data[in + 1] != QLatin1Char('\n'))
+            data[out++] = data[in];
+    text.truncate(out);
 }
 
 bool IsReadOnly(QWidget* widget)
@@ -80,10 +103,13 @@ bool IsReadOnly(QWidget* widget)
         return rich->isReadOnly();
     return true;
 }
+
 } // namespace
 
 QWidget* CEdit::CreateWidget(QWidget* parent)
 {
+    if ((m_dwStyle & ES_MULTILINE) && m_bShowOnly)
+        return new EditLinesView(parent);
     if (m_dwStyle & ES_MULTILINE)
     {
         auto* edit = new QPlainTextEdit(parent);
@@ -111,6 +137,8 @@ void CEdit::OnWidgetCreated()
         QObject::connect(plain, &QPlainTextEdit::textChanged, plain, [notify] { notify(EN_CHANGE); });
     else if (auto* rich = qobject_cast<QTextEdit*>(widget))
         QObject::connect(rich, &QTextEdit::textChanged, rich, [notify] { notify(EN_CHANGE); });
+    else if (EditLinesView* lines = LinesOf(widget))
+        lines->m_onTextChanged = [notify] { notify(EN_CHANGE); };
     // A multi-line edit tells its parent when its text scrolls up or down. A plain text edit
     // moves its bar with the bar's signals blocked: its update request carries the scroll.
     if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
@@ -162,6 +190,8 @@ QString CEdit::PlainText() const
         return line->text();
     if (QTextDocument* document = DocumentOf(widget))
         return document->toPlainText();
+    if (EditLinesView* lines = LinesOf(widget))
+        return lines->Text();
     return QString();
 }
 
@@ -182,11 +212,13 @@ void CEdit::SetWidgetText(const CString& text)
         line->setText(plain);
         return;
     }
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    DropCarriageReturnsBeforeNewLines(plain);
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
         edit->setPlainText(plain);
     else if (auto* rich = qobject_cast<QTextEdit*>(widget))
         rich->setPlainText(plain);
+    else if (EditLinesView* lines = LinesOf(widget))
+        lines->SetText(plain);
 }
 
 int CEdit::ToWidgetPosition(int position) const
@@ -216,6 +248,12 @@ int CEdit::FromWidgetPosition(int position) const
     return end + static_cast<int>(QStringView(text).left(end).count(QLatin1Char('\n')));
 }
 
+void CEdit::SetText(const CString& text)
+{
+    if (m_hWnd)
+        SetWidgetText(text);
+}
+
 void CEdit::SetReadOnly(BOOL readOnly) { SendMessage(EM_SETREADONLY, readOnly, 0); }
 
 void CEdit::GetSel(int& start, int& end) const
@@ -231,6 +269,12 @@ void CEdit::GetSel(int& start, int& end) const
         }
         else
             start = end = line->cursorPosition();
+        return;
+    }
+    if (EditLinesView* lines = LinesOf(widget))
+    {
+        start = FromWidgetPosition(lines->SelectionStart());
+        end = FromWidgetPosition(lines->SelectionEnd());
         return;
     }
     const QTextCursor cursor = CursorOf(widget);
@@ -263,6 +307,12 @@ void CEdit::SetSel(int start, int end, BOOL)
         }
         return;
     }
+    if (EditLinesView* lines = LinesOf(widget))
+    {
+        const int at = lines->CursorPosition();
+        lines->Select(from < 0 ? at : from, from < 0 ? at : to);
+        return;
+    }
     QTextCursor cursor = CursorOf(widget);
     if (from < 0)
     {
@@ -281,11 +331,18 @@ int CEdit::GetLineCount() const
 {
     if (QTextDocument* document = DocumentOf(GetWidget()))
         return std::max(1, document->blockCount());
+    if (EditLinesView* lines = LinesOf(GetWidget()))
+        return lines->LineCount();
     return 1;
 }
 
 int CEdit::LineIndex(int line) const
 {
+    if (EditLinesView* lines = LinesOf(GetWidget()))
+    {
+        const int start = lines->LineStart(line < 0 ? lines->LineOf(lines->CursorPosition()) : line);
+        return start < 0 ? -1 : FromWidgetPosition(start);
+    }
     QTextDocument* document = DocumentOf(GetWidget());
     if (!document)
         return line <= 0 ? 0 : -1;
@@ -297,6 +354,8 @@ int CEdit::LineIndex(int line) const
 
 int CEdit::LineFromChar(int index) const
 {
+    if (EditLinesView* lines = LinesOf(GetWidget()))
+        return lines->LineOf(index < 0 ? lines->SelectionStart() : ToWidgetPosition(index));
     QTextDocument* document = DocumentOf(GetWidget());
     if (!document)
         return 0;
@@ -306,6 +365,8 @@ int CEdit::LineFromChar(int index) const
 
 int CEdit::LineLength(int index) const
 {
+    if (EditLinesView* lines = LinesOf(GetWidget()))
+        return lines->LineLength(lines->LineOf(index < 0 ? lines->SelectionStart() : ToWidgetPosition(index)));
     QTextDocument* document = DocumentOf(GetWidget());
     if (!document)
         return static_cast<int>(PlainText().size());
@@ -343,6 +404,8 @@ void CEdit::Copy()
         plain->copy();
     else if (auto* rich = qobject_cast<QTextEdit*>(GetWidget()))
         rich->copy();
+    else if (EditLinesView* lines = LinesOf(GetWidget()))
+        lines->CopySelection();
 }
 
 void CEdit::Cut()
@@ -394,6 +457,8 @@ int CEdit::GetFirstVisibleLine() const
     QWidget* widget = GetWidget();
     if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
         return plain->cursorForPosition(QPoint(0, 0)).blockNumber();
+    if (EditLinesView* lines = LinesOf(widget))
+        return lines->FirstVisibleLine();
     if (auto* rich = qobject_cast<QTextEdit*>(widget))
     {
         // The block under the top of the view, inside the document's margins.
@@ -561,6 +626,12 @@ BOOL CEdit::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
         return TRUE;
     case EM_REPLACESEL:
     {
+        // A shown-only text takes no replacement.
+        if (LinesOf(widget))
+        {
+            *result = 0;
+            return TRUE;
+        }
         QString text = QString::fromUtf8(lParam ? reinterpret_cast<const char*>(lParam) : "");
         if (auto* line = qobject_cast<QLineEdit*>(widget))
             line->insert(text);
@@ -582,6 +653,8 @@ BOOL CEdit::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
             plain->ensureCursorVisible();
         else if (auto* rich = qobject_cast<QTextEdit*>(widget))
             rich->ensureCursorVisible();
+        else if (EditLinesView* lines = LinesOf(widget))
+            lines->EnsureVisible(lines->CursorPosition());
         *result = TRUE;
         return TRUE;
     case EM_REQUESTRESIZE:

@@ -1,7 +1,8 @@
 #pragma once
-// The edit control ("Edit"): single-line on QLineEdit, multi-line on QPlainTextEdit.
-// Positions count "\r\n" as two characters, as the edit control's do, and the window
-// text carries "\r\n" line breaks.
+// The edit control ("Edit"): single-line on QLineEdit, multi-line on QPlainTextEdit, or,
+// for a multi-line edit that only shows a text, on a lines view that lays out only the
+// lines in view. Positions count "\r\n" as two characters, as the edit control's do, and
+// the window text carries "\r\n" line breaks.
 #include "CPoint.h"
 #include "CWnd.h"
 
@@ -11,6 +12,13 @@ class CEdit : public CWnd
 public:
     CString GetWindowClassName() const override { return "Edit"; }
 
+    // Before Create: the multi-line edit only shows its text, read-only for good, in a view
+    // that lays out only the lines in sight (a text of many thousand lines).
+    void SetShowOnly(bool showOnly = true) { m_bShowOnly = showOnly; }
+
+    // The whole text, as WM_SETTEXT sets it, handed over without a trip through UTF-8 (a
+    // text of megabytes).
+    void SetText(const CString& text);
     void SetReadOnly(BOOL readOnly = TRUE);
     void GetSel(int& start, int& end) const;
     DWORD GetSel() const;
@@ -56,4 +64,7 @@ protected:
     void Scroll(bool vertical, UINT request);
     // Lines down (up for a negative count), a whole line at the top of the view.
     void ScrollLines(int lines);
+
+private:
+    bool m_bShowOnly = false;
 };

@@ -18,6 +18,8 @@ int CEditView::OnCreate(LPCREATESTRUCT create)
     GetClientRect(client);
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE | ES_AUTOHSCROLL |
                         ES_AUTOVSCROLL | ES_NOHIDESEL | editStyle;
+    // A view made read-only only shows its text: the edit lays out just the lines in view.
+    m_wndEdit.SetShowOnly((editStyle & ES_READONLY) != 0);
     return m_wndEdit.Create(nullptr, "", style, client, this, kEditId) ? 0 : -1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A view that is an edit control: a multi-line edit fills the view and scrolls both
-// ways; the view's own styles (ES_READONLY and the like) reach the edit. Text, font,
+// ways; the view's own styles (ES_READONLY and the like) reach the edit. A view created
+// read-only only shows its text, however long, and lays out only the lines in view. Text, font,
 // selection and find go to the edit, as the class library's edit view's do.
 #include "CEdit.h"
 #include "CView.h"

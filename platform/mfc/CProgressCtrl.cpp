@@ -1,17 +1,53 @@
 #include "CProgressCtrl.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QProgressBar>
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 
 namespace
 {
 QProgressBar* ProgressBar(QWidget* widget) { return qobject_cast<QProgressBar*>(widget); }
+
+// The bar as the control draws it: a framed well filled in the highlight up to the position.
+// A bar stepped between reads repaints at once, so its picture is a few rectangles; the
+// marquee keeps the style's moving picture.
+class ControlProgressBar : public QProgressBar
+{
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (minimum() >= maximum())
+        {
+            QProgressBar::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        const QRect frame = rect();
+        painter.fillRect(frame, palette().color(QPalette::Base));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        const QRect well = frame.adjusted(2, 2, -2, -2);
+        const double done = std::clamp(static_cast<double>(value() - minimum()) / (maximum() - minimum()), 0.0, 1.0);
+        QRect filled = well;
+        if (orientation() == Qt::Horizontal)
+            filled.setWidth(static_cast<int>(well.width() * done));
+        else
+            filled.setTop(well.bottom() + 1 - static_cast<int>(well.height() * done));
+        if (filled.isValid())
+            painter.fillRect(filled, palette().color(QPalette::Highlight));
+    }
+};
 } // namespace
 
 QWidget* CProgressCtrl::CreateWidget(QWidget* parent)
 {
-    auto* bar = new QProgressBar(parent);
+    auto* bar = new ControlProgressBar(parent);
     bar->setTextVisible(false);
     bar->setRange(0, 100);
     bar->setValue(0);

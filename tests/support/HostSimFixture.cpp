@@ -323,6 +323,8 @@ bool HostSimFixture::Start(QString* error)
         createArguments << QStringLiteral("--demo-metric-tables") << QString::number(m_options.demoMetricTables);
     if (m_options.demoAnalysisTables > 0)
         createArguments << QStringLiteral("--demo-analysis-tables") << QString::number(m_options.demoAnalysisTables);
+    if (m_options.demoSearchTables > 0)
+        createArguments << QStringLiteral("--demo-search-tables") << QString::number(m_options.demoSearchTables);
     if (m_options.demoJvmCollections > 0)
         createArguments << QStringLiteral("--demo-jvm-collections") << QString::number(m_options.demoJvmCollections);
     if (m_options.demoMonitorCollections)
@@ -366,6 +368,7 @@ bool HostSimFixture::Start(QString* error)
                          std::min(m_options.demoPlanCacheSnapshots, 100000) * 20 +
                          std::min(m_options.demoMetricTables, 100000) * 20 +
                          std::min(m_options.demoAnalysisTables, 100000) * 20 +
+                         std::min(m_options.demoSearchTables, 100000) * 20 +
                          std::min(m_options.demoJvmCollections, 100000) * 20 +
                          std::min(m_options.demoSnapshotTables, 100000) * 20 +
                          std::min(m_options.demoObjects, 1000000) / 10 + std::min(m_options.demoJobs, 200000) / 10 +

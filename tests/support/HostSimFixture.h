@@ -34,6 +34,7 @@ public:
         int demoPlanCacheSnapshots = 0; // from 1: this many more snapshots recorded in SQLPERF
         int demoMetricTables = 0; // from 1: library TBLMANY with this many tables
         int demoAnalysisTables = 0; // from 1: library ANLMANY with this many analysis tables
+        int demoSearchTables = 0;   // from 1: library SRCHMANY with this many find-collections results
         int demoJvmCollections = 0; // from 1: library JVMMANY with this many JVM collection tables
         int demoSnapshotTables = 0; // from 1: library TBLSNAPS with this many table snapshots
         int demoObjects = 0; // from 1: library OBJMANY with this many data areas
@@ -98,7 +99,9 @@ public:
     // one CL command), "counter ftp" (the FTP server's accepted sign-ons), "jobs",
     // "clock <seconds>" (the host's clock that far from now),
     // "clock hold" (the host's clock stands at its present second until a "clock <seconds>"),
-    // "addprofile <user> <like>" (a profile with the password of another),
+    // "addprofile <user> <like> [count]" (a profile with the password of another; with a
+    // count, that many named <user>0001 …),
+    // "signon <device> <user>" (an interactive job at the display device; "ok <number/user/device>"),
     // "endsubsystem <lib>/<name>" (inactive until STRSBS), "special <user> <authority>..."
     // (the profile's special authorities), "profile <user>" ("home " and its home
     // directory), "tcpserver *SSHD" ("active" or "inactive"), "usage <user> <function>
@@ -106,7 +109,8 @@ public:
     // (what RTVFMWLVL reports, "AL770_048" unless set), "ptf <product> <ptf> <status> [release]"
     // (a PTF's state, NONE removes it), "resource remove <name>" (a hardware resource taken out),
     // "lockwait <ms>" (the jobs' wait for a lock another job holds, 30000 unless set),
-    // "dropstatement <n> <text>" (the next n statements holding the text lose their link),
+    // "dropstatement <n> <text>" (the next n statements holding the text lose their link;
+    // "dropstatement left", how many drops are still to come),
     // "setuplibrary <lib>" (a setup library of the product, QZKMSVK or QZKMSGV, with its
     // install command), "queryoptions <job>" (the server job's time limit, degree, storage
     // limit and options library as its set-up left them), "subsystem <lib>/<name>" (the

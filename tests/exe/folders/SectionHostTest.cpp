@@ -321,6 +321,35 @@ TEST_F(SectionHostTest, AnalysisOutputCountsEachAnalysisAndDropsEmptyOnes)
     EXPECT_FALSE(none.BuildAnalysisOutput()) << "all analyses counting 0 give no list";
 }
 
+// The delete of one collection's analysis output drops that collection's tables on the host
+// and leaves those of a collection whose name only begins with it.
+TEST_F(SectionHostTest, AnAnalysisDeletedForC1LeavesTheTablesOfC12)
+{
+    const CString library = "QPFRDATA";
+    const char* const tables[] = {"QAZKMCSANL_C1", "QAZKMCSANL_C12", "QAZKMCSANL_XC1"};
+    for (const char* table : tables)
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE " + library + "/" + table + " (N INTEGER)", nullptr))
+            << Logged().right(1500).toStdString();
+    const auto present = [&]
+    {
+        std::set<CString> names;
+        const LookupRows rows = Query("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = '" + library +
+                                      "' AND TABLE_NAME IN('QAZKMCSANL_C1', 'QAZKMCSANL_C12', 'QAZKMCSANL_XC1')");
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            names.insert(CString(rows.Value(i, "TABLE_NAME")).Trim());
+        return names;
+    };
+    ASSERT_EQ(present().size(), 3u);
+    SectionCSCollection& collection = Collection(library, "C1");
+    CFolderAnalysisOutput output(&collection, "Situation analysis", "", "TABLE_NAME LIKE 'QAZKMCSANL%'", true, false);
+    output.m_strLibrary = library;
+    output.m_strCollection = "C1";
+    EXPECT_EQ(output.Delete(), 1);
+    EXPECT_EQ(present(), (std::set<CString>{"QAZKMCSANL_C12", "QAZKMCSANL_XC1"})) << Logged().right(2000).toStdString();
+    for (const char* table : {"QAZKMCSANL_C12", "QAZKMCSANL_XC1"})
+        RunStatementOnDataManager(kSystem, "DROP TABLE " + library + "/" + table, nullptr);
+}
+
 // An analysis that makes indexes lists them through the host's index statistics: each row a
 // collection folder of the component flagged as an SQL index, over the index it names.
 TEST_F(SectionHostTest, AnIndexAnalysisListsItsIndexesThroughTheIndexStatistics)

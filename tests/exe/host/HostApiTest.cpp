@@ -352,7 +352,7 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         // Refused through the error code: the wrapper shows the host's message.
         {"QSYCKUFU of no function",
          [&] { return CheckUserFunctionUsage_QSYCKUFU(s, "TESTUSER", "QKVD_NO_SUCH_FUNCTION"); }, nullptr, nullptr},
-        // A device the host does not have: its only devices are its independent pools'.
+        // A device the host does not have (neither a pool's nor a display's).
         {"QDCRCFGS of no device",
          [&] { return RetrieveConfigurationStatus_QDCRCFGS(s, "CFGS0100", "*DEVD", "DSP01", &text, &raw); }, nullptr,
          nullptr},

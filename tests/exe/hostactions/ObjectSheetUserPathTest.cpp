@@ -52,20 +52,31 @@ protected:
             captions.push_back(sheet.GetPage(i)->GetCaption());
         return captions;
     }
-    // The open object sheet, once one shows.
-    static CVantrelObjectPropertiesSheet* OpenSheet()
+    // The open sheet of the class, once one shows.
+    template <class Sheet> static Sheet* OpenSheetOf()
     {
-        CVantrelObjectPropertiesSheet* sheet = nullptr;
+        Sheet* sheet = nullptr;
         PumpUntil(
             [&]
             {
                 for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                    if (auto* found = dynamic_cast<CVantrelObjectPropertiesSheet*>(open); found && found->GetSafeHwnd())
+                    if (auto* found = dynamic_cast<Sheet*>(open); found && found->GetSafeHwnd())
                         sheet = found;
                 return sheet != nullptr;
             },
             30000);
         return sheet;
+    }
+    static CVantrelObjectPropertiesSheet* OpenSheet() { return OpenSheetOf<CVantrelObjectPropertiesSheet>(); }
+    static CVantrelLibPropertiesSheet* OpenLibSheet() { return OpenSheetOf<CVantrelLibPropertiesSheet>(); }
+    // Runs of host statements holding the text since the last counter reset.
+    int StatementRuns(const QString& text) const
+    {
+        const QString log = QString::fromStdString(Control("statements"));
+        int runs = 0;
+        for (const QString& line : log.split('\n'))
+            runs += line.contains(text) ? 1 : 0;
+        return runs;
     }
     // The page's tab clicked; whether its list then shows rows.
     static bool ShowPage(CAppPropertySheet& sheet, CVantrelObjectPage& page)
@@ -285,6 +296,48 @@ TEST_F(ObjectSheetUserPathTest, AnAuthorizationListHasListManagementAndAJobDescr
 
 }
 
+// An object with 1,500 authorities: the page reads the host's list in two slices of the user
+// space and lists every user once, the owner first and the public last.
+TEST_F(ObjectSheetUserPathTest, AnObjectWithFifteenHundredAuthoritiesListsEveryUser)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr int kGranted = 1498;
+    ASSERT_EQ(Control("addprofile AUTU " + s_host->User() + " " + std::to_string(kGranted)), "ok");
+    ASSERT_EQ(Run("CRTDTAARA DTAARA(QGPL/MANYAUT) TYPE(*CHAR) LEN(10)"), 0);
+    std::vector<CString> users;
+    for (int i = 1; i <= kGranted; ++i)
+        users.push_back(CString::Formatted("AUTU%04d", i));
+    for (size_t first = 0; first < users.size(); first += 50)
+    {
+        CString list;
+        for (size_t i = first; i < std::min(users.size(), first + 50); ++i)
+            list += (list.IsEmpty() ? "" : " ") + users[i];
+        ASSERT_EQ(Run("GRTOBJAUT OBJ(QGPL/MANYAUT) OBJTYPE(*DTAARA) USER(" + list + ") AUT(*USE)"), 0);
+    }
+    CVantrelObjectPropertiesSheet* sheet = ShowSheet("QGPL", "MANYAUT", "*DTAARA");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(Control("counter reset"), "ok");
+    CVantrelObjectPageAuthority& authority = sheet->m_pageAuthority;
+    ASSERT_TRUE(ShowPage(*sheet, authority)) << authority.m_strLastMessage.GetString();
+    CListCtrl& list = authority.m_list;
+    ASSERT_EQ(list.GetItemCount(), kGranted + 2);
+    EXPECT_EQ(list.GetItemText(0, 0), Text(authority, IDC_AUTHORITY_OWNER));
+    EXPECT_EQ(list.GetItemText(kGranted + 1, 0), "*PUBLIC");
+    std::map<CString, CString> shown;
+    for (int i = 1; i <= kGranted; ++i)
+        shown[list.GetItemText(i, 0)] = list.GetItemText(i, 1);
+    ASSERT_EQ(shown.size(), users.size());
+    for (const CString& user : users)
+        EXPECT_EQ(shown[user], "*USE") << user.GetString();
+    EXPECT_EQ(UserRow(list, users.back()).at("Data Read"), "Yes");
+    EXPECT_EQ(UserRow(list, users.back()).at("Data Add"), "");
+    // The generic header, the header section's place, the section and the list's two slices.
+    EXPECT_EQ(Control("counter program QUSRTVUS"), "QUSRTVUS 5");
+    sheet->DestroyWindow();
+    EXPECT_EQ(Run("DLTDTAARA DTAARA(QGPL/MANYAUT)"), 0);
+}
+
 // The details page of the demo's objects, each page's rows as the host holds the object; a
 // program shows its name and library only.
 TEST_F(ObjectSheetUserPathTest, TheDetailsPageShowsWhatTheHostHoldsOfEachType)
@@ -370,6 +423,47 @@ TEST_F(ObjectSheetUserPathTest, TheDetailsPageShowsWhatTheHostHoldsOfEachType)
     sheet->DestroyWindow();
 }
 
+// A display device's details: the console's job first, a second sign-on at the device as
+// "Job name/user/number 2", and no such row once that job has ended.
+TEST_F(ObjectSheetUserPathTest, ADisplayDevicesDetailsListEveryJobSignedOnAtIt)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string signedOn = Control("signon QPADEV0001 " + s_host->User());
+    ASSERT_EQ(signedOn.rfind("ok ", 0), 0u) << signedOn;
+    const QStringList job = QString::fromStdString(signedOn.substr(3)).split('/');
+    ASSERT_EQ(job.size(), 3);
+    const QString second = job[2].leftJustified(10) + job[1].leftJustified(10) + job[0];
+    const auto rows = [&]
+    {
+        std::map<QString, QString> shown;
+        CVantrelObjectPropertiesSheet* sheet =
+            ShowSheetOnPage("QSYS", "QPADEV0001", "*DEVD", &CVantrelObjectPropertiesSheet::m_pageCommunication);
+        if (sheet)
+        {
+            shown = Rows(sheet->m_pageCommunication.m_list);
+            sheet->DestroyWindow();
+        }
+        return shown;
+    };
+    auto shown = rows();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown["Type"], "*DEVD");
+    EXPECT_EQ(shown["Current Status"], "ACTIVE");
+    EXPECT_EQ(shown["Job name "], "QPADEV0001");
+    EXPECT_EQ(shown["User name "], "QSECOFR");
+    EXPECT_EQ(shown["Job number"], "000007");
+    EXPECT_EQ(shown["Job name/user/number 1"], "QPADEV0001QSECOFR   000007");
+    EXPECT_EQ(shown["Job name/user/number 2"], second);
+    EXPECT_EQ(shown.count("Job name/user/number 3"), 0u);
+    EXPECT_EQ(shown["Date information retrieved"].size(), 7);
+
+    ASSERT_EQ(Run(CString("ENDJOB JOB(") + (job[0] + "/" + job[1] + "/" + job[2]).toStdString().c_str() + ")"), 0);
+    shown = rows();
+    EXPECT_EQ(shown["Job name/user/number 1"], "QPADEV0001QSECOFR   000007");
+    EXPECT_EQ(shown.count("Job name/user/number 2"), 0u);
+}
+
 // A table's Fields page: both columns of its primary key say "Yes", a packed 7, 2 field shows
 // its digits and decimals and its 4 bytes, and the one format's length and count come from
 // the host.
@@ -421,17 +515,8 @@ TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListItsAuthoritiesChangeItsTe
     ASSERT_EQ(Run("GRTOBJAUT OBJ(" + library + ") OBJTYPE(*LIB) USER(TESTUSER) AUT(*USE)"), 0);
     ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
     ASSERT_FALSE(HasFatalFailure());
-    CVantrelLibPropertiesSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* found = dynamic_cast<CVantrelLibPropertiesSheet*>(open); found && found->GetSafeHwnd())
-                    sheet = found;
-            return sheet != nullptr;
-        },
-        30000))
-        << Logged().right(2000).toStdString();
+    CVantrelLibPropertiesSheet* sheet = OpenLibSheet();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     // The folder's report pages follow the sheet's own.
     const std::vector<CString> captions = Captions(*sheet);
     ASSERT_GE(captions.size(), 2u);
@@ -523,6 +608,40 @@ TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListItsAuthoritiesChangeItsTe
     // A component whose catalogue has no cross check: the refresh finds no statement to run.
     CVantrelLibPageCrossCheck none(kSystem, library, 13);
     EXPECT_FALSE(none.Refresh());
+}
+
+// A cross check whose statement the host refuses: on a live link it runs once and the page
+// shows the host's message; after a lost link it runs once more and no more.
+TEST_F(ObjectSheetUserPathTest, ARefusedCrossCheckRunsOnceOnALiveLinkAndOnceMoreAfterALostOne)
+{
+    int row = -1;
+    CString library;
+    OpenLibraries(row, library);
+    ASSERT_FALSE(HasFatalFailure());
+    const CString user = s_host->User().c_str();
+    ASSERT_EQ(Run("GRTOBJAUT OBJ(QSYS2/SYSPARTITIONSTAT) OBJTYPE(*FILE) USER(" + user + ") AUT(*EXCLUDE)"), 0);
+    const std::shared_ptr<void> regrant(
+        nullptr, [&](void*) { Run("RVKOBJAUT OBJ(QSYS2/SYSPARTITIONSTAT) OBJTYPE(*FILE) USER(" + user + ") AUT(*ALL)"); });
+    ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelLibPropertiesSheet* sheet = OpenLibSheet();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    ASSERT_EQ(Control("counter reset"), "ok");
+    CVantrelLibPageCrossCheck& check = sheet->m_pageCrossCheck;
+    ClickTab(*sheet, 1);
+    ASSERT_TRUE(PumpUntil([&] { return check.m_bInitDone && !check.m_list.IsListBusy(); }, 30000));
+    EXPECT_NE(check.m_strLastMessage.Find("SQL0551"), -1) << check.m_strLastMessage.GetString() << "|" << Logged().right(1500).toStdString();
+    EXPECT_EQ(check.m_list.GetItemCount(), 0);
+    EXPECT_EQ(StatementRuns("SYSPARTITIONSTAT"), 1);
+
+    // The first run loses its link: the second, on a new one, is refused and is the last.
+    ASSERT_EQ(Control("counter reset"), "ok");
+    ASSERT_EQ(Control("dropstatement 1 SYSPARTITIONSTAT"), "ok");
+    EXPECT_TRUE(check.Refresh());
+    ASSERT_TRUE(PumpUntil([&] { return !check.m_list.IsListBusy() && Control("dropstatement left") == "0"; }, 30000));
+    PumpUntil([&] { return !check.m_list.IsListBusy() && StatementRuns("SYSPARTITIONSTAT") > 0; }, 30000);
+    EXPECT_EQ(StatementRuns("SYSPARTITIONSTAT"), 1);
+    EXPECT_NE(check.m_strLastMessage.Find("SQL0551"), -1) << check.m_strLastMessage.GetString() << "|" << Logged().right(1500).toStdString();
 }
 
 // A program the host made from a source member: the General page's first fill adds the

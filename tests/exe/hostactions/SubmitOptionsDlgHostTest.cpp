@@ -5,6 +5,7 @@
 
 #include "ModalDialogRun.h"
 #include "SubmitOptionsIds.h"
+#include "VantrelPreferences.h"
 #include "VantrelWizData.h"
 #include "WizSBMJOBOptionsDlg.h"
 
@@ -150,4 +151,36 @@ TEST_F(SubmitOptionsDlgHostTest, TheDefaultsButtonPutsBackTheDefaultsAndAQueueWh
     EXPECT_EQ(data.Option(Option::kAllowMultipleThreads), "*YES");
     EXPECT_EQ(data.Option(Option::kJob), job);
     EXPECT_EQ(data.m_strJobQueue, "");
+}
+
+// Values typed, then Cancel: the wizard's data keeps its options, and the record, once gone,
+// leaves the stored submit options as they were.
+TEST_F(SubmitOptionsDlgHostTest, CancelAfterEditsLeavesTheWizardAndTheStoredOptionsAsTheyWere)
+{
+    const CString user = CVantrelPreferences::GetString("SBMJOB_USER", "*CURRENT", nullptr, CString(), TRUE);
+    const CString library = CVantrelPreferences::GetString("SBMJOB_CURLIB", "*CURRENT", nullptr, CString(), TRUE);
+    CVantrelPreferences::SetString("SBMJOB_USER", "PREFUSER", TRUE);
+    CVantrelPreferences::SetString("SBMJOB_CURLIB", "PREFLIB", TRUE);
+    {
+        CVantrelWizData data(m_window.get(), kSystem, "SBMLIB", "DFN", "VK");
+        const auto before = data.m_strSubmit;
+        const CString queue = data.m_strJobQueue + "/" + data.m_strJobQueueLibrary;
+        CWizSBMJOBOptionsDlg dialog(m_window.get(), &data);
+        const INT_PTR result = RunModalWithStep<CWizSBMJOBOptionsDlg>(dialog,
+                                                                    [&](CWizSBMJOBOptionsDlg& d)
+                                                                    {
+                                                                        Retype(d, IDC_SBMJOB_USER, "testuser");
+                                                                        Retype(d, IDC_SBMJOB_CURLIB, "QGPL");
+                                                                        Retype(d, IDC_SBMJOB_JOBQ, "QBATCH");
+                                                                        ClickDialogControl(d, IDCANCEL);
+                                                                    });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(data.m_strSubmit, before);
+        EXPECT_EQ(data.Option(Option::kUser), "PREFUSER");
+        EXPECT_EQ(data.m_strJobQueue + "/" + data.m_strJobQueueLibrary, queue);
+    }
+    EXPECT_EQ(CVantrelPreferences::GetString("SBMJOB_USER", "none", nullptr, CString(), TRUE), "PREFUSER");
+    EXPECT_EQ(CVantrelPreferences::GetString("SBMJOB_CURLIB", "none", nullptr, CString(), TRUE), "PREFLIB");
+    CVantrelPreferences::SetString("SBMJOB_USER", user, TRUE);
+    CVantrelPreferences::SetString("SBMJOB_CURLIB", library, TRUE);
 }

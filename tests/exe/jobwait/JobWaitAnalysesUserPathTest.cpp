@@ -7,7 +7,9 @@
 
 #include "AnalysisPromptLink.h"
 #include "AppPropertyPage.h"
+#include "CodeLookups.h"
 #include "DeleteObjectDlg.h"
+#include "FolderAnalysisOutput.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "FoldersResourceIds.h"
@@ -588,3 +590,69 @@ TEST_F(JobWaitAnalysesUserPathTest, TheCollectionCommandsActOnCollectionsOnlyAnd
     EXPECT_TRUE(CloseSheetWindow(sheet, m_window.get()));
 }
 } // namespace
+
+// VKDATA1's SQL tables → Wait situations: each situation table of the library is a row, a
+// job-wait collection over that table with the collection's cache values, and its double
+// click opens the table's rows.
+TEST_F(JobWaitAnalysesUserPathTest, TheWaitSituationsOfALibraryAreItsCollectionsSituationTables)
+{
+    LookupRows host;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem,
+        "SELECT T.TABLE_NAME, C.COLNAME, C.COLDESC FROM QSYS2/SYSTABLES T JOIN QUSRSYS/QAZKMCOLS C ON C.LIBNAME = "
+        "T.TABLE_SCHEMA AND C.COLTYPE = 'VK' AND T.TABLE_NAME = 'QAZKMVKANL_DTL_' CONCAT C.COLNAME WHERE "
+        "T.TABLE_SCHEMA = 'VKDATA1' ORDER BY T.LAST_ALTERED_TIMESTAMP DESC",
+        {}, 100, m_window.get(), host));
+    ASSERT_GE(host.rows.size(), 1u) << "the demo analysed a collection of VKDATA1";
+    std::vector<CString> tables;
+    for (size_t i = 0; i < host.rows.size(); ++i)
+        tables.push_back(CString(host.Value(i, "TABLE_NAME")).Trim());
+
+    std::vector<QString> path = OpenLibrary();
+    ASSERT_FALSE(path.empty());
+    Open(path);
+    path.push_back(ChildNamed(path, "SQL TABLES"));
+    ASSERT_FALSE(path.back().isEmpty());
+    Open(path);
+    path.push_back(ChildNamed(path, "WAIT SITUATIONS"));
+    ASSERT_FALSE(path.back().isEmpty());
+    Open(path, false);
+    std::vector<CFolderVorsk*> rows;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            rows.clear();
+            if (!dynamic_cast<CFolderAnalysisOutput*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* collection = dynamic_cast<CFolderVorsk*>(folder))
+                    rows.push_back(collection);
+            return rows.size() == tables.size();
+        },
+        30000))
+        << rows.size() << "\n"
+        << Logged().right(3000).toStdString();
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE(tables[i].GetString());
+        CFolderVorsk& row = *rows[i];
+        EXPECT_TRUE(row.m_bSQLTable);
+        EXPECT_EQ(row.m_strSQLObjectName, tables[i]);
+        EXPECT_EQ(row.m_strCollectionName, CString(host.Value(i, "COLNAME")).Trim());
+        EXPECT_EQ(row.GetValueByName("COLLIB"), "VKDATA1");
+        EXPECT_EQ(row.GetValueByName("COL"), row.m_strCollectionName);
+        EXPECT_EQ(row.GetValueByName("SQLTBL"), tables[i]);
+        EXPECT_FALSE(row.GetValueByName("STATUS").IsEmpty()) << "the collection's status from its cache flags";
+    }
+    LookupRows count;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM VKDATA1/" + tables.front(), {}, 10,
+                                            m_window.get(), count));
+    CVantrelSQLChildWnd* window = OpenListedReport(rows.front()->GetValue(0));
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->GetDefinition()->m_strSQL.Find("VKDATA1/" + tables.front()), -1)
+        << view->GetDefinition()->m_strSQL.GetString();
+    EXPECT_EQ(QString::number(Model(*view)->rowCount()), CString(count.Value(0, "N")).Trim().Q());
+    window->DestroyWindow();
+}

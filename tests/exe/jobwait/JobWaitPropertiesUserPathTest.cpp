@@ -62,6 +62,9 @@
 #include "LineEditFit.h"
 #include "VantrelVKGraphView.h"
 #include "VantrelDataView.h"
+#include "VantrelDBConnectionMap.h"
+#include "WaitBucketTables.h"
+#include "WaitBuckets.h"
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
 #include "VorskTreeView.h"
@@ -372,6 +375,19 @@ protected:
         EXPECT_TRUE(states.enabled[command]) << command;
         if (seen)
             *seen = states;
+    }
+    // By clicks: MIXEDLIB's job signature collection listed, its row's signature command and
+    // the graph it draws; null when the way failed.
+    CVantrelVKGraphView* DrawLongestSeenSignature(CString& name, CFolderVorsk*& folder)
+    {
+        InstallGraphWindows();
+        name = OpenLibraryListing("MIXEDLIB", "Job signature");
+        const int row = name.IsEmpty() ? -1 : RowOf(name, folder);
+        EXPECT_NE(folder, nullptr) << name.ToStdString();
+        if (!folder)
+            return nullptr;
+        Choose(row, ID_VK_JOB_SIGNATURE);
+        return HasFatalFailure() ? nullptr : DrawnSignatureGraph();
     }
     // The graph windows' job-wait view once it has drawn the host's rows.
     CVantrelVKGraphView* DrawnSignatureGraph()
@@ -748,18 +764,11 @@ TEST_F(JobWaitPropertiesUserPathTest, ACallStackCollectionsMenuOpensItsLongestSe
 // collection's longest seen task at once: the graph shows that task's intervals on the host.
 TEST_F(JobWaitPropertiesUserPathTest, ASignatureCollectionsMenuDrawsItsLongestSeenTasksSignature)
 {
-    InstallGraphWindows();
-    const CString name = OpenLibraryListing("MIXEDLIB", "Job signature");
-    ASSERT_FALSE(name.IsEmpty());
+    CString name;
     CFolderVorsk* folder = nullptr;
-    const int row = RowOf(name, folder);
-    ASSERT_NE(folder, nullptr);
-    ASSERT_FALSE(folder->IsSummarized());
-    Choose(row, ID_VK_JOB_SIGNATURE);
-    if (HasFatalFailure())
-        return;
-    CVantrelVKGraphView* view = DrawnSignatureGraph();
+    CVantrelVKGraphView* view = DrawLongestSeenSignature(name, folder);
     ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(folder->IsSummarized());
     ASSERT_FALSE(folder->m_vecTaskCounts.empty());
     const CString task = folder->m_vecTaskCounts.front();
     ASSERT_NE(view->GetVorskDefinition(), nullptr);
@@ -768,6 +777,63 @@ TEST_F(JobWaitPropertiesUserPathTest, ASignatureCollectionsMenuDrawsItsLongestSe
     EXPECT_EQ(GraphColumn(*view, "INTERVAL"), SignatureIntervals("MIXEDLIB", name, "GAP.TASKCOUNT = " + task));
     EXPECT_EQ(GraphColumn(*view, "TASKCOUNT"),
               std::vector<CString>(GraphColumn(*view, "TASKCOUNT").size(), task));
+}
+
+// The analyst's bucket colour, saved as the wait-bucket sheet saves it, is the one a
+// job-wait signature graph opened in the next run draws its disk page faults in.
+TEST_F(JobWaitPropertiesUserPathTest, ASavedBucketColourIsTheOneTheNextSignatureGraphDrawsTheBucketIn)
+{
+    struct UserBuckets
+    {
+        ~UserBuckets()
+        {
+            FreeWaitBucketCache();
+            CVantrelDBConnectionMap::DisconnectAll(CString());
+            QFile::remove(CWaitBucketTables::UserDatabasePath().Q());
+        }
+    } restore;
+    CString error;
+    ASSERT_TRUE(CWaitBucketTables(nullptr).SaveAllBuckets({[] {
+                                                              CWaitBucket bucket;
+                                                              bucket.m_strRelease = "720";
+                                                              bucket.m_strDescription = "Disk page faults";
+                                                              bucket.m_strColor = "0,200,220";
+                                                              return bucket;
+                                                          }()},
+                                                          error))
+        << error.GetString();
+    // As a restart reads it.
+    FreeWaitBucketCache();
+    CVantrelDBConnectionMap::DisconnectAll(CString());
+
+    CString name;
+    CFolderVorsk* folder = nullptr;
+    CVantrelVKGraphView* view = DrawLongestSeenSignature(name, folder);
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphDefinition* graph = view->GetGraphDefinition();
+    ASSERT_NE(graph, nullptr);
+    const auto field = std::find_if(graph->m_vecY1Fields.begin(), graph->m_vecY1Fields.end(),
+                                    [](const CGraphField& f) { return f.m_strName == "TIME05"; });
+    ASSERT_NE(field, graph->m_vecY1Fields.end());
+    EXPECT_EQ(field->m_strColor, CString("0,200,220")) << field->m_strDesc.GetString();
+    EXPECT_GE(field->m_strDesc.Find("Disk page faults"), 0) << field->m_strDesc.GetString();
+    // Drawn: the bars' shading keeps the hue, which no other series of the graph has (the
+    // bucket's own colour is blue).
+    const auto cyanPixels = [&]
+    {
+        const QImage image = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+            {
+                const QRgb pixel = image.pixel(x, y);
+                count += qRed(pixel) < 90 && qGreen(pixel) > 120 && qBlue(pixel) > 140 ? 1 : 0;
+            }
+        return count;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return cyanPixels() > 20; }, 15000))
+        << "the signature's disk page faults are drawn in the saved colour: " << cyanPixels() << " "
+        << view->GetDataManager()->m_strBuildError.GetString();
 }
 
 // The tree's "Graph job pairs" of a collection: the dialog lists the library's collections

@@ -69,6 +69,19 @@ TEST(KBDocumentText, FieldsAsTheTableAndTheListsTakeThem)
     const CString detail = DetailForTable(longBody);
     EXPECT_EQ(detail.Find('\''), -1) << "apostrophes never reach the table";
     EXPECT_EQ(detail.GetLength(), 20479) << "cut to 20480 characters, then the apostrophe goes";
+    // The table holds Latin-1: what lies past it goes in as a reference, whole at the cut.
+    const struct
+    {
+        CString body;
+        CString detail;
+    } kTableTexts[] = {
+        {"<b>QRO hash:</b> \xE2\x96\xBC", "<b>QRO hash:</b> &#9660;"},
+        {"caf\xC3\xA9 \xF0\x9F\x98\x80", "caf\xC3\xA9 &#128512;"},
+        {CString('x', 20475) + "\xC3\xA9\xE2\x82\xAC", CString('x', 20475) + "\xC3\xA9"},
+        {CString('x', 20473) + "\xE2\x82\xAC", CString('x', 20473) + "&#8364;"},
+    };
+    for (const auto& text : kTableTexts)
+        EXPECT_EQ(DetailForTable(text.body), text.detail) << text.body.Right(40).GetString();
 
     EXPECT_EQ(FixedWidthList("ABC DEF\r\nGHI", 3), CString("ABC\r\nDEF\r\nGHI\r\n"));
     EXPECT_EQ(FixedWidthList("ABCDEFGH", 3), CString("ABC\r\nDEF\r\n")) << "a shorter rest is dropped";

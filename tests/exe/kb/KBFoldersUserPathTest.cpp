@@ -10,6 +10,7 @@
 #include "CodeLookups.h"
 #include "FoldersResourceIds.h"
 #include "FolderKB.h"
+#include "FolderKBDoc.h"
 #include "HostApi.h"
 #include "HtmlToPdf.h"
 #include "KBDocumentText.h"
@@ -613,7 +614,7 @@ TEST_F(KBFoldersUserPathTest, ALinksPropertiesShowItsDescriptionRefuseBlanksAndC
     EXPECT_EQ(CString(rows.Value(0, "DESC")).Trim(), CString("Tuning guide"));
 }
 
-TEST_F(KBFoldersUserPathTest, CopyOfAJobWaitDocumentSavesASecondRowAndTheListShowsIt)
+TEST_F(KBFoldersUserPathTest, CopyOfAJobWaitDocumentSavesASecondRowWhoseHostFileOpensWithTheOriginalsBody)
 {
     const int document = ShowRow("All Documents", "Record lock waits");
     if (HasFatalFailure() || document < 0)
@@ -638,6 +639,52 @@ TEST_F(KBFoldersUserPathTest, CopyOfAJobWaitDocumentSavesASecondRowAndTheListSho
         },
         60000))
         << ListedNames().join(" | ").toStdString();
+
+    // Opened where the cache never held it (as on another workstation), the copy shows the
+    // original's body from the host's file.
+    const CString copyId = HostValue("SELECT DOCID FROM QUSRSYS/QAZKMKB1 WHERE DESC LIKE 'Record lock waits%' "
+                                     "ORDER BY DOCID DESC FETCH FIRST 1 ROWS ONLY",
+                                     "DOCID")
+                               .Trim();
+    ASSERT_NE(copyId, CString(kJobWaitDocument));
+    // The copy's file reaches the host with the save, not at some later queued command:
+    // until it does, every other workstation opens the copy's row with an empty body.
+    const QString hostFile = KBTestSteps::HostFile(*s_host, copyId);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            QFile file(hostFile);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("The order update");
+        },
+        60000))
+        << hostFile.toStdString() << KBTestSteps::QueueText();
+    int copyRow = -1;
+    ListCtrlView* table = ListRowMouse::Table(m_list->GetListCtrl());
+    ASSERT_NE(table, nullptr);
+    for (int i = 0; i < ListedNames().size() && copyRow < 0; ++i)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), i);
+        auto* folder = dynamic_cast<CFolderKBDoc*>(m_list->GetSelectedFolders().empty() ? nullptr
+                                                                                        : m_list->GetSelectedFolders()[0]);
+        if (folder && folder->GetValueByName("DOCID").Trim() == copyId)
+            copyRow = i;
+    }
+    ASSERT_GE(copyRow, 0) << copyId.GetString();
+    int removed = 0;
+    for (QDirIterator it(m_cache.path(), {copyId.Q() + "*"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        removed += QFile::remove(it.next()) ? 1 : 0;
+    ASSERT_GT(removed, 0) << "the copy's cached file";
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, ListRowMouse::RowCenter(m_list->GetListCtrl(), copyRow));
+    CVantrelHTMLDlg* dialog = nullptr;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            dialog = KBTestSteps::OpenDialog<CVantrelHTMLDlg>();
+            return dialog && dialog->m_bInitDone && dialog->HtmlControl().DocumentFileName() == copyId + "_2.html" &&
+                   KBTestSteps::HtmlOf(*dialog).Find("The order update") >= 0;
+        },
+        60000))
+        << (dialog ? KBTestSteps::HtmlOf(*dialog).Left(800).GetString() : "no dialog") << KBTestSteps::QueueText();
 }
 
 TEST_F(KBFoldersUserPathTest, FoldersImportFromATextFileOfCRLFLinesBlankLinesAndLatin1)

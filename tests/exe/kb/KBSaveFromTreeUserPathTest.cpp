@@ -2,30 +2,39 @@
 // window launched from the main window, "Save to knowledge base..." from the tree's own
 // menu, the document dialog with the copied window as its body, a folder and description
 // typed, OK; the host then has the document's row and, through its FTP server, its file.
-#include "ComponentWindowUserPath.h"
+// The same from an interval sheet's page, with a picture pasted into the document.
+#include "JobWaitReportUserPath.h"
 #include "KBTestSteps.h"
+#include "PostedMessageSpy.h"
 
 #include "CodeLookups.h"
 #include "JobWait.h"
+#include "ListCommandIds.h"
+#include "VantrelFilterDlg.h"
+#include "SWIntervalReportPropSheet.h"
 #include "TreeCommandIds.h"
+#include "UiIds.h"
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
 #include "VantrelVKKBDocDlg.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QClipboard>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
 
 namespace
 {
-constexpr int kJobWaitComponent = 1;
-
-class KBSaveFromTreeUserPathTest : public ComponentWindowUserPath<CVantrelTreeView, CVantrelListView>
+class KBSaveFromTreeUserPathTest : public JobWaitReportUserPath
 {
 protected:
-    KBSaveFromTreeUserPathTest() : ComponentWindowUserPath(kJobWaitComponent) {}
     static void SetUpTestSuite()
     {
         StartHost(KBTestSteps::DemoHostOptions());
@@ -33,15 +42,15 @@ protected:
     }
     void SetUp() override
     {
-        ComponentWindowUserPath::SetUp();
-        InstallJobWait();
+        JobWaitReportUserPath::SetUp();
         ASSERT_TRUE(m_cache.isValid());
         KBTestSteps::Install(kSystem, s_host->FtpPort(), m_cache.path());
     }
     void TearDown() override
     {
+        QGuiApplication::clipboard()->clear();
         KBTestSteps::Uninstall();
-        ComponentWindowUserPath::TearDown();
+        JobWaitReportUserPath::TearDown();
     }
     static CVantrelVKKBDocDlg* OpenDocumentDialog() { return KBTestSteps::OpenDialog<CVantrelVKKBDocDlg>(); }
 
@@ -71,12 +80,35 @@ protected:
             60000))
             << "the dialog opens with the tree's copy as its body; " << Logged().right(1500).toStdString();
     }
+    // The document dialog once its body holds the text (the window's copy); null when it
+    // did not come.
+    CVantrelVKKBDocDlg* DialogWithBody(const CString& text)
+    {
+        CVantrelVKKBDocDlg* dialog = nullptr;
+        const bool shown = PumpUntil(
+            [&]
+            {
+                dialog = OpenDocumentDialog();
+                return dialog && dialog->m_bInitDone && KBTestSteps::HtmlOf(*dialog).Find(text) >= 0;
+            },
+            60000);
+        EXPECT_TRUE(shown) << "the dialog opens with the window's copy as its body; "
+                           << (dialog ? KBTestSteps::HtmlOf(*dialog).Left(1500).GetString() : "no dialog")
+                           << Logged().right(1500).toStdString();
+        return shown ? dialog : nullptr;
+    }
     void ClickOK(CVantrelVKKBDocDlg& dialog)
     {
         QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
         QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
         ASSERT_TRUE(PumpUntil([] { return OpenDocumentDialog() == nullptr; }, 30000))
-            << "OK saves and closes; " << Logged().right(1500).toStdString();
+            << "OK saves and closes; " << dialog.m_strLastError.GetString() << " | " << [] {
+                   std::string shown;
+                   for (QWidget* top : QApplication::topLevelWidgets())
+                       if (top->isVisible())
+                           shown += top->metaObject()->className() + std::string(":") + top->windowTitle().toStdString() + "; ";
+                   return shown;
+               }() << Logged().right(1500).toStdString();
     }
     static LookupRows Row(const CString& id)
     {
@@ -201,4 +233,173 @@ TEST_F(KBSaveFromTreeUserPathTest, AJobWaitDocumentOnALibraryStartsWithTheHostsD
                   *described ? CString(described) + "\r\nLock waits at noon" : CString("Lock waits at noon"))
             << library;
     }
+}
+
+// "Save to knowledge base..." from the menu of an interval sheet's page: the job-wait
+// document dialog opens with the page's copy as its body and the thread's context; a picture
+// pasted into the body, OK: both rows, the file and the picture are on the host, and the page
+// that opened the dialog is told of the save.
+TEST_F(KBSaveFromTreeUserPathTest, AnIntervalPageSavedWithAPastedPictureLeavesBothRowsTheFileAndThePictureOnTheHost)
+{
+    // The call stack page's copy: its heading and first field.
+    constexpr const char* kPageMark = "<h2>Call stack</h2><br>";
+    CVantrelSQLChildWnd* report = OpenReport(FirstMember(), "Thread intervals");
+    ASSERT_NE(report, nullptr);
+    ListCtrlView* table = Table(*report->GetDataView());
+    ASSERT_NE(table, nullptr);
+    const CString waiter = First("SELECT MIN(TASKCOUNT) AS T FROM VKDATA1/QAPYVKTDE WHERE INTERVAL = 1 AND HTASKCNT > 0",
+                                 "T");
+    const int row = FirstIntervalRowOf(*table, waiter);
+    ASSERT_GE(row, 0) << waiter.GetString();
+    auto* sheet = OpenQuickView<CSWIntervalReportPropSheet>(
+        *table, row, [&](CSWIntervalReportPropSheet& shown)
+        { return shown.m_strTaskCount == waiter && shown.m_pageCallStack.m_bInitDone; });
+    ASSERT_NE(sheet, nullptr);
+    auto* bar = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i).remove('&') == "Call stack")
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
+    ASSERT_TRUE(PumpUntil([&] { return page.GetWidget()->isVisible(); }, 30000));
+
+    // A right click on the page away from its controls: the page's own menu.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_SAVE_TO_KB, &states);
+    QWidget* job = page.GetDlgItem(CSWIntervalReportPage::kJobButton)->GetWidget();
+    QWidget* widget = page.GetWidget();
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      widget->mapTo(widget->window(), QPoint(job->geometry().right() + 8, job->geometry().center().y())));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_SAVE_TO_KB) > 0; }, 60000));
+    EXPECT_TRUE(states.enabled[ID_SAVE_TO_KB]);
+    CVantrelVKKBDocDlg* dialog = DialogWithBody(kPageMark);
+    ASSERT_NE(dialog, nullptr);
+    const CString id = dialog->GetDocumentId();
+    const CString member = FirstMember();
+    EXPECT_EQ(dialog->Record().GetField(16), member);
+
+    // A picture pasted at the body's end.
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QGuiApplication::clipboard()->setImage(picture);
+    QWidget* input = dialog->HtmlControl().View()->focusProxy();
+    ASSERT_NE(input, nullptr);
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(input->width() / 2, input->height() - 4));
+    ASSERT_TRUE(dialog->HtmlControl().PlaceCaretAtEnd());
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    CString name;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (dialog->HtmlControl().SessionPictures().size() != 1)
+                return false;
+            name = CString(QFileInfo(dialog->HtmlControl().SessionPictures().front().Q()).fileName());
+            return KBTestSteps::HtmlOf(*dialog).Find(name) >= 0;
+        },
+        30000))
+        << KBTestSteps::HtmlOf(*dialog).Right(800).GetString();
+
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Thread waits at noon");
+    PostedMessageSpy told(page.GetSafeHwnd(), CVantrelHTMLDlg::kSavedMessage);
+    ASSERT_TRUE(told.Installed());
+    ClickOK(*dialog);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(PumpUntil([&] { return told.Seen() == 1; }, 30000)) << "the page gets the saved message";
+
+    EXPECT_EQ(Row(id).rows.size(), 1u);
+    LookupRows context;
+    ASSERT_TRUE(RunLookupQuery(kSystem, "SELECT COL, TASKCOUNT, INTERVAL FROM QUSRSYS/QAZKMKBVK WHERE DOCID = ?", {id}, 10,
+                               nullptr, context));
+    ASSERT_EQ(context.rows.size(), 1u);
+    EXPECT_EQ(context.Value(0, "COL").Trim(), member);
+    EXPECT_EQ(context.Value(0, "TASKCOUNT").Trim(), waiter);
+    EXPECT_EQ(context.Value(0, "INTERVAL").Trim(), CString("1"));
+
+    const CString reference = ".\\0\\" + id + "\\" + name;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            QFile file(KBTestSteps::HostFile(*s_host, id));
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray text = file.readAll();
+            return text.contains(kPageMark) && text.contains(reference.ToUtf8());
+        },
+        60000))
+        << KBTestSteps::QueueText();
+    const CString hostPicture = "/QKVD/UserData/Vantrel/KB/0/" + id + "/" + name;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return HostValue("SELECT COUNT(*) AS N FROM TABLE(QSYS2.IFS_OBJECT_STATISTICS('" + hostPicture + "', 'NO')) X",
+                             "N") == "1";
+        },
+        60000))
+        << hostPicture.GetString() << KBTestSteps::QueueText();
+    QFile uploaded(s_host->IfsDirectory() + hostPicture.Q());
+    ASSERT_TRUE(uploaded.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QImage::fromData(uploaded.readAll(), "BMP").size(), QSize(4, 3));
+}
+
+// "Save to knowledge base..." from a dialog's own menu: the report's filter dialog, opened
+// from its column heading, saved as a new document with the dialog's copy as its body; the
+// row and the file reach the host, and the dialog is told of the save.
+TEST_F(KBSaveFromTreeUserPathTest, AFilterDialogSavedFromItsOwnMenuReachesTheHostAndIsToldOfTheSave)
+{
+    CVantrelSQLChildWnd* report = OpenReport(FirstMember(), "Thread intervals");
+    ASSERT_NE(report, nullptr);
+    CVantrelDataView* view = report->GetDataView();
+    ListCtrlView* table = Table(*view);
+    ASSERT_NE(table, nullptr);
+    QHeaderView* header = table->horizontalHeader();
+    PopupItemStates heading;
+    ChooseFromPopupWhenShown(ID_LIST_COLUMN_FILTER, &heading);
+    // Pressed on the heading itself, as the row menus are.
+    const QPoint first(header->sectionViewportPosition(0) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::RightButton, Qt::NoModifier, first);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, first, header->viewport()->mapToGlobal(first));
+    QApplication::sendEvent(header->viewport(), &rightClick);
+    ASSERT_TRUE(PumpUntil([&] { return heading.enabled.count(ID_LIST_COLUMN_FILTER) > 0; }, 30000));
+    CVantrelFilterDlg* filter = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            filter = view->GetFilterDialog();
+            return filter && filter->m_bInitDone && filter->GetWidget()->isVisible();
+        },
+        30000));
+    // The dialog's copy: its caption and a field with its drop-down mark.
+    const CString field = "<h2>Filter</h2>";
+
+    // A right click on the dialog away from its controls: the dialog's own menu.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_SAVE_TO_KB, &states);
+    RightClickThroughWindow(filter->GetWidget(), QPoint(2, 2));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_SAVE_TO_KB) > 0; }, 30000));
+    EXPECT_TRUE(states.enabled[ID_SAVE_TO_KB]);
+    CVantrelVKKBDocDlg* dialog = DialogWithBody(field);
+    ASSERT_NE(dialog, nullptr);
+    const CString id = dialog->GetDocumentId();
+    EXPECT_TRUE(dialog->Record().GetField(16).IsEmpty()) << "no collection: one row";
+
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "The filter I use for waits");
+    PostedMessageSpy told(filter->GetSafeHwnd(), CVantrelHTMLDlg::kSavedMessage);
+    ASSERT_TRUE(told.Installed());
+    ClickOK(*dialog);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(PumpUntil([&] { return told.Seen() == 1; }, 30000)) << "the dialog gets the saved message";
+    const LookupRows rows = Row(id);
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(rows.Value(0, "DESC").Trim(), CString("The filter I use for waits"));
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKBVK WHERE DOCID = '" + id + "'", "N"), CString("0"));
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            QFile file(KBTestSteps::HostFile(*s_host, id));
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains(field.ToUtf8());
+        },
+        60000))
+        << KBTestSteps::QueueText();
 }

@@ -841,6 +841,19 @@ TEST_F(IfsUserPathTest, TheNmonSheetShowsTheRecordTheCpuSummaryAndTheDiskTotals)
     EXPECT_EQ(sheet->GetBookmarkText(), CString("vantrel:///viewinfo1[type=CNMONSheet,sys=") + kSystem +
                                             ",comp=ZG,page=0]");
     sheet->DestroyWindow();
+
+    // Without any disk writes the read/write ratio is 0.
+    ASSERT_TRUE(ExecuteOnHost("UPDATE QGPL/NMDISK_C001 SET DISKWRITE = 0"));
+    auto* again = dynamic_cast<CNMONSheet*>(factory(m_window.get(), request));
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(again->OpenPropertySheet(m_window.get(), &open));
+    CNMONPageGen& unwritten = again->m_pageGeneral;
+    ASSERT_TRUE(PumpUntil([&] { return unwritten.m_list.GetSafeHwnd() && !unwritten.IsLoading(); }, 30000));
+    EXPECT_EQ(unwritten.m_strDisk[3], "2,400");
+    EXPECT_EQ(unwritten.m_strDisk[4].Q().toDouble(), 0.0) << unwritten.m_strDisk[4].ToStdString();
+    EXPECT_FALSE(unwritten.m_strDisk[5].IsEmpty());
+    EXPECT_EQ(unwritten.m_strDisk[5].Q().toDouble(), 0.0) << unwritten.m_strDisk[5].ToStdString();
+    again->DestroyWindow();
 }
 
 // A collection whose tables are not there shows its library and name and leaves the rest empty.
@@ -861,11 +874,22 @@ TEST_F(IfsUserPathTest, TheNmonSheetOfAMissingCollectionLeavesItsFiguresEmpty)
     CString library;
     page.GetDlgItem(3556)->GetWindowText(library);
     EXPECT_EQ(library, "QGPL");
+    EXPECT_TRUE(page.GetDlgItem(3556)->IsWindowVisible());
     EXPECT_TRUE(page.Attribute("HOST").IsEmpty());
     EXPECT_EQ(page.m_list.GetItemCount(), 0);
     for (const CString& text : page.m_strDisk)
         EXPECT_TRUE(text.IsEmpty()) << text.ToStdString();
     sheet->DestroyWindow();
+
+    // Without a library its label and text are hidden.
+    request.m_strLibrary.Empty();
+    auto* bare = dynamic_cast<CNMONSheet*>(GetTypedSheetFactory("CNMONSheet")(m_window.get(), request));
+    ASSERT_NE(bare, nullptr);
+    ASSERT_TRUE(bare->OpenPropertySheet(m_window.get(), &open));
+    ASSERT_TRUE(PumpUntil([&] { return bare->m_pageGeneral.m_bInitDone; }, 30000));
+    EXPECT_FALSE(bare->m_pageGeneral.GetDlgItem(3556)->IsWindowVisible());
+    EXPECT_FALSE(bare->m_pageGeneral.GetDlgItem(2180)->IsWindowVisible());
+    bare->DestroyWindow();
 }
 
 // Two of LP01's nmon files in the host's own file system, analysed from their rows' menu:

@@ -24,6 +24,11 @@
 #include "PartitionPeerFixture.h"
 #include "SignonDlgIds.h"
 #include "VantrelSignonDlg.h"
+#include "AppPropertySheet.h"
+#include "NMONSheet.h"
+#include "FoldersResourceIds.h"
+#include "PopupChooser.h"
+#include "VirtualListCtrl.h"
 #include "NumberText.h"
 #include "PartitionDataIds.h"
 #include "PartitionImportIds.h"
@@ -219,6 +224,72 @@ TEST_F(NmonRootUserPathTest, TheRootLeadsToTheLibrariesCollectionsNewestFirstWit
     EXPECT_EQ(tables, QStringList({"Nmdb_c001", "Nmdisk_c001", "Nminti_c001", "Nmisum_c001"}));
 }
 
+// A collection row's Properties: the collection's sheet with its record, the CPU summary's
+// three rows and the disk totals the host's tables add up to.
+TEST_F(NmonRootUserPathTest, ACollectionsPropertiesShowItsRecordCpuSummaryAndDiskTotals)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    Open({root, "Libraries"});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(RowNamed("Nmon"), 0);
+    Open({root, "Libraries", "Nmon"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return Listed<CFolderNMONCol>().size() == 3 && !m_list->IsListBusy(); }, 30000));
+    const int row = RowNamed("C001");
+    ASSERT_GE(row, 0);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_FOLDER_PROPERTIES) > 0; }, 15000)) << [&]
+    {
+        std::string items;
+        for (const auto& [id, text] : states.texts)
+            items += std::to_string(id) + " " + text + " | ";
+        return items;
+    }();
+    CNMONSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CNMONSheet*>(open); found && found->GetSafeHwnd())
+                    sheet = found;
+            return sheet != nullptr;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    CNMONPageGen& page = sheet->m_pageGeneral;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetSafeHwnd() && page.m_list.GetItemCount() == 3; }, 30000))
+        << Logged().right(2000).toStdString();
+    const std::pair<int, const char*> shown[] = {{4073, "LP01 daily collection C001"}, {3826, "LP01"}, {2456, "48"}};
+    for (const auto& [id, text] : shown)
+    {
+        CString value;
+        page.GetDlgItem(id)->GetWindowText(value);
+        EXPECT_EQ(value, text) << id;
+    }
+    const char* labels[] = {"Avg", "Max", "Max:Avg"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(GetListCellText(&page.m_list, i, 0).Trim(), labels[i]);
+    // The megabytes read: the host's reads of every disk times the interval, in thousands.
+    LookupRows read;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem,
+        "SELECT SUM(D.DISKREAD) * MAX(CAST(H.F2 AS INTEGER)) / 1024 AS MB FROM NMON/NMDISK_C001 D, NMON/NMDB_C001 H "
+        "WHERE H.DATAID = 'AAA' AND H.F1 = 'interval'",
+        {}, 10, m_window.get(), read));
+    const double megabytes = CString(read.Value(0, "MB")).Trim().Q().toDouble();
+    ASSERT_GT(megabytes, 1000.0);
+    EXPECT_TRUE(page.m_strDisk[3].Find(',') > 0) << page.m_strDisk[3].ToStdString();
+    EXPECT_NEAR(QString(page.m_strDisk[3].Q()).remove(',').toDouble(), megabytes, 1.0) << page.m_strDisk[3].ToStdString();
+    // The system as the folder names it.
+    EXPECT_EQ(sheet->GetBookmarkText().Q().toLower(),
+              QString("vantrel:///viewinfo1[type=cnmonsheet,sys=") + kSystem + ",comp=zg,page=0]");
+    sheet->DestroyWindow();
+}
+
 TEST_F(NmonRootUserPathTest, MonitorsListTheMonitoredDirectoriesAndTheirRemovalIsQueuedInOrder)
 {
     const QString root = OpenRoot();
@@ -342,7 +413,7 @@ TEST_F(NmonRootUserPathTest, DeletingACollectionDropsItsTablesAndNoOthers)
     const CString tables = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME LIKE "
                            "'NM%'";
     const CString before = HostValue(tables, "N");
-    // The collection rows have no context menu yet: the delete the views run, called as they call it.
+    // The collection rows' menu offers no delete yet: the delete the views run, called as they call it.
     CFolderNMONCol* oldest = nullptr;
     for (CFolderNMONCol* collection : Listed<CFolderNMONCol>())
         if (collection->GetValue(0) == "C001")

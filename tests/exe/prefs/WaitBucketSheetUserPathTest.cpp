@@ -3,6 +3,8 @@
 // open with the driver's text, and the reset goes back to the shipped values.
 #include "PreferencesSheetFixture.h"
 
+#include "ChildProcess.h"
+
 #include "ColorDialogAnswer.h"
 #include "ComboDropDown.h"
 #include "CoreMessages.h"
@@ -84,6 +86,13 @@ protected:
         return rows;
     }
     static bool UserDatabaseExists() { return QFile::exists(CWaitBucketTables::UserDatabasePath().Q()); }
+    // What a new run of the program reads: the tool's lines, after its exit code 0.
+    static QStringList NewRunReads(const QStringList& arguments)
+    {
+        const ChildResult run = RunChild(ProgramPath("vantrel_buckettool"), arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return run.out.split('\n', Qt::SkipEmptyParts);
+    }
 };
 } // namespace
 
@@ -134,6 +143,17 @@ TEST_F(WaitBucketSheetUserPathTest, OKWritesChangedPagesOnlyAndTellsToRestart)
     EXPECT_EQ(rows[1].m_iPattern, 3);
     EXPECT_EQ(rows[2].m_strDescription, "Seize contention");
     EXPECT_EQ(m_window->GetErrorText(), CVantrelPreferencesBucketsSheet::kRestartNotice);
+    // A new process draws the bucket in the new colour and pattern in every release; the
+    // other buckets keep theirs.
+    const QStringList releases{"710", "720", "730", "740", "750"};
+    const QStringList buckets = NewRunReads(QStringList{"buckets"} + releases);
+    for (const QString& release : releases)
+    {
+        SCOPED_TRACE(release.toStdString());
+        EXPECT_TRUE(buckets.contains(release + "|5|Disk page faults|255,0,0|3")) << buckets.join(" / ").toStdString();
+        EXPECT_TRUE(buckets.contains(release + "|1|Dispatched CPU|0,128,0|0"));
+        EXPECT_TRUE(buckets.contains(release + "|15|Seize contention|255,96,96|4"));
+    }
 
     // Its second page: a wait added to the end is stored in the list's order; the dump
     // names the page.
@@ -156,14 +176,23 @@ TEST_F(WaitBucketSheetUserPathTest, OKWritesChangedPagesOnlyAndTellsToRestart)
     ClickControl(*waits, PreferencesIds::kBucketRemove);
     ASSERT_EQ(waits->m_list.GetItemCount(), 2);
     EXPECT_FALSE(waits->GetDlgItem(PreferencesIds::kBucketRemove)->IsWindowEnabled());
+    // One more at the end: the list's order is no sorted one.
+    ComboDropDown::Pick(*waits, PreferencesIds::kBucketCombo, "Disk page faults");
+    ClickControl(*waits, PreferencesIds::kBucketAdd);
+    ASSERT_EQ(waits->m_list.GetItemCount(), 3);
     ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *waits));
     FreeWaitBucketCache();
     CVantrelDBConnectionMap::DisconnectAll(CString());
     const CWaitBucketList* stored = GetWaitsOfInterest(nullptr);
     ASSERT_NE(stored, nullptr);
-    ASSERT_EQ(stored->size(), 2u);
+    ASSERT_EQ(stored->size(), 3u);
     EXPECT_EQ((*stored)[0].m_strDescription, "Disk non fault reads");
     EXPECT_EQ((*stored)[1].m_strDescription, "Seize contention");
+    EXPECT_EQ((*stored)[2].m_strDescription, "Disk page faults");
+    // And so in a new process, from rows numbered in the list's order.
+    EXPECT_EQ(NewRunReads({"waits"}),
+              QStringList({"Disk non fault reads", "Seize contention", "Disk page faults", "0=Disk non fault reads",
+                           "1=Seize contention", "2=Disk page faults"}));
     EXPECT_EQ(Stored().size(), 3u) << "the colours page was not changed and kept its rows";
 }
 

@@ -537,6 +537,93 @@ TEST_F(ReportGenerationUserPathTest, ATableAndAGraphChosenInTheDialogGiveTheirPi
     }
 }
 
+// The Available list narrowed by typed text, a folder and a type, alone and together: each
+// time the rows are those of the whole list that the filters keep, in its order, and the whole
+// list comes back once they are cleared.
+TEST_F(ReportGenerationUserPathTest, TheAvailableListNarrowsByTypedTextFolderAndTypeAndComesBackWhole)
+{
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    struct Listed
+    {
+        QString description, folder, type;
+        int id;
+        bool operator==(const Listed&) const = default;
+    };
+    const auto rowsOf = [](CVantrelReportGeneratorDlg& dialog)
+    {
+        std::vector<Listed> rows;
+        CListCtrl& list = dialog.m_wndAvailable;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            rows.push_back({list.GetItemText(i, 0).Q(), list.GetItemText(i, 1).Q(), list.GetItemText(i, 2).Q(),
+                            static_cast<int>(list.GetItemData(i))});
+        return rows;
+    };
+    const auto kept = [](const std::vector<Listed>& rows, const std::function<bool(const Listed&)>& keep)
+    {
+        std::vector<Listed> left;
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(left), keep);
+        return left;
+    };
+    const auto type = [](CVantrelReportGeneratorDlg& dialog, const QString& text)
+    {
+        QWidget* search = dialog.GetDlgItem(ReportGeneratorIds::kSearchText)->GetWidget();
+        search->setFocus();
+        QTest::keySequence(search, QKeySequence::SelectAll);
+        QTest::keyClick(search, Qt::Key_Delete);
+        QTest::keyClicks(search, text);
+    };
+    // The first part of a row's folder, where the folder filter looks.
+    const auto topFolder = [](const Listed& listed) { return listed.folder.section(", ", 0, 0); };
+    bool stepped = false;
+    const bool answered = AnswerModalDuring<CVantrelReportGeneratorDlg>(
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            stepped = true;
+            const std::vector<Listed> whole = rowsOf(dialog);
+            ASSERT_GT(whole.size(), 10u);
+            const auto isGraph = [](const Listed& listed)
+            { return listed.type.contains("Graph") || listed.folder.contains("User-defined graph"); };
+            ASSERT_FALSE(kept(whole, isGraph).empty());
+            ASSERT_LT(kept(whole, isGraph).size(), whole.size());
+
+            type(dialog, "wait");
+            const auto waits = kept(whole, [](const Listed& listed) { return listed.description.contains("wait"); });
+            ASSERT_FALSE(waits.empty());
+            EXPECT_EQ(rowsOf(dialog), waits) << "typed text";
+
+            const std::vector<CString> folders = ComboDropDown::DropDown(dialog, ReportGeneratorIds::kFolderFilter);
+            ComboDropDown::CloseDropDown(dialog, ReportGeneratorIds::kFolderFilter);
+            ASSERT_GE(folders.size(), 4u);
+            const QString folder = folders[1].Q();
+            ComboDropDown::Pick(dialog, ReportGeneratorIds::kFolderFilter, folders[1]);
+            const auto inFolder = [&](const Listed& listed) { return topFolder(listed).contains(folder); };
+            EXPECT_EQ(rowsOf(dialog), kept(waits, inFolder)) << "typed text in " << folder.toStdString();
+            type(dialog, "");
+            ASSERT_FALSE(kept(whole, inFolder).empty());
+            EXPECT_EQ(rowsOf(dialog), kept(whole, inFolder)) << "folder " << folder.toStdString();
+
+            ComboDropDown::Pick(dialog, ReportGeneratorIds::kFolderFilter, "All folders");
+            ComboDropDown::Pick(dialog, ReportGeneratorIds::kTypeFilter, "Graphs only");
+            EXPECT_EQ(rowsOf(dialog), kept(whole, isGraph)) << "graphs only";
+            type(dialog, "wait");
+            EXPECT_EQ(rowsOf(dialog), kept(waits, isGraph)) << "graphs with the typed text";
+
+            type(dialog, "");
+            ComboDropDown::Pick(dialog, ReportGeneratorIds::kTypeFilter, "All reports and graphs");
+            EXPECT_EQ(rowsOf(dialog), whole) << "every filter cleared";
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+            ChooseFromPopupWhenShown(33267);
+            RightClickRow(row);
+            PumpUntil([&] { return stepped; }, 60000);
+        },
+        [](CVantrelReportGeneratorDlg& dialog) { return dialog.m_wndAvailable.GetItemCount() > 0; });
+    ASSERT_TRUE(answered) << Logged().right(2000).toStdString();
+}
+
 TEST_F(ReportGenerationUserPathTest, TheCollectionsTreeItemGeneratesItsSetThroughTheTree)
 {
     LaunchComponentWindow();

@@ -17,6 +17,7 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 
@@ -518,6 +519,8 @@ TEST_F(DataManagerHostTest, TheSavedQueryOptionsReachTheNextServerJob)
 {
     CVantrelPreferences::SetString("SQLTimeLimit", "30", TRUE);
     CVantrelPreferences::SetString("SQLDegree", "Optimize", TRUE);
+    // The user's own connection options end the string in place of the program's.
+    CVantrelPreferences::SetString("SQLODBCConnectOptions", ";Driver={Ferrolink ODBC Driver};BLOCKSIZE=64", TRUE);
     LoadClientJobOptions();
     SqlOwnerWindow owner;
     auto definition = Definition(kDummy);
@@ -528,6 +531,10 @@ TEST_F(DataManagerHostTest, TheSavedQueryOptionsReachTheNextServerJob)
     const QString log = LogText();
     EXPECT_TRUE(log.contains(QStringLiteral(";PWD=<password>;")));
     EXPECT_FALSE(log.contains(QString::fromStdString(s_host->Password())));
+    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral(
+        ";PWD=<password>;SIGNON=1;[^\n]*;NAMING=1;Driver=\\{Ferrolink ODBC Driver\\};BLOCKSIZE=64(\\r?\\n|$)"))))
+        << log.right(1500).toStdString();
+    CVantrelPreferences::SetString("SQLODBCConnectOptions", "", TRUE);
     CVantrelPreferences::SetString("SQLTimeLimit", "", TRUE);
     CVantrelPreferences::SetString("SQLDegree", "", TRUE);
     LoadClientJobOptions();

@@ -181,6 +181,12 @@ protected:
         return snapshots;
     }
     // The collection properties sheet once its General page lists facts; null when none shows.
+    // The view's frame says a launch of Run SQL Scripts failed, and why.
+    static bool ShowsLaunchFailure(CVantrelDataView* view)
+    {
+        auto* frame = dynamic_cast<CMainFrame*>(view->GetMainFrame());
+        return frame && frame->GetMsgBar().GetMessageText().Find("Error opening Run SQL Scripts: ") == 0;
+    }
     static CPCColPropertiesSheet* ShownPropertiesWithFacts()
     {
         CPCColPropertiesSheet* sheet = nullptr;
@@ -1253,6 +1259,16 @@ TEST_F(SqlPerfUserPathTest, AStatementReportsRowMenuCopiesTheStatementWithItsVal
         EXPECT_TRUE(PumpUntil([&] { return QGuiApplication::clipboard()->text() == c.clipboard; }, 15000))
             << QGuiApplication::clipboard()->text().toStdString();
     }
+
+    // Run SQL Scripts is not installed here: the launch fails and the viewer's message bar says so.
+    ListRowMouse::ClickRow(list, orders);
+    ASSERT_FALSE(ShowsLaunchFailure(view));
+    PopupItemStates run;
+    ChooseFromPopupWhenShown(SqlPerfIds::kRunStatement, &run);
+    ListRowMouse::RightClickRow(list, orders);
+    ASSERT_TRUE(PumpUntil([&] { return run.enabled.count(SqlPerfIds::kRunStatement) > 0; }, 15000));
+    EXPECT_TRUE(run.enabled[SqlPerfIds::kRunStatement]);
+    EXPECT_TRUE(PumpUntil([&] { return ShowsLaunchFailure(view); }, 15000));
 
     // Two rows selected: the copy gets no statement and says so in the message bar.
     QGuiApplication::clipboard()->setText("before the copy");

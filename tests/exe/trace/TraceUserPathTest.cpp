@@ -2096,6 +2096,70 @@ TEST_F(TraceUserPathTest, ALibrarysTraceSummaryListsTheHostsTableAndItsRowOpensT
     window->DestroyWindow();
 }
 
+// A library's Statistics hierarchy lists the host's statistics report of the hierarchical
+// statistics trace: the row is that trace's collection over the report's table, with the
+// reported job and hierarchy taken from the table's comment.
+TEST_F(TraceUserPathTest, ALibrarysStatisticsHierarchyListsTheStatisticsTraceOverItsReportTable)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const int rows = TextToInt(HostValue("SELECT COUNT(*) AS N FROM PEXLAB/PEXSTATSHIER_STATHIER_PGM", "N"));
+    ASSERT_GT(rows, 0);
+    Open({"Gavrex"});
+    Open({"Gavrex", "Libraries"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Libraries", "Pexlab"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab", "PEXLAB"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Libraries", "Pexlab", "PEXLAB"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab", "PEXLAB", "Statistics hierarchy"}); },
+                          30000))
+        << Logged().right(2000).toStdString();
+    Open({"Gavrex", "Libraries", "Pexlab", "PEXLAB", "Statistics hierarchy"}, false);
+    std::vector<CPexCollection*> tables;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            tables.clear();
+            if (!dynamic_cast<CFolderAnalysisOutput*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* table = dynamic_cast<CPexCollection*>(folder))
+                    tables.push_back(table);
+            return !tables.empty();
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    ASSERT_EQ(tables.size(), 1u);
+    CPexCollection& table = *tables.front();
+    EXPECT_EQ(table.GetCollectionName(), "STATHIER");
+    EXPECT_TRUE(table.m_bSQLTable);
+    EXPECT_EQ(table.m_strSQLObjectName, "PEXSTATSHIER_STATHIER_PGM");
+    EXPECT_EQ(table.GetValueByName("COL"), "STATHIER");
+    EXPECT_EQ(table.GetValueByName("JOB"), "ORDENTRY/QPGMR/123456: Order programs");
+    EXPECT_EQ(table.GetValue(0), "Statistics hierarchy of ORDENTRY");
+
+    CVantrelSQLChildWnd* window = OpenListedReport("Statistics hierarchy of ORDENTRY");
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Model(*view)->rowCount(), rows);
+    window->DestroyWindow();
+
+    // The same analysis kept to the trace's own collection: its row knows the hierarchy's part.
+    CPexCollection* statistics = PexlabCollection("STATHIER");
+    ASSERT_NE(statistics, nullptr);
+    CFolderAnalysisOutput own(statistics, "Statistics hierarchy", "", "TABLE_NAME LIKE 'PEXSTATSHIER%'", true, false);
+    own.m_strLibrary = "PEXLAB";
+    own.m_strCollection = "STATHIER";
+    own.Populate();
+    ASSERT_EQ(own.GetChildCount(), 1) << Logged().right(2000).toStdString();
+    auto* row = dynamic_cast<CPexCollection*>(own.GetChild(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->m_strStatsHierarchy, "PGM");
+    EXPECT_EQ(row->GetCollectionName(), "STATHIER");
+}
+
 // "Clean up ended collections" from the row menu of three sessions chosen in Pexlab's list:
 // each selected session's row leaves the host's session table and the refreshed list no
 // longer shows them. A collection's retired command says it is no longer available.

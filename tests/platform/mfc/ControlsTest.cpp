@@ -15,6 +15,7 @@
 #include "PumpUntil.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
@@ -323,6 +324,28 @@ TEST_F(ControlsTest, KeysReachPreTranslateMessageBeforeTheFocusedEdit)
     edit->GetWindowText(text);
     EXPECT_EQ(text, "a") << "a key the chain handled never reaches the edit";
     EXPECT_EQ(parent.m_vecPreTranslated.size(), 2u);
+}
+
+// The bar shows its position as the highlight filling that share of its well.
+TEST_F(ControlsTest, AProgressBarFillsItsWellUpToItsPosition)
+{
+    auto progress = Make<CProgressCtrl>(0);
+    progress->SetRange32(0, 4);
+    QWidget* bar = progress->GetWidget();
+    const QColor highlight = bar->palette().color(QPalette::Highlight);
+    const auto filled = [&]
+    {
+        const QImage shot = bar->grab().toImage();
+        int count = 0;
+        for (int x = 0; x < shot.width(); ++x)
+            count += shot.pixelColor(x, shot.height() / 2) == highlight;
+        return static_cast<double>(count) / shot.width();
+    };
+    EXPECT_EQ(filled(), 0.0);
+    progress->SetPos(2);
+    EXPECT_NEAR(filled(), 0.5, 0.05);
+    progress->SetPos(4);
+    EXPECT_NEAR(filled(), 1.0, 0.05);
 }
 
 TEST_F(ControlsTest, ProgressSpinAndTreeKeepTheirState)
