@@ -762,19 +762,12 @@ protected:
         StartHost(false);
         if (!s_host)
             return;
-        s_server = new SshServerFixture;
-        s_peerPort = FreeLoopbackPort();
-        const QString sink = s_host->HostDirectory() + QStringLiteral("/scp-sink");
         QString error;
-        if (!WriteScpSink(sink, s_host->IfsDirectory()) ||
-            !s_server->Start(&error, {s_peerPort},
-                             {QStringLiteral("Match LocalPort %1").arg(s_peerPort),
-                              QStringLiteral("    ForceCommand ") + sink}))
-        {
-            delete s_server;
-            s_server = nullptr;
+        s_server = StartScpPeer(s_host->HostDirectory() + QStringLiteral("/scp-sink"), s_host->IfsDirectory(),
+                                s_peerPort, &error)
+                       .release();
+        if (!s_server)
             FAIL() << error.toStdString();
-        }
     }
     static void TearDownTestSuite()
     {

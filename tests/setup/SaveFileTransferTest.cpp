@@ -265,22 +265,15 @@ class SaveFileTransferSshTest : public SaveFileTransferRunTest
 protected:
     static void SetUpTestSuite()
     {
-        s_server = new SshServerFixture;
         // A second port plays the host's SSH service: its copies land below a folder that
         // stands for the host's IFS.
         s_root = new QTemporaryDir;
-        s_peerPort = FreeLoopbackPort();
-        const QString sink = s_root->filePath(QStringLiteral("scp-sink"));
-        WriteScpSink(sink, s_root->filePath(QStringLiteral("ifs")));
         QString error;
-        if (!s_server->Start(&error, {s_peerPort},
-                             {QStringLiteral("Match LocalPort %1").arg(s_peerPort),
-                              QStringLiteral("    ForceCommand ") + sink}))
-        {
-            delete s_server;
-            s_server = nullptr;
+        s_server = StartScpPeer(s_root->filePath(QStringLiteral("scp-sink")), s_root->filePath(QStringLiteral("ifs")),
+                                s_peerPort, &error)
+                       .release();
+        if (!s_server)
             FAIL() << error.toStdString();
-        }
     }
     static void TearDownTestSuite()
     {
