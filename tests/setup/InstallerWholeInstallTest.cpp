@@ -8,6 +8,7 @@
 #include "InstallStatusDlg.h"
 #include "InstallThreadWorker.h"
 #include "InstallerHostSignOn.h"
+#include "ChildProcess.h"
 #include "InstallerPagesFixture.h"
 #include "ListCtrlView.h"
 #include "OdbcApi.h"
@@ -506,6 +507,19 @@ TEST_F(InstallerWholeInstallTest, EveryPageByClicksThenTheStatusRowsEndInstalled
     ExpectRowsInstalled(rows, {s_host});
     ExpectInstalled(*s_host);
     ExpectLoggedCommandsAreTheJobsRequests({s_host});
+    // The job-log viewer, a program over the same registry store, has come and gone: what
+    // another process writes there now still reaches this one.
+    ASSERT_EQ(RunChild(ProgramPath("vantrel_regtool"), {"set-string", "Software\\KVD\\WholeInstall", "Seen", "yes"})
+                  .exitCode,
+              0);
+    HKEY written = nullptr;
+    char seen[16] = {};
+    DWORD size = sizeof seen;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KVD\\WholeInstall", 0, KEY_READ, &written), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExA(written, "Seen", nullptr, nullptr, reinterpret_cast<BYTE*>(seen), &size), ERROR_SUCCESS);
+    RegCloseKey(written);
+    EXPECT_STREQ(seen, "yes");
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\KVD\\WholeInstall");
 
     ExpectUninstallLeavesTheHostFresh(*s_host, fresh);
 }
