@@ -13,6 +13,8 @@
 #include "ListCtrlView.h"
 #include "OdbcApi.h"
 #include "PumpUntil.h"
+#include "SetupLauncherApp.h"
+#include "UserFolders.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelSetupApp.h"
@@ -25,7 +27,9 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 
 #include <algorithm>
 #include <cstdlib>
@@ -594,5 +598,67 @@ TEST_F(InstallerWholeInstallTest, TwoSystemsByClicksEachHostTakesItsOwnTransfers
     EXPECT_GE(ftpSignOns(*s_second) - before[1], 4);
     ExpectUninstallLeavesTheHostFresh(*s_host, fresh[0]);
     ExpectUninstallLeavesTheHostFresh(*s_second, fresh[1]);
+}
+
+// The whole install from the launcher: KelvSetup's checks of this PC (its packages, the
+// client-access package from its image on Yes), then the installer it starts, here in this
+// process so that the wizard's windows take real clicks, from Welcome to Finish.
+TEST_F(InstallerWholeInstallTest, TheLauncherChecksThePcAndItsInstallerRunsToTheEnd)
+{
+    const QString image = m_dir.filePath("kelv");
+    ASSERT_TRUE(QDir().mkpath(image + "/Ferrolink"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_LAUNCHER_PACKAGES), image + "/KelvSetup.packages"));
+    ASSERT_TRUE(QFile::copy(ProgramPath("InstallVantrel"), image + "/InstallVantrel"));
+    for (const char* name : {"fklinstall", "libfklodbc.so", "fkllogon", "fkljoblog", "fklnltbl"})
+        ASSERT_TRUE(QFile::copy(ProgramPath(name), image + "/Ferrolink/" + name)) << name;
+    const QStringList fresh = HostObjects(*s_host);
+    // No client-access package on this PC yet.
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, CSetuplauncherApp::kClientAccessKey);
+    // Each launcher box is read and answered Yes with a real click.
+    QStringList boxes;
+    QTimer answerer;
+    answerer.setInterval(20);
+    QObject::connect(&answerer, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                         if (!box || !box->isVisible() || box->windowTitle() != CSetuplauncherApp::kCaption)
+                             return;
+                         boxes << box->text();
+                         QAbstractButton* yes = box->button(QMessageBox::Yes);
+                         QTest::mouseClick(yes ? yes : box->buttons().value(0), Qt::LeftButton);
+                     });
+    answerer.start();
+    std::vector<Row> rows;
+    bool runEnded = false;
+    QString started;
+    CSetuplauncherApp::SetInstallerStarter(
+        [&](const QString& installer)
+        {
+            started = installer;
+            answerer.stop();
+            // The installer reads the client-access package the launcher put in place afresh.
+            CVantrelPreferences::ClearCaches();
+            InstallByClicks({s_host}, rows, runEnded, {});
+        });
+    {
+        CSetuplauncherApp launcher;
+        launcher.m_strFolder = image;
+        EXPECT_FALSE(launcher.InitInstance());
+    }
+    CSetuplauncherApp::SetInstallerStarter({});
+    EXPECT_EQ(boxes,
+              QStringList{QStringLiteral("The client-access package was not found on this PC.  Install it now?")});
+    EXPECT_EQ(started, image + "/InstallVantrel");
+    const QString package = QString::fromStdString(UserDataFolder()) + QStringLiteral("/Ferrolink");
+    EXPECT_TRUE(QFile::exists(package + "/libfklodbc.so"));
+    ASSERT_TRUE(runEnded);
+    ExpectRowsInstalled(rows, {s_host});
+    ExpectInstalled(*s_host);
+    ExpectUninstallLeavesTheHostFresh(*s_host, fresh);
+    // The package goes with its own removal; the fixture's registration comes back.
+    EXPECT_EQ(RunChild(package + "/fklinstall", {QStringLiteral("--remove")}).exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(package));
+    SetClientAccessProduct("4163-RW5");
 }
 } // namespace
