@@ -611,7 +611,7 @@ TEST_F(InstallerWholeInstallTest, TheLauncherChecksThePcAndItsInstallerRunsToThe
     ASSERT_TRUE(QFile::copy(ProgramPath("InstallVantrel"), image + "/InstallVantrel"));
     for (const char* name : {"fklinstall", "libfklodbc.so", "fkllogon", "fkljoblog", "fklnltbl"})
         ASSERT_TRUE(QFile::copy(ProgramPath(name), image + "/Ferrolink/" + name)) << name;
-    const QStringList fresh = HostObjects(*s_host);
+    const QStringList fresh[] = {HostObjects(*s_host), HostObjects(*s_second)};
     // No client-access package on this PC yet.
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, CSetuplauncherApp::kClientAccessKey);
     // Each launcher box is read and answered Yes with a real click.
@@ -639,7 +639,7 @@ TEST_F(InstallerWholeInstallTest, TheLauncherChecksThePcAndItsInstallerRunsToThe
             answerer.stop();
             // The installer reads the client-access package the launcher put in place afresh.
             CVantrelPreferences::ClearCaches();
-            InstallByClicks({s_host}, rows, runEnded, {});
+            InstallByClicks({s_host, s_second}, rows, runEnded, {});
         });
     {
         CSetuplauncherApp launcher;
@@ -653,9 +653,11 @@ TEST_F(InstallerWholeInstallTest, TheLauncherChecksThePcAndItsInstallerRunsToThe
     const QString package = QString::fromStdString(UserDataFolder()) + QStringLiteral("/Ferrolink");
     EXPECT_TRUE(QFile::exists(package + "/libfklodbc.so"));
     ASSERT_TRUE(runEnded);
-    ExpectRowsInstalled(rows, {s_host});
+    ExpectRowsInstalled(rows, {s_host, s_second});
     ExpectInstalled(*s_host);
-    ExpectUninstallLeavesTheHostFresh(*s_host, fresh);
+    ExpectInstalled(*s_second);
+    ExpectUninstallLeavesTheHostFresh(*s_host, fresh[0]);
+    ExpectUninstallLeavesTheHostFresh(*s_second, fresh[1]);
     // The package goes with its own removal; the fixture's registration comes back.
     EXPECT_EQ(RunChild(package + "/fklinstall", {QStringLiteral("--remove")}).exitCode, 0);
     EXPECT_FALSE(QFileInfo::exists(package));
