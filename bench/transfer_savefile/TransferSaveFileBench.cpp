@@ -7,13 +7,18 @@
 #include "FTPTransferEngine.h"
 #include "HostSimFixture.h"
 #include "MessageCore.h"
+#include "PartitionPeerFixture.h"
+#include "Partitions.h"
+#include "PuttyLocation.h"
 #include "RemoteCommand.h"
 #include "SecureFtpHelper.h"
 #include "TransferEngineLink.h"
 #include "TransferMethods.h"
 #include "VantrelPreferences.h"
+#include "ZebrunHelper.h"
 
 #include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -67,8 +72,11 @@ public:
         if (!record)
         {
             record = std::make_shared<ConnectionInfo>();
-            record->m_strUserID = CString(m_host.User().c_str());
-            record->m_strPassword = CString(m_host.Password().c_str());
+            // The partition signs on by its key file alone.
+            const bool partition = system != kSystem;
+            record->m_strUserID = partition ? CString(SshServerFixture::User()) : CString(m_host.User().c_str());
+            record->m_strPassword = partition ? CString() : CString(m_host.Password().c_str());
+            record->m_bIsHalvos = partition ? 0 : 1;
         }
         return record;
     }
@@ -105,11 +113,12 @@ private:
 };
 
 // The engine's transfer, queued as the explorer queues it, run as the queue's worker runs it.
-double EngineSeconds(const CString& verb, const CString& local, const CString& remote)
+double EngineSeconds(const CString& verb, const CString& local, const CString& remote, const CString& system = kSystem)
 {
-    CFTPTransfer& transfer = *GetAppWnd()->GetConnectionInfo(kSystem)->m_pTransferSession;
+    CFTPTransfer& transfer = *GetAppWnd()->GetConnectionInfo(system)->m_pTransferSession;
     CommandInfo info;
-    info.m_strSystem = kSystem;
+    info.m_strSystem = system;
+    info.m_bOwnSettingsKey = transfer.IsPartition() ? 1 : 0;
     info.m_strCommand = verb == "get" ? "get " + remote + " " + local : "put " + local + " " + remote;
     info.m_strLocalPath = local;
     info.m_strRemotePath = remote;
@@ -138,6 +147,21 @@ double CurlSeconds(const QStringList& arguments)
     if (!curl.waitForFinished(-1) || curl.exitCode() != 0)
     {
         std::fprintf(stderr, "%s: curl failed: %s\n", kName, curl.readAllStandardError().constData());
+        return -1;
+    }
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+// The same copy by PuTTY's pscp, signed on by the key file as the engine's copy is.
+double PscpSeconds(const QStringList& arguments)
+{
+    QProcess pscp;
+    QElapsedTimer timer;
+    timer.start();
+    pscp.start(GetPuttyDir().Q() + "pscp", arguments);
+    if (!pscp.waitForFinished(-1) || pscp.exitCode() != 0)
+    {
+        std::fprintf(stderr, "%s: pscp failed: %s\n", kName, pscp.readAllStandardError().constData());
         return -1;
     }
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
@@ -251,7 +275,53 @@ int main(int argc, char** argv)
                     curlGet, enginePut, curlPut);
         worst = std::max({worst, engineGet / curlGet, enginePut / curlPut});
     }
-    std::printf("pscp: not measured (no SSH server on the simulated host)\n");
+    // SSH (pscp) to a simulated partition: its shell serves the copies of both sides.
+    PartitionPeerFixture peer;
+    if (GetPuttyDir().IsEmpty() || !peer.Start(&error))
+    {
+        std::printf("pscp: not measured (%s)\n",
+                    GetPuttyDir().IsEmpty() ? "PuTTY is not installed" : error.toLocal8Bit().constData());
+    }
+    else
+    {
+        const CString partition = "LP01";
+        InstallPartitions();
+        peer.WriteConnectionKeys(partition.Q(), TRANSFER_SSH_PSCP);
+        const QString home = PartitionPeerFixture::Home();
+        QFile::copy(host.IfsDirectory() + "/tmp/bench.savf", peer.LocalPath(partition.Q(), home + "/bench.savf"));
+        window.GetConnectionInfo(partition)->m_pTransferSession = std::make_unique<CFTPTransfer>(partition, TRUE);
+        // A download keeps the remote file's name in the local folder, an upload the local one's
+        // in the remote folder: each side has folders of its own.
+        for (const QString& folder : {local.filePath("engine-pscp"), local.filePath("pscp")})
+            QDir().mkpath(folder);
+        for (const QString& folder : {home + "/engine-up", home + "/pscp-up"})
+            QDir().mkpath(peer.LocalPath(partition.Q(), folder));
+        const CString localFile(local.filePath("engine-pscp/bench.savf"));
+        const double engineGet = EngineSeconds("get", localFile, CString(home + "/bench.savf"), partition);
+        const double enginePut = EngineSeconds("put", localFile, CString(home + "/engine-up/bench.savf"), partition);
+        const QStringList common = {"-scp", "-batch", "-q", "-hostkey", peer.HostKeyFingerprint(), "-P",
+                                    QString::number(peer.Port(partition.Q())), "-i", peer.UserKeyFile()};
+        const QString remote = SshServerFixture::User() + "@127.0.0.1:";
+        const double pscpGet =
+            PscpSeconds(common + QStringList{remote + home + "/bench.savf", local.filePath("pscp/bench.savf")});
+        const double pscpPut =
+            PscpSeconds(common + QStringList{local.filePath("pscp/bench.savf"), remote + home + "/pscp-up/bench.savf"});
+        if (engineGet < 0 || enginePut < 0 || pscpGet < 0 || pscpPut < 0)
+            return 1;
+        const QString copies[] = {localFile.Q(), local.filePath("pscp/bench.savf"),
+                                  peer.LocalPath(partition.Q(), home + "/engine-up/bench.savf"),
+                                  peer.LocalPath(partition.Q(), home + "/pscp-up/bench.savf")};
+        for (const QString& copy : copies)
+            if (Digest(copy) != source)
+            {
+                std::fprintf(stderr, "%s: %s is not the whole save file\n", kName, copy.toLocal8Bit().constData());
+                return 1;
+            }
+        std::printf("pscp get: engine %.3f s, pscp %.3f s; put: engine %.3f s, pscp %.3f s\n", engineGet, pscpGet,
+                    enginePut, pscpPut);
+        worst = std::max({worst, engineGet / pscpGet, enginePut / pscpPut});
+        SetZebrunHelperFactory(nullptr);
+    }
     SecureFtpHelper::EndAllFTPHelpers();
     CFTPTransferEngine::Uninstall();
     std::printf("ratio %.3f\n", worst);

@@ -25,7 +25,9 @@
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
+#include "WindowRouting.h"
 #include "Workstation.h"
+#include "ZebrunHelper.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -41,6 +43,8 @@ constexpr int kRequestsComponent = 18;
 constexpr int kMinimumVRM = 720;
 constexpr int kKnowledgeBaseComponent = 19;
 constexpr int kSSHExplorerComponent = 12;
+constexpr int kConsoleComponent = 3;
+constexpr int kPellorComponent = 10;
 const char* const kProcedureFolder = "/QKVD/UserData/Vantrel/tmp/";
 const char* const kOwnerCommand = "CALL PGM(QZKMGUI/CHGOBJOWN) PARM('QZKMGUI')";
 
@@ -227,10 +231,30 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
             : FALSE;
 
     CString analysisSystem;
-    // The partition components browse over their console; the analysis-database choice of 3
-    // and 10 is not here yet, so they open without an analysis system, as the SSH Explorer does.
     if (!local && !partition)
         analysisSystem = system;
+    // A console's or Pellor server's window keeps its analysis tables on a host of the user's
+    // choice; the SSH Explorer needs none.
+    if (type == kConsoleComponent || type == kPellorComponent)
+    {
+        const std::unique_ptr<CZebrunHelper> helper = CreateZebrunHelper(GetSafeHwnd(), system, type);
+        if (!helper)
+            return refuse("No connection");
+        if (CVantrelPreferences::GetInt("DontShowSetAnalysisDBWindow", 0) == 0)
+        {
+            VANTREL_LOG("Creating modal dialog", LOG_INFO, kFunction);
+            if (!helper->AskAnalysisDatabase(parent->GetSafeHwnd(), type))
+            {
+                ShowReadyMessage(this);
+                return nullptr;
+            }
+        }
+        if (CVantrelPreferences::GetInt("AnalysisDBType", 0) == 0)
+        {
+            analysisSystem = helper->GetDefaultAnalysisSystem(system, systemType);
+            TrimUpper(analysisSystem);
+        }
+    }
 
     if (!analysisSystem.IsEmpty())
     {

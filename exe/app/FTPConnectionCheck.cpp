@@ -70,6 +70,7 @@ ConnectionInfoPtr CVantrelAppWnd::IsFTPConnectionAvailable(const CString& system
     // downloads through SQL.
     if (!info->m_pTransferSession)
         info->m_pTransferSession = std::make_unique<CFTPTransfer>(system, partition);
+    info->m_pTransferSession->UseMethod(method);
     if (method == TRANSFER_DISABLED)
     {
         code = kMethodDisabled;

@@ -214,6 +214,20 @@ void CVantrelAppWnd::OpenViewInfoRecords(std::vector<CCmdLineViewInfo>& records)
             }
             continue;
         }
+        if (type == "CFolderHalvosExplorer")
+        {
+            // A host explorer window; its view word ("GRAPHS", "WRKSPLF") picks its root.
+            CString view = record.m_strView;
+            view.MakeUpper();
+            const bool word = !view.IsEmpty() && view.SpanIncluding("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == view;
+            m_strPendingView = word ? view : CString();
+            CVantrelMDIChildWndEx* child = CreateComponentView(this, record.m_strSystem, 11, 0, m_strCurrentUser,
+                                                               nullptr, CString(), CString(), CString(), "Halvos");
+            m_strPendingView.Empty();
+            if (!child)
+                fail();
+            continue;
+        }
         if (OpenersIsComponentRoot(type))
         {
             CVantrelMDIChildWndEx* child = FindComponentView(record.m_strSystem, record.m_iComponentType);

@@ -2,6 +2,9 @@
 
 #include "ModuleTexts.h"
 
+#include <array>
+#include <iterator>
+
 namespace
 {
 struct ComponentRow
@@ -118,7 +121,17 @@ const NamePrefix kNamePrefixes[] = {
 
 CString GetComponentCode(int type)
 {
-    return Row(type).code;
+    // Every folder asks for its code: the texts are made once and shared.
+    static const auto codes = []
+    {
+        std::array<CString, std::size(kComponents) + 1> texts;
+        for (size_t i = 0; i < std::size(kComponents); ++i)
+            texts[i] = kComponents[i].code;
+        texts.back() = kOther.code;
+        return texts;
+    }();
+    const ComponentRow& row = Row(type);
+    return &row == &kOther ? codes.back() : codes[static_cast<size_t>(&row - kComponents)];
 }
 CString GetComponentName(int type)
 {

@@ -215,6 +215,14 @@ void CFTPTransfer::Close()
     m_iConnectedMethod = -1;
 }
 
+void CFTPTransfer::UseMethod(int method)
+{
+    if (method == m_iMethod)
+        return;
+    Close();
+    m_iMethod = method;
+}
+
 void CFTPTransfer::SetConnected(BOOL connected, int method)
 {
     m_bConnected = connected;

@@ -60,6 +60,9 @@ public:
     void Close();
     // Records the outcome of a test that set up no FTP session.
     void SetConnected(BOOL connected, int method);
+    // Takes the method the connection's settings now name: a session of another method is
+    // closed, so that nothing goes on by the method the user changed away from.
+    void UseMethod(int method);
 
     // The FTP connection, for FtpPutFile and the other WinINet calls; null while none.
     HINTERNET GetConnection() const { return m_hConnection; }

@@ -165,6 +165,14 @@ public:
         (void)system, (void)systemKind;
         return CString();
     }
+    // Asks modally, over the owner, for the host that holds the analysis tables of a console
+    // (3) or Pellor (10) window; true once the choice is stored. Without the partition layer
+    // nothing can be chosen.
+    virtual bool AskAnalysisDatabase(HWND owner, int componentType)
+    {
+        (void)owner, (void)componentType;
+        return false;
+    }
 
 protected:
     HWND m_hOwner;

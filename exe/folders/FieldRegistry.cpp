@@ -48,9 +48,13 @@ CString CFieldRegistry::GetListKeyPath(const CString& key)
 
 std::shared_ptr<CFieldRegistry::FieldsByName> CFieldRegistry::GetFieldsByName(CFolder* folder)
 {
+    return CFolder::IsValidFolder(folder) ? GetFieldsByName(folder, folder->GetColumnSetVersion()) : nullptr;
+}
+
+std::shared_ptr<CFieldRegistry::FieldsByName> CFieldRegistry::GetFieldsByName(CFolder* folder, const CString& key)
+{
     if (!CFolder::IsValidFolder(folder))
         return nullptr;
-    const CString key = folder->GetColumnSetVersion();
     RegistryMaps& maps = Maps();
     if (auto found = maps.byName.find(key); found != maps.byName.end())
         return found->second;
@@ -66,14 +70,20 @@ std::shared_ptr<CFieldRegistry::FieldsByName> CFieldRegistry::GetFieldsByName(CF
 
 std::shared_ptr<CFieldRegistry::FieldList> CFieldRegistry::GetRegisteredFieldDefinitions(CFolder* folder)
 {
+    return CFolder::IsValidFolder(folder) ? GetRegisteredFieldDefinitions(folder, folder->GetColumnSetVersion())
+                                          : nullptr;
+}
+
+std::shared_ptr<CFieldRegistry::FieldList> CFieldRegistry::GetRegisteredFieldDefinitions(CFolder* folder,
+                                                                                         const CString& key)
+{
     if (!CFolder::IsValidFolder(folder))
         return nullptr;
-    const CString key = folder->GetColumnSetVersion();
     RegistryMaps& maps = Maps();
     if (auto found = maps.definitions.find(key);
         found != maps.definitions.end() && found->second && !found->second->empty())
         return found->second;
-    const std::shared_ptr<FieldsByName> byName = GetFieldsByName(folder);
+    const std::shared_ptr<FieldsByName> byName = GetFieldsByName(folder, key);
     if (!byName || byName->empty())
         return nullptr;
     const FieldList* classDefs = folder->GetFieldDefinitions();
@@ -124,7 +134,11 @@ std::shared_ptr<CFieldRegistry::FieldList> CFieldRegistry::GetRegisteredFieldDef
 
 std::shared_ptr<CFieldRegistry::FieldIndex> CFieldRegistry::GetRegisteredFieldIndex(const CFolder* folder)
 {
-    const CString key = ColumnSetKey(folder);
+    return GetRegisteredFieldIndex(ColumnSetKey(folder));
+}
+
+std::shared_ptr<CFieldRegistry::FieldIndex> CFieldRegistry::GetRegisteredFieldIndex(const CString& key)
+{
     RegistryMaps& maps = Maps();
     auto found = maps.index.find(key);
     return found != maps.index.end() ? found->second : nullptr;

@@ -29,6 +29,10 @@ public:
     static std::shared_ptr<FieldList> GetRegisteredFieldDefinitions(CFolder* folder);
     static std::shared_ptr<FieldIndex> GetRegisteredFieldIndex(const CFolder* folder);
     static std::shared_ptr<FieldsByName> GetFieldsByName(CFolder* folder);
+    // The same for a folder whose column-set key the caller made already.
+    static std::shared_ptr<FieldList> GetRegisteredFieldDefinitions(CFolder* folder, const CString& key);
+    static std::shared_ptr<FieldIndex> GetRegisteredFieldIndex(const CString& key);
+    static std::shared_ptr<FieldsByName> GetFieldsByName(CFolder* folder, const CString& key);
     static CString GetFieldList(const CString& key, int kind);
     static void SetFieldList(const CString& key, const CString& list, int kind);
     static void ResetFieldList(const CString& key);

@@ -36,6 +36,19 @@ struct FolderSettings
     CString fetchSize;
 };
 
+// The naming separators, shared by every folder rather than made for each.
+const CString& SystemNaming()
+{
+    static const CString text("/");
+    return text;
+}
+
+const CString& SqlNaming()
+{
+    static const CString text(".");
+    return text;
+}
+
 const FolderSettings& CurrentFolderSettings()
 {
     thread_local FolderSettings settings;
@@ -60,6 +73,7 @@ void CFolder::InitState()
     CFolderLiveness::Enter(this);
     const FolderSettings& settings = CurrentFolderSettings();
     m_iExcludeSystemNames = settings.excludeSystemNames;
+    m_strQualifier = SystemNaming();
     m_bSortAscending = TRUE;
     m_strFetchSize = settings.fetchSize;
 }
@@ -99,9 +113,23 @@ CFolder::CFolder(CFolder* parent, const CString& system) : m_pParent(parent), m_
         if (m_doc.IsHalvosSystem() && m_doc.m_iComponentType != kSessionHistoryComponent)
             m_strServerVRM = system.IsEmpty() && !validParent->m_strServerVRM.IsEmpty() ? validParent->m_strServerVRM
                                                                                         : GetServerVRM();
-        StoreBinding(validParent->GetOwnerWindow(), m_pOwnerWnd, m_hOwnerWnd);
-        SetListView(validParent->GetListView());
-        SetTreeView(validParent->GetTreeView());
+        if (platform::IsMainThread())
+        {
+            // The parent's bindings as they stand: a read checks its window again, and a
+            // handle is never reused, so a closed window reads as none here too.
+            m_pOwnerWnd = validParent->m_pOwnerWnd;
+            m_hOwnerWnd = validParent->m_hOwnerWnd;
+            m_pListViewWnd = validParent->m_pListViewWnd;
+            m_hListView = validParent->m_hListView;
+            m_pTreeViewWnd = validParent->m_pTreeViewWnd;
+            m_hTreeView = validParent->m_hTreeView;
+        }
+        else
+        {
+            StoreBinding(validParent->GetOwnerWindow(), m_pOwnerWnd, m_hOwnerWnd);
+            SetListView(validParent->GetListView());
+            SetTreeView(validParent->GetTreeView());
+        }
     }
     else
     {
@@ -251,7 +279,14 @@ void CFolder::SetValue(int index, const CString& value)
     if (!IsValid() || index < 0)
         return;
     if (index >= static_cast<int>(m_vecValues.size()))
-        m_vecValues.resize(static_cast<size_t>(index) + 1);
+    {
+        // A row's values come one by one: room for the parent's whole column set at once.
+        const size_t size = static_cast<size_t>(index) + 1;
+        if (m_vecValues.capacity() < size && IsValidFolder(m_pParent) && m_pParent->m_pFieldDefs &&
+            m_pParent->m_pFieldDefs->size() >= size)
+            m_vecValues.reserve(m_pParent->m_pFieldDefs->size() + 1);
+        m_vecValues.resize(size);
+    }
     m_vecValues[static_cast<size_t>(index)] = value;
 }
 
@@ -465,7 +500,7 @@ void CFolder::SetConnection(const CString& connection, int type, const CString& 
         else if (type == 1)
             m_strConnection = "LOCAL_SQLITE";
     }
-    m_strQualifier = m_iConnectionType == 0 ? "/" : ".";
+    m_strQualifier = m_iConnectionType == 0 ? SystemNaming() : SqlNaming();
 }
 
 void CFolder::CopyComponentSettings(const CVantrelComponentDoc* doc)

@@ -16,6 +16,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class CListCtrl;
@@ -275,11 +277,30 @@ protected:
     static CString ColumnLabel(const CString& caption, const CString& column, int headingMode);
     static int ListHeadingMode(CVirtualList* list);
 
+    // The manager's column of each name a walk reads, looked up once a walk: every row of
+    // a window asks for the same names, mostly in the same order.
+    class PagedColumns
+    {
+    public:
+        // -1 when the result has no such column.
+        int Find(const CODBCDataManager* manager, const char* column);
+
+    private:
+        struct Entry
+        {
+            std::string name;
+            int column = -1;
+        };
+        std::vector<Entry> m_entries;
+        size_t m_next = 0;
+        size_t m_nameCount = 0;
+    };
     // One row of the data manager's fetched block, read by column name.
     struct PagedRow
     {
         CODBCDataManager* manager = nullptr;
         int row = 0;
+        PagedColumns* columns = nullptr;
         CString Text(const char* column) const;
         CString Value(const char* column) const { return Text(column).Trim(); }
     };
@@ -343,7 +364,7 @@ public:
     int m_iConnectionType = 0;
     CString m_strConnection;
     CString m_strConnectionText;
-    CString m_strQualifier = "/";
+    CString m_strQualifier; // "/" (system naming) unless the connection says "."
     int m_iExcludeSystemNames = 0;
     CString m_strTitleSuffix;
     CString m_strSortColumn;
@@ -359,6 +380,19 @@ public:
     bool m_bActiveCollectionFlag = true;
 
 private:
+    // Where FillValuesFrom reads and writes each field: the manager's column and the row's
+    // value index, worked out once for a column set, its index and a manager's result.
+    struct FillPlan
+    {
+        std::shared_ptr<FolderFieldList> defs;
+        std::shared_ptr<FolderFieldIndex> index;
+        unsigned long long manager = 0;
+        std::vector<CString> names;
+        std::vector<std::pair<int, int>> places;
+    };
+    const FillPlan* FillPlanFor(const CODBCDataManager* manager);
+    std::unique_ptr<FillPlan> m_pFillPlan;
+
     void InitState();
     IVantrelWindow* ReadBinding(IVantrelWindow* object, HWND handle) const;
     static void StoreBinding(IVantrelWindow* window, IVantrelWindow*& object, HWND& handle);

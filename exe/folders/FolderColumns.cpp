@@ -53,15 +53,17 @@ int ReadLengthField(const BYTE* raw, const CFolderField& lengthField)
 
 void CFolder::InitFieldDefinitions()
 {
-    m_pFieldDefs = CFieldRegistry::GetRegisteredFieldDefinitions(this);
-    m_pFieldIndex = CFieldRegistry::GetRegisteredFieldIndex(this);
-    m_strColumnSetKey = GetColumnSetVersion();
+    // The key is made once: a folder per list row comes through here.
+    const CString key = GetColumnSetVersion();
+    m_pFieldDefs = CFieldRegistry::GetRegisteredFieldDefinitions(this, key);
+    m_pFieldIndex = CFieldRegistry::GetRegisteredFieldIndex(IsValid() ? key : CString());
+    m_strColumnSetKey = key;
 }
 
 CString CFolder::GetColumnSetVersion() const
 {
     const CString code = m_doc.m_strComponentCode.IsEmpty() ? CString("BA") : m_doc.m_strComponentCode;
-    return code + CString::Formatted("%d", m_iFolderType);
+    return code + QString::number(m_iFolderType);
 }
 
 CFolderField CFolder::GetFieldDefinition(int index) const

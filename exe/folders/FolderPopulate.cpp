@@ -4,6 +4,7 @@
 
 #include "AppWndLink.h"
 #include "Clock.h"
+#include "FieldRegistry.h"
 #include "FolderListView.h"
 #include "FolderTreeView.h"
 #include "HostApi.h"
@@ -200,10 +201,34 @@ int NearestShownRowBefore(IFolderListView* view, int row)
 }
 } // namespace
 
+int CFolder::PagedColumns::Find(const CODBCDataManager* manager, const char* column)
+{
+    if (manager->m_vecColumnNames.size() != m_nameCount)
+    {
+        m_entries.clear();
+        m_next = 0;
+        m_nameCount = manager->m_vecColumnNames.size();
+    }
+    if (m_next < m_entries.size() && m_entries[m_next].name == column)
+        return m_entries[m_next++].column;
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].name == column)
+        {
+            m_next = i + 1;
+            return m_entries[i].column;
+        }
+    m_entries.push_back({column, manager->FindColumnName(CString(column))});
+    m_next = m_entries.size();
+    return m_entries.back().column;
+}
+
 CString CFolder::PagedRow::Text(const char* column) const
 {
     CString text;
-    manager->GetFieldValue(column, text, row);
+    if (!columns)
+        manager->GetFieldValue(column, text, row);
+    else if (const int found = columns->Find(manager, column); found >= 0)
+        manager->GetCachedText(found, text, row);
     return text;
 }
 
@@ -223,6 +248,7 @@ int CFolder::WalkPagedRows(int first, int count, const std::function<RowStep(con
     if (!manager)
         return 0;
     const long records = manager->GetRecordCount();
+    PagedColumns columns;
     bool refilled = false;
     for (int row = first; row < first + count && row < records; ++row)
     {
@@ -236,7 +262,7 @@ int CFolder::WalkPagedRows(int first, int count, const std::function<RowStep(con
         if (m_pChildren && row < static_cast<int>(m_pChildren->size()) && (*m_pChildren)[static_cast<size_t>(row)])
             continue;
         manager->m_lCurrentRow = row;
-        const RowStep step = makeRow(PagedRow{manager, row});
+        const RowStep step = makeRow(PagedRow{manager, row, &columns});
         if (step == RowStep::Fail)
             return 0;
         if (step == RowStep::EndOfWindow)
@@ -315,6 +341,58 @@ int CFolder::FillValuesFromDataManager(CFolder* child)
     return FillValuesFrom(GetDataManager(), child);
 }
 
+namespace
+{
+// The manager's names as they were: the same strings shared, or equal ones.
+bool SameNames(const std::vector<CString>& kept, const std::vector<CString>& names)
+{
+    if (kept.size() != names.size())
+        return false;
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (kept[i].Q().constData() != names[i].Q().constData() && kept[i] != names[i])
+            return false;
+    return true;
+}
+
+CString& YesNoText(CString& value)
+{
+    if (value == "NO")
+        value = "No";
+    else if (value == "YES")
+        value = "Yes";
+    return value;
+}
+} // namespace
+
+const CFolder::FillPlan* CFolder::FillPlanFor(const CODBCDataManager* manager)
+{
+    // A row's value index comes from its parent's column index, as GetColumnIndex finds it.
+    if (!m_pFieldIndex)
+        m_pFieldIndex = CFieldRegistry::GetRegisteredFieldIndex(this);
+    if (!m_pFieldIndex)
+        return nullptr;
+    if (!m_pFillPlan)
+        m_pFillPlan = std::make_unique<FillPlan>();
+    FillPlan& plan = *m_pFillPlan;
+    if (plan.defs == m_pFieldDefs && plan.index == m_pFieldIndex && plan.manager == manager->m_nSerial &&
+        SameNames(plan.names, manager->m_vecColumnNames))
+        return &plan;
+    plan.defs = m_pFieldDefs;
+    plan.index = m_pFieldIndex;
+    plan.manager = manager->m_nSerial;
+    plan.names = manager->m_vecColumnNames;
+    plan.places.clear();
+    for (const CFolderField& field : *m_pFieldDefs)
+    {
+        if (field.m_strColumn.IsEmpty())
+            continue;
+        const auto found = m_pFieldIndex->find(field.m_strColumn);
+        plan.places.emplace_back(manager->FindColumnName(field.m_strColumn),
+                                 found != m_pFieldIndex->end() ? found->second : -1);
+    }
+    return &plan;
+}
+
 int CFolder::FillValuesFrom(CODBCDataManager* manager, CFolder* child)
 {
     if (!manager)
@@ -323,19 +401,28 @@ int CFolder::FillValuesFrom(CODBCDataManager* manager, CFolder* child)
         return 1;
     if (m_pFieldDefs->empty())
         return 0;
+    if (const FillPlan* plan = child->GetParent() == this ? FillPlanFor(manager) : nullptr)
+    {
+        // The same reads and writes as below, without a name lookup per field and row.
+        for (const auto& [column, index] : plan->places)
+        {
+            CString value;
+            if (column >= 0)
+                manager->GetCachedText(column, value, manager->m_lCurrentRow);
+            if (index >= 0)
+                child->SetValue(index, YesNoText(value));
+        }
+        return static_cast<int>(m_pFieldDefs->size());
+    }
     for (const CFolderField& field : *m_pFieldDefs)
     {
         if (field.m_strColumn.IsEmpty())
             continue;
         CString value;
         manager->GetFieldValue(field.m_strColumn, value);
-        if (value == "NO")
-            value = "No";
-        else if (value == "YES")
-            value = "Yes";
         const int index = child->GetColumnIndex(field.m_strColumn);
         if (index >= 0)
-            child->SetValue(index, value);
+            child->SetValue(index, YesNoText(value));
     }
     return static_cast<int>(m_pFieldDefs->size());
 }

@@ -87,8 +87,9 @@ private:
     // Transfers the collected batch: 0 done, -1 failure, 2 another batch runs, 3 the
     // secure transfer failed; the status text is the last record's.
     int TransferFiles(CString& status);
-    // One file of a batch through the WinINet FTP connection, with its progress lines.
-    static void TransferWinInetFile(HINTERNET connection, CommandInfo& item, const CString& prefix, int position,
+    // One file of a batch through the WinINet FTP connection, with its progress lines;
+    // false, its status set, when it did not move.
+    static bool TransferWinInetFile(HINTERNET connection, CommandInfo& item, const CString& prefix, int position,
                                     const CString& count, std::vector<char>& buffer);
     // A transfer entry through the system's transfer session.
     static int RunFTPCommand(CommandInfo& info);

@@ -15,6 +15,7 @@
 #include "TextHelpers.h"
 #include "TransferMethods.h"
 #include "VantrelClipboard.h"
+#include "VantrelPreferences.h"
 #include "ZebrunHelper.h"
 
 #include <QtCore/QFile>
@@ -29,7 +30,9 @@ int CRemoteCommandQueue::RunFTPCommand(CommandInfo& info)
                 "CRemoteCommand::RunFTPCommand");
     ConnectionInfoPtr record = appWnd->GetConnectionInfo(info.m_strSystem);
     CString errorText;
-    if (!record || !record->m_pTransferSession)
+    // A session of a method the connection no longer names is tested anew by the one it names.
+    const int configured = CVantrelPreferences::GetConnectionFTPMethod(info.m_strSystem, info.m_bOwnSettingsKey);
+    if (!record || !record->m_pTransferSession || record->m_pTransferSession->GetMethod() != configured)
     {
         for (int attempt = 0; attempt < 2; ++attempt)
         {
@@ -297,10 +300,16 @@ int CRemoteCommandQueue::TransferFiles(CString& status)
         }
         if (method == TRANSFER_WININET)
         {
-            TransferWinInetFile(connection, item, prefix, static_cast<int>(i) + 1, count, buffer);
+            const bool moved = TransferWinInetFile(connection, item, prefix, static_cast<int>(i) + 1, count, buffer);
             if (last)
             {
                 LogTransfer(prefix + "Batch transfer completed");
+                // The last entry stands for its own file: one that did not move is no success.
+                if (!moved)
+                {
+                    status = item.m_strStatus;
+                    return -1;
+                }
                 return 0;
             }
             continue;
@@ -359,7 +368,7 @@ int CRemoteCommandQueue::TransferFiles(CString& status)
     return 0;
 }
 
-void CRemoteCommandQueue::TransferWinInetFile(HINTERNET connection, CommandInfo& item, const CString& prefix,
+bool CRemoteCommandQueue::TransferWinInetFile(HINTERNET connection, CommandInfo& item, const CString& prefix,
                                               int position, const CString& count, std::vector<char>& buffer)
 {
     const DWORD flags =
@@ -384,7 +393,7 @@ void CRemoteCommandQueue::TransferWinInetFile(HINTERNET connection, CommandInfo&
     if (!download && !file.open(QIODevice::ReadOnly))
     {
         fail(CString::Formatted("%sUpload FAILED - cannot open local file %s", prefix, item.m_strLocalPath));
-        return;
+        return false;
     }
     HINTERNET remoteFile =
         FtpOpenFile(connection, remote.GetString(), download ? GENERIC_READ : GENERIC_WRITE, flags, 0);
@@ -393,14 +402,14 @@ void CRemoteCommandQueue::TransferWinInetFile(HINTERNET connection, CommandInfo&
         fail(download
                  ? CString::Formatted("%sDownload FAILED - FtpOpenFile error %s", prefix, ErrorText())
                  : CString::Formatted("%sUpload FAILED on FtpOpenFile to %s - error %s", prefix, remote, ErrorText()));
-        return;
+        return false;
     }
     if (download && !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
     {
         InternetCloseHandle(remoteFile);
         fail(CString::Formatted("%sDownload FAILED - Cannot create local file, error %s", prefix,
                                 CString(file.errorString())));
-        return;
+        return false;
     }
     const double totalMB = download ? expected : static_cast<double>(static_cast<quint32>(file.size()) >> 20);
     double doneBytes = 0;
@@ -497,8 +506,9 @@ void CRemoteCommandQueue::TransferWinInetFile(HINTERNET connection, CommandInfo&
         }
         else
             LogTransfer(CString::Formatted("%sUpload failed %s: See previous messages", prefix, remote));
-        return;
+        return false;
     }
     LogTransfer(CString::Formatted(download ? "%sDownloaded (%d/%s) %s - (100%%)" : "%sUploaded (%d/%s) %s - (100%%)",
                                    prefix, position, count, shown));
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "CRuntimeClass.h"
+#include "FolderHalvosExplorer.h"
 #include "FolderLinks.h"
 #include "FoldersResourceIds.h"
 #include "HostObjectLinks.h"
@@ -64,6 +65,13 @@ CFolderGraphSearch::CFolderGraphSearch(CFolder* parent) : CFolderSubRoot(parent,
 {
     SetValue(0, "Graphs");
     SetValue(1, "Work with graphs defined in Vantrel");
+}
+
+CString CFolderGraphSearch::GetViewInfo(CString& title)
+{
+    if (GetParent())
+        return CFolderSubRoot::GetViewInfo(title);
+    return CFolderHalvosExplorer::WindowViewInfo(m_strSystem, "GRAPHS", GetValue(0), title);
 }
 
 CFolderGraphSearchData* CFolderGraphSearch::AddFound(const CReportCatalogEntry& entry, BOOL graph,

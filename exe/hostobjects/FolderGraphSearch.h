@@ -25,6 +25,8 @@ public:
     BOOL BuildList() override;
     void SetupListColumns(CVirtualList* list) override;
     UINT GetMenuId() override;
+    // At the top of a graph-search window: that window's bookmark.
+    CString GetViewInfo(CString& title) override;
     bool IsExplorable() override { return true; }
     bool IsLeafInTree() override { return true; }
     bool CanEditFields() override { return false; }

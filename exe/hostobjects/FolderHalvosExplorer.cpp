@@ -33,6 +33,24 @@ UINT CFolderHalvosExplorer::GetMenuId()
     return IDR_HALVOS_EXPLORER_MENU;
 }
 
+CString CFolderHalvosExplorer::GetViewInfo(CString& title)
+{
+    if (GetParent())
+        return CFolderRoot::GetViewInfo(title);
+    return WindowViewInfo(m_strSystem, m_doc.m_strWorkWithKind, GetValue(0), title);
+}
+
+CString CFolderHalvosExplorer::WindowViewInfo(const CString& system, const CString& view, const CString& rootTitle,
+                                              CString& title)
+{
+    // The view word goes into the link as a word: anything else would end or change it.
+    for (int i = 0; i < view.GetLength(); ++i)
+        if (!(view[i] >= 'A' && view[i] <= 'Z'))
+            return CString();
+    title = "Halvos Explorer - " + system + (rootTitle.IsEmpty() || rootTitle == system ? CString() : " " + rootTitle);
+    return "type=CFolderHalvosExplorer,sys=" + system + ",comp=BA" + (view.IsEmpty() ? CString() : ",view=" + view);
+}
+
 std::vector<CFolderHalvosExplorer::Child> CFolderHalvosExplorer::PlanChildren(const Facts& facts)
 {
     if (!facts.library.IsEmpty())

@@ -21,6 +21,13 @@ public:
 
     BOOL BuildList() override;
     UINT GetMenuId() override;
+    // At the top of its own window: the window's bookmark, with its view word when it has
+    // one; under another root, the root's.
+    CString GetViewInfo(CString& title) override;
+    // The bookmark of a host explorer window of the system with that view word ("GRAPHS",
+    // "WRKSPLF"; empty: none), and its title.
+    static CString WindowViewInfo(const CString& system, const CString& view, const CString& rootTitle,
+                                  CString& title);
 
     // The children the root makes, in order. The graph search, the integrated file system's
     // root and the find-collection results come from the makers their subsystems register:

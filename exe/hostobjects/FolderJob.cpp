@@ -169,6 +169,9 @@ void CFolderJob::OpenJobSheet(const CActiveJobRecord& record)
     auto sheet = std::make_unique<CActiveJobSheet>(GetDataManager(), m_strSystem, record,
                                                    owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, 0,
                                                    0, CString());
+    // The sheet belongs to the job's node, which closes it when it goes.
+    sheet->m_pOwnerFolder = this;
+    sheet->m_bOwnerManaged = TRUE;
     CMainFrameLink* frame = GetMainFrame();
     if (sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, GetOpenSheets()))
         sheet.release();

@@ -46,7 +46,10 @@ CString CActiveJobPageJVMArgs::ReportText(const std::vector<ReportLine>& lines)
 BOOL CActiveJobPageJVMArgs::ReadJvmReport(const CString& option, std::vector<ReportLine>& lines)
 {
     NewQuery();
-    RunCommand(PrintCommand(QualifiedJobText(), option));
+    // A job without a JVM prints nothing: an older report of today is another job's, so the
+    // page stays empty, as for no report at all.
+    if (!RunCommand(PrintCommand(QualifiedJobText(), option)))
+        return FALSE;
     UseStatement(SpooledFileStatement("QPJVAWRKVM"));
     if (!m_pDataManager->RetrieveAllRecordsIntoCache(FALSE, 1000, FALSE, FALSE, FALSE, -1))
     {

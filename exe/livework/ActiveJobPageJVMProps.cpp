@@ -45,7 +45,10 @@ std::vector<std::array<CString, 4>> CActiveJobPageJVMProps::Compare(const Proper
 
 BOOL CActiveJobPageJVMProps::LoadProperties(const CString& option, PropertyMap& map)
 {
-    RunCommand(CActiveJobPageJVMArgs::PrintCommand(QualifiedJobText(), option));
+    // A job without a JVM prints nothing: no properties, as for no report (an older report
+    // of today is another job's).
+    if (!RunCommand(CActiveJobPageJVMArgs::PrintCommand(QualifiedJobText(), option)))
+        return TRUE;
     UseStatement(SpooledFileStatement("QPJVAWRKVM"));
     if (!m_pDataManager->RetrieveAllRecordsIntoCache(FALSE, 1000, FALSE, FALSE, FALSE, -1))
         return FALSE;

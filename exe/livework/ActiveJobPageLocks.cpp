@@ -144,10 +144,14 @@ void CActiveJobPageLocks::OpenPane(SystemPaneKind kind)
     request.m_kind = kind;
     request.m_strSystem = m_strSystemName;
     request.m_strLibrary = library;
-    request.m_strObject = object;
-    // The tables pane takes the file as its table, without a type.
-    if (kind != SystemPaneKind::Tables)
+    // The tables pane takes the file as its table filter, without a type.
+    if (kind == SystemPaneKind::Tables)
+        request.m_strFilter = object;
+    else
+    {
+        request.m_strObject = object;
         request.m_strType = type;
+    }
     GetConnectionListHost().OpenSystemPane(request);
 }
 

@@ -49,9 +49,9 @@ void CActiveJobPageReport::UseStatement(const CString& statement)
         m_pDefinition->SetNewSQL(statement);
 }
 
-void CActiveJobPageReport::RunCommand(const CString& command)
+BOOL CActiveJobPageReport::RunCommand(const CString& command)
 {
-    m_pDataManager->RunCLCommand(command, TRUE, TRUE, CString());
+    return m_pDataManager->RunCLCommand(command, TRUE, TRUE, CString());
 }
 
 BOOL CActiveJobPageReport::RetrieveRows(int blockSize)

@@ -26,8 +26,8 @@ protected:
     void ReleaseQuery();
     // The statement as the page's report SQL.
     void UseStatement(const CString& statement);
-    // The command run on the page's connection (its outcome not looked at).
-    void RunCommand(const CString& command);
+    // The command run on the page's connection; FALSE when the host refused it.
+    BOOL RunCommand(const CString& command);
     // "number/user/name" of the page's job.
     CString QualifiedJobText() const { return m_strJobNumber + "/" + m_strJobUser + "/" + m_strJobName; }
     // The current statement's rows into the cache; FALSE when that fails or gives none.

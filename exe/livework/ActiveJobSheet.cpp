@@ -173,9 +173,14 @@ void CActiveJobSheet::AddPages()
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
     m_bPagesAdded = TRUE;
-    // A sheet opened from a message shows the message first.
+    // A sheet opened from a message shows the message first; the caller's start page still
+    // names the page it meant.
     if (!m_strMessageId.IsEmpty())
+    {
         AddPropertyPage(&m_pageMsg, 0, "Message");
+        if (m_nStartPage < kStartPageTemplateFloor)
+            ++m_nStartPage;
+    }
     if (m_bActive)
     {
         AddPropertyPage(&m_pageCallStack, 0, "Call stack");

@@ -1,5 +1,6 @@
 #include "ObjectSheetOpener.h"
 
+#include "AppPropertyPage.h"
 #include "AppPropertySheet.h"
 #include "MainFrameLink.h"
 #include "SheetFactories.h"
@@ -15,6 +16,13 @@ BOOL OpenTypedSheet(const char* className, CWnd* owner, CMainFrameLink* frame, S
     CAppPropertySheet* sheet = factory(owner, request);
     if (!sheet)
         return FALSE;
+    // A page's sheet passes on the explorer node it was opened for.
+    if (auto* page = dynamic_cast<CAppPropertyPage*>(owner))
+        if (CAppPropertySheet* from = page->GetPropertySheet(); from && from->m_pOwnerFolder)
+        {
+            sheet->m_pOwnerFolder = from->m_pOwnerFolder;
+            sheet->m_bOwnerManaged = TRUE;
+        }
     if (sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, openSheets))
         return TRUE;
     delete sheet;

@@ -10,6 +10,7 @@
 #include "TextHelpers.h"
 #include "VantrelClipboard.h"
 #include "VantrelPreferences.h"
+#include "VantrelSetAnalysisDBDlg.h"
 #include "VantrelSystemSelectionDlg.h"
 #include "WindowRouting.h"
 #include "Workstation.h"
@@ -123,6 +124,12 @@ CString CPartitionHelper::GetDefaultAnalysisSystem(const CString&, const CString
     result = dialog.m_strSystems;
     CVantrelPreferences::SetString("VantrelAnalysisSystem", result, TRUE);
     return result;
+}
+
+bool CPartitionHelper::AskAnalysisDatabase(HWND owner, int componentType)
+{
+    CVantrelSetAnalysisDBDlg dialog(m_strSystem, componentType, CWnd::FromHandle(owner));
+    return dialog.DoModal() == IDOK;
 }
 
 CString CPartitionHelper::SessionKey(const CString& system, int session)

@@ -42,6 +42,7 @@ public:
     void SetCollectionSystems();
     void SetSession(int session) override { m_iSession = session; }
     CString GetDefaultAnalysisSystem(const CString& system, const CString& systemKind) override;
+    bool AskAnalysisDatabase(HWND owner, int componentType) override;
     // Stores the analysis system; an empty name clears it and asks for one at once.
     void SetDefaultAnalysisSystem(const CString& system);
 

@@ -111,14 +111,9 @@ bool CPartitionHelper::RunSSHScript(const CString& script, CString& inputFile, C
             VANTREL_LOG("The output " + outputFile + " cannot be opened", LOG_ERROR, "CZebrunHelper::RunSSHScript");
     };
 
-    if (sessionMode == 2)
+    // Waits until the session has taken its script: its output is then complete.
+    const auto waitTaken = [&]()
     {
-        if (!EnsureSSHSession(m_strSystem, m_iSession))
-            return false;
-        if (!CopyWhole(inputFile, sessionInput) || !CopyWhole(inputFile, sessionGo))
-            return false;
-        if (!wait)
-            return true;
         while (QFile::exists(sessionInput.Q()))
         {
             if (!IsSSHSessionRunning(m_strSystem, m_iSession))
@@ -142,9 +137,27 @@ bool CPartitionHelper::RunSSHScript(const CString& script, CString& inputFile, C
         QFile::remove(sessionGo.Q());
         openOutput();
         return true;
+    };
+
+    if (sessionMode == 2)
+    {
+        if (!EnsureSSHSession(m_strSystem, m_iSession))
+            return false;
+        if (!CopyWhole(inputFile, sessionInput) || !CopyWhole(inputFile, sessionGo))
+            return false;
+        if (!wait)
+            return true;
+        return waitTaken();
     }
     if (sessionMode == 1)
+    {
+        // One console per session: a second one would take the first one's scripts.
+        EndHelperProcess(key);
+        // The console starts on the session's own input, whatever file the script was written to.
+        if (inputFile.Q() != sessionInput.Q() && !CopyWhole(inputFile, sessionInput))
+            return false;
         inputFile = sessionInput;
+    }
 
     CVantrelAppWndLink* appWnd = GetAppWnd();
     const ConnectionInfoPtr info = appWnd ? appWnd->GetConnectionInfo(m_strSystem) : nullptr;
@@ -204,7 +217,12 @@ bool CPartitionHelper::RunSSHScript(const CString& script, CString& inputFile, C
         return false;
     }
     if (sessionMode > 0)
+    {
         KeepHelperProcess(key, process.hProcess);
+        // A session opened with its own commands is read once it has run them.
+        if (wait)
+            return waitTaken();
+    }
     else if (wait)
     {
         while (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT)

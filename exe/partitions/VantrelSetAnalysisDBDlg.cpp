@@ -4,6 +4,7 @@
 #include "ComponentTypes.h"
 #include "DocumentOpener.h"
 #include "PartitionDialogIds.h"
+#include "ProgramCaches.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "WindowStyles.h"
@@ -81,5 +82,7 @@ void CVantrelSetAnalysisDBDlg::OnOK()
     CVantrelPreferences::SetString(kSystemKey, m_strAnalysisSystem, TRUE);
     CVantrelPreferences::SetInt(kTypeKey, m_iAnalysisDBType, TRUE);
     CVantrelPreferences::SetInt(kDontShowKey, m_iDontShow, TRUE);
+    // What was read for the former analysis system is read again.
+    CProgramCaches::ClearAll();
     CVantrelDlg::OnOK();
 }

@@ -134,7 +134,8 @@ BOOL CODBCDataManager::RetrieveAllRecordsIntoCache(BYTE noRowLimit, int rowLimit
         }
         ResetRowCounters(-1, -1);
         m_iColumnCount = 0;
-        if (!m_bNoRowLimit || !IsHost())
+        // The counting procedure runs the statement's text: bound values would not reach it.
+        if (!m_bNoRowLimit || !IsHost() || !m_vecParameters.empty())
             OpenSQLStatement(CString());
         else
         {

@@ -69,9 +69,10 @@ constexpr std::array kTokenKinds{
     TokenKindRow{"<<WBMETRIC>>", K::Expression},
     TokenKindRow{"<<DSASP>>", K::Number},
     TokenKindRow{"<<QDDASP>>", K::Number},
-    TokenKindRow{"<<DSTYPE>>", K::Text},
+    // The ASP selection's disk types and models: lists of literals.
+    TokenKindRow{"<<DSTYPE>>", K::QuotedList},
     TokenKindRow{"<<DMFLAG>>", K::Text},
-    TokenKindRow{"<<DSMDLN>>", K::Text},
+    TokenKindRow{"<<DSMDLN>>", K::QuotedList},
     TokenKindRow{"<<OBJDESC>>", K::Text},
     TokenKindRow{"<<OBJTYPE>>", K::Text},
     TokenKindRow{"<<DSKDESC>>", K::Text},
@@ -168,7 +169,9 @@ bool IsQuotedItem(const CString& text, bool listItem = false)
 {
     if (IsNumberText(text))
         return true;
-    const CString inside = text.Mid(1, text.GetLength() - 2);
+    // One literal: an apostrophe inside only as a doubled pair.
+    CString inside = text.Mid(1, text.GetLength() - 2);
+    inside.Replace("''", "");
     return text.GetLength() >= 2 && text.Left(1) == "'" && text.Right(1) == "'" && inside.Find('\'') < 0 &&
            (!listItem || inside.Find(',') < 0);
 }

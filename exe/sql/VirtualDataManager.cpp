@@ -180,20 +180,24 @@ bool SameNameNoCase(const CString& name, const CString& column)
 }
 } // namespace
 
+int CVirtualDataManager::FindColumnName(const CString& column) const
+{
+    const int length = column.GetLength();
+    for (size_t i = 0; i < m_vecColumnNames.size(); ++i)
+        // Names that match without case have the same length: the length test skips most.
+        if (m_vecColumnNames[i].GetLength() == length && SameNameNoCase(m_vecColumnNames[i], column))
+            return static_cast<int>(i);
+    return -1;
+}
+
 BOOL CVirtualDataManager::GetFieldValue(const CString& column, CString& value, long row, int)
 {
     value.Empty();
-    const int length = column.GetLength();
-    for (size_t i = 0; i < m_vecColumnNames.size(); ++i)
-    {
-        // Names that match without case have the same length: the length test skips most.
-        if (m_vecColumnNames[i].GetLength() == length && SameNameNoCase(m_vecColumnNames[i], column))
-        {
-            GetCachedText(static_cast<int>(i), value, row < 0 ? m_lCurrentRow : row);
-            return TRUE;
-        }
-    }
-    return FALSE;
+    const int found = FindColumnName(column);
+    if (found < 0)
+        return FALSE;
+    GetCachedText(found, value, row < 0 ? m_lCurrentRow : row);
+    return TRUE;
 }
 
 BOOL CVirtualDataManager::GetCellText(int column, CString& text, long row, int)

@@ -101,6 +101,8 @@ public:
     void MoveFirstRow() { m_lCurrentRow = 0; }
     BOOL IsEOF() const;
     void MoveNextRow();
+    // The result's column of a name, matched without case; -1 when none.
+    int FindColumnName(const CString& column) const;
     // FALSE, with the text empty, when no column has that name.
     virtual BOOL GetFieldValue(const CString& column, CString& value, long row = -1, int flag = 0);
     // FALSE for a column outside the column count.

@@ -21,6 +21,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
 
 #include <string>
@@ -90,6 +91,8 @@ struct ListedLine
 {
     CString name;
     std::vector<CString> fields = std::vector<CString>(8);
+    // The time of a date listed day first with its seconds ("05 Jan 2019 12:30:45").
+    CString time;
     CString sortKey;
     bool isLong = false;
 };
@@ -112,7 +115,17 @@ bool SplitListedLine(const CString& raw, ListedLine& line)
     }
     if (words.size() == 8 && at < text.size())
     {
-        line.name = CString(text.mid(at + 1));
+        QString rest = text.mid(at + 1);
+        // A date listed day first carries its time as a fourth word, which is not the name's.
+        static const QRegularExpression dayFirst(QStringLiteral("^[0-9]{1,2},[A-Za-z]{3},[0-9]{4}$"));
+        static const QRegularExpression timeWord(QStringLiteral("^ *([0-9]{2}:[0-9]{2}:[0-9]{2}) (.+)$"));
+        const QRegularExpressionMatch time = timeWord.match(rest);
+        if (dayFirst.match((words[5] + "," + words[6] + "," + words[7]).Q()).hasMatch() && time.hasMatch())
+        {
+            line.time = CString(time.captured(1));
+            rest = time.captured(2);
+        }
+        line.name = CString(rest);
         line.fields = words;
         line.isLong = true;
     }
@@ -485,7 +498,10 @@ void CFTPLister::MakeFolders(const CString& listing, const CString& directory, C
         folder->SetValue(0, name);
         SetListedValue(folder, "DATA_SIZE", isFile ? ListedSizeText(line.fields[4]) : CString());
         SetListedValue(folder, "MODIFIED_DATE",
-                       FileListDateToTimestamp(line.fields[5] + " " + line.fields[6] + " " + line.fields[7]));
+                       line.time.IsEmpty()
+                           ? FileListDateToTimestamp(line.fields[5] + " " + line.fields[6] + " " + line.fields[7])
+                           : FileListDateToTimestamp(line.fields[5].Q().rightJustified(2, QLatin1Char('0')) + " " +
+                                                     line.fields[6] + " " + line.fields[7] + " " + line.time));
         SetListedValue(folder, "OBJECT_TYPE", objectType);
         SetListedValue(folder, "ATTR", authorities);
         SetListedValue(folder, "OWNER", line.fields[2]);

@@ -278,8 +278,10 @@ int CFTPTransferEngine::TransferSSH(Command& command, bool download)
         return 2;
     }
     CString errorText;
+    // The copy runs to its end whatever it moved: a batch whose line says it failed is no success.
     const bool done = helper->TransferFilesSSH({local}, {remote}, remote, errorText, download,
-                                               command.info.m_bTransferOption != 0, command.info.m_iShowWindow);
+                                               command.info.m_bTransferOption != 0, command.info.m_iShowWindow) &&
+                      errorText.Find(" Transfer FAILED ") < 0;
     const CString paths = download ? remote + " to " + local : local + " to " + remote;
     const CString verb = download ? "get" : "put";
     if (done)
@@ -300,8 +302,22 @@ int CFTPTransferEngine::DownloadSQL(Command& command)
     {
         CUtil util(command.transfer.GetSystem(), 0, command.Frame());
         const BOOL copied = util.CopyIFSFileThroughSQL(command.transfer.GetSystem(), command.remote, command.local);
+        CString reason;
+        if (!copied)
+        {
+            // Why the read brought nothing: no such file, or more than one SQL read takes.
+            CString changed;
+            CString size;
+            CString content;
+            if (!util.GetIFSFileInfo(command.transfer.GetSystem(), command.remote, changed, size, content) ||
+                size.Trim().IsEmpty())
+                reason = " - the file was not found";
+            else if (TextToInt64(size) >= kIFSFileSizeLimit)
+                reason = " - the file's " + size + CString::Formatted(" bytes are more than the %d an SQL read takes",
+                                                                      kIFSFileSizeLimit);
+        }
         command.Status(command.Prefix() + "SQL get " + (copied ? "OK " : "ERROR ") + paths + " (" +
-                           command.Elapsed() + " ms)",
+                           command.Elapsed() + " ms)" + reason,
                        copied ? LOG_INFO : LOG_DEBUG);
         command.Stamp();
         return copied ? 0 : -1;

@@ -6,6 +6,7 @@
 #include "CDataExchange.h"
 #include "CEdit.h"
 #include "CodeLookups.h"
+#include "CollectionTransferCommands.h"
 #include "ComponentTypes.h"
 #include "ConnectionInfo.h"
 #include "ConnectionStatusHost.h"
@@ -22,8 +23,10 @@
 #include "HostNames.h"
 #include "LocalFileHelpers.h"
 #include "MainFrm.h"
+#include "Quoting.h"
 #include "SendToKVDPassword.h"
 #include "SystemComboBox.h"
+#include "TextHelpers.h"
 #include "TreeLinks.h"
 #include "VantrelComponentDoc.h"
 #include "VantrelPreferences.h"
@@ -546,11 +549,20 @@ BOOL CVantrelTransferCollectionDlg::CheckRemoteASPExists()
         release = release.Mid(1, 1) + release.Mid(3, 1) + release.Mid(5, 1);
     if (std::atoi(release.ToStdString().c_str()) < 720)
         return TRUE;
+    // A pool by number or, an independent one, by its device name; the value goes in as a
+    // literal only once it is one of those.
+    CString asp = m_strTargetASP;
+    asp.Trim();
+    asp.MakeUpper();
+    if (!CollectionTransfer::IsUsableASP(asp))
+        return FALSE;
+    const bool number = CollectionTransfer::IsNumberASP(asp);
+    const CString where = number ? "ASP_NUMBER = " + CString::Formatted("%d", TextToInt(asp))
+                                 : "DEVICE_DESCRIPTION_NAME = " + SqlLiteral(asp);
     LookupRows rows;
-    return RunLookupQueryOnDataManager(GetTargetSystemName(),
-                                       "SELECT ASP_NUMBER FROM QSYS2/ASP_INFO WHERE ASP_NUMBER = ?", {m_strTargetASP},
-                                       1, this, rows) &&
-           rows.rows.size() == 1 && rows.Value(0, "ASP_NUMBER") == m_strTargetASP;
+    return RunLookupQueryOnDataManager(GetTargetSystemName(), "SELECT ASP_NUMBER FROM QSYS2/ASP_INFO WHERE " + where,
+                                       {}, 1, this, rows) &&
+           rows.rows.size() == 1;
 }
 
 BOOL CVantrelTransferCollectionDlg::FailsChecks(CString& message)

@@ -39,6 +39,7 @@ const std::map<std::string, std::vector<Target>>& Targets()
         {"CHGDTAARA", {{"DTAARA", 0, "*DTAARA"}}},
         {"DLTDTAARA", {{"DTAARA", 0, "*DTAARA"}}},
         {"CPYSPLF", {{"TOFILE", 1, "*FILE"}}},
+        {"CPYTOIMPF", {{"FROMFILE", 0, "*FILE"}}},
         {"CRTDUPOBJ", {{"FROMLIB", 1, "*LIB"}, {"TOLIB", 3, "*LIB"}}},
         {"MOVOBJ", {{"OBJ", 0, "@"}, {"TOLIB", 2, "*LIB"}}},
         {"RNMOBJ", {{"OBJ", 0, "@"}}},

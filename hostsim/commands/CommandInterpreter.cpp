@@ -93,7 +93,8 @@ bool CommandInterpreter::IsServerLibraryCommand(const std::string& library, cons
         {"QZKMGV", {"CPYGVCOL", "DLTGVCOL", "STRGVCOL", "ENDGVCOL", "RSMGVCOL"}},
         {"QZKMGUI",
          {"RTVSTKDTA", "ADDZKMUSR", "WCHMEM", "STRZKMSUM", "QRUNSQL", "ADDDIRMON", "RMVDIRMON", "STRDIRMON",
-          "ENDDIRMON"}},
+          "ENDDIRMON", "FTPFILE"}},
+        {"QZGTOOLS", {"SNDSUPFIL"}},
     };
     const auto commands = kCommands.find(library);
     return commands != kCommands.end() && commands->second.count(name) > 0 &&
@@ -230,6 +231,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"CRTPF", &CommandInterpreter::Crtpf},
         {"CRTSRCPF", &CommandInterpreter::Crtsrcpf},
         {"CPYSPLF", &CommandInterpreter::Cpysplf},
+        {"CPYTOIMPF", &CommandInterpreter::Cpytoimpf},
         {"DLTF", &CommandInterpreter::Dltf},
         {"ADDPFM", &CommandInterpreter::Addpfm},
         {"RMVM", &CommandInterpreter::Rmvm},
@@ -397,6 +399,10 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         return Runmysql(command);
     if (command.library == "QZKMGUI" && command.name == "QRUNSQL" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
         return Qrunsql(command);
+    if (command.library == "QZKMGUI" && command.name == "FTPFILE" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
+        return FtpFileCommand(command);
+    if (command.library == "QZGTOOLS" && command.name == "SNDSUPFIL" && HostCatalog::LibraryExists(m_job.db, "QZGTOOLS"))
+        return SupportFileCommand(command);
     if (command.library == "QZKMGUI" && command.name == "WCHMEM" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
         return Wchmem(command);
     if (command.library == "QZKMGUI" && command.name == "STRZKMSUM" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))

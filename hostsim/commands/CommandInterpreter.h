@@ -100,6 +100,7 @@ private:
     CommandOutcome Crtsrcpf(const ClCommand& command);
     CommandOutcome CreatePhysicalFile(const ClCommand& command, bool source);
     CommandOutcome Cpysplf(const ClCommand& command);
+    CommandOutcome Cpytoimpf(const ClCommand& command);
     CommandOutcome Dltf(const ClCommand& command);
     // Members of physical files (MemberCommands.cpp).
     struct MemberFile
@@ -155,6 +156,9 @@ private:
     CommandOutcome Addzkmusr(const ClCommand& command);
     // ROVADEZ/ADDFTPDFN and ROVADEZ/RMVFTPDFN over QUSRSYS/QAZKMXDFN.
     CommandOutcome FtpDefinitionCommand(const ClCommand& command);
+    // QZKMGUI/FTPFILE and QZGTOOLS/SNDSUPFIL: a file put by the host's FTP client (FtpFileCommands.cpp).
+    CommandOutcome FtpFileCommand(const ClCommand& command);
+    CommandOutcome SupportFileCommand(const ClCommand& command);
     CommandOutcome Addenvvar(const ClCommand& command);
     // ADDENVVAR and RMVENVVAR with LEVEL(*SYS); a null value removes (ProfileCommands.cpp).
     CommandOutcome SystemEnvironmentVariable(const std::string& name, const std::string* value, bool replace);

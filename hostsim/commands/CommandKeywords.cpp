@@ -145,7 +145,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"STRQSH", {{"CMD"}, {}}},
         // PASSWORD is not applied either: the command refuses it itself, after it has found
         // the profile and the authority to change it.
-        {"CHGUSRPRF", {{"USRPRF", "HOMEDIR", "PASSWORD"}, {}}},
+        {"CHGUSRPRF", {{"USRPRF", "HOMEDIR", "SPCAUT", "PASSWORD"}, {}}},
         {"ADDENVVAR", {{"ENVVAR", "VALUE", "LEVEL", "REPLACE"}, {}}},
         {"RMVENVVAR", {{"ENVVAR", "LEVEL"}, {}}},
         {"STRTCPSVR", {{"SERVER"}, {}}},
@@ -156,6 +156,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"PRTJVMJOB", {{"JOB", "OPTION"}, {}}},
         {"DLTSPLF", {{"FILE", "JOB", "SPLNBR", "SELECT"}, {}}},
         {"CPYSPLF", {{"FILE", "TOFILE", "JOB", "SPLNBR", "TOMBR", "MBROPT", "TOSTMF", "WSCST", "STMFOPT"}, {}}},
+        {"CPYTOIMPF", {{"FROMFILE", "TOSTMF", "MBROPT", "RCDDLM"}, {}}},
         {"DSPLNK", {{"OBJ"}, {}}},
         {"ENDJOB", {{"JOB", "OPTION", "DELAY"}, {}}},
         {"CLROUTQ", {{"OUTQ"}, {}}},

@@ -160,19 +160,32 @@ CommandOutcome CommandInterpreter::CreatePhysicalFile(const ClCommand& command, 
         if (maximumText.find_first_not_of("0123456789") != std::string::npos || maximum < 1 || maximum > 32767)
             return ParameterError("CPD0071", {maximumText, "MAXMBRS"});
     }
-    if (!HostCatalog::LibraryExists(m_job.db, library))
+    const bool temporary = library == "QTEMP";
+    if (!temporary && !HostCatalog::LibraryExists(m_job.db, library))
         return EscapeOutcome("CPF7302", {name.name, library}, {Diagnostic("CPF9810", {library})});
     if (HostCatalog::FindFile(m_job.db, library, name.name) ||
         (m_job.store && HostSaveFiles::Exists(*m_job.store, library, name.name)))
         return EscapeOutcome("CPF7302", {name.name, library}, {Diagnostic("CPF5813", {name.name, library})});
     // A program-described file has one field, named as the file, as long as its record.
-    const std::string table = HostCatalog::TableNameFor(library, name.name);
-    const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
     const std::string columns =
         source ? HostMembers::SourceFileColumns(length)
                : HostCatalog::QuoteIdentifier(name.name) + " CHAR(" + std::to_string(length) + ") NOT NULL DEFAULT '" +
                      std::string(static_cast<size_t>(length), ' ') + "' COLLATE HOSTTEXT";
     std::string error;
+    if (temporary)
+    {
+        // The job's own file, gone with the job: one member, named as the file.
+        if (source || (member != "*NONE" && member != name.name))
+            return EscapeOutcome("CPF7302", {name.name, library},
+                                 {Diagnostic("CPF9898", {"A file in QTEMP has one member named as the file on this host"})});
+        if (!HostSqlExec(m_job.db,
+                         ("CREATE TABLE qtemp." + HostCatalog::QuoteIdentifier(name.name) + "(" + columns + ")").c_str(),
+                         error))
+            return EscapeOutcome("CPF7302", {name.name, library}, {Diagnostic("CPF9898", {error})});
+        return Completed("CPC7301", {name.name, library});
+    }
+    const std::string table = HostCatalog::TableNameFor(library, name.name);
+    const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
     if (!HostSqlExec(m_job.db, ("CREATE TABLE " + reference + "(" + columns + ")").c_str(), error) ||
         !HostCatalog::AddObject(m_job.db, {library, name.name, "", "TABLE", reference, table}, error))
         return EscapeOutcome("CPF7302", {name.name, library}, {Diagnostic("CPF9898", {error})});
@@ -292,6 +305,56 @@ CommandOutcome CommandInterpreter::Cpysplf(const ClCommand& command)
     if (HostReferences::Broken(m_job.db, library, toFile->name))
         return EscapeOutcome("CPF3220", {toFile->name, library});
     savepoint.Release();
+    return {};
+}
+
+// The records of a program-described file into a stream file of the IFS, each without
+// its trailing blanks and ended by the record delimiter.
+CommandOutcome CommandInterpreter::Cpytoimpf(const ClCommand& command)
+{
+    const ClQualifiedName name = ParseQualifiedName(command.Value("FROMFILE", 0));
+    if (name.name.empty())
+        return ParameterError("CPD0074", {"FROMFILE"});
+    const std::string streamFile = command.Value("TOSTMF", 1);
+    if (streamFile.empty())
+        return ParameterError("CPD0074", {"TOSTMF"});
+    const std::string option = command.Value("MBROPT");
+    if (!option.empty() && option != "*ADD" && option != "*REPLACE")
+        return ParameterError("CPD0071", {option, "MBROPT"});
+    const std::string delimiterText = command.Value("RCDDLM");
+    std::string delimiter = "\r\n";
+    if (delimiterText == "*LF")
+        delimiter = "\n";
+    else if (delimiterText == "*CR")
+        delimiter = "\r";
+    else if (!delimiterText.empty() && delimiterText != "*CRLF" && delimiterText != "*EOR")
+        return ParameterError("CPD0071", {delimiterText, "RCDDLM"});
+    const std::string library = FindObject(name, "*FILE");
+    const auto fromFile = library.empty() ? std::nullopt : HostCatalog::FindFile(m_job.db, library, name.name);
+    if (!fromFile || fromFile->kind != "TABLE")
+        return EscapeOutcome("CPF2817", {}, {Diagnostic("CPF9812", {name.name, name.library.empty() ? "*LIBL" : name.library})});
+    const auto entry = HostCatalog::Resolve(m_job.db, library, fromFile->name, std::string());
+    if (!entry)
+        return EscapeOutcome("CPF2817", {}, {Diagnostic("CPF9815", {name.name, library, "*FIRST"})});
+    const std::vector<HostCatalog::HostColumn> columns = HostCatalog::Columns(m_job.db, *entry);
+    if (columns.size() != 1)
+        return EscapeOutcome("CPF2817", {}, {Diagnostic("CPF9898", {"File " + name.name + " is not a program-described file"})});
+
+    std::string local;
+    std::string error;
+    std::error_code failure;
+    if (!m_job.store || !QshInterpreter(m_job.store->IfsRoot()).LocalPath(streamFile, local, error) ||
+        !fs::is_directory(fs::path(local).parent_path(), failure))
+        return EscapeOutcome("CPF2817", {}, {Diagnostic("CPFA0A9", {streamFile})});
+    std::string content;
+    HostSql records(m_job.db, ("SELECT * FROM " + entry->sqliteName + " ORDER BY rowid").c_str());
+    while (records.Step())
+        content += HostBytes::TrimRight(records.Text(0)) + delimiter;
+    const bool add = option.empty() || option == "*ADD";
+    std::ofstream out(local, std::ios::binary | (add ? std::ios::app : std::ios::trunc));
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!out.flush())
+        return EscapeOutcome("CPF2817", {}, {Diagnostic("CPF9898", {"Stream file " + streamFile + " not written"})});
     return {};
 }
 

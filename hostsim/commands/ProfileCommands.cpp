@@ -1,23 +1,29 @@
-// Commands over the job's user and its host: CHGUSRPRF of the home directory, the job's
+// Commands over the job's user and its host: CHGUSRPRF of the home directory and the special
+// authorities, the job's
 // environment variables (ADDENVVAR, RMVENVVAR) and the TCP/IP servers the host can start
 // and end (STRTCPSVR, ENDTCPSVR of *SSHD).
+#include "AsciiText.h"
 #include "CommandInterpreter.h"
 #include "HostBytes.h"
 #include "HostJob.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostMessages.h"
+#include "HostObjectDirectory.h"
 #include "HostProfiles.h"
 #include "HostSql.h"
 #include "HostStore.h"
-#include "HostObjectDirectory.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
 // The servers whose state the host keeps.
 const char* const kTcpServers[] = {"*SSHD"};
+// The special authorities a profile can be given.
+const char* const kSpecialAuthorities[] = {"*ALLOBJ", "*AUDIT",  "*IOSYSCFG", "*JOBCTL",
+                                           "*SAVSYS", "*SECADM", "*SERVICE",  "*SPLCTL"};
 
 // A parameter's one value; false when it holds several elements.
 bool SingleValue(const ClCommand& command, const char* keyword, int position, std::string& value)
@@ -56,7 +62,7 @@ CommandOutcome CommandInterpreter::Chgusrprf(const ClCommand& command)
     if (!HostProfiles::HasSpecialAuthority(*m_job.store, m_job.ActingUser(), "*SECADM"))
         return EscapeOutcome("CPF2217", {profile});
     for (const auto& [keyword, value] : command.keywords)
-        if (keyword != "USRPRF" && keyword != "HOMEDIR")
+        if (keyword != "USRPRF" && keyword != "HOMEDIR" && keyword != "SPCAUT")
         {
             // The host keeps no other attribute of a profile.
             HOSTSIM_LOG(Info, "CHGUSRPRF " + keyword + " is not kept", "CommandInterpreter::Chgusrprf");
@@ -67,6 +73,27 @@ CommandOutcome CommandInterpreter::Chgusrprf(const ClCommand& command)
     std::string home;
     if (!SingleValue(command, "HOMEDIR", -1, home))
         return ParameterError("CPD0071", {command.Find("HOMEDIR")->raw, "HOMEDIR"});
+    // The special authorities replace the profile's: *NONE alone, else a list of known ones,
+    // each of which the changing user must hold himself to give it.
+    std::optional<std::vector<std::string>> special;
+    if (const ClValue* value = command.Find("SPCAUT"))
+    {
+        special.emplace();
+        for (const std::string& element : value->elements)
+        {
+            const std::string authority = AsciiUpper(element);
+            if (authority == "*NONE" && value->elements.size() == 1)
+                continue;
+            if (std::find(std::begin(kSpecialAuthorities), std::end(kSpecialAuthorities), authority) ==
+                std::end(kSpecialAuthorities))
+                return ParameterError("CPD0071", {element, "SPCAUT"});
+            if (!HostProfiles::HasSpecialAuthority(*m_job.store, m_job.ActingUser(), authority))
+                return EscapeOutcome("CPF2217", {profile});
+            special->push_back(authority);
+        }
+        if (value->elements.empty())
+            return ParameterError("CPD0071", {value->raw, "SPCAUT"});
+    }
     if (command.Find("HOMEDIR"))
     {
         if (home.empty() || (home != "*USRPRF" && home.front() != '/'))
@@ -74,6 +101,8 @@ CommandOutcome CommandInterpreter::Chgusrprf(const ClCommand& command)
         if (!HostProfiles::SetHomeDirectory(*m_job.store, profile, home))
             return EscapeOutcome("CPF2204", {profile});
     }
+    if (special && !HostProfiles::SetSpecialAuthorities(*m_job.store, profile, *special))
+        return EscapeOutcome("CPF2204", {profile});
     return Completed("CPC2207", {profile});
 }
 

@@ -266,10 +266,13 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
     const int64_t elapsed = now - since;
     const int64_t total = HostJobWorkSeconds(*job.store);
     const std::vector<HostJobRecord> jobs = HostJobTable::List(*job.store);
-    std::map<std::string, int64_t> threadCounts;
-    for (const HostJobRecord& record : jobs)
-        if (record.status == "*ACTIVE")
-            threadCounts[record.number] = static_cast<int64_t>(HostJobThreads::Of(*job.store, record.number).size());
+    // Every job's threads in one read of the state: a job without rows there runs one.
+    const std::map<std::string, int64_t> threadCounts = HostJobThreads::Counts(*job.store);
+    auto threadsOf = [&threadCounts](const std::string& number)
+    {
+        const auto found = threadCounts.find(number);
+        return found != threadCounts.end() ? found->second : int64_t{1};
+    };
     // One savepoint for all rows: each row on its own commits the temporary file.
     HostSqlSavepoint filling(db, "hostsim_active_jobs");
     int64_t position = 0;
@@ -327,7 +330,7 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
                  .Bind(31, static_cast<int64_t>(activity ? activity->fullOpens : 0))
                  .Bind(32, static_cast<int64_t>(prestart ? 1 : 0))
                  .Bind(33, kHostPrestartMaximumUses)
-                 .Bind(34, threadCounts[record.number])
+                 .Bind(34, threadsOf(record.number))
                  .Run())
         {
             failure = sqlite3_errmsg(db);

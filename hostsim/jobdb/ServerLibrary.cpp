@@ -35,11 +35,11 @@ CREATE TABLE IF NOT EXISTS "QUSRSYS/QAZKMLIBS"(COLTYPE CHAR(2) NOT NULL, LIBNAME
     CHANGED TIMESTAMP, PRIMARY KEY(COLTYPE, LIBNAME));
 )SQL";
 
-// The log the server library's file transfers write, one row a transfer step; nothing on
-// this host transfers through it yet, so it starts empty.
+// The log the server library's file transfers write, one row a step of the last transfer
+// (FTPLOG: the line sent or the reply), so it starts empty.
 const char* const kFtpLogColumns = "LOGTIME TIMESTAMP NOT NULL, JOBNAME VARCHAR(28) NOT NULL, RMTSYS VARCHAR(10), "
                                    "DIRECTION CHAR(3), LOCALFILE VARCHAR(256), REMOTEFILE VARCHAR(256), "
-                                   "BYTES BIGINT, STATUS VARCHAR(10), MESSAGE VARCHAR(256)";
+                                   "BYTES BIGINT, STATUS VARCHAR(10), MESSAGE VARCHAR(256), FTPLOG VARCHAR(512)";
 
 // The user-defined reports tables of the shared schema in the host's types: report texts
 // as large objects of up to 64,000 bytes, other texts as VARCHAR(256).

@@ -440,6 +440,15 @@ std::string SystemNameOf(sqlite3* db, const std::string& library, const std::str
 
 std::optional<HostObjectEntry> FindFile(sqlite3* db, const std::string& library, const std::string& name)
 {
+    if (library == "QTEMP")
+    {
+        // The job's own files live in its attached qtemp schema, outside the catalogue.
+        HostSql table(db, "SELECT 1 FROM qtemp.sqlite_master WHERE type = 'table' AND name = ?1");
+        table.Bind(1, name);
+        if (!table.Step())
+            return std::nullopt;
+        return HostObjectEntry{library, name, name, "TABLE", "qtemp." + QuoteIdentifier(name), name};
+    }
     if (auto entry = Find(db, library, name, ""))
         return entry;
     if (name.size() != 10)
@@ -463,6 +472,8 @@ std::optional<HostObjectEntry> Resolve(sqlite3* db, const std::string& library, 
     auto entry = FindFile(db, library, name);
     if (!entry)
         return std::nullopt;
+    if (library == "QTEMP")
+        return member.empty() || member == "*FIRST" || member == name ? entry : std::nullopt;
     if (entry->kind == "VIEW" && !member.empty())
     {
         // A logical file's member: one of its own members, or the file itself when it has just that.
@@ -511,8 +522,9 @@ std::vector<HostColumn> Columns(sqlite3* db, const HostObjectEntry& entry)
                      "WHERE t.library = ?2 AND t.name = ?3 AND t.column_name = p.name), (SELECT c.text FROM "
                      "hostsim_comments c WHERE c.library = ?2 AND c.name = ?3 AND c.column_name = p.name AND "
                      "c.kind = 'HEADING'), '') "
-                     "FROM pragma_table_info(?1) p ORDER BY p.cid");
+                     "FROM pragma_table_info(?1, ?4) p ORDER BY p.cid");
     rows.Bind(1, entry.sqliteTable).Bind(2, entry.library).Bind(3, entry.name);
+    rows.Bind(4, std::string(entry.library == "QTEMP" ? "qtemp" : "main"));
     while (rows.Step())
         columns.push_back({rows.Text(0), rows.Text(1), rows.Int(2) == 0, rows.Text(3)});
     return columns;

@@ -28,6 +28,11 @@ std::vector<HostCallLevel> Mixed()
     service.procedure = "main";
     service.statements = {"0000000042", "0000000043", "abc"};
     levels.push_back(service);
+    // A procedure of a service program: the program is no *PGM.
+    HostCallLevel priced = Program("SRVA", "APPLIB", 0, "0000000018");
+    priced.module = "SRVM2";
+    priced.procedure = "PriceOf";
+    levels.push_back(priced);
     levels.push_back(Program("QWCRDTAA", "QSYS", 0, "0000000007"));
     HostCallLevel root;
     root.format = "STKE0200";

@@ -312,11 +312,17 @@ void HostFtpSession::Run()
 namespace
 {
 std::atomic<int> g_signOns{0};
+std::atomic<long long> g_cutPutAfter{0};
 } // namespace
 
 int HostFtpSession::SignOns()
 {
     return g_signOns.load();
+}
+
+void HostFtpSession::CutNextPutAfter(long long bytes)
+{
+    g_cutPutAfter = bytes;
 }
 
 void HostFtpSession::SignOn(const std::string& password)
@@ -608,6 +614,7 @@ void HostFtpSession::Retrieve(const std::string& argument)
     bool sent = true;
     char buffer[65536];
     ssize_t got;
+    bool afterCr = false;
     while (sent && (got = ::read(file, buffer, sizeof buffer)) > 0)
     {
         if (m_binary)
@@ -615,14 +622,15 @@ void HostFtpSession::Retrieve(const std::string& argument)
             sent = Send(data, buffer, static_cast<size_t>(got));
             continue;
         }
-        // ASCII: lines end with CR LF on the wire.
+        // ASCII: lines end with CR LF on the wire; a line already ended so keeps its one CR.
         std::string text;
         text.reserve(static_cast<size_t>(got) * 2);
         for (ssize_t i = 0; i < got; ++i)
         {
-            if (buffer[i] == '\n')
+            if (buffer[i] == '\n' && !afterCr)
                 text += '\r';
             text += buffer[i];
+            afterCr = buffer[i] == '\r';
         }
         sent = Send(data, text.data(), text.size());
     }
@@ -657,6 +665,8 @@ void HostFtpSession::Store(const std::string& argument, bool append)
         return;
     }
     bool written = true;
+    bool cut = false;
+    long long total = 0;
     char buffer[65536];
     ssize_t got;
     while ((got = Receive(data, buffer, sizeof buffer)) > 0 && written)
@@ -664,11 +674,23 @@ void HostFtpSession::Store(const std::string& argument, bool append)
         std::string text(buffer, static_cast<size_t>(got));
         if (!m_binary)
             std::erase(text, '\r');
+        const long long cutAfter = g_cutPutAfter.load();
+        if (cutAfter > 0 && total + static_cast<long long>(text.size()) > cutAfter)
+        {
+            text.resize(static_cast<size_t>(cutAfter - total));
+            g_cutPutAfter = 0;
+            cut = true;
+        }
+        total += static_cast<long long>(text.size());
         written = ::write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        if (cut)
+            break;
     }
     CloseLink(data);
     const bool closed = ::close(file) == 0;
-    if (got < 0 || !written || !closed)
+    if (cut)
+        Reply(426, "Data connection closed; transfer of " + shown + " aborted.");
+    else if (got < 0 || !written || !closed)
         Reply(451, "File " + shown + " was not stored whole.");
     else
         Reply(226, "File transfer completed successfully.");

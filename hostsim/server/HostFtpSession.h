@@ -26,6 +26,9 @@ public:
     bool Finished() const { return m_finished; }
     // The sign-ons the daemon's FTP sessions have accepted so far.
     static int SignOns();
+    // The next put longer than that many bytes stops there, as a dropped link leaves it
+    // (control "ftpcut"); 0: none.
+    static void CutNextPutAfter(long long bytes);
 
 private:
     // A connection of the session, plain or under TLS.

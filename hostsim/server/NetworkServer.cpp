@@ -5,8 +5,10 @@
 #include "AsciiText.h"
 #include "HostBatchRunner.h"
 #include "HostCallStacks.h"
+#include "HostCatalog.h"
 #include "HostJobFiles.h"
 #include "HostClock.h"
+#include "HostFtpClient.h"
 #include "HostFtpSession.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
@@ -539,6 +541,52 @@ std::string NetworkServer::Control(const std::string& command)
                     .Run();
             });
         return added ? "ok" : "asp not added";
+    }
+    if (verb == "hosttable")
+    {
+        // "hosttable NAME ADDRESS": the host table's entry the FTP client resolves the name by.
+        std::string address;
+        words >> address;
+        if (argument.empty() || address.empty())
+            return "hosttable takes a name and an address";
+        return HostFtpClient::SetHostTableEntry(m_store, argument, address) ? "ok" : "entry not set";
+    }
+    if (verb == "ftpcut")
+    {
+        // "ftpcut BYTES": the FTP server's next put longer than that stops there with 426.
+        const long long bytes = std::atoll(argument.c_str());
+        if (bytes < 0)
+            return "ftpcut takes a number of bytes";
+        HostFtpSession::CutNextPutAfter(bytes);
+        return "ok";
+    }
+    if (verb == "ftptrust")
+    {
+        // "ftptrust FILE": the certificates (PEM) the FTP client trusts over TLS.
+        return HostFtpClient::SetTrustedCertificates(m_store, argument) ? "ok" : "not set";
+    }
+    if (verb == "supporttools")
+    {
+        // "supporttools *KOLBFTP ADDRESS PORT none|ssl|implicit ID PASSWORD": the support
+        // tools installed (library QZGTOOLS), sending files of that type to the server with the
+        // stored id.
+        std::string address, security, id, password;
+        int port = 0;
+        words >> address >> port >> security >> id;
+        std::getline(words >> std::ws, password);
+        const std::string type = AsciiUpper(argument);
+        if ((type != "*SFTP" && type != "*KOLBFTP") || address.empty() || port <= 0 ||
+            (security != "none" && security != "ssl" && security != "implicit"))
+            return "supporttools takes *SFTP or *KOLBFTP, an address, a port, none, ssl or implicit, an id and a password";
+        std::string error;
+        sqlite3* db = m_store.OpenLibraries(error);
+        bool installed = db && (HostCatalog::LibraryExists(db, "QZGTOOLS") ||
+                                HostCatalog::AddLibrary(db, "QZGTOOLS", "*PROD", "Support tools", error));
+        sqlite3_close(db);
+        installed = installed && m_store.SetSystemValue("SUPPORTSERVER:" + type, address + " " + std::to_string(port) +
+                                                                                       " " + security + " " + id + " " +
+                                                                                       password);
+        return installed ? "ok" : "support tools not installed: " + error;
     }
     if (verb == "aspthreshold")
     {

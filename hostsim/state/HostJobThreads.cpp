@@ -50,6 +50,21 @@ std::vector<HostThread> Of(HostStore& store, const std::string& number)
     return threads;
 }
 
+std::map<std::string, int64_t> Counts(HostStore& store)
+{
+    std::map<std::string, int64_t> counts;
+    store.WithState(false,
+                    [&](sqlite3* db)
+                    {
+                        HostSql rows(db, "SELECT job_number, COUNT(*) FROM job_threads WHERE thread_id <> 1 "
+                                         "GROUP BY job_number");
+                        while (rows.Step())
+                            counts[rows.Text(0)] = 1 + rows.Int(1);
+                        return true;
+                    });
+    return counts;
+}
+
 int64_t Requested(const std::string& identification)
 {
     using namespace hostfmt;

@@ -2,6 +2,7 @@
 // The threads of the host's jobs, by job number. A job runs its initial thread (identifier 1);
 // a job with rows here runs those threads beside it, each in its own state and its own program.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ bool Create(sqlite3* db, std::string& error);
 bool Seed(sqlite3* db, std::string& error);
 // The job's threads by identifier, the initial thread first.
 std::vector<HostThread> Of(HostStore& store, const std::string& number);
+// How many threads each job runs, by job number, read in one look; a job not named runs its
+// initial thread only.
+std::map<std::string, int64_t> Counts(HostStore& store);
 // The thread a job identification (JIDF0100) names: its identifier when its indicator is 0,
 // else the initial thread.
 int64_t Requested(const std::string& identification);

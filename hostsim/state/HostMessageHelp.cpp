@@ -220,6 +220,8 @@ const OwnHelp kOwnHelpTexts[] = {
     {"CPC2191", "The object &1 of type *&3 was deleted from library &2.", "No recovery is needed."},
     {"CPF3303", "No spooled file named &1 was found for job &2, or its number does not exist.",
      "Correct the spooled file name, number or job, and try the request again."},
+    {"CPF2817", "An error occurred during the copy; the messages before this one name it.",
+     "Correct the errors and try the request again."},
     {"CPC3306", "The spooled file &1 was deleted from its output queue.", "No recovery is needed."},
     {"CPF3309", "No spooled files named &1 are active for the job.",
      "Correct the spooled file name or the job, and try the request again."},

@@ -135,6 +135,7 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPF2105", 40, "Object &1 in &2 type *&3 not found.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 7}}},
         {"CPC2191", 0, "Object &1 in &2 type *&3 deleted.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 7}}},
         {"CPF3303", 40, "File &1 not found in job &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPF2817", 40, "Copy command ended because of error.", {}},
         {"CPC3306", 0, "Spooled file &1 deleted.", {{"*CHAR", 10}}},
         {"CPF3309", 40, "No files named &1 are active.", {{"*CHAR", 10}}},
         {"CPF1054", 40, "No subsystem &1 active.", {{"*CHAR", 10}}},

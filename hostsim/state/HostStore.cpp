@@ -766,7 +766,9 @@ sqlite3* HostStore::OpenLibraries(std::string& error) const
     // closes, so that no job copies pages at its end.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     char* message = nullptr;
-    if (sqlite3_exec(db, "PRAGMA synchronous=OFF; ATTACH ':memory:' AS qtemp", nullptr, nullptr, &message) !=
+    // The tables a job's table functions fill live as long as its statement: in memory.
+    if (sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA temp_store=MEMORY; ATTACH ':memory:' AS qtemp", nullptr,
+                     nullptr, &message) !=
         SQLITE_OK)
     {
         error = message ? message : "cannot attach QTEMP";

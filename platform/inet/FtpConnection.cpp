@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -91,6 +92,23 @@ struct FtpConnection::Request
     curl_slist* quote = nullptr;
     // A listing: the command that replaces RETR, its data in ASCII.
     std::string listCommand;
+    // A download that is cut once this many bytes arrived; -1 never.
+    long long cutAfter = -1;
+    long long written = 0;
+    bool cut = false;
+
+    static size_t WriteCut(char* data, size_t size, size_t count, void* self)
+    {
+        auto& request = *static_cast<Request*>(self);
+        const size_t bytes = size * count;
+        const size_t room = static_cast<size_t>(std::max(0LL, request.cutAfter - request.written));
+        const size_t taken = std::min(bytes, room);
+        if (taken > 0 && std::fwrite(data, 1, taken, request.file) != taken)
+            return 0;
+        request.written += static_cast<long long>(taken);
+        request.cut = taken < bytes;
+        return taken;
+    }
 };
 
 FtpConnection::FtpConnection(Settings settings) : m_settings(std::move(settings))
@@ -219,8 +237,14 @@ DWORD FtpConnection::Perform(const std::string& remotePath, Request& request)
     }
     else if (request.file)
     {
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, request.file);
         curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+        if (request.cutAfter >= 0)
+        {
+            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Request::WriteCut);
+            curl_easy_setopt(curl, CURLOPT_WRITEDATA, &request);
+        }
+        else
+            curl_easy_setopt(curl, CURLOPT_WRITEDATA, request.file);
     }
     if (request.quote)
         curl_easy_setopt(curl, CURLOPT_QUOTE, request.quote);
@@ -230,6 +254,8 @@ DWORD FtpConnection::Perform(const std::string& remotePath, Request& request)
     const char* entry = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry && m_entryPath.empty())
         m_entryPath = entry;
+    if (request.cut)
+        return ERROR_INTERNET_CONNECTION_RESET;
     return MapFailure(rc);
 }
 
@@ -322,12 +348,13 @@ DWORD FtpConnection::SendCommands(const std::vector<std::string>& commands, std:
     return rc;
 }
 
-DWORD FtpConnection::Download(const std::string& remotePath, std::FILE* target, bool binary)
+DWORD FtpConnection::Download(const std::string& remotePath, std::FILE* target, bool binary, long long cutAfter)
 {
     Request request;
     request.noBody = false;
     request.binary = binary;
     request.file = target;
+    request.cutAfter = cutAfter;
     DWORD rc = Perform(remotePath, request);
     // In active mode libcurl before 8.6 can take a 226 that overtakes the data connection for
     // the end of an empty transfer: an empty result of a file the server sizes above zero is

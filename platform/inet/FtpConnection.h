@@ -44,7 +44,9 @@ public:
     // Sends the commands in order, also after one of them failed; replies[i] answers
     // commands[i] (code 0 when it got none).
     DWORD SendCommands(const std::vector<std::string>& commands, std::vector<Reply>& replies);
-    DWORD Download(const std::string& remotePath, std::FILE* target, bool binary);
+    // With cutAfter >= 0 the link is taken as lost once that many bytes arrived
+    // (ERROR_INTERNET_CONNECTION_RESET), for tests of cut transfers.
+    DWORD Download(const std::string& remotePath, std::FILE* target, bool binary, long long cutAfter = -1);
     DWORD Upload(std::FILE* source, const std::string& remotePath, bool binary);
     // A command with a data connection (LIST or NLST, with its argument) in the server's
     // current folder; the data arrives in ASCII into listing.

@@ -452,7 +452,7 @@ BOOL FtpGetFileA(HINTERNET connection, LPCSTR remoteFile, LPCSTR newFile, BOOL f
         ::unlink(partial.c_str());
         return Fail(ERROR_NOT_ENOUGH_MEMORY);
     }
-    DWORD rc = call.Ftp().Download(remoteFile, file, (flags & FTP_TRANSFER_TYPE_ASCII) == 0);
+    DWORD rc = call.Ftp().Download(remoteFile, file, (flags & FTP_TRANSFER_TYPE_ASCII) == 0, g_readFailureAfter.load());
     if (std::fclose(file) != 0 && rc == 0)
         rc = 112;
     if (rc == 0 && std::rename(partial.c_str(), newFile) != 0)

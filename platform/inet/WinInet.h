@@ -120,7 +120,7 @@ BOOL FtpPathExists(HINTERNET connection, LPCSTR path);
 // (7.87 and 7.88 lose the TLS layer on them); without it a secure connection that is
 // not passive is refused when it is made.
 bool IsActiveSecureFtpAvailable();
-// Tests: InternetReadFile fails with ERROR_INTERNET_CONNECTION_RESET once a file has
-// delivered that many bytes; -1 (the default) turns it off.
+// Tests: InternetReadFile and FtpGetFile fail with ERROR_INTERNET_CONNECTION_RESET once a
+// file has delivered that many bytes; -1 (the default) turns it off.
 void SetReadFailureAfterBytes(long long bytes);
 } // namespace platform::inet

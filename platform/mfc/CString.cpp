@@ -97,6 +97,25 @@ void CString::SetAt(int index, QChar ch)
     }
 }
 
+bool CString::EqualsUtf8(const char* utf8) const
+{
+    if (!utf8)
+        return m_text.isEmpty();
+    // While the bytes are ASCII, byte i is code unit i: a difference there settles it.
+    const QChar* own = m_text.constData();
+    const qsizetype size = m_text.size();
+    qsizetype i = 0;
+    for (; utf8[i] != '\0'; ++i)
+    {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte >= 0x80)
+            return m_text == QString::fromUtf8(utf8);
+        if (i >= size || own[i].unicode() != byte)
+            return false;
+    }
+    return i == size;
+}
+
 const char* CString::GetString() const
 {
     // Lazily cached; several threads may read one text at once, so the cache is
@@ -223,16 +242,45 @@ int CString::Collate(const CString& other) const
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+namespace
+{
+// ASCII text changes case in place (untouched when nothing changes); any other by the full
+// case rules.
+void ChangeAsciiCase(QString& text, char16_t first, char16_t last, bool upper)
+{
+    const QChar* data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype change = -1;
+    for (qsizetype i = 0; i < size; ++i)
+    {
+        const char16_t c = data[i].unicode();
+        if (c >= 0x80)
+        {
+            text = upper ? text.toUpper() : text.toLower();
+            return;
+        }
+        if (change < 0 && c >= first && c <= last)
+            change = i;
+    }
+    if (change < 0)
+        return;
+    QChar* own = text.data();
+    for (qsizetype i = change; i < size; ++i)
+        if (own[i].unicode() >= first && own[i].unicode() <= last)
+            own[i] = QChar(static_cast<char16_t>(own[i].unicode() ^ 0x20));
+}
+} // namespace
+
 CString& CString::MakeUpper()
 {
-    m_text = m_text.toUpper();
+    ChangeAsciiCase(m_text, u'a', u'z', true);
     Changed();
     return *this;
 }
 
 CString& CString::MakeLower()
 {
-    m_text = m_text.toLower();
+    ChangeAsciiCase(m_text, u'A', u'Z', false);
     Changed();
     return *this;
 }
@@ -367,29 +415,34 @@ BOOL CString::LoadString(UINT id)
 
 char* CString::GetBuffer(int minLength)
 {
-    m_buffer = m_text.toStdString();
-    if (static_cast<int>(m_buffer.size()) < minLength)
-        m_buffer.resize(static_cast<size_t>(minLength), '\0');
-    m_buffer.push_back('\0');
-    return m_buffer.data();
+    if (!m_buffer)
+        m_buffer = std::make_unique<std::string>();
+    std::string& buffer = *m_buffer;
+    buffer = m_text.toStdString();
+    if (static_cast<int>(buffer.size()) < minLength)
+        buffer.resize(static_cast<size_t>(minLength), '\0');
+    buffer.push_back('\0');
+    return buffer.data();
 }
 
 char* CString::GetBufferSetLength(int length)
 {
     GetBuffer(length);
-    m_buffer.resize(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
-    m_buffer[static_cast<size_t>(std::max(length, 0))] = '\0';
-    return m_buffer.data();
+    std::string& buffer = *m_buffer;
+    buffer.resize(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
+    buffer[static_cast<size_t>(std::max(length, 0))] = '\0';
+    return buffer.data();
 }
 
 void CString::ReleaseBuffer(int length)
 {
+    const std::string empty;
+    const std::string& buffer = m_buffer ? *m_buffer : empty;
     if (length < 0)
-        length = static_cast<int>(std::strlen(m_buffer.c_str()));
-    length = std::min<int>(length, static_cast<int>(m_buffer.size()));
-    m_text = QString::fromUtf8(m_buffer.data(), length);
-    m_buffer.clear();
-    m_buffer.shrink_to_fit();
+        length = static_cast<int>(std::strlen(buffer.c_str()));
+    length = std::min<int>(length, static_cast<int>(buffer.size()));
+    m_text = QString::fromUtf8(buffer.data(), length);
+    m_buffer.reset();
     Changed();
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -245,7 +246,7 @@ public:
     friend CString operator+(char a, const CString& b) { return CString(QChar(static_cast<unsigned char>(a)) + b.m_text); }
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
-    friend bool operator==(const CString& a, const char* b) { return a.m_text == QString::fromUtf8(b); }
+    friend bool operator==(const CString& a, const char* b) { return a.EqualsUtf8(b); }
     friend bool operator==(const char* a, const CString& b) { return b == a; }
     friend bool operator!=(const CString& a, const CString& b) { return !(a == b); }
     friend bool operator!=(const CString& a, const char* b) { return !(a == b); }
@@ -257,10 +258,13 @@ public:
 
 private:
     void Changed();
+    // Compares with UTF-8 text without decoding it while it is ASCII.
+    bool EqualsUtf8(const char* utf8) const;
 
     QString m_text;
     mutable std::atomic<QByteArray*> m_utf8{nullptr};
-    std::string m_buffer;
+    // GetBuffer's bytes, made on the first GetBuffer only.
+    std::unique_ptr<std::string> m_buffer;
 };
 
 using CStringW = CString;

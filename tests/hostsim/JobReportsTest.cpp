@@ -121,3 +121,13 @@ TEST_F(JobReportsTest, TheActiveJobsReadAfterTheirCountAreTheHostsJobsAsTheyAreT
         agreed = agree();
     EXPECT_TRUE(agreed);
 }
+
+// Each active job counts its initial thread and the threads it runs beside it: the
+// collector's two, one for every other job.
+TEST_F(JobReportsTest, EachActiveJobCountsItsOwnThreads)
+{
+    EXPECT_EQ(Rows("SELECT SUBSTR(JOB_NAME, 1, 6), THREAD_COUNT FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X "
+                   "WHERE THREAD_COUNT <> 1"),
+              "000006,3");
+    EXPECT_GT(std::stol(Rows("SELECT COUNT(*) FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X WHERE THREAD_COUNT = 1")), 1);
+}

@@ -17,6 +17,37 @@ PartitionPeerFixture::~PartitionPeerFixture()
     Stop();
 }
 
+QStringList PartitionPeerFixture::ConsolePids(const QString& file)
+{
+    QStringList pids;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
+    {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (commandLine.open(QIODevice::ReadOnly))
+        {
+            const QByteArray line = commandLine.readAll();
+            if (line.contains("SSHConsole") && line.contains(file.toUtf8()))
+                pids << pid;
+        }
+    }
+    return pids;
+}
+
+std::vector<PartitionPeerFixture::SessionFailure> PartitionPeerFixture::SessionFailures(const QString& system) const
+{
+    const CString name(system);
+    return {
+        {[this, system] { AllowUserKey(system, false); }, "Unable to signon with user provided"},
+        {[name] { CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", "/nonexistent/user.ppk", TRUE); },
+         "Putty key file specified but not found"},
+        {[name] {
+             CVantrelPreferences::SetConnectionString(name, "SSHHostKey",
+                                                      "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", TRUE);
+         },
+         "ConnectException occurred (firewall issue?)"},
+    };
+}
+
 QString PartitionPeerFixture::Home()
 {
     return QStringLiteral("/home/") + SshServerFixture::User();
@@ -40,23 +71,34 @@ bool PartitionPeerFixture::Start(QString* error)
             *error = QStringLiteral("the partitions' state cannot be made: ") + QString::fromStdString(reason);
         return false;
     }
-    QList<uint16_t> ports;
-    QStringList config;
-    for (const partsim::SystemState& system : partsim::SystemsOfSeed(m_iSeed, SshServerFixture::User().toStdString()))
+    // Ports chosen free can be taken by another process before the server binds them:
+    // then they are chosen again.
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt)
     {
-        const QString name = QString::fromStdString(system.name);
-        uint16_t port = FreeLoopbackPort();
-        while (ports.contains(port))
-            port = FreeLoopbackPort();
-        ports.push_back(port);
-        m_ports.insert(name, port);
-        config << QStringLiteral("Match LocalPort %1").arg(port)
-               << QStringLiteral("    ForceCommand %1 --state %2 --system %3").arg(shell, m_state->path(), name)
-               << QStringLiteral("    AuthorizedKeysFile %1/%2/authorized_keys").arg(m_state->path(), name)
-               << QStringLiteral("    PasswordAuthentication no");
+        QList<uint16_t> ports;
+        QStringList config;
+        m_ports.clear();
+        for (const partsim::SystemState& system :
+             partsim::SystemsOfSeed(m_iSeed, SshServerFixture::User().toStdString()))
+        {
+            const QString name = QString::fromStdString(system.name);
+            uint16_t port = FreeLoopbackPort();
+            while (ports.contains(port))
+                port = FreeLoopbackPort();
+            ports.push_back(port);
+            m_ports.insert(name, port);
+            config << QStringLiteral("Match LocalPort %1").arg(port)
+                   << QStringLiteral("    ForceCommand %1 --state %2 --system %3").arg(shell, m_state->path(), name)
+                   << QStringLiteral("    AuthorizedKeysFile %1/%2/authorized_keys").arg(m_state->path(), name)
+                   << QStringLiteral("    PasswordAuthentication no");
+        }
+        bool portTaken = false;
+        started = m_ssh.Start(error, ports, config, &portTaken);
+        if (!started && !portTaken)
+            return false;
     }
-    // The server's own port is none of the systems'.
-    if (!m_ssh.Start(error, ports, config))
+    if (!started)
         return false;
     for (const QString& name : m_ports.keys())
         if (!AllowUserKey(name, true))

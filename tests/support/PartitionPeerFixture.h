@@ -11,7 +11,9 @@
 #include <QtCore/QTemporaryDir>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class PartitionPeerFixture
 {
@@ -50,6 +52,17 @@ public:
     bool AllowUserKey(const QString& system, bool allow) const;
     // Ovelk installed ("" removes it).
     bool SetOvelkLevel(const QString& system, const QString& level) const;
+
+    // The ways a console's session start fails on the system, each with the console's text:
+    // the user's key withdrawn, a key file that is not there, another pinned host key.
+    struct SessionFailure
+    {
+        std::function<void()> arrange;
+        const char* text;
+    };
+    std::vector<SessionFailure> SessionFailures(const QString& system) const;
+    // The ids of the running SSH console processes whose command line names the file.
+    static QStringList ConsolePids(const QString& file);
 
     // The system's connection keys: type, "IP Address" 127.0.0.1, port, host key pin,
     // key file, user and transfer method.

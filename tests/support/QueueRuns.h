@@ -4,6 +4,19 @@
 
 #include <gtest/gtest.h>
 
+// The queue holds records, every one has completed and its worker has ended.
+template <class Queue>
+bool AllQueuedRan()
+{
+    const int count = Queue::GetCommandCount();
+    if (Queue::m_bRunning || count == 0)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (Queue::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
+            return false;
+    return true;
+}
+
 // Until the queue's last record has completed and its worker ended (a host command may take
 // long on a loaded machine under the sanitizers); then every record
 // must have succeeded.

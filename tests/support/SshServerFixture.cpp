@@ -78,8 +78,11 @@ bool SshServerFixture::Start(QString* error)
     return Start(error, {}, {});
 }
 
-bool SshServerFixture::Start(QString* error, const QList<uint16_t>& morePorts, const QStringList& moreConfig)
+bool SshServerFixture::Start(QString* error, const QList<uint16_t>& morePorts, const QStringList& moreConfig,
+                             bool* portTaken)
 {
+    if (portTaken)
+        *portTaken = false;
     const QString sshd = Tool("sshd");
     const QString keygen = Tool("ssh-keygen");
     const QString puttygen = Tool("puttygen");
@@ -164,18 +167,39 @@ bool SshServerFixture::Start(QString* error, const QList<uint16_t>& morePorts, c
     m_server->setArguments({QStringLiteral("-D"), QStringLiteral("-f"), WorkFile("sshd_config"), QStringLiteral("-E"),
                             WorkFile("sshd.log")});
     m_server->start();
+    // A port chosen free can be taken by another process before the server binds it: then
+    // a connection there would reach that process. The server's log says which ports it
+    // bound; it takes connections once it says so of every one.
+    QList<uint16_t> ports = morePorts;
+    ports.prepend(m_port);
+    const auto logged = [this] {
+        QFile log(WorkFile("sshd.log"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+    };
     const QDeadlineTimer deadline(15000);
     while (!deadline.hasExpired())
     {
+        const QString text = logged();
+        bool listening = true;
+        for (const uint16_t port : ports)
+        {
+            if (text.contains(QStringLiteral("Bind to port %1 ").arg(port)))
+            {
+                if (portTaken)
+                    *portTaken = true;
+                Fail(error, QStringLiteral("port %1 was taken before sshd bound it").arg(port));
+                Stop();
+                return false;
+            }
+            listening = listening && text.contains(QStringLiteral("listening on 127.0.0.1 port %1.").arg(port));
+        }
+        if (listening && AcceptsOnLoopback(m_port))
+            return true;
         if (m_server->state() != QProcess::Running && !m_server->waitForStarted(100))
             break;
-        if (AcceptsOnLoopback(m_port))
-            return true;
         m_server->waitForFinished(20);
     }
-    QFile log(WorkFile("sshd.log"));
-    log.open(QIODevice::ReadOnly);
-    Fail(error, QStringLiteral("sshd did not start: ") + QString::fromLocal8Bit(log.readAll()));
+    Fail(error, QStringLiteral("sshd did not start: ") + logged());
     Stop();
     return false;
 }

@@ -26,8 +26,10 @@ public:
     // with the reason when this machine cannot run one.
     bool Start(QString* error);
     // The same, listening on the further ports too, with the lines added at the end of
-    // the server's configuration (Match blocks).
-    bool Start(QString* error, const QList<uint16_t>& morePorts, const QStringList& moreConfig);
+    // the server's configuration (Match blocks). A port another process took between its
+    // choice and the server's start fails the start with portTaken set: choose again.
+    bool Start(QString* error, const QList<uint16_t>& morePorts, const QStringList& moreConfig,
+               bool* portTaken = nullptr);
     void Stop();
 
     uint16_t Port() const { return m_port; }

@@ -14,7 +14,8 @@
 // the local folder); after each that moved the report is rewritten with
 // "PROGRESS=percent,remote,local", and each file that failed gives "ERROR=file,text". With KEEPRUNNING
 // "1" it stays signed on afterwards, sending NOOP every 60 seconds, until it is ended or
-// the server drops it. Exit code 0 when every operation succeeded, 1 otherwise.
+// the server drops it. Exit code 0 when every operation succeeded, 1 otherwise. In tests
+// $VANTREL_READ_FAILURE_AFTER_BYTES cuts each download after that many bytes.
 #include "InternetErrors.h"
 #include "KernelObjects.h"
 #include "WinInet.h"
@@ -389,6 +390,9 @@ int main(int argc, char** argv)
     std::getline(std::cin, trusted);
     if (address.empty())
         address = system;
+    // Tests cut the helper's downloads as they cut the workbench's own.
+    if (const char* cut = std::getenv("VANTREL_READ_FAILURE_AFTER_BYTES"))
+        platform::inet::SetReadFailureAfterBytes(std::atoll(cut));
 
     Report report;
     std::vector<std::string> lines;

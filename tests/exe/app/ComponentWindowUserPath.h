@@ -24,6 +24,7 @@
 #include "ODBCDataManager.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "QueueRuns.h"
 #include "RemoteCommand.h"
 #include "RightClick.h"
 #include "ReportCatalog.h"
@@ -372,16 +373,7 @@ protected:
     static std::vector<bool> DrainedQueue()
     {
         EXPECT_TRUE(PumpUntil(
-            []
-            {
-                const int count = CRemoteCommand::GetCommandCount();
-                if (CRemoteCommand::m_bRunning || count == 0)
-                    return false;
-                for (int i = 0; i < count; ++i)
-                    if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                        return false;
-                return true;
-            },
+            &AllQueuedRan<CRemoteCommand>,
             60000));
         std::vector<bool> succeeded;
         for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)

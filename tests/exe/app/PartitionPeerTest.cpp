@@ -15,8 +15,11 @@
 #include "Partitions.h"
 #include "PumpUntil.h"
 #include "Quoting.h"
+#include "ResourceLibrary.h"
 #include "RemoteCommandQueue.h"
+#include "VantrelApp.h"
 #include "VantrelAppWnd.h"
+#include "Globals.h"
 #include "VantrelPreferences.h"
 #include "Workstation.h"
 
@@ -110,22 +113,7 @@ protected:
                 return true;
         return false;
     }
-    // Console processes whose command line names the file.
-    static QStringList ConsolePids(const QString& file)
-    {
-        QStringList pids;
-        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
-        {
-            QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
-            if (commandLine.open(QIODevice::ReadOnly))
-            {
-                const QByteArray line = commandLine.readAll();
-                if (line.contains("SSHConsole") && line.contains(file.toUtf8()))
-                    pids << pid;
-            }
-        }
-        return pids;
-    }
+    static QStringList ConsolePids(const QString& file) { return PartitionPeerFixture::ConsolePids(file); }
     static int ConsolesFor(const QString& file) { return static_cast<int>(ConsolePids(file).size()); }
 
     static std::unique_ptr<PartitionPeerFixture> s_peer;
@@ -298,22 +286,7 @@ TEST_F(PartitionPeerTest, TheChecksReadWhatIsInstalled)
 TEST_F(PartitionPeerTest, AFailedSessionStartTellsTheConsolesReason)
 {
     const CString logHint = "\r\nSee " + GetTempDir() + "/SSHConsole.log";
-    struct Case
-    {
-        std::function<void()> arrange;
-        const char* text;
-    };
-    const Case cases[] = {
-        {[] { s_peer->AllowUserKey("LP01", false); }, "Unable to signon with user provided"},
-        {[] { CVantrelPreferences::SetConnectionString("LP01", "SSHKeyFile", "/nonexistent/user.ppk", TRUE); },
-         "Putty key file specified but not found"},
-        {[] {
-             CVantrelPreferences::SetConnectionString("LP01", "SSHHostKey",
-                                                      "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", TRUE);
-         },
-         "ConnectException occurred (firewall issue?)"},
-    };
-    for (const Case& c : cases)
+    for (const PartitionPeerFixture::SessionFailure& c : s_peer->SessionFailures("LP01"))
     {
         s_peer->WriteConnectionKeys("LP01");
         s_peer->AllowUserKey("LP01", true);
@@ -438,3 +411,37 @@ TEST_F(PartitionPeerTest, TheKeyToolPutsAHostUsersKeyOnTheConsoleAndAnswersItsFa
     EXPECT_FALSE(toolLog.readAll().contains("not-a-real-secret"));
     EXPECT_FALSE(builder.m_strRunLog.Q().contains("not-a-real-secret"));
 }
+
+namespace
+{
+// The program's exit ends what the process holds: a suite of its own.
+class ProgramExitTest : public PartitionPeerTest
+{
+};
+} // namespace
+
+// The program's exit ends every console it kept signed on, of every system and session.
+TEST_F(ProgramExitTest, LeavesNoConsoleRunning)
+{
+    const auto lp01 = Helper("LP01");
+    ASSERT_TRUE(lp01->EnsureSSHSession("LP01", 0));
+    const auto vios = Helper("VIOS1");
+    ASSERT_TRUE(vios->EnsureSSHSession("VIOS1", 1));
+    const QStringList files = {GetAppDataDir().Q() + "/LP01_0_SSHKeepAlive.txt",
+                               GetAppDataDir().Q() + "/VIOS1_1_SSHKeepAlive.txt"};
+    for (const QString& file : files)
+        ASSERT_EQ(ConsolesFor(file), 1) << file.toStdString();
+
+    // As the program ends once its main window is gone.
+    ProgramTestApp().ExitInstance();
+    g_bAppShuttingDown = false;
+    // The exit unloads the resource library; the suites after this one open windows from it.
+    QString error;
+    EXPECT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
+        << error.toStdString();
+    EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("LP01", 0));
+    EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 1));
+    for (const QString& file : files)
+        EXPECT_TRUE(PumpUntil([&] { return ConsolesFor(file) == 0; }, 10000)) << file.toStdString();
+}
+

@@ -6,6 +6,7 @@
 #include "AppHostSuite.h"
 #include "OpenedDocuments.h"
 #include "PartitionPeerFixture.h"
+#include "RemoteCommandStatus.h"
 
 #include "CListCtrl.h"
 #include "ComponentsDlgIds.h"
@@ -18,27 +19,19 @@
 #include "ListRowMouse.h"
 #include "VantrelComponentsDlg.h"
 
+#include "AppLog.h"
+#include "CButton.h"
 #include "CoreMessages.h"
 #include "DataManagerLink.h"
-#include "MessageRouting.h"
+#include "ExplorerViews.h"
+#include "FTPFileViewIds.h"
+#include "FTPReportPropSheet.h"
 #include "FTPTransfer.h"
-#include "FtpServerFixture.h"
-#include "HelperProcesses.h"
-#include "fklco.h"
-#include "PartitionHelper.h"
-#include "Partitions.h"
-#include "PumpUntil.h"
-#include "RemoteCommandQueue.h"
-#include "SSHExplorerViews.h"
+#include "FTPTransferEngine.h"
 #include "FolderDQDir.h"
 #include "FolderDQFTPRoot.h"
 #include "FolderDQFile.h"
 #include "FolderFQOther.h"
-#include "VantrelFindPellorDataDlg.h"
-#include "FTPFileViewIds.h"
-#include "FTPReportPropSheet.h"
-#include "InlineAnswer.h"
-#include "RemoteTextRules.h"
 #include "FolderZebrunFile.h"
 #include "FrestelWizAdvanced.h"
 #include "FrestelWizBasicOptions.h"
@@ -49,26 +42,42 @@
 #include "FrestelWizNMONOptions.h"
 #include "FrestelWizSheet.h"
 #include "FrestelWizWelcome.h"
-#include "CButton.h"
-#include "HostedWizardSteps.h"
-#include "PartitionDataIds.h"
-#include "PopupChooser.h"
-#include "RightClick.h"
-#include "ListCtrlView.h"
-#include "VantrelComponentDoc.h"
-#include "VantrelWizSheetView.h"
-#include "AppLog.h"
+#include "FtpServerFixture.h"
 #include "Globals.h"
-#include "ExplorerViews.h"
-#include "TreeViews.h"
-#include "VantrelSplitterChildWnd.h"
+#include "HelperProcesses.h"
+#include "HostedWizardSteps.h"
+#include "InlineAnswer.h"
+#include "ListCtrlView.h"
+#include "MessageRouting.h"
+#include "ModalDialogRun.h"
+#include "PartitionDataIds.h"
+#include "PartitionDialogIds.h"
+#include "PartitionHelper.h"
+#include "Partitions.h"
+#include "PopupChooser.h"
+#include "PumpUntil.h"
+#include "RemoteCommandQueue.h"
+#include "RemoteTextRules.h"
+#include "RightClick.h"
+#include "SSHExplorerViews.h"
+#include "ServerRoutineMgr.h"
+#include "StoredProcedureMgrLink.h"
 #include "TransferMethods.h"
+#include "TreeViews.h"
 #include "VantrelCommandStatusView.h"
+#include "VantrelComponentDoc.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelFindPellorDataDlg.h"
 #include "VantrelMsgBar.h"
-#include "VantrelPreferences.h"
 #include "VantrelPaths.h"
+#include "VantrelPreferences.h"
 #include "VantrelRCStatusListView.h"
+#include "VantrelRPCMgr.h"
+#include "VantrelSetAnalysisDBDlg.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VantrelWizSheetView.h"
 #include "Workstation.h"
+#include "fklco.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -138,6 +147,8 @@ protected:
     {
         HostSimFixture::Options options;
         options.demoSeed = 1;
+        // The analysis database of the partitions' windows: its server routines are in place.
+        options.allServerLibraries = true;
         StartHost(options);
         s_peer = std::make_unique<PartitionPeerFixture>();
         QString error;
@@ -168,6 +179,9 @@ protected:
         if (!s_peer || !s_ftp)
             GTEST_SKIP() << "no partition peer: " << s_skipReason;
         InstallPartitions();
+        // As the program's start installs it: a window's opening brings the analysis host's
+        // routines up to date.
+        CServerRoutineMgr::Install();
         CRemoteCommandQueue::Install().Clear();
         for (const QString& system : s_peer->Systems())
         {
@@ -178,6 +192,8 @@ protected:
             WriteRegText(path.c_str(), "IP Address", "127.0.0.1");
         }
         m_window->m_bAskInMessageBar = true;
+        // The explorer windows open on the analysis database already chosen, without asking.
+        CVantrelPreferences::SetInt("DontShowSetAnalysisDBWindow", 1, FALSE);
         m_window->m_transferTest = [this](const CString& system) -> ConnectionInfoPtr
         {
             const ConnectionInfoPtr record = m_window->GetConnectionInfo(system);
@@ -207,13 +223,10 @@ protected:
         EndAllHelperProcesses();
         CRemoteCommandQueue::Install().Clear();
         SetZebrunHelperFactory(nullptr);
+        SetStoredProcedureMgrFactory(nullptr);
         AppHostSuite::TearDown();
     }
-    CVantrelRCStatusListView* StatusView() const
-    {
-        auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(m_window->GetRemoteCmdStatusFrame()));
-        return frame ? dynamic_cast<CVantrelRCStatusListView*>(frame->GetActiveView()) : nullptr;
-    }
+    CVantrelRCStatusListView* StatusView() const { return RemoteCommandStatusView(*m_window); }
     // Waits for the queue's worker, then for the status view to show every record.
     bool QueueDoneAndShown() const
     {
@@ -229,6 +242,19 @@ protected:
     CString StatusCell(int row, int column) const
     {
         return StatusView()->GetListCtrl().GetItemText(row, column);
+    }
+    // VIOS1's explorer window through OpenSSHConnectionView, its script install declined in
+    // the message bar; the view's SSH test signs on by key (the password it asks is not used).
+    bool OpenPellorView()
+    {
+        m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
+        RegisterSplitterChildWindowClass();
+        InstallTreeViews();
+        InstallExplorerViews();
+        InstallPartitions();
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+        MessageBarAnswers answers(m_window->GetMsgBar(), {{NotInstalledQuestion("VIOS1"), "No"}});
+        return m_window->OpenSSHConnectionView("VIOS1", "Pellor") != FALSE;
     }
     static std::vector<CommandInfo> Queued()
     {
@@ -349,17 +375,9 @@ TEST_F(PartitionsWindowTest, ANoOnTheSecondSystemEndsTheInstallWithTheFirstOnesE
 
 TEST_F(PartitionsWindowTest, ThePellorViewsSessionStartsFirstAndItsQueuedCommandsRunWrapped)
 {
-    // The view's SSH test signs on by key; the password it asks for is not used.
-    m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
     // The session its component window needs is started first; the window opens on the
     // console alone, with no host sign-on for the server.
-    RegisterSplitterChildWindowClass();
-    InstallTreeViews();
-    InstallExplorerViews();
-    InstallPartitions();
-    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
-    MessageBarAnswers answers(m_window->GetMsgBar(), {{NotInstalledQuestion("VIOS1"), "No"}});
-    EXPECT_TRUE(m_window->OpenSSHConnectionView("VIOS1", "Pellor"));
+    EXPECT_TRUE(OpenPellorView());
     ASSERT_TRUE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 0)) << "session 0 starts before the view";
     auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("VIOS1", 10));
     ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
@@ -400,6 +418,111 @@ TEST_F(PartitionsWindowTest, ThePellorViewsSessionStartsFirstAndItsQueuedCommand
     EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 1));
 }
 
+// The Pellor view's session 0, then the same three commands one-shot (mode 0), in a session
+// opened with them (mode 1) and in the running session (mode 2): each run leaves the echoes
+// and outputs in its file and one entry per command; a second script reads only its own.
+TEST_F(PartitionsWindowTest, EachSessionModeLeavesItsCommandsOutputAndOneEntryPerCommand)
+{
+    ASSERT_TRUE(OpenPellorView());
+    const QString sessionInput = GetAppDataDir().Q() + "/VIOS1_0_SSHKeepAlive.txt";
+    const QStringList viewConsole = PartitionPeerFixture::ConsolePids(sessionInput);
+    ASSERT_EQ(viewConsole.size(), 1) << "the view's session 0";
+    if (CWnd* frame = m_window->FindComponentView("VIOS1", 10))
+        frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
+
+    const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "VIOS1");
+    const std::vector<CString> commands = {"echo one", "echo two", "cat /nope"};
+    const CString echoed = "> print \"echo one\" | oem_setup_env\r\none\r\n"
+                           "> print \"echo two\" | oem_setup_env\r\ntwo\r\n"
+                           "> print \"cat /nope\" | oem_setup_env\r\ncat: /nope: No such file or directory\r\n";
+    for (const int mode : {0, 1, 2})
+    {
+        SCOPED_TRACE(mode);
+        const int before = CRemoteCommand::GetCommandCount();
+        CString input;
+        CString output;
+        ASSERT_TRUE(helper->RunSSHCommands(commands, input, output, true, true, false, mode, true, true));
+        EXPECT_TRUE(output.Q().endsWith(mode == 0 ? "/VIOS1_0_SSHKeepAliveRunSSHScript.out"
+                                                  : "/VIOS1_0_SSHKeepAlive.out"))
+            << output.ToStdString();
+        EXPECT_EQ(ReadFileIntoString(output, false), echoed);
+        ASSERT_EQ(CRemoteCommand::GetCommandCount() - before, 3);
+        const std::vector<CString> results = {"one", "two", "cat: /nope: No such file or directory"};
+        for (int i = 0; i < 3; ++i)
+        {
+            const CommandInfo record = CRemoteCommand::GetCommandInfoAt(before + i);
+            EXPECT_EQ(record.m_iKind, COMMAND_KIND_NOTE);
+            EXPECT_EQ(record.m_strCommand, "> " + helper->WrapForPellor(commands[i]));
+            EXPECT_EQ(record.m_strErrorText, results[i]);
+            if (i < 2)
+            {
+                EXPECT_EQ(record.m_strExpectedResult.Find("Complete ("), 0) << record.m_strExpectedResult.ToStdString();
+                EXPECT_TRUE(record.m_strExpectedResult.Q().endsWith(" seconds)"));
+            }
+            else
+                EXPECT_EQ(record.m_strExpectedResult, "FAILED");
+        }
+        EXPECT_TRUE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 0));
+        const QStringList consoles = PartitionPeerFixture::ConsolePids(sessionInput);
+        EXPECT_EQ(consoles.size(), 1) << "one console per session";
+        if (mode == 1)
+        {
+            EXPECT_NE(consoles, viewConsole) << "the session opened anew";
+        }
+        EXPECT_FALSE(QFile::exists(sessionInput));
+    }
+    CString input;
+    CString output;
+    ASSERT_TRUE(helper->RunSSHCommands({"echo three"}, input, output, true, true, false, 2, true, true));
+    EXPECT_EQ(ReadFileIntoString(output, false), "> print \"echo three\" | oem_setup_env\r\nthree\r\n");
+
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    const std::vector<CommandInfo> records = Queued();
+    for (int row = 0; row < static_cast<int>(records.size()); ++row)
+        EXPECT_EQ(StatusCell(row, CVantrelCommandStatusView::kStatus), records[row].m_strStatus);
+    EXPECT_EQ(records.back().m_strStatus.Find("Complete ("), 0) << records.back().m_strStatus.ToStdString();
+
+    helper->CloseSSHConnection();
+    EXPECT_TRUE(PumpUntil([&] { return PartitionPeerFixture::ConsolePids(sessionInput).isEmpty(); }, 10000))
+        << "no console is left";
+}
+
+// A queued command whose session cannot start: the worker's entry fails, the Remote Command
+// Status view shows it, and the main window's message bar gives the console's reason with
+// the log hint. (The 30-second silent port is PartitionPeerTest's: it would cost the suite
+// half a minute.)
+TEST_F(PartitionsWindowTest, AQueuedCommandWhoseSessionCannotStartFailsWithTheConsolesReason)
+{
+    const CString logHint = "\r\nSee " + GetTempDir() + "/SSHConsole.log";
+    for (const PartitionPeerFixture::SessionFailure& c : s_peer->SessionFailures("LP01"))
+    {
+        SCOPED_TRACE(c.text);
+        CPartitionHelper::EndAllSSHSessions();
+        s_peer->WriteConnectionKeys("LP01");
+        s_peer->AllowUserKey("LP01", true);
+        c.arrange();
+        CVantrelAppWnd::RemoveConnectionInfo("LP01");
+        CRemoteCommandQueue::Install().Clear();
+        const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "LP01");
+        CString input;
+        CString output;
+        ASSERT_TRUE(helper->RunSSHCommands({"mkdir -p /tmp/never"}, input, output, false, false, false, 2, false, true));
+        ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+        const std::vector<CommandInfo> records = Queued();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_FALSE(records[0].m_bSucceeded) << records[0].m_strStatus.ToStdString();
+        EXPECT_EQ(StatusCell(0, CVantrelCommandStatusView::kStatus), records[0].m_strStatus);
+        const std::vector<CString> shown = m_window->GetMessageBarTexts();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), CString(c.text) + logHint), shown.end())
+            << ::testing::PrintToString(shown);
+        EXPECT_FALSE(s_peer->Exists("LP01", "/tmp/never"));
+        EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("LP01", 1));
+    }
+    s_peer->WriteConnectionKeys("LP01");
+    s_peer->AllowUserKey("LP01", true);
+}
+
 TEST_F(PartitionsWindowTest, DownloadsAndFileChecksGoThroughThePartitionsFTP)
 {
     ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/report.txt", "line 1\nline 2\n"));
@@ -422,6 +545,16 @@ TEST_F(PartitionsWindowTest, DownloadsAndFileChecksGoThroughThePartitionsFTP)
     ASSERT_TRUE(fetched.open(QIODevice::ReadOnly));
     EXPECT_EQ(fetched.readAll().replace("\r\n", "\n"), "line 1\nline 2\n");
     EXPECT_EQ(opened.m_vecOpened, std::vector<CString>{folder + "report.txt"});
+
+    // Over SSH the file is there but the check is plain FTP's only: false, the FTP server not asked.
+    s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH);
+    m_window->m_transferTest = nullptr;
+    const int connections = s_ftp->ConnectionCount();
+    EXPECT_FALSE(CreateZebrunHelper(m_window->GetSafeHwnd(), "LP01", -1, TRUE)->FileExistsFTP("report.txt"));
+    const CFTPTransfer& session = *m_window->GetConnectionInfo("LP01")->m_pTransferSession;
+    EXPECT_EQ(session.GetMethod(), TRANSFER_SSH);
+    EXPECT_EQ(session.GetConnection(), nullptr) << "the plain FTP session goes with its method";
+    EXPECT_EQ(s_ftp->ConnectionCount(), connections);
 }
 
 // A partition's text file in the viewer: read over the partition's FTP with its LF ends, and
@@ -793,6 +926,20 @@ TEST_F(PscpPartitionTransfersTest, AWrongOrMissingHostKeyMovesNothing)
                                          0));
     EXPECT_EQ(status.Find("LP01 - SSH (pscp) Transfer FAILED (0/1) files uploaded: "), 0) << status.ToStdString();
     EXPECT_FALSE(s_peer->Exists("LP01", "/tmp/vantrel/data/g.txt"));
+
+    // The transfer engine's queued put over the same copy fails with that line.
+    CFTPTransferEngine::Install();
+    CFTPTransfer transfer("LP01", TRUE);
+    CommandInfo put;
+    put.m_strSystem = "LP01";
+    put.m_bOwnSettingsKey = 1;
+    put.m_strCommand = "put " + Folder() + "g.txt /tmp/vantrel/data/g.txt";
+    put.m_strLocalPath = Folder() + "g.txt";
+    put.m_strRemotePath = "/tmp/vantrel/data/g.txt";
+    EXPECT_EQ(transfer.RunCommand(&put), 3);
+    EXPECT_EQ(put.m_strStatus.Find("LP01 - FTPTransfer::RunCommand - SSH put ERROR "), 0) << put.m_strStatus.ToStdString();
+    EXPECT_NE(put.m_strStatus.Find("Transfer FAILED (0/1)"), -1);
+    CFTPTransferEngine::Uninstall();
 
     CVantrelPreferences::SetConnectionString("LP01", "SSHHostKey", "", TRUE);
     EXPECT_FALSE(helper->TransferFilesSSH({Folder() + "g.txt"}, {"/tmp/vantrel/data/g.txt"}, "", status, false, false,
@@ -1590,25 +1737,68 @@ TEST_F(PartitionsWindowTest, EachPartitionsExplorerComponentLaunchesFromItsCompo
                     return row >= 0;
                 }));
             CListCtrl& rows = frestel.list->GetListCtrl();
+            // The Pellor window asks for its analysis database first, and opens on it: the
+            // demo host's connections of the main window are made again, and its routines
+            // brought up to date.
+            CVantrelPreferences::SetInt("DontShowSetAnalysisDBWindow", 0, FALSE);
+            CVantrelDBConnectionMap::DisconnectAll(kSystem);
+            CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
+            ASSERT_EQ(Control("counter reset"), "ok");
+            CString title;
+            CString offered;
+            const auto answer = [&](CVantrelSetAnalysisDBDlg& dialog)
+            {
+                dialog.GetWindowText(title);
+                CWnd* edit = dialog.GetDlgItem(static_cast<int>(PartitionDialogIds::kAnalysisDBSystemEdit));
+                edit->GetWindowText(offered);
+                QWidget* field = edit->GetWidget();
+                QTest::mouseClick(field, Qt::LeftButton);
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(field, QStringLiteral("  simhost "));
+                ClickDialogControl(dialog, PartitionDialogIds::kDontShowCheck);
+                ClickDialogControl(dialog, IDOK);
+            };
+            const int logStart = static_cast<int>(Logged().size());
             // The window's list fills again once its tree has its analysis database, which
             // drops a selection made before: the row is clicked and its command chosen again,
             // as a user would, until the dialog comes.
-            for (int attempt = 0; attempt < 3 && !run.launched; ++attempt)
-            {
-                ASSERT_TRUE(PumpUntil(
-                    [&]
+            const bool asked = AnswerModalDuring<CVantrelSetAnalysisDBDlg>(
+                answer,
+                [&]
+                {
+                    for (int attempt = 0; attempt < 3 && !run.launched; ++attempt)
                     {
-                        if (frestel.list->IsListBusy())
-                            return false;
-                        if (rows.GetNextItem(-1, LVNI_SELECTED) != row)
-                            ListRowMouse::ClickRow(rows, row);
-                        return rows.GetNextItem(-1, LVNI_SELECTED) == row && frestel.list->GetFolderAt(-1) != nullptr;
-                    },
-                    30000));
-                run.During(c.type,
-                           [&] { ListRowMouse::ChooseOnRow(rows, row, FrestelIds::ID_FRESTEL_OPEN_COMPONENTS); },
-                           [] { return false; });
-            }
+                        ASSERT_TRUE(PumpUntil(
+                            [&]
+                            {
+                                if (frestel.list->IsListBusy())
+                                    return false;
+                                if (rows.GetNextItem(-1, LVNI_SELECTED) != row)
+                                    ListRowMouse::ClickRow(rows, row);
+                                return rows.GetNextItem(-1, LVNI_SELECTED) == row &&
+                                       frestel.list->GetFolderAt(-1) != nullptr;
+                            },
+                            30000));
+                        run.During(
+                            c.type,
+                            [&] { ListRowMouse::ChooseOnRow(rows, row, FrestelIds::ID_FRESTEL_OPEN_COMPONENTS); },
+                            [] { return false; });
+                    }
+                });
+            ASSERT_TRUE(asked) << "the analysis database was asked for";
+            EXPECT_TRUE(title.Q().startsWith("Tirvane: Set analysis database")) << title.ToStdString();
+            EXPECT_EQ(offered, CString(kSystem)) << "the dialog offers the stored analysis system";
+            EXPECT_EQ(CVantrelPreferences::GetString("VantrelAnalysisSystem", ""), "SIMHOST");
+            EXPECT_EQ(CVantrelPreferences::GetInt("DontShowSetAnalysisDBWindow", 0), 1);
+            EXPECT_TRUE(CVantrelDBConnectionMap::HasConnection(kSystem, 0)) << "the main window's ODBC link";
+            EXPECT_NE(CVantrelRPCMgr::FindConnection(kSystem, 0, FALSE), nullptr) << "the main window's RPC link";
+            // The caches the dialog cleared are read again from the host: its install state.
+            EXPECT_NE(Control("counter program CHKINSTALL"), "CHKINSTALL 0");
+            const QString opened = Logged().mid(logStart);
+            EXPECT_TRUE(opened.contains("SIMHOST - SIMHOST CVantrelDBConnectionMap::ODBCConnect took"));
+            EXPECT_TRUE(opened.contains("SIMHOSTInitializing stored procedures took"))
+                << opened.right(3000).toStdString();
+            EXPECT_FALSE(opened.contains("Continue loading stored procedures?"));
         }
         EXPECT_EQ(run.rows, (std::vector<std::pair<int, CString>>{{c.type, CString(c.rootText)}}));
         ASSERT_TRUE(run.launched) << [this]
@@ -1683,6 +1873,46 @@ TEST_F(PartitionsWindowTest, EachPartitionsExplorerComponentLaunchesFromItsCompo
         frame->GetWidget()->close();
         EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView(c.system, c.type) == nullptr; }));
     }
+}
+
+// Cancel in a Pellor window's analysis-database question opens no window, stores nothing
+// and leaves the analysis host unconnected.
+TEST_F(PartitionsWindowTest, APellorWindowsAnalysisDatabaseCancelledOpensNothing)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    CVantrelPreferences::SetInt("DontShowSetAnalysisDBWindow", 0, FALSE);
+    m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
+    CVantrelDBConnectionMap::DisconnectAll(kSystem);
+    const int logStart = static_cast<int>(Logged().size());
+    CVantrelMDIChildWndEx* frame = nullptr;
+    const bool asked = AnswerModalDuring<CVantrelSetAnalysisDBDlg>(
+        [](CVantrelSetAnalysisDBDlg& dialog)
+        {
+            // A system typed, then Cancel: the choice is dropped.
+            QWidget* field =
+                dialog.GetDlgItem(static_cast<int>(PartitionDialogIds::kAnalysisDBSystemEdit))->GetWidget();
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, QStringLiteral("OTHERHOST"));
+            ClickDialogControl(dialog, IDCANCEL);
+        },
+        [&]
+        {
+            frame = m_window->CreateComponentView(m_window.get(), "VIOS1", 10, 0, CString(SshServerFixture::User()),
+                                                  nullptr, "", "", "", "Halvos");
+        });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(frame, nullptr);
+    EXPECT_EQ(m_window->FindComponentView("VIOS1", 10), nullptr);
+    EXPECT_EQ(m_window->GetMsgBar().GetMessageText(), "Ready");
+    EXPECT_EQ(CVantrelPreferences::GetString("VantrelAnalysisSystem", ""), CString(kSystem));
+    EXPECT_EQ(CVantrelPreferences::GetInt("DontShowSetAnalysisDBWindow", 0), 0);
+    EXPECT_FALSE(CVantrelDBConnectionMap::HasConnection(kSystem, 0));
+    EXPECT_FALSE(Logged().mid(logStart).contains("CVantrelDBConnectionMap::ODBCConnect took"));
 }
 
 // A partition whose console does not answer: its components dialog still lists its

@@ -53,8 +53,9 @@ inline void Stop(HostSimFixture*& host)
 } // namespace SecondHost
 
 // A suite whose tests also have an older host, kOldSystem, signed on beside the suite's own:
-// V7R1M0 unless another release ("610" for V6R1M0) is given.
-template <class Suite, int Release = 710> class WithOldHost : public Suite
+// V7R1M0 unless another release ("610" for V6R1M0) is given; with Ftp, the older host's own
+// FTP server runs on a port of its own.
+template <class Suite, int Release = 710, bool Ftp = false> class WithOldHost : public Suite
 {
 protected:
     static constexpr const char* kOldSystem = Release == 710 ? "simold" : "simolder";
@@ -65,6 +66,7 @@ protected:
         old.release = QStringLiteral("V%1R%2M%3").arg(Release / 100).arg(Release / 10 % 10).arg(Release % 10);
         old.demoSeed = 7;
         old.allServerLibraries = true;
+        old.ftpServer = Ftp;
         SecondHost::Start(s_old, old);
         Suite::SetUpTestSuite();
     }

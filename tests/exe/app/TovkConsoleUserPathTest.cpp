@@ -11,9 +11,9 @@
 #include "FolderScheduledTasks.h"
 #include "FolderTovk.h"
 #include "FolderTovkCol.h"
+#include "FolderTovkConfig.h"
 #include "FolderTovkLPAR.h"
 #include "FolderTovkMSystem.h"
-#include "FolderTovkConfig.h"
 #include "FolderTovkSubRoot.h"
 #include "FrestelConnectionIds.h"
 #include "FrestelWindowDriver.h"
@@ -30,21 +30,23 @@
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
 #include "RightClick.h"
+#include "ServerRoutineMgr.h"
+#include "StoredProcedureMgrLink.h"
 #include "ThreadHelpers.h"
+#include "TovkBrowseMSystemsDlg.h"
 #include "TovkConfig.h"
 #include "TovkConfigLoader.h"
 #include "TovkConnectionsListView.h"
-#include "TovkBrowseMSystemsDlg.h"
 #include "TovkConnectionsTreeView.h"
 #include "TovkRebuildDBDlg.h"
 #include "TovkSheet.h"
 #include "TreeViews.h"
-#include "VantrelDQTreeView.h"
-#include "VantrelMsgBar.h"
 #include "UiIds.h"
 #include "VantrelCStatic.h"
 #include "VantrelComponentsDlg.h"
 #include "VantrelDBConnectionMap.h"
+#include "VantrelDQTreeView.h"
+#include "VantrelMsgBar.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPCMgr.h"
@@ -78,6 +80,8 @@ protected:
     {
         HostSimFixture::Options options;
         options.demoSeed = 1;
+        // The analysis database of the console's window: its server routines are in place.
+        options.allServerLibraries = true;
         StartHost(options);
     }
     void SetUp() override
@@ -87,9 +91,14 @@ protected:
         InstallTreeViews();
         InstallExplorerViews();
         InstallPartitions();
+        // As the program's start installs it: a window's opening brings the analysis host's
+        // routines up to date.
+        CServerRoutineMgr::Install();
         WriteRegText((std::string(kConsoleConnections) + "TOVK1").c_str(), "Type", "Tovk");
         CVantrelPreferences::Cleanup();
         CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, TRUE);
+        // The console's window opens on the demo host's analysis database without asking.
+        CVantrelPreferences::SetInt("DontShowSetAnalysisDBWindow", 1, TRUE);
     }
     void TearDown() override
     {
@@ -102,6 +111,7 @@ protected:
         RegDeleteTreeA(HKEY_CURRENT_USER, connections.c_str());
         CVantrelPreferences::SetString("VantrelAnalysisSystem", "", TRUE);
         CVantrelPreferences::Cleanup();
+        SetStoredProcedureMgrFactory(nullptr);
         AppHostSuite::TearDown();
     }
 

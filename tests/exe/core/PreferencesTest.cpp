@@ -4,6 +4,7 @@
 #include "ResourceLibrary.h"
 #include "ResourceSet.h"
 #include "Screen.h"
+#include "FTPTransfer.h"
 #include "VantrelPreferences.h"
 #include "fklco.h"
 
@@ -149,6 +150,20 @@ TEST_F(PreferencesTest, PerSystemSettingsLiveInTheActiveEnvironment)
     CVantrelPreferences::SetConnectionFTPMethod("SYS1", 5, FALSE);
     EXPECT_EQ(CVantrelPreferences::GetConnectionString("SYS1", "FTPMethod", FALSE), "SSH (pscp)");
     EXPECT_EQ(CVantrelPreferences::GetConnectionFTPMethod("SYS1", FALSE), 5);
+
+    // The stored text names the method exactly; anything else is plain FTP, also for the
+    // transfer record that reads it.
+    const std::vector<std::pair<CString, int>> stored = {
+        {"WININET (unsecure)", 0}, {"wininet (unsecure)", 0}, {"", 0},        {"7", 0},
+        {"SSL (passive)", 1},      {"SSL (active)", 2},       {"SSH", 3},     {"DISABLED", 4},
+        {"SSH (pscp)", 5},         {"SSH ", 0},
+    };
+    for (const auto& [text, method] : stored)
+    {
+        CVantrelPreferences::SetConnectionString("SYS3", "FTPMethod", text, FALSE);
+        EXPECT_EQ(CVantrelPreferences::GetConnectionFTPMethod("SYS3", FALSE), method) << text.GetString();
+        EXPECT_EQ(CFTPTransfer("SYS3", FALSE).GetMethod(), method) << text.GetString();
+    }
 }
 
 TEST_F(PreferencesTest, ListConnectionsOfTypeMatchesTheTypeExactly)

@@ -5,6 +5,7 @@
 #include "CodeLookups.h"
 #include "ExplorerHostSuite.h"
 #include "RemoteCommandQueue.h"
+#include "QueueRuns.h"
 #include "RemoteDBCommand.h"
 
 #include <functional>
@@ -109,16 +110,7 @@ protected:
     static std::vector<bool> DrainedRemoteQueue()
     {
         PumpUntil(
-            []
-            {
-                const int count = CRemoteCommand::GetCommandCount();
-                if (CRemoteCommand::m_bRunning || count == 0)
-                    return false;
-                for (int i = 0; i < count; ++i)
-                    if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                        return false;
-                return true;
-            },
+            &AllQueuedRan<CRemoteCommand>,
             60000);
         std::vector<bool> succeeded;
         for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)

@@ -19,20 +19,27 @@ namespace
 constexpr int kMillion = 1000000;
 constexpr int kExportRows = 50000;
 
-// A folder that pages the host's numbers table: its children are made only for the rows
-// the list's cache windows bring in, and it counts the values the list asks of them.
-class NumbersFolder : public CFolder
+// A top folder of the host's numbers table whose rows come by the list's windows.
+class PagedNumbersFolder : public CFolder
 {
 public:
-    NumbersFolder(const CString& system, int rows) : CFolder(nullptr, system), m_iRows(rows)
+    PagedNumbersFolder(const CString& system, int type, const CString& name) : CFolder(nullptr, system)
     {
-        m_iFolderType = 12;
-        SetValue(0, "Numbers");
+        m_iFolderType = type;
+        SetValue(0, name);
     }
     bool IsExplorable() override { return true; }
     bool IsVirtualList() const override { return true; }
     CString GetNameColumnCaption() const override { return "Number"; }
     CString GetKeyColumn() const override { return "N"; }
+};
+
+// A folder that pages the host's numbers table: its children are made only for the rows
+// the list's cache windows bring in, and it counts the values the list asks of them.
+class NumbersFolder : public PagedNumbersFolder
+{
+public:
+    NumbersFolder(const CString& system, int rows) : PagedNumbersFolder(system, 12, "Numbers"), m_iRows(rows) {}
     BOOL BuildList() override
     {
         return RetrievePagedList(CString::Formatted("SELECT N FROM QGPL/BIG WHERE N < %d ORDER BY N", m_iRows), 100);
@@ -78,6 +85,69 @@ public:
     int m_iLoads = 0;
 };
 
+// A paged folder whose rows come through the shared row walk, each row reading its columns
+// by name in an order of its own: even rows N then NEXT, odd rows "next" (the result's case
+// is not the asker's), an unknown column, then N.
+class PairsFolder : public PagedNumbersFolder
+{
+public:
+    explicit PairsFolder(const CString& system) : PagedNumbersFolder(system, 12, "Pairs") {}
+    BOOL BuildList() override
+    {
+        return RetrievePagedList("SELECT N, N + 1 AS NEXT FROM QGPL/BIG WHERE N < 250 ORDER BY N", 100);
+    }
+    int LoadNewRows() override
+    {
+        return LoadPagedRows(
+            [this](const PagedRow& row)
+            {
+                auto* child = new NumbersFolder::Number(this, m_strSystem, CString());
+                if (row.row % 2 == 0)
+                {
+                    child->SetValue(0, row.Value("N"));
+                    child->SetValue(1, row.Value("NEXT"));
+                }
+                else
+                {
+                    child->SetValue(1, row.Value("next"));
+                    child->SetValue(2, "[" + row.Value("NO_SUCH_COLUMN") + "]");
+                    child->SetValue(0, row.Value("N"));
+                }
+                AddChild(child, row.row);
+                return RowStep::Next;
+            });
+    }
+};
+
+// A paged folder with columns of its own, whose rows take their values from the data
+// manager's row by the column set; the statement can change between fills.
+class FieldsFolder : public PagedNumbersFolder
+{
+public:
+    explicit FieldsFolder(const CString& system) : PagedNumbersFolder(system, 13, "Fields")
+    {
+        m_pFieldDefs = std::make_shared<FolderFieldList>();
+        m_pFieldDefs->emplace_back("NEXT", "Next", TRUE, CString(), TRUE);
+        m_pFieldDefs->emplace_back("N", "Number", TRUE, CString(), TRUE);
+        m_pFieldDefs->emplace_back("FLAG", "Flag", FALSE, CString(), TRUE);
+        m_pFieldIndex = MakeFieldIndex(*m_pFieldDefs);
+    }
+    void InitFieldDefinitions() override {}
+    BOOL BuildList() override { return RetrievePagedList(m_strSQL, 100); }
+    int LoadNewRows() override
+    {
+        return LoadPagedRows(
+            [this](const PagedRow& row)
+            {
+                auto* child = new NumbersFolder::Number(this, m_strSystem, row.Value("N"));
+                FillValuesFromDataManager(child);
+                AddChild(child, row.row);
+                return RowStep::Next;
+            });
+    }
+    CString m_strSQL;
+};
+
 class ListViewPagingHostTest : public ExplorerHostSuite
 {
 protected:
@@ -114,6 +184,7 @@ protected:
             m_frame->DestroyWindow();
         m_frame = nullptr;
         m_numbers.reset();
+        m_pairs.reset();
         ExplorerHostSuite::TearDown();
     }
     void Show(int rows)
@@ -147,6 +218,7 @@ protected:
     }
 
     std::unique_ptr<NumbersFolder> m_numbers;
+    std::unique_ptr<CFolder> m_pairs;
     CODBCDataManager* m_manager = nullptr;
     static inline bool s_bTablesMade = false;
 };
@@ -189,6 +261,71 @@ TEST_F(ListViewPagingHostTest, AMillionRowsPageInByTheVisibleWindowAndARepeatedP
     m_list->SetFilling(TRUE);
     EXPECT_TRUE(Cell(far, 0).IsEmpty());
     m_list->SetFilling(FALSE);
+}
+
+TEST_F(ListViewPagingHostTest, RowsOfTheSharedWalkReadTheirColumnsByNameInAnyOrder)
+{
+    m_pairs = std::make_unique<PairsFolder>(kSystem);
+    CFolder* pairs = m_pairs.get();
+    pairs->SetComponentType(TestComponentCS::kComponentType, "Halvos");
+    pairs->SetListView(m_list);
+    m_list->OnUpdate(nullptr, 0, pairs);
+    ASSERT_EQ(Rows(), 250);
+    // To the end, so that later windows come through the walk too.
+    ListWidget()->verticalScrollBar()->setValue(249);
+    ListWidget()->viewport()->repaint();
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetFolderArray().size() == 250 && m_list->GetFolderArray()[249]; }));
+    int checked = 0;
+    for (int row = 0; row < 250; ++row)
+    {
+        CFolder* child = m_list->GetFolderAt(row);
+        if (!child)
+            continue;
+        ++checked;
+        EXPECT_EQ(child->GetValue(0), CString::Formatted("%d", row)) << row;
+        EXPECT_EQ(child->GetValue(1), CString::Formatted("%d", row + 1)) << row;
+        if (row % 2)
+        {
+            EXPECT_EQ(child->GetValue(2), "[]") << "an unknown column reads empty";
+        }
+    }
+    EXPECT_GE(checked, 100) << "the first window and the last";
+    EXPECT_NE(m_list->GetFolderAt(249), nullptr);
+}
+
+// Each row's values by the column set; "YES" and "NO" shown as words; another statement
+// over the same manager, its columns in another order and one missing, fills by its own.
+TEST_F(ListViewPagingHostTest, RowValuesFollowTheColumnSetAndEachStatementsColumns)
+{
+    auto fields = std::make_unique<FieldsFolder>(kSystem);
+    FieldsFolder* folder = fields.get();
+    m_pairs = std::move(fields);
+    folder->SetComponentType(TestComponentCS::kComponentType, "Halvos");
+    folder->SetListView(m_list);
+    folder->m_strSQL = "SELECT N, N + 1 AS NEXT, CASE WHEN N < 40 THEN 'YES' ELSE 'NO' END AS FLAG FROM QGPL/BIG "
+                       "WHERE N < 80 ORDER BY N";
+    m_list->OnUpdate(nullptr, 0, folder);
+    ASSERT_EQ(Rows(), 80);
+    for (int row : {0, 39, 40, 79})
+    {
+        CFolder* child = m_list->GetFolderAt(row);
+        ASSERT_NE(child, nullptr) << row;
+        EXPECT_EQ(child->GetValueByName("N"), CString::Formatted("%d", row));
+        EXPECT_EQ(child->GetValueByName("NEXT"), CString::Formatted("%d", row + 1));
+        EXPECT_EQ(child->GetValueByName("FLAG"), row < 40 ? "Yes" : "No");
+    }
+
+    folder->m_strSQL = "SELECT N + 5 AS NEXT, N FROM QGPL/BIG WHERE N < 30 ORDER BY N";
+    m_list->ViewRefresh();
+    ASSERT_TRUE(PumpUntil([&] { return Rows() == 30; }));
+    for (int row : {0, 29})
+    {
+        CFolder* child = m_list->GetFolderAt(row);
+        ASSERT_NE(child, nullptr) << row;
+        EXPECT_EQ(child->GetValueByName("N"), CString::Formatted("%d", row));
+        EXPECT_EQ(child->GetValueByName("NEXT"), CString::Formatted("%d", row + 5));
+        EXPECT_TRUE(child->GetValueByName("FLAG").IsEmpty()) << "the statement has no such column";
+    }
 }
 
 TEST_F(ListViewPagingHostTest, ExportOfAllRowsFetchesEveryRecordWithOneStatementAndWritesEachRow)

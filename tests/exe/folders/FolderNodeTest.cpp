@@ -2,6 +2,7 @@
 // pointers to freed folders, window bindings, the data folder and the folder selection.
 #include "CoreTestSupport.h"
 #include "FolderData.h"
+#include "FolderLiveness.h"
 #include "FolderTestSupport.h"
 #include "RoutingTestSupport.h"
 #include "VantrelPreferences.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -237,4 +240,49 @@ TEST_F(FolderNodeTest, SelectionDescribesTheFolder)
     EXPECT_EQ(selection.strFolderClass, "TestFolder");
     EXPECT_EQ(selection.strSystem, "SYS1");
     EXPECT_EQ(child.GetSignature(), IFolderListItem::kFolderSignature);
+}
+
+// The liveness registry against a plain set, through growth, many leaves and re-entries at
+// the same addresses: an entered pointer is alive until it leaves, a left one never is.
+TEST_F(FolderNodeTest, LivenessFollowsEnterAndLeaveThroughGrowthAndReuse)
+{
+    std::vector<char> arena(20000 * 8);
+    std::set<const void*> model;
+    auto at = [&](size_t i) { return static_cast<const void*>(arena.data() + i * 8); };
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 20000; };
+    for (int step = 0; step < 200000; ++step)
+    {
+        const void* object = at(next());
+        switch (step % 3)
+        {
+        case 0:
+        case 1:
+            if (model.count(object) || step % 7 == 0)
+            {
+                CFolderLiveness::Leave(object);
+                model.erase(object);
+            }
+            else
+            {
+                CFolderLiveness::Enter(object);
+                model.insert(object);
+            }
+            break;
+        default:
+            ASSERT_EQ(CFolderLiveness::IsAlive(object), model.count(object) == 1) << step;
+        }
+    }
+    size_t alive = 0;
+    for (size_t i = 0; i < 20000; ++i)
+    {
+        ASSERT_EQ(CFolderLiveness::IsAlive(at(i)), model.count(at(i)) == 1) << i;
+        alive += CFolderLiveness::IsAlive(at(i)) ? 1 : 0;
+    }
+    EXPECT_GT(alive, 1000u);
+    for (const void* object : model)
+        CFolderLiveness::Leave(object);
+    for (size_t i = 0; i < 20000; ++i)
+        ASSERT_FALSE(CFolderLiveness::IsAlive(at(i))) << i;
+    EXPECT_FALSE(CFolderLiveness::IsAlive(nullptr));
 }

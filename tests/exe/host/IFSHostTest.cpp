@@ -390,6 +390,26 @@ TEST_F(IFSBatchHostTest, ADownloadFailingMidwayLeavesNoFileAndTheBatchGoesOn)
                              QStringLiteral(" deleted")));
 }
 
+// The last entry of a batch stands for its own file: a file the server does not have, alone
+// or last, fails its entry with the reason and leaves no local file.
+TEST_F(IFSBatchHostTest, AMissingLastFileFailsItsEntry)
+{
+    WriteFile(s_ftpRoot->filePath("here.bin"), Pattern(1000, 3));
+    for (const std::vector<std::pair<QString, double>>& files :
+         {std::vector<std::pair<QString, double>>{{"gone.bin", -1.0}},
+          std::vector<std::pair<QString, double>>{{"here.bin", -1.0}, {"gone.bin", -1.0}}})
+    {
+        SCOPED_TRACE(files.size());
+        CRemoteCommandQueue::Install().Clear();
+        const std::vector<CommandInfo> records = RunBatch(files);
+        ASSERT_EQ(records.size(), files.size());
+        EXPECT_FALSE(records.back().m_bSucceeded);
+        EXPECT_GE(records.back().m_strStatus.Find("Download FAILED"), 0) << records.back().m_strStatus.GetString();
+        EXPECT_FALSE(QFileInfo::exists(m_local.filePath("gone.bin")));
+    }
+    EXPECT_TRUE(FileBytes(m_local.filePath("here.bin")) == Pattern(1000, 3));
+}
+
 TEST_F(IFSBatchHostTest, AnUploadBelowAMegabyteShowsItsProgressWithoutATotal)
 {
     const QByteArray bytes = Pattern(400000, 17);

@@ -281,6 +281,9 @@ TEST_F(ObjectCommandHostTest, EachCommandAppliesItsKeywordsAndRefusesAnyOther)
     ASSERT_EQ(home.rfind("home ", 0), 0u) << home;
     ASSERT_EQ(s_host->Control("special " + user + " *SECADM *IOSYSCFG"), "ok");
     ASSERT_EQ(s_host->Control("addprofile KWOTHER " + user), "ok");
+    const std::string otherSpecial =
+        "SELECT SPECIAL_AUTHORITIES FROM QSYS2/USER_INFO WHERE AUTHORIZATION_NAME = 'KWOTHER'";
+    const Rows otherSpecialBefore = Select(m_sql, otherSpecial);
     ASSERT_EQ(Command("CRTPF FILE(QGPL/KWFILE) RCDLEN(10)"), "");
     ASSERT_EQ(Command("CRTPF FILE(QGPL/KWSPL) RCDLEN(132)"), "");
     ASSERT_EQ(Command("CRTPF FILE(QGPL/KWSQL) RCDLEN(80)"), "");
@@ -307,6 +310,10 @@ TEST_F(ObjectCommandHostTest, EachCommandAppliesItsKeywordsAndRefusesAnyOther)
          "CHGUSRPRF USRPRF(" + user + ") HOMEDIR('/home/kwbad') TEXT('Changed')",
          "CHGUSRPRF USRPRF(" + user + ") HOMEDIR('home/kwbad')",
          [&] { return s_host->Control("profile " + user) == home; }},
+        // Special authorities replace the profile's, only those the changing user holds.
+        {"CHGUSRPRF USRPRF(KWOTHER) SPCAUT(*IOSYSCFG)", "CHGUSRPRF USRPRF(KWOTHER) SPCAUT(*IOSYSCFG) TEXT('Changed')",
+         "CHGUSRPRF USRPRF(KWOTHER) SPCAUT(*NOSUCH)",
+         [&] { return Select(m_sql, otherSpecial) == otherSpecialBefore; }},
         // A password is not the host's to change by command: refused once the profile is found.
         {"", "CHGUSRPRF USRPRF(KWOTHER) PASSWORD(NEWER9PW)", ""},
         {"DSPJOB JOB(*) OPTION(*SPLF)", "DSPJOB JOB(*) CCSID(37)", "DSPJOB JOB(*) OPTION(*EVERYTHING)"},
@@ -364,6 +371,8 @@ TEST_F(ObjectCommandHostTest, EachCommandAppliesItsKeywordsAndRefusesAnyOther)
         }
     }
     EXPECT_EQ(s_host->Control("profile " + user), "home /home/kwhome");
+    EXPECT_EQ(Select(m_sql, otherSpecial), (Rows{{"*IOSYSCFG"}}));
+    ExpectFails("CHGUSRPRF USRPRF(KWOTHER) SPCAUT(*ALLOBJ)", "CPF2217");
     EXPECT_EQ(s_host->Control("tcpserver *SSHD"), "inactive");
     const Rows listing = Select(m_sql, "SELECT COUNT(*) FROM QGPL/KWSPL WHERE KWSPL LIKE '%Spooled files:%'");
     EXPECT_EQ(listing, (Rows{{"1"}})) << "DSPJOB printed its job's spooled files";

@@ -13,6 +13,7 @@
 #include "FolderMessageQueues.h"
 #include "FolderSystemMsgs.h"
 #include "FoldersResourceIds.h"
+#include "SheetUserEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,13 @@ protected:
     {
         CActiveJobPageMsg& page = sheet.m_pageMsg;
         ASSERT_EQ(sheet.GetPageIndex(&page), 0);
+        // The sheet opens on the page its opener asked for, which the message page put in
+        // front of shifts one on; the user clicks the message's tab.
+        if (sheet.m_bActive)
+        {
+            EXPECT_EQ(sheet.GetActiveIndex(), 1);
+            ClickSheetTab(sheet, page);
+        }
         ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && !page.IsBusy(); }, 30000));
         LookupRows host;
         ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
@@ -248,7 +256,7 @@ TEST_F(MessageQueuesUserPathTest, OperatorMessagesShowNewestFirstWithTheirSendin
     EXPECT_EQ(record.m_strJobNumber, senderNumber);
     EXPECT_EQ(record.m_strMessageId, "CPF2403");
     EXPECT_EQ(sheet->m_strMessageId, "CPF2403");
-    // The sheet opens on the message, read from the operator's queue.
+    // The sheet has the message page, read from the operator's queue.
     ExpectMessagePage(*sheet, "QSYS2.MESSAGE_QUEUE_INFO WHERE MESSAGE_QUEUE_LIBRARY = 'QSYS' AND "
                               "MESSAGE_QUEUE_NAME = 'QSYSOPR' AND MESSAGE_ID = 'CPF2403'");
     sheet->DestroyWindow();

@@ -10,26 +10,30 @@
 #include "CComboBox.h"
 #include "ComboDropDown.h"
 #include "FolderJob.h"
+#include "LinkSearch.h"
 #include "ListRowMouse.h"
 #include "NumberText.h"
-#include "LinkSearch.h"
+#include "ODBCDataManager.h"
 #include "ObjectLockSearch.h"
 #include "ObjectSearch.h"
-#include "TableSearch.h"
 #include "ReportWindowClasses.h"
-#include "ODBCDataManager.h"
 #include "SheetUserEvents.h"
-#include "VantrelPreferences.h"
-#include "VantrelQueryDefinition.h"
-#include "VantrelRPCMgr.h"
+#include "TableSearch.h"
+#include "VantrelMergedWnd.h"
 #include "VantrelObjectPageIle.h"
 #include "VantrelObjectPropertiesSheet.h"
+#include "VantrelPreferences.h"
+#include "VantrelPropSheetView.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelWRKOBJ2Pane.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -144,7 +148,8 @@ protected:
     }
     // The button clicked: the properties sheet whose caption starts with the text, once its pages
     // have read the object (a busy sheet refuses to close), closed again; FALSE when none opened.
-    bool SheetOpensFrom(CWnd& button, const CString& caption)
+    bool SheetOpensFrom(CWnd& button, const CString& caption,
+                        const std::function<void(CAppPropertySheet&)>& check = nullptr)
     {
         QTest::mouseClick(button.GetWidget(), Qt::LeftButton);
         CAppPropertySheet* opened = nullptr;
@@ -161,8 +166,22 @@ protected:
         if (!opened)
             return false;
         EXPECT_TRUE(PumpUntil([&] { return !opened->IsBusy(); }, 30000));
+        if (check)
+            check(*opened);
         CloseSheet(*opened);
         return !HasFatalFailure();
+    }
+    // The sheet's cases by the record its opener fills, on a host of the release: its title,
+    // its tabs and the page it opens on.
+    void ExpectSheetCases(int release);
+    // The list's window made large enough to show the whole list, as a user enlarges it; its
+    // size comes back when the result goes.
+    static std::shared_ptr<void> Enlarged(CWnd& list)
+    {
+        QWidget* top = ListRowMouse::Table(list)->viewport()->window();
+        std::shared_ptr<void> restore(nullptr, [top, before = top->size()](void*) { top->resize(before); });
+        top->resize(1200, 1000);
+        return restore;
     }
     // The sheet's tabs, in order.
     static QStringList PageCaptions(CActiveJobSheet& sheet)
@@ -422,11 +441,12 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     const std::vector<QStringList> expected = {
         {"1", "OLE", "QCMD", "QCMD", "", "114", "", "", "Yes"},
         {"2", "ILE", "APPLIB/PGMA", "APPLIB/MODA", "main", "42, 43, 0", "", "", "Yes"},
-        {"3", "ILE", "QWCRDTAA", "QWCRDTAA", "QWCRDTAA", "7", "", "", "Yes"},
-        {"4", "PASE 64", "/start", "crt0", "__start", "12", "000000001000023C", "0000003C", ""},
-        {"5", "PASE 32", "/usr/lib", "crt0", "__start", "12", "000000001000023C", "0000003C", ""},
-        {"6", "JVA", "com/example/Main", "", "run(([Ljava/lang/String;)V)", "27", "", "5", ""},
-        {"7", "", "", "", "", "", "", "", ""},
+        {"3", "ILE", "APPLIB/SRVA", "APPLIB/SRVM2", "PriceOf", "18", "", "", "Yes"},
+        {"4", "ILE", "QWCRDTAA", "QWCRDTAA", "QWCRDTAA", "7", "", "", "Yes"},
+        {"5", "PASE 64", "/start", "crt0", "__start", "12", "000000001000023C", "0000003C", ""},
+        {"6", "PASE 32", "/usr/lib", "crt0", "__start", "12", "000000001000023C", "0000003C", ""},
+        {"7", "JVA", "com/example/Main", "", "run(([Ljava/lang/String;)V)", "27", "", "5", ""},
+        {"8", "", "", "", "", "", "", "", ""},
     };
     EXPECT_EQ(StackRows(page), expected) << "without *SERVICE no LIC level";
     CWnd* includeLic = page.GetDlgItem(CActiveJobPageCallStack::kIncludeLic);
@@ -442,16 +462,17 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     ASSERT_NE(sheet, nullptr);
     CActiveJobPageCallStack& serviced = sheet->m_pageCallStack;
     ASSERT_TRUE(PumpUntil([&] { return serviced.m_bInitDone && serviced.m_list.GetItemCount() > 0; }, 30000));
+    const std::shared_ptr<void> enlarged = Enlarged(serviced.m_list);
     std::vector<QStringList> rows = StackRows(serviced);
-    ASSERT_EQ(rows.size(), 8u);
-    EXPECT_EQ(rows[5], (QStringList{"6", "LIC", "", "", "#cfmir", "", "", "000001A4", ""}));
-    EXPECT_EQ(rows[7][0], "8");
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[6], (QStringList{"7", "LIC", "", "", "#cfmir", "", "", "000001A4", ""}));
+    EXPECT_EQ(rows[8][0], "9");
     EXPECT_TRUE(serviced.GetDlgItem(CActiveJobPageCallStack::kIncludeLic)->IsWindowVisible());
 
     // The option off by its check box: the LIC level goes, the numbers stay consecutive.
     CWnd* box = serviced.GetDlgItem(CActiveJobPageCallStack::kIncludeLic);
     QTest::mouseClick(box->GetWidget(), Qt::LeftButton);
-    ASSERT_TRUE(PumpUntil([&] { return !serviced.IsWorkerRunning() && serviced.m_list.GetItemCount() == 7; }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return !serviced.IsWorkerRunning() && serviced.m_list.GetItemCount() == 8; }, 30000))
         << MessageOf(serviced).GetString() << " " << serviced.m_iIncludeLIC << " " << serviced.m_list.GetItemCount();
     EXPECT_EQ(serviced.m_iIncludeLIC, 0);
     EXPECT_EQ(StackRows(serviced), expected);
@@ -461,10 +482,10 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     CWnd* workWith = serviced.GetDlgItem(CActiveJobPageCallStack::kWorkWithProgram);
     ASSERT_NE(workWith, nullptr);
     EXPECT_FALSE(workWith->IsWindowEnabled());
-    ListRowMouse::ClickRow(serviced.m_list, 5);
+    ListRowMouse::ClickRow(serviced.m_list, 6);
     ASSERT_TRUE(PumpUntil([&] { return serviced.m_list.GetSelectedCount() == 1; }, 10000));
     EXPECT_FALSE(workWith->IsWindowEnabled()) << "a Java level";
-    ListRowMouse::ClickRow(serviced.m_list, 2);
+    ListRowMouse::ClickRow(serviced.m_list, 3);
     ASSERT_TRUE(PumpUntil([&] { return workWith->IsWindowEnabled(); }, 10000));
     CVantrelWRKOBJ2Pane* objects = ObjectsPaneFrom(*workWith);
     ASSERT_NE(objects, nullptr) << Logged().right(1500).toStdString();
@@ -474,7 +495,22 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     ASSERT_NE(properties, nullptr);
     EXPECT_TRUE(properties->IsWindowEnabled());
     ASSERT_TRUE(SheetOpensFrom(*properties, "QWCRDTAA *PGM Properties"));
-    ListRowMouse::ClickRow(serviced.m_list, 3);
+    // A service program's level: no *PGM of the name, so its *SRVPGM's sheet.
+    ListRowMouse::ClickRow(serviced.m_list, 2);
+    ASSERT_TRUE(
+        PumpUntil([&] { return serviced.m_list.GetSelectedCount() == 1 && properties->IsWindowEnabled(); }, 10000));
+    // It belongs to the explorer's job node, as the job's sheet does.
+    ASSERT_NE(sheet->m_pOwnerFolder, nullptr);
+    auto* node = dynamic_cast<CFolderJob*>(sheet->m_pOwnerFolder);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetJobNumber().Trim(), sheet->m_strJobNumber);
+    ASSERT_TRUE(SheetOpensFrom(*properties, "APPLIB/SRVA *SRVPGM Properties",
+                               [&](CAppPropertySheet& opened)
+                               {
+                                   EXPECT_EQ(opened.m_pOwnerFolder, sheet->m_pOwnerFolder);
+                                   EXPECT_TRUE(opened.m_bOwnerManaged);
+                               }));
+    ListRowMouse::ClickRow(serviced.m_list, 4);
     ASSERT_TRUE(PumpUntil([&] { return !properties->IsWindowEnabled(); }, 10000)) << "a PASE level";
     EXPECT_FALSE(workWith->IsWindowEnabled());
 
@@ -581,8 +617,8 @@ TEST_F(ActiveJobSheetUserPathTest, AThreadTheHostNoLongerListsShowsTheInitialThr
         },
         30000));
     CActiveJobPageCallStack& stack = sheet->m_pageCallStack;
-    EXPECT_TRUE(PumpUntil([&] { return stack.m_bInitDone && !stack.IsWorkerRunning() && stack.m_list.GetItemCount() == 7; },
-                          30000))
+    EXPECT_TRUE(PumpUntil(
+        [&] { return stack.m_bInitDone && !stack.IsWorkerRunning() && stack.m_list.GetItemCount() == 8; }, 30000))
         << stack.m_list.GetItemCount();
     EXPECT_EQ(sheet->m_strThread, "0000002A");
     EXPECT_EQ(sheet->FindThreadEntry(), nullptr);
@@ -644,16 +680,60 @@ TEST_F(ActiveJobSheetUserPathTest, AMergedWindowsCopyShowsTheSameJobOnTheSamePag
     EXPECT_EQ(sheet->DumpViewInfo(), "CActiveJobSheet\r\n<m_strSystemName=" + system + ">*;\r\n<m_strJobName=" +
                                          sheet->m_strJobName + ">*;\r\n<m_strJobUser=" + sheet->m_strJobUser +
                                          ">*;\r\n<m_strJobNumber=" + sheet->m_strJobNumber + ">*;\r\n<page=1>*;\r\n");
-    const SheetJoiner* joiner = FindSheetJoiner("CActiveJobSheet");
-    ASSERT_NE(joiner, nullptr);
-    std::unique_ptr<CAppPropertySheet> copy((*joiner)(*sheet, m_window.get()));
-    auto* job = dynamic_cast<CActiveJobSheet*>(copy.get());
-    ASSERT_NE(job, nullptr);
-    EXPECT_EQ(job->m_strJobName, sheet->m_strJobName);
-    EXPECT_EQ(job->m_strJobNumber, sheet->m_strJobNumber);
+    // The main window's Join horizontally, once the user has closed the connections window:
+    // the explorer and the sheet's window become one merged window, which shows a new sheet of
+    // the same job on the same page.
+    std::vector<CVantrelMDIChildWndEx*> windows;
+    m_window->GetChildWnds(&windows);
+    for (CVantrelMDIChildWndEx* window : windows)
+        if (window->GetActiveView() &&
+            CString(window->GetActiveView()->GetRuntimeClass()->m_lpszClassName) == "CVantrelConnectionListView")
+        {
+            const HWND closed = window->GetSafeHwnd();
+            ::SendMessage(closed, WM_CLOSE, 0, 0);
+            ASSERT_TRUE(PumpUntil([&] { return !IsWindow(closed); }, 10000));
+        }
+    windows.clear();
+    m_window->GetChildWnds(&windows);
+    ASSERT_EQ(windows.size(), 2u);
+    const CString name = sheet->m_strJobName;
+    const CString number = sheet->m_strJobNumber;
+    const int pages = sheet->GetPageCount();
+    const HWND original = sheet->GetSafeHwnd();
+    m_window->SendMessage(WM_COMMAND, ID_FRAME_JOIN_HORZ, 0);
+    CVantrelMergedWnd* merged = nullptr;
+    CActiveJobSheet* job = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            std::vector<CVantrelMDIChildWndEx*> children;
+            m_window->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                if (auto* found = dynamic_cast<CVantrelMergedWnd*>(child))
+                    merged = found;
+            // The merged window's panes, in the joined windows' order: the explorer's, then the sheet's.
+            for (int row = 0; merged && !job && row < 2; ++row)
+                for (int column = 0; !job && column < 2; ++column)
+                    if (auto* view = dynamic_cast<CVantrelPropSheetView*>(merged->m_wndSplitter.GetPane(row, column)))
+                        job = dynamic_cast<CActiveJobSheet*>(view->GetSheet());
+            return merged && job && job->GetSafeHwnd() && !IsWindow(original);
+        },
+        30000))
+        << [&]
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        std::string text = std::to_string(children.size()) + " children:";
+        for (CVantrelMDIChildWndEx* child : children)
+            text += std::string(" ") + child->GetRuntimeClass()->m_lpszClassName;
+        return text + (job ? " a sheet" : " no sheet") + (IsWindow(original) ? ", the original open" : "");
+    }();
+    EXPECT_NE(static_cast<void*>(job), static_cast<void*>(sheet));
+    EXPECT_EQ(job->m_strJobName, name);
+    EXPECT_EQ(job->m_strJobNumber, number);
     EXPECT_TRUE(job->IsGeneralInfoLoaded()) << job->m_strLastError.GetString();
-    EXPECT_EQ(job->GetPageCount(), sheet->GetPageCount());
-    EXPECT_EQ(job->m_nStartPage, 1);
+    EXPECT_EQ(job->GetPageCount(), pages);
+    EXPECT_EQ(job->GetActiveIndex(), 1);
 }
 
 // The library list of the session's own server job: its system part, then its user part, each
@@ -951,21 +1031,25 @@ TEST_F(ActiveJobSheetUserPathTest, AJobWithoutSqlShowsTheGroupsAloneAndALostQuer
 // enables all four commands and its Work with table opens the tables pane on it.
 TEST_F(ActiveJobSheetUserPathTest, TheLocksPagesListTheHostsLocksOfTheJobByScope)
 {
-    CActiveJobSheet* sheet = OpenJob("QPADEV0001QSECOFR   000007");
+    // The collector waits for a file another job holds.
+    CActiveJobSheet* sheet = OpenJob("QYPSPFRCOLQSYS      000006");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     const auto hostRows = [&](const char* scope)
     {
         LookupRows rows;
         EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
-                                                "SELECT OBJECT_NAME, OBJECT_LIBRARY, OBJECT_TYPE, LOCK_STATE FROM "
-                                                "TABLE(QSYS2.JOB_LOCK_INFO('000007/QSECOFR/QPADEV0001')) X WHERE " +
+                                                "SELECT OBJECT_NAME, OBJECT_LIBRARY, OBJECT_TYPE, LOCK_STATE, "
+                                                "LOCK_STATUS FROM TABLE(QSYS2.JOB_LOCK_INFO('000006/QSYS/QYPSPFRCOL')) "
+                                                "X WHERE " +
                                                     CString(scope) + " ORDER BY OBJECT_NAME",
                                                 {}, 100, m_window.get(), rows));
         QStringList texts;
         for (size_t i = 0; i < rows.rows.size(); ++i)
-            texts << (CString(rows.Value(i, "OBJECT_NAME")).Trim() + " " + CString(rows.Value(i, "OBJECT_LIBRARY")).Trim() +
-                      " " + CString(rows.Value(i, "OBJECT_TYPE")).Trim() + " " + CString(rows.Value(i, "LOCK_STATE")).Trim())
+            texts << (CString(rows.Value(i, "OBJECT_NAME")).Trim() + " " +
+                      CString(rows.Value(i, "OBJECT_LIBRARY")).Trim() + " " +
+                      CString(rows.Value(i, "OBJECT_TYPE")).Trim() + " " + CString(rows.Value(i, "LOCK_STATE")).Trim() +
+                      " " + CString(rows.Value(i, "LOCK_STATUS")).Trim())
                          .Q();
         return texts;
     };
@@ -973,15 +1057,16 @@ TEST_F(ActiveJobSheetUserPathTest, TheLocksPagesListTheHostsLocksOfTheJobByScope
     {
         QStringList texts;
         for (int i = 0; i < page.m_list.GetItemCount(); ++i)
-            texts << (CString(GetListCellText(&page.m_list, i, 0)).Trim() + " " +
-                      CString(GetListCellText(&page.m_list, i, 1)).Trim() + " " +
-                      CString(GetListCellText(&page.m_list, i, 2)).Trim() + " " +
-                      CString(GetListCellText(&page.m_list, i, 4)).Trim())
-                         .Q();
+        {
+            CString row;
+            for (int column : {0, 1, 2, 4, 5})
+                row += (column ? " " : "") + CString(GetListCellText(&page.m_list, i, column)).Trim();
+            texts << row.Q();
+        }
         return texts;
     };
     const QStringList jobLocks = hostRows("LOCK_SCOPE <> 'THREAD'");
-    ASSERT_GE(jobLocks.size(), 3) << jobLocks.join(", ").toStdString();
+    ASSERT_GE(jobLocks.size(), 2) << jobLocks.join(", ").toStdString();
     CActiveJobPageLocks& job = sheet->m_pageJobLocks;
     ShowPage(*sheet, job);
     ASSERT_FALSE(HasFatalFailure());
@@ -994,22 +1079,97 @@ TEST_F(ActiveJobSheetUserPathTest, TheLocksPagesListTheHostsLocksOfTheJobByScope
     ASSERT_TRUE(PumpUntil([&] { return !thread.IsBusy(); }, 30000));
     EXPECT_EQ(pageRows(thread), hostRows("LOCK_SCOPE = 'THREAD'"));
 
-    // The file's row enables the four commands; Work with table opens the tables pane.
+    const UINT buttons[] = {CActiveJobPageLocks::kProperties, CActiveJobPageLocks::kWorkWithObject,
+                            CActiveJobPageLocks::kWorkWithTable, CActiveJobPageLocks::kWorkWithLocks};
+    const auto enabled = [&](CActiveJobPageLocks& page)
+    {
+        QString states;
+        for (UINT id : buttons)
+            states += page.GetDlgItem(static_cast<int>(id))->IsWindowEnabled() ? "1" : "0";
+        return states;
+    };
+    // The buttons by the one selected row's type (properties, objects, tables, locks), over the
+    // rows of the waiting job and of the job that holds its locks; two rows selected: none.
+    const auto expectedFor = [](const CString& type) {
+        return type == "*MEM" || type == "QDDS" ? "0000" : type == "*FILE" ? "1111" : "1101";
+    };
+    QStringList types;
+    // The window made large enough to show the whole list, as a user enlarges it, until the
+    // next sheet opens or the case ends.
+    std::shared_ptr<void> enlarged;
+    const auto checkEnabling = [&](CActiveJobPageLocks& page)
+    {
+        QWidget* viewport = ListRowMouse::Table(page.m_list)->viewport();
+        QWidget* top = viewport->window();
+        enlarged = Enlarged(page.m_list);
+        EXPECT_TRUE(PumpUntil(
+            [&] { return top->rect().contains(QRect(viewport->mapTo(top, QPoint(0, 0)), viewport->size())); }, 10000));
+        for (int row = 0; row < page.m_list.GetItemCount(); ++row)
+        {
+            const CString type = CString(GetListCellText(&page.m_list, row, 2)).Trim();
+            types << type.Q();
+            ListRowMouse::ClickRow(page.m_list, row);
+            EXPECT_TRUE(PumpUntil(
+                [&] { return page.m_list.GetSelectedCount() == 1 && enabled(page) == expectedFor(type); }, 10000))
+                << type.GetString() << ": " << enabled(page).toStdString();
+        }
+        ListRowMouse::ClickRow(page.m_list, 0);
+        ListRowMouse::ClickRow(page.m_list, 1, Qt::ControlModifier);
+        EXPECT_TRUE(PumpUntil([&] { return page.m_list.GetSelectedCount() == 2 && enabled(page) == "0000"; }, 10000))
+            << enabled(page).toStdString();
+    };
     ShowPage(*sheet, job);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return !job.IsBusy() && job.m_list.GetItemCount() == jobLocks.size(); }, 30000));
-    const int file = static_cast<int>(pageRows(job).indexOf(QRegularExpression("QAZKMCOLS QUSRSYS \\*FILE .*")));
-    ASSERT_GE(file, 0);
-    ListRowMouse::ClickRow(job.m_list, file);
-    CWnd* tables = job.GetDlgItem(CActiveJobPageLocks::kWorkWithTable);
-    ASSERT_NE(tables, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return tables->IsWindowEnabled(); }, 10000));
-    for (UINT id : {CActiveJobPageLocks::kProperties, CActiveJobPageLocks::kWorkWithObject,
-                    CActiveJobPageLocks::kWorkWithLocks})
-        EXPECT_TRUE(job.GetDlgItem(static_cast<int>(id))->IsWindowEnabled()) << id;
-    QTest::mouseClick(tables->GetWidget(), Qt::LeftButton);
-    EXPECT_TRUE(PumpUntil([&] { return m_window->m_TablesPane.Get() != nullptr; }, 30000))
-        << Logged().right(1500).toStdString();
+    checkEnabling(job);
+
+    // The object the job waits for: each command opens its pane, or its sheet, on that object.
+    const int waited = static_cast<int>(pageRows(job).indexOf(QRegularExpression(".* WAITING")));
+    ASSERT_GE(waited, 0) << pageRows(job).join(", ").toStdString();
+    const CString object = CString(GetListCellText(&job.m_list, waited, 0)).Trim();
+    const CString library = CString(GetListCellText(&job.m_list, waited, 1)).Trim();
+    const CString type = CString(GetListCellText(&job.m_list, waited, 2)).Trim();
+    ListRowMouse::ClickRow(job.m_list, waited);
+    ASSERT_TRUE(
+        PumpUntil([&] { return job.m_list.GetSelectedCount() == 1 && enabled(job) == expectedFor(type); }, 10000));
+    CWnd* objects = PaneFrom(*job.GetDlgItem(static_cast<int>(CActiveJobPageLocks::kWorkWithObject)),
+                             m_window->m_ObjectsPane, IDC_OBJPANE_NAME);
+    ASSERT_NE(objects, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(Shown(*objects, IDC_OBJPANE_LIBRARY) + "/" + Shown(*objects, IDC_OBJPANE_NAME) + " " +
+                  Shown(*objects, IDC_OBJPANE_TYPE),
+              library + "/" + object + " " + type);
+    CWnd* locks = PaneFrom(*job.GetDlgItem(static_cast<int>(CActiveJobPageLocks::kWorkWithLocks)),
+                           m_window->m_ObjectLocksPane, IDC_LOCKPANE_OBJECT);
+    ASSERT_NE(locks, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(Shown(*locks, IDC_LOCKPANE_LIBRARY) + "/" + Shown(*locks, IDC_LOCKPANE_OBJECT), library + "/" + object);
+    EXPECT_EQ(Shown(*locks, IDC_LOCKPANE_MEMBER), "");
+    ASSERT_TRUE(SheetOpensFrom(*job.GetDlgItem(static_cast<int>(CActiveJobPageLocks::kProperties)),
+                               library + "/" + object + " " + type + " Properties"));
+
+    // The holding job's file: Work with table opens the tables pane on it. Its sheet opens in
+    // the window of the size it had, which is then enlarged again.
+    CloseSheet(*sheet);
+    ASSERT_FALSE(HasFatalFailure());
+    enlarged.reset();
+    ASSERT_FALSE(HasFatalFailure());
+    CActiveJobSheet* holder = OpenJob("QPADEV0001QSECOFR   000007");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(holder, nullptr);
+    CActiveJobPageLocks& held = holder->m_pageJobLocks;
+    ShowPage(*holder, held);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !held.IsBusy() && held.m_list.GetItemCount() >= 2; }, 30000));
+    checkEnabling(held);
+    EXPECT_TRUE(types.contains("*FILE")) << types.join(",").toStdString();
+    const int file = static_cast<int>(pageRows(held).indexOf(QRegularExpression("QAZKMCOLS QUSRSYS \\*FILE .*")));
+    ASSERT_GE(file, 0) << pageRows(held).join(", ").toStdString();
+    ListRowMouse::ClickRow(held.m_list, file);
+    ASSERT_TRUE(PumpUntil([&] { return held.m_list.GetSelectedCount() == 1 && enabled(held) == "1111"; }, 10000));
+    CWnd* tables = PaneFrom(*held.GetDlgItem(static_cast<int>(CActiveJobPageLocks::kWorkWithTable)),
+                            m_window->m_TablesPane, IDC_TABLESPANE_FILE);
+    ASSERT_NE(tables, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(Shown(*tables, IDC_TABLESPANE_LIBRARY) + "/" + Shown(*tables, IDC_TABLESPANE_FILE), "QUSRSYS/QAZKMCOLS")
+        << held.m_strLastMessage.GetString();
 }
 
 // The environment page of a job with variables of its own: its Job view lists the job's
@@ -1030,6 +1190,20 @@ TEST_F(ActiveJobSheetUserPathTest, TheEnvironmentPageListsAndComparesTheJobsAndT
     const int jobReads = count("SPOOLED_FILE_DATA");
     CActiveJobPageEnvVars& page = sheet->m_pageEnvVars;
     const qsizetype lostLinks = Logged().count("link to system");
+    // Another job's listing, printed by the user a second before the page prints its own: the
+    // page reads the newer of the two.
+    ASSERT_EQ(Run("QSYS/DSPJOB JOB(000003/QSYS/QSYSWRK) OUTPUT(*PRINT) OPTION(*ENVVAR)"), 0);
+    LookupRows printed;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT CREATION_TIMESTAMP FROM TABLE(QSYS2.SPOOLED_FILE_INFO(USER_NAME "
+                                            "=> '*CURRENT')) X WHERE SPOOLED_FILE_NAME = 'QPDSPJOB' ORDER BY "
+                                            "CREATION_TIMESTAMP DESC",
+                                            {}, 10, m_window.get(), printed));
+    ASSERT_FALSE(printed.rows.empty());
+    const QString otherPrinted = CString(printed.Value(0, "CREATION_TIMESTAMP")).Q().left(19);
+    ASSERT_TRUE(
+        PumpUntil([&] { return QDateTime::currentDateTime().toString("yyyy-MM-dd-hh.mm.ss") > otherPrinted; }, 5000))
+        << otherPrinted.toStdString();
     ASSERT_EQ(Control("dropstatement 1 SPOOLED_FILE_DATA"), "ok");
     ShowPage(*sheet, page);
     ASSERT_FALSE(HasFatalFailure());
@@ -1252,6 +1426,89 @@ protected:
     static void SetUpTestSuite() { StartDemoHostOfRelease("V7R2M0"); }
 };
 
+const QStringList kLivePages = {"Call stack",   "Details",    "Library list",     "Job locks",
+                                "Thread locks", "Open files", "Open IFS objects", "Env vars"};
+const QStringList kJvmPages = {"PASE env vars", "JVM arguments",          "JVM properties",
+                               "JVM locks",     "JVM garbage collection", "JVM threads"};
+const QStringList kSqlPages = {"SQL info", "SQL open cursors"};
+
+void ActiveJobSheetUserPathTest::ExpectSheetCases(int release)
+{
+    const struct
+    {
+        int release; // 0: any
+        const char* system;
+        bool active;
+        bool jvm;
+        const char* messageId;
+        int startPage;
+        const char* title;
+        QStringList pages;
+        int shown;
+    } cases[] = {
+        {0, "simhost", true, false, "", 0, "Active Job QSYSWRK/QSYS/000003 Properties - simhost",
+         kLivePages + kSqlPages, 0},
+        {0, "simhost", true, false, "", 2, "Active Job QSYSWRK/QSYS/000003 Properties - simhost",
+         kLivePages + kSqlPages, 2},
+        // A message first: the opener's start page still names the page it meant.
+        {0, "simhost", true, false, "CPF1124", 0, "Active Job QSYSWRK/QSYS/000003 Properties - simhost",
+         QStringList{"Message"} + kLivePages + kSqlPages, 1},
+        // An ended job: no live pages; its message alone, or nothing.
+        {0, "simhost", false, false, "CPF1124", 0, "Job QSYSWRK/QSYS/000003 Properties - simhost",
+         QStringList{"Message"}, 0},
+        {0, "simhost", false, true, "", 0, "Job QSYSWRK/QSYS/000003 Properties - simhost", QStringList{}, 0},
+        // The JVM's six pages from 7.3 on.
+        {730, "simhost", true, true, "", 0, "Active Job QSYSWRK/QSYS/000003 Properties - simhost",
+         kLivePages + kJvmPages + kSqlPages, 0},
+        {720, "simhost", true, true, "", 0, "Active Job QSYSWRK/QSYS/000003 Properties - simhost",
+         kLivePages + kSqlPages, 0},
+        // A system named in upper case is named in lower case once the sheet has loaded.
+        {0, "SIMHOST", true, false, "", 0, "Active Job QSYSWRK/QSYS/000003 Properties - SIMHOST",
+         kLivePages + kSqlPages, 0},
+    };
+    for (const auto& c : cases)
+    {
+        if (c.release && (c.release >= 730) != (release >= 730))
+            continue;
+        SCOPED_TRACE(std::string(c.title) + " " + c.messageId + (c.jvm ? " jvm" : "") + " page " +
+                     std::to_string(c.startPage));
+        CActiveJobRecord record = CActiveJobSheet::RecordOf("QSYSWRK", "QSYS", "000003", c.jvm);
+        record.m_bActive = c.active;
+        record.m_strMessageId = c.messageId;
+        if (*c.messageId)
+        {
+            record.m_strMessageQueueLibrary = "QSYS";
+            record.m_strMessageQueue = "QSYSOPR";
+        }
+        SheetMap sheets;
+        auto* sheet = new CActiveJobSheet(nullptr, c.system, record, m_window.get(), c.startPage, 0, CString());
+        ASSERT_TRUE(sheet->OpenPropertySheet(m_window.get(), &sheets));
+        const HWND handle = sheet->GetSafeHwnd();
+        EXPECT_EQ(sheet->GetCaptionText(), c.title);
+        EXPECT_EQ(PageCaptions(*sheet), c.pages);
+        if (!c.pages.isEmpty())
+        {
+            EXPECT_EQ(sheet->GetActiveIndex(), c.shown);
+        }
+        EXPECT_EQ(sheet->m_strSystemName, "simhost");
+        EXPECT_GE(sheet->DumpViewInfo().Find("<m_strSystemName=simhost>*;"), 0);
+        PumpUntil([&] { return !sheet->IsBusy(); }, 30000);
+        sheet->DestroyWindow();
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 10000));
+    }
+}
+
+// The sheet's title, pages and first page by what its opener put in the job's record.
+TEST_F(ActiveJobSheetUserPathTest, TheSheetsPagesFollowTheJobsRecord)
+{
+    ExpectSheetCases(750);
+}
+
+TEST_F(ActiveJobSheetOlderHostTest, TheSheetsPagesFollowTheJobsRecord)
+{
+    ExpectSheetCases(720);
+}
+
 // A JVM job's sheet there: the JVM flag is set, but the sheet offers none of the JVM's pages.
 TEST_F(ActiveJobSheetOlderHostTest, AJvmJobsSheetHasNoJvmPagesBeforeReleaseSevenThree)
 {
@@ -1262,5 +1519,101 @@ TEST_F(ActiveJobSheetOlderHostTest, AJvmJobsSheetHasNoJvmPagesBeforeReleaseSeven
     EXPECT_EQ(PageCaptions(*sheet), (QStringList{"Call stack", "Details", "Library list", "Job locks", "Thread locks",
                                                  "Open files", "Open IFS objects", "Env vars", "SQL info",
                                                  "SQL open cursors"}));
+}
+} // namespace
+
+namespace
+{
+// The work-with buttons of the live pages by the rows the user selects: a call level's only for
+// one ILE or OPM level naming its program, a library's and an open file's for one row, an IFS
+// object's for one row with a path.
+TEST_F(ActiveJobSheetUserPathTest, TheWorkWithButtonsFollowTheSelectedRows)
+{
+    // The job is given its levels and files before its sheet reads them.
+    const std::string number = CString(CString(kJobWithoutActivity).Mid(20)).Trim().ToStdString();
+    ASSERT_EQ(Control("callstack " + number + " mixed"), "ok");
+    ASSERT_EQ(Control("jobfiles " + number + " mixed"), "ok");
+    CActiveJobSheet* sheet = OpenJob(kJobWithoutActivity);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    const auto cleanUp = std::shared_ptr<void>(nullptr,
+                                               [&](void*)
+                                               {
+                                                   Control("callstack " + number + " none");
+                                                   Control("jobfiles " + number + " none");
+                                               });
+    struct PageButtons
+    {
+        CActiveJobPage* page;
+        CVirtualListCtrl* list;
+        std::vector<UINT> buttons;
+    };
+    const PageButtons stack{&sheet->m_pageCallStack,
+                            &sheet->m_pageCallStack.m_list,
+                            {CActiveJobPageCallStack::kWorkWithProgram, CActiveJobPageCallStack::kProgramProperties}};
+    const PageButtons libraries{&sheet->m_pageLibList,
+                                &sheet->m_pageLibList.m_list,
+                                {CActiveJobPageLibList::kWorkWithObjects, CActiveJobPageLibList::kLibraryProperties}};
+    const PageButtons files{&sheet->m_pageOpenFiles,
+                            &sheet->m_pageOpenFiles.m_list,
+                            {CActiveJobPageOpenFiles::kWorkWithObjectLocks, CActiveJobPageOpenFiles::kWorkWithTable,
+                             CActiveJobPageOpenFiles::kFileProperties}};
+    const PageButtons links{
+        &sheet->m_pageOpenIFSFiles, &sheet->m_pageOpenIFSFiles.m_list, {CActiveJobPageOpenIFSFiles::kWorkWithLink}};
+    const struct
+    {
+        const PageButtons& page;
+        std::vector<int> rows; // selected, in order; empty: none
+        bool enabled;
+        const char* what;
+    } cases[] = {
+        {stack, {}, false, "no level"},
+        {stack, {0}, true, "an OPM level"},
+        {stack, {1}, true, "an ILE program's level"},
+        {stack, {2}, true, "a service program's level"},
+        {stack, {4}, false, "a PASE level"},
+        {stack, {6}, false, "a Java level"},
+        {stack, {7}, false, "a level of an unknown kind"},
+        {stack, {0, 1}, false, "two levels"},
+        {libraries, {}, false, "no library"},
+        {libraries, {0}, true, "a library"},
+        {libraries, {0, 1}, false, "two libraries"},
+        {files, {}, false, "no file"},
+        {files, {1}, true, "a file"},
+        {files, {0, 1}, false, "two files"},
+        {links, {}, false, "no object"},
+        {links, {1}, true, "an object with a path"},
+        {links, {0, 1}, false, "two objects"},
+    };
+    const CActiveJobPage* shown = nullptr;
+    std::shared_ptr<void> restore;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CVirtualListCtrl& list = *c.page.list;
+        if (shown != c.page.page)
+        {
+            ShowPage(*sheet, *c.page.page);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() > 1 && !c.page.page->IsBusy(); }, 30000));
+            shown = c.page.page;
+            if (!restore)
+                restore = Enlarged(list);
+        }
+        for (size_t i = 0; i < c.rows.size(); ++i)
+            ListRowMouse::ClickRow(list, c.rows[i], i ? Qt::ControlModifier : Qt::NoModifier);
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                if (static_cast<size_t>(list.GetSelectedCount()) != c.rows.size())
+                    return false;
+                for (UINT id : c.page.buttons)
+                    if ((c.page.page->GetDlgItem(static_cast<int>(id))->IsWindowEnabled() != FALSE) != c.enabled)
+                        return false;
+                return true;
+            },
+            10000))
+            << "selected " << list.GetSelectedCount();
+    }
 }
 } // namespace

@@ -5,6 +5,8 @@
 #include "ComponentWindowUserPath.h"
 
 #include "AppPropertiesSheet.h"
+#include "BusyGuard.h"
+#include "CCommandLineInfo.h"
 #include "ComboDropDown.h"
 #include "HostApi.h"
 #include "LiveWork.h"
@@ -14,10 +16,13 @@
 #include "RecordingZebrunHelper.h"
 #include "SheetFactories.h"
 #include "SheetUserEvents.h"
+#include "VantrelDBConnectionMap.h"
 #include "VantrelListView.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelReg.h"
 #include "VantrelTreeView.h"
+#include "fklco.h"
 
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
@@ -200,8 +205,10 @@ TEST_F(SystemPropertiesUserPathTest, ARootsPropertiesShowThePagesTheUsersAuthori
     EXPECT_EQ(CVantrelPreferences::GetConnectionString(system, "TypeModel", TRUE), "9105-22A");
     CloseSheetFrame(*sheet);
 
-    // Without *JOBCTL the client jobs are left out and the server configuration is tab 1.
-    ASSERT_EQ(Control("special " + s_host->User() + " *SECADM"), "ok");
+    // Without *JOBCTL, taken away by the user's own CHGUSRPRF, the client jobs are left out
+    // and the server configuration is tab 1.
+    ASSERT_EQ(Control("special " + s_host->User() + " *JOBCTL *SECADM"), "ok");
+    ASSERT_EQ(Run("QSYS/CHGUSRPRF USRPRF(" + CString(s_host->User().c_str()) + ") SPCAUT(*SECADM)"), 0);
     sheet = OpenRootProperties(false);
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(sheet->GetPageCount(), 2);
@@ -328,12 +335,27 @@ TEST_F(SystemPropertiesUserPathTest, ABookmarkReopensTheSheetAtItsPageWithTheSer
     ProgramTestApp().m_pMainWnd = m_window.get();
     const CString link = "vantrel:///viewinfo1[type=CAppPropertiesSheet,sys=" + CString(kSystem) +
                          ",comp=" + GetComponentCode(1) + ",page=2]";
-    ASSERT_TRUE(ProgramTestApp().OpenBookmarkLink(link, "System properties"));
+    // The link as a start's command line carries it, brackets encoded, read as the start reads
+    // its arguments.
+    CVantrelApp& app = ProgramTestApp();
+    app.m_cmdLine.Reset();
+    CString argument = link;
+    argument.Replace("[", "%5B");
+    argument.Replace("]", "%5D");
+    ParseCommandLineArguments(app.m_cmdLine, {argument.ToStdString()});
+    ASSERT_TRUE(app.m_cmdLine.m_bLink);
+    app.OpenCmdLineProperties();
     CAppPropertiesSheet* sheet = OpenedSheet();
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->GetCaptionText(), GetComponentName(1) + " Properties");
     CAppPropertiesPageServerConfig& config = sheet->m_pageServerConfig;
     ASSERT_TRUE(PumpUntil([&] { return config.m_bInitDone && !config.IsBusy(); }, 30000));
+    EXPECT_LT(Logged().indexOf("No sheet of"), 0);
+    {
+        // A page busy as its load holds it: the sheet has no bookmark until the page is done.
+        CBusyGuard<CAppPropertyPage> busy(&config, FALSE);
+        EXPECT_EQ(sheet->GetBookmarkText(), "");
+    }
+    EXPECT_EQ(sheet->GetCaptionText(), GetComponentName(1) + " Properties");
     EXPECT_EQ(sheet->GetActiveIndex(), 2);
     EXPECT_EQ(sheet->GetBookmarkText(), link);
     EXPECT_TRUE(sheet->IsServerConfigProgramFound());
@@ -491,5 +513,92 @@ TEST_F(SystemPropertiesUserPathTest, ReportAProblemOpensOneMailLinkWithTheWholeT
     const QString body = query.queryItemValue("body", QUrl::FullyDecoded);
     EXPECT_TRUE(body.startsWith("\r\nHello Vantrel!\r\n\r\nPLEASE MODIFY THIS SECTION")) << body.toStdString();
     EXPECT_TRUE(body.endsWith("PC INFO: \r\n" + general.m_strClientInfo.Q() + "\r\n")) << body.toStdString();
+}
+} // namespace
+
+namespace
+{
+// The server configuration of an ended subsystem asks whether to start it: No leaves it ended
+// and "Not Active", Yes starts it on the host.
+TEST_F(SystemPropertiesUserPathTest, AnEndedSubsystemIsStartedOnlyWhenTheUserSaysYes)
+{
+    const auto hostStatus = [&]
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                                "SELECT STATUS FROM QSYS2/SUBSYSTEM_INFO WHERE "
+                                                "SUBSYSTEM_DESCRIPTION_LIBRARY = 'QSYS' AND "
+                                                "SUBSYSTEM_DESCRIPTION = 'QZKMVK'",
+                                                {}, 1, m_window.get(), rows));
+        return rows.rows.empty() ? CString("none") : CString(rows.Value(0, "STATUS")).Trim();
+    };
+    ASSERT_EQ(Control("endsubsystem QSYS/QZKMVK"), "ok");
+    ASSERT_EQ(hostStatus(), "INACTIVE");
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const int answer : {IDNO, IDYES})
+    {
+        SCOPED_TRACE(answer == IDYES ? "Yes" : "No");
+        m_window->m_questions.clear();
+        m_window->m_iAnswer = answer;
+        CAppPropertiesSheet* sheet = OpenRootProperties(false);
+        ASSERT_NE(sheet, nullptr);
+        CAppPropertiesPageServerConfig& config = sheet->m_pageServerConfig;
+        ClickTab(*sheet, config);
+        EXPECT_EQ(m_window->m_questions, (std::vector<CString>{"The subsystem 'QZKMVK' is not active.  Start it?"}));
+        EXPECT_EQ(Text(config, CAppPropertiesPageServerConfig::kSubsystemStatus),
+                  answer == IDYES ? "Active" : "Not Active");
+        EXPECT_EQ(hostStatus(), answer == IDYES ? "ACTIVE" : "INACTIVE");
+        CloseSheetFrame(*sheet);
+    }
+    m_window->m_iAnswer = ID_MESSAGE_BAR_NO;
+    // Active, it is asked about no more.
+    m_window->m_questions.clear();
+    CAppPropertiesSheet* sheet = OpenRootProperties(false);
+    ASSERT_NE(sheet, nullptr);
+    ClickTab(*sheet, sheet->m_pageServerConfig);
+    EXPECT_TRUE(m_window->m_questions.empty());
+}
+
+// A system known by a dotted name shows the partition's own name, as GETSYSNAME gives it, on
+// the General page; a plain name is shown as it stands.
+TEST_F(SystemPropertiesUserPathTest, ADottedSystemNameShowsThePartitionsOwnName)
+{
+    const CString dotted = "simhost.lab.example";
+    const std::string path = FerrolinkSystemKey(kFerrolinkDefaultEnvironment, dotted.GetString()) + "\\Communication";
+    WriteRegText(path.c_str(), "IP Address", "127.0.0.1");
+    WriteRegDword(path.c_str(), "Database Server Port", s_host->Port());
+    CVantrelPreferences::SetConnectionDWORD(dotted, "Signon Mode", 1, FALSE);
+    CVantrelPreferences::SetConnectionString(dotted, "User ID", "TESTUSER", FALSE);
+    m_window->StoreSignon(dotted, "TESTUSER", CString(s_host->Password()));
+    ASSERT_TRUE(m_window->CheckConnection(dotted));
+    // The host's own system name, which the fixture gave it.
+    const CString partition = CString(kSystem).MakeUpper();
+
+    const TypedSheetFactory factory = GetTypedSheetFactory("CAppPropertiesSheet");
+    ASSERT_TRUE(factory);
+    for (const CString& system : {dotted, CString(kSystem)})
+    {
+        SCOPED_TRACE(system.GetString());
+        SheetRequest request;
+        request.m_strSystem = system;
+        request.m_iComponentType = 16;
+        request.m_strSystemType = "Halvos";
+        SheetMap sheets;
+        Control("counter reset");
+        CAppPropertySheet* made = factory(m_window.get(), request);
+        ASSERT_NE(made, nullptr);
+        ASSERT_TRUE(made->OpenPropertySheet(m_window.get(), &sheets));
+        CAppPropertiesSheet* sheet = OpenedSheet();
+        ASSERT_NE(sheet, nullptr);
+        const CString server = sheet->m_pageGeneral.m_strServerInfo;
+        const CString shown = system == dotted ? partition : CString(system).MakeLower();
+        EXPECT_EQ(server.Left(server.Find("\r\n")), "LPAR name: " + shown) << server.GetString();
+        EXPECT_GE(server.Find("\r\nHalvos: 7.5\r\n"), 0) << server.GetString();
+        EXPECT_EQ(Control("counter program GETSYSNAME"), system == dotted ? "GETSYSNAME 1" : "GETSYSNAME 0");
+        CloseSheetFrame(*sheet);
+    }
+    CVantrelRPCMgr::DisconnectAll(dotted, TRUE);
+    CVantrelDBConnectionMap::DisconnectAll(dotted);
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "ComponentTypes.h"
 #include "OpenedDocuments.h"
 #include "PartitionDialogIds.h"
+#include "ProgramCaches.h"
 #include "VantrelPreferences.h"
 #include "VantrelSetAnalysisDBDlg.h"
 
@@ -38,6 +39,8 @@ TEST_F(SetAnalysisDBDlgTest, AnUnusableChoiceIsRefusedAndNothingStored)
         {0, "   ", "You must provide an Halvos analysis system to use."},
         {1, "DEMO", "The analysis DB type is not yet supported."},
     };
+    int cleared = 0;
+    CProgramCaches::Register("Analysis choice test", [&] { ++cleared; });
     for (const auto& c : cases)
     {
         CVantrelPreferences::SetInt(CVantrelSetAnalysisDBDlg::kTypeKey, c.type, TRUE);
@@ -58,10 +61,15 @@ TEST_F(SetAnalysisDBDlgTest, AnUnusableChoiceIsRefusedAndNothingStored)
         EXPECT_EQ(message, c.message) << c.typed;
         EXPECT_TRUE(Stored().IsEmpty()) << c.typed;
     }
+    CProgramCaches::Unregister("Analysis choice test");
+    EXPECT_EQ(cleared, 0) << "a refused choice clears no cache";
 }
 
 TEST_F(SetAnalysisDBDlgTest, OkStoresTheTrimmedUpperCasedSystemAndTheChoiceNotToAskAgain)
 {
+    // What was read for the former system is read again once the choice is stored.
+    int cleared = 0;
+    CProgramCaches::Register("Analysis choice test", [&] { ++cleared; });
     CVantrelSetAnalysisDBDlg dialog("vios1", 10, nullptr);
     CString title;
     bool keyNotesShown = true;
@@ -79,6 +87,7 @@ TEST_F(SetAnalysisDBDlgTest, OkStoresTheTrimmedUpperCasedSystemAndTheChoiceNotTo
     EXPECT_FALSE(keyNotesShown) << "only a console's dialog offers the key notes";
     EXPECT_EQ(Stored(), "DEMO");
     EXPECT_EQ(CVantrelPreferences::GetInt(CVantrelSetAnalysisDBDlg::kDontShowKey, 0), 1);
+    EXPECT_EQ(cleared, 1);
 
     // The stored system is shown again, and Cancel changes nothing.
     CVantrelSetAnalysisDBDlg again("VIOS1", 10, nullptr);
@@ -93,6 +102,8 @@ TEST_F(SetAnalysisDBDlgTest, OkStoresTheTrimmedUpperCasedSystemAndTheChoiceNotTo
               IDCANCEL);
     EXPECT_EQ(shownSystem, "DEMO");
     EXPECT_EQ(Stored(), "DEMO");
+    CProgramCaches::Unregister("Analysis choice test");
+    EXPECT_EQ(cleared, 1) << "Cancel clears nothing";
 }
 
 // A console's dialog opens the SSH key notes beside the program and stays open.

@@ -1,5 +1,6 @@
 // Data managers, the connection map and the connect against the simulated host.
 #include "AppLog.h"
+#include "CodeLookups.h"
 #include "Globals.h"
 #include "HostSimFixture.h"
 #include "NumberText.h"
@@ -739,4 +740,33 @@ TEST_F(DataManagerHostTest, AQueuedCommandBecomesARowOfTheSqlQueue)
     // Queued, not run: the host has no such library yet.
     EXPECT_FALSE(manager->RunCLCommand("CHKOBJ OBJ(QSYS/QUEUEDM) OBJTYPE(*LIB)", TRUE, TRUE, CString()));
     CRemoteDBCommand::Clear();
+}
+
+// A statement with parameter markers read without a row limit: the host gets the values
+// bound, not the statement's text inside the counting procedure's call, where its markers
+// would stay unbound.
+TEST_F(DataManagerHostTest, ALookupWithParametersAndNoRowLimitRunsWithItsValuesBound)
+{
+    RunStatementOnDataManager(System(), "DROP TABLE QGPL/PARMLOOK", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(System(), "CREATE TABLE QGPL/PARMLOOK (D INTEGER)", nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        System(), "INSERT INTO QGPL/PARMLOOK VALUES(0), (1), (2), (3), (4), (5), (6), (7), (8), (9)", nullptr));
+    SqlOwnerWindow owner;
+    // A limit of 1 reads without a row limit, on the host's counting path.
+    for (const int limit : {0, 1, 100})
+    {
+        SCOPED_TRACE(limit);
+        LookupRows rows;
+        ASSERT_TRUE(RunLookupQueryOnDataManager(System(),
+                                                "SELECT D FROM QGPL/PARMLOOK WHERE D >= CAST(? AS INTEGER) ORDER BY D",
+                                                {"7"}, limit, &owner, rows))
+            << LogText().right(2000).toStdString();
+        std::vector<CString> values;
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            values.push_back(CString(rows.Value(i, "D")).Trim());
+        ASSERT_FALSE(values.empty());
+        EXPECT_EQ(values.front(), "7");
+        EXPECT_EQ(values.back(), "9");
+    }
+    RunStatementOnDataManager(System(), "DROP TABLE QGPL/PARMLOOK", nullptr);
 }

@@ -6,6 +6,7 @@
 #include "CComboBox.h"
 #include "CodeLookups.h"
 #include "FolderCollection.h"
+#include "SaveFileContents.h"
 #include "FolderSaveFile.h"
 #include "FolderSubRoot.h"
 #include "FolderZYVLib.h"
@@ -159,6 +160,24 @@ TEST_F(SaveCollectionUserPathTest, ACollectionSavedFromTheTreesMenuIsInItsSaveFi
     EXPECT_EQ(Queued(), expected);
     EXPECT_EQ(Drained(), (std::vector<bool>{true, true})) << Logged().right(2000).toStdString();
     EXPECT_TRUE(SaveFileOnHost("SAVTSTLIB", "CSAVE1"));
+    // The host lists what the save file holds: the collection's files, each with the
+    // collection's member only.
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
+    ASSERT_NE(session, nullptr);
+    const CString qualified = CSaveFileContents::QualifiedName("SAVTSTLIB", "CSAVE1");
+    std::vector<SaveFileObject> objects;
+    ASSERT_TRUE(CSaveFileContents::ReadObjects(session, qualified, objects));
+    EXPECT_GE(objects.size(), 3u);
+    for (const SaveFileObject& object : objects)
+    {
+        SCOPED_TRACE(object.name.GetString());
+        EXPECT_EQ(object.name.Left(4).CompareNoCase("QAPM"), 0);
+        EXPECT_EQ(object.type, "*FILE");
+        std::vector<CString> members;
+        ASSERT_TRUE(CSaveFileContents::ReadMembers(session, qualified, object.name, members));
+        EXPECT_EQ(members, std::vector<CString>{name});
+    }
     const std::vector<CString> listed = SavedCollections();
     EXPECT_NE(std::find(listed.begin(), listed.end(), CString("SAVTSTLIB/CSAVE1 from QPFRDATA")), listed.end())
         << listed.size();

@@ -6,13 +6,16 @@
 #include "TransferDialogUserPath.h"
 
 #include "CodeLookups.h"
+#include "FtpServerFixture.h"
 #include "FolderCollection.h"
 #include "FolderZYVLib.h"
 #include "HostApiWrappers.h"
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
+#include "Partitions.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "Registry.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "SendToKVDPassword.h"
@@ -21,6 +24,7 @@
 #include "VantrelRPC.h"
 #include "VantrelPreferences.h"
 #include "VantrelPreferencesSheet.h"
+#include "VantrelCommandStatusView.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelSelectASPDlg.h"
 #include "VantrelTransferCollectionDlg.h"
@@ -29,13 +33,17 @@
 #include "VirtualListCtrl.h"
 #include "ZYVTreeView.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace
 {
@@ -50,28 +58,111 @@ constexpr int kSupportButton = 3034;
 constexpr int kSelectAspButton = 2952;
 constexpr int kAddressButton = 3035;
 constexpr int kFtpServerEdit = 4295;
+constexpr int kPortCombo = 1267;
+constexpr int kPathEdit = 4297;
+constexpr int kUserEdit = 4301;
+constexpr int kPasswordEdit = 4300;
 
-class TransferCollectionUserPathTest : public WithOldHost<TransferDialogUserPath>
+// The action picked from the dialog's drop-down list by clicks.
+void ChooseTransferAction(CVantrelTransferCollectionDlg& dialog, int action)
+{
+    auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(kActionCombo)->GetWidget());
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(PumpUntil([&] { return view->isVisible(); }, 10000));
+    const QModelIndex item = view->model()->index(action, 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    PumpUntil([&] { return !view->isVisible(); }, 10000);
+}
+
+class TransferCollectionUserPathTest : public WithOldHost<TransferDialogUserPath, 710, true>
 {
 protected:
-    static void ChooseAction(CVantrelTransferCollectionDlg& dialog, int action)
+    using Base = WithOldHost<TransferDialogUserPath, 710, true>;
+    // The support server: a real FTP server whose root the uploads land in.
+    static void SetUpTestSuite()
     {
-        auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(kActionCombo)->GetWidget());
-        ASSERT_NE(combo, nullptr);
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
-        QAbstractItemView* view = combo->view();
-        ASSERT_TRUE(PumpUntil([&] { return view->isVisible(); }, 10000));
-        const QModelIndex item = view->model()->index(action, 0);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-        PumpUntil([&] { return !view->isVisible(); }, 10000);
+        Base::SetUpTestSuite();
+        s_support.Start(false);
     }
+    void SetUp() override
+    {
+        Base::SetUp();
+        if (HasFatalFailure())
+            return;
+        // As the program's start: the host's file transfers by plain FTP from its own server.
+        InstallPartitions();
+        UseHostFtp();
+    }
+    static void TearDownTestSuite()
+    {
+        s_support.Stop();
+        Base::TearDownTestSuite();
+    }
+    static inline FtpSuiteServer s_support;
+    static void ChooseAction(CVantrelTransferCollectionDlg& dialog, int action) { ChooseTransferAction(dialog, action); }
     static std::vector<CommandInfo> Records()
     {
         std::vector<CommandInfo> records;
         for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
             records.push_back(CRemoteCommand::GetCommandInfoAt(i));
         return records;
+    }
+    // Every row of the query, its cells joined, in the order the query gives; "failed" when
+    // it does not run.
+    static std::vector<CString> Rows(const CString& system, const CString& sql)
+    {
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(system, sql, {}, 100000, nullptr, rows))
+            return {"failed"};
+        std::vector<CString> joined;
+        for (const auto& row : rows.rows)
+        {
+            CString text;
+            for (const CString& cell : row)
+                text += cell + "|";
+            joined.push_back(text);
+        }
+        return joined;
+    }
+    // The member's rows, read through an alias of the test's own.
+    static std::vector<CString> MemberRows(const CString& system, const CString& library, const CString& file,
+                                           const CString& member)
+    {
+        const CString alias = "QGPL/XF" + file.Right(8);
+        RunStatementOnDataManager(system, "DROP ALIAS " + alias, nullptr);
+        if (!RunStatementOnDataManager(system, "CREATE ALIAS " + alias + " FOR " + library + "/" + file + "(" + member + ")",
+                                       nullptr))
+            return {"no member"};
+        std::vector<CString> rows = Rows(system, "SELECT * FROM " + alias);
+        RunStatementOnDataManager(system, "DROP ALIAS " + alias, nullptr);
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    // The remote-system name resolves to the older host, whose FTP server's port goes in the
+    // dialog's port field.
+    void PointTheHostTableAtTheOlderHost()
+    {
+        ASSERT_EQ(Control("hosttable " + std::string(kOldSystem) + " " + s_old->Address().toStdString()), "ok");
+    }
+    // Action 1 into the library of the older host's pool 1, sent to its own FTP server.
+    static void ChooseTheOlderHostsLibrary(CVantrelTransferCollectionDlg& dialog, const char* library)
+    {
+        ChooseAction(dialog, 1);
+        Type(dialog, kSystemCombo, kOldSystem);
+        Type(dialog, kTargetLibEdit, library);
+        Type(dialog, kAspEdit, "1");
+        Type(dialog, kPortCombo, QString::number(s_old->FtpPort()));
+    }
+    static void CreateTargetLibrary(const CString& library)
+    {
+        CString error;
+        CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kOldSystem, static_cast<CWnd*>(nullptr), error, 0);
+        ASSERT_NE(session, nullptr) << error.GetString();
+        session->RunCommand(kOldSystem, "DLTLIB " + library);
+        ASSERT_EQ(session->RunCommand(kOldSystem, "CRTLIB " + library), 0);
     }
     // The list's first ended collection of QPFRDATA in the launched window; -1 when none.
     int FirstEndedCollectionRow()
@@ -98,6 +189,12 @@ protected:
 
 TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAfterItsWarningsAndAStopTakesBackOnlyItsOwnSteps)
 {
+    // The target's FTP server is reached, but the password the workbench keeps for the
+    // target is not the profile's.
+    PointTheHostTableAtTheOlderHost();
+    CreateTargetLibrary("XFERLIB");
+    const CString password = "Wr0ng$pw";
+    m_window->StoreSignon(kOldSystem, CString(s_old->User()), password);
     const int row = FirstEndedCollectionRow();
     ASSERT_GE(row, 0);
     const CString name =
@@ -115,11 +212,8 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
     const bool shown = TransferFromMenu(row,
         [&](CVantrelTransferCollectionDlg& dialog)
         {
-            ChooseAction(dialog, 1);
+            ChooseTheOlderHostsLibrary(dialog, "xferlib");
             ASSERT_EQ(dialog.m_iAction, 1);
-            Type(dialog, kSystemCombo, kOldSystem);
-            Type(dialog, kTargetLibEdit, "xferlib");
-            Type(dialog, kAspEdit, "1");
             // First the user stops at the warnings.
             validationShown[0] = AnswerModalDuring<CVantrelTransferValidationDlg>(
                 [&](CVantrelTransferValidationDlg& validation)
@@ -127,10 +221,11 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
                     validation.GetRichEditCtrl().GetWindowText(warnings);
                     CVantrelRichEditCtrl& details = validation.GetRichEditCtrl();
                     const int error = warnings.Find("ERROR: FTP validation");
-                    if (error >= 0)
+                    const int logged = warnings.Find("ERROR: Transfer of /QSYS.LIB/QTEMP.LIB/");
+                    if (error >= 0 && logged >= 0)
                     {
-                        // The word and the line's start before the error line.
-                        for (const int start : {error, 0})
+                        // The word, the line's start before the error line, and the log's own error.
+                        for (const int start : {error, 0, logged})
                         {
                             details.SetSel(start, start + 5);
                             CHARFORMAT format;
@@ -154,8 +249,8 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
     ASSERT_TRUE(validationShown[0]) << Logged().right(3000).toStdString();
     ASSERT_TRUE(validationShown[1]);
 
-    // The warnings: the failed sending with its command, the password masked, and the host's reason.
-    const CString password(s_old->Password());
+    // The warnings: the failed sending with its command, the password masked, the host's
+    // reason, and the source's FTP log with the server's refusal.
     EXPECT_NE(warnings.Find("QZKMGUI/FTPFILE RMTSYS('SIMOLD') LCLFIL('/QSYS.LIB/QTEMP.LIB/ZKMDATA"), -1)
         << warnings.GetString();
     EXPECT_NE(warnings.Find("PWD(<password>)"), -1) << warnings.GetString();
@@ -163,7 +258,12 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
     EXPECT_NE(warnings.Find("\r\nERROR: FTP validation to the target system has failed with the following messages "
                             "returned:\r\n"),
               -1);
-    EXPECT_EQ(firstRed, (std::vector<std::pair<int, int>>{{1, 1}, {1, 0}})) << "red from ERROR on, not before\n" << warnings.GetString();
+    const CString refusal = "Log on attempt by user " + CString(s_old->User()).MakeUpper() + " rejected.";
+    const int below = warnings.Find("\r\n\r\nBelow is a log of the FTP script results:\r\n");
+    ASSERT_NE(below, -1) << warnings.GetString();
+    EXPECT_GT(warnings.Find("> PASS <password>\r\n< 530 " + refusal + "\r\n"), below) << warnings.GetString();
+    EXPECT_EQ(firstRed, (std::vector<std::pair<int, int>>{{1, 1}, {1, 0}, {1, 1}}))
+        << "red from each ERROR on, not before\n" << warnings.GetString();
 
     // The stop left the dialog open and only the other window's command queued.
     EXPECT_TRUE(stayedOpen);
@@ -182,7 +282,8 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
     EXPECT_EQ(queued[3].m_strCommand,
               "QZKMGUI/FTPFILE RMTSYS('SIMOLD') LCLFIL('/QSYS.LIB/QTEMP.LIB/" + savf +
                   ".SAVF') RMTFIL('/QSYS.LIB/XFERLIB.LIB/" + savf + ".SAVF') USR('" + CString(s_old->User()) +
-                  "') PWD('" + password + "') CMD1('bin') CMD2('namefmt 1') PORT(21) SECCNN(*DFT) APPID(SX_FTP_CLIENT) ");
+                  "') PWD('" + password + "') CMD1('bin') CMD2('namefmt 1') PORT(" +
+                  CString::Formatted("%u", s_old->FtpPort()) + ") SECCNN(*DFT) APPID(SX_FTP_CLIENT) ");
     EXPECT_EQ(queued[3].m_strSystem.CompareNoCase(kSystem), 0);
     EXPECT_EQ(queued[4].m_strCommand, "QSYS/RSTOBJ OBJ(*ALL) SAVLIB(QPFRDATA) DEV(*SAVF) MBROPT(*NEW) ALWOBJDIF(*NONE) "
                                       "RSTASP(1) RSTASPDEV(*SAVASPDEV) SAVF(XFERLIB/" +
@@ -205,8 +306,173 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
     EXPECT_TRUE(ran[1].m_bSucceeded) << ran[1].m_strStatus.GetString();
     EXPECT_TRUE(ran[2].m_bSucceeded) << ran[2].m_strStatus.GetString();
     EXPECT_FALSE(ran[3].m_bSucceeded) << ran[3].m_strStatus.GetString();
+    EXPECT_NE(ran[3].m_strErrorText.Find(refusal), -1) << ran[3].m_strErrorText.GetString();
     EXPECT_FALSE(ran[4].m_bSucceeded) << ran[4].m_strStatus.GetString();
+    // The status view shows the failed sending, its password masked, and the refused restore.
+    ASSERT_TRUE(m_window->CreateRemoteCmdStatusView());
+    auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(m_window->GetRemoteCmdStatusFrame()));
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CVantrelCommandStatusView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetListCtrl().GetItemCount(), 6);
+    const auto cell = [&](int line, int column) { return view->GetListCtrl().GetItemText(line, column); };
+    EXPECT_EQ(cell(3, CVantrelCommandStatusView::kStatus).Left(6), "Failed") << cell(3, CVantrelCommandStatusView::kStatus).GetString();
+    EXPECT_NE(cell(3, CVantrelCommandStatusView::kCommand).Find("PWD(<password>)"), -1);
+    EXPECT_EQ(cell(3, CVantrelCommandStatusView::kCommand).Find(password), -1);
+    EXPECT_EQ(cell(4, CVantrelCommandStatusView::kStatus).Left(6), "Failed");
+    EXPECT_EQ(cell(4, CVantrelCommandStatusView::kCommand).Left(12), "QSYS/RSTOBJ ");
     EXPECT_EQ(Logged().indexOf(password.Q()), -1) << "the password is never logged";
+}
+
+// The older host's own FTP server takes the sending: the collection saved on the demo host
+// arrives in the target library's save file and is restored there member for member, the
+// source's FTP log holds the exchange without the password, and a transfer leaves no
+// save-file record.
+TEST_F(TransferCollectionUserPathTest, ACollectionSentToTheOtherHostsFtpServerIsRestoredThereRowForRow)
+{
+    PointTheHostTableAtTheOlderHost();
+    CreateTargetLibrary("XFEROK");
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    const CString name =
+        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    const std::vector<CString> recordsBefore = Rows(kSystem, "SELECT COUNT(*) FROM QUSRSYS/QAZKMSF1");
+    ASSERT_NE(recordsBefore.front(), "failed") << "the demo host keeps save-file records";
+    bool validationShown = false;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseTheOlderHostsLibrary(dialog, "xferok");
+                                     validationShown = AnswerModalDuring<CVantrelTransferValidationDlg>(
+                                         [&](CVantrelTransferValidationDlg& validation)
+                                         { ClickDialogControl(validation, IDOK); },
+                                         [&] { ClickDialogControl(dialog, IDOK); });
+                                 }));
+    EXPECT_FALSE(validationShown) << "a sending that works warns of nothing";
+    const std::vector<CommandInfo> queued = Records();
+    ASSERT_EQ(queued.size(), 5u);
+    EXPECT_NE(queued[2].m_strCommand.Find(" PORT(" + CString::Formatted("%u", s_old->FtpPort()) + ") SECCNN(*DFT) "), -1)
+        << queued[2].m_strCommand.GetString();
+    EXPECT_NE(queued[3].m_strCommand.Find("RSTASP(1) RSTASPDEV(*SAVASPDEV) SAVF(XFEROK/"), -1);
+    ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
+    for (const CommandInfo& ran : Records())
+        EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+
+    // Each collection file's member on the older host equals the source's row for row.
+    const std::vector<CString> files =
+        Rows(kOldSystem, "SELECT TABLE_NAME FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = 'XFEROK' ORDER BY 1");
+    ASSERT_GE(files.size(), 3u) << files.front().GetString();
+    size_t compared = 0;
+    for (CString file : files)
+    {
+        file.TrimRight("|");
+        SCOPED_TRACE(file.GetString());
+        const std::vector<CString> source = MemberRows(kSystem, "QPFRDATA", file, name);
+        EXPECT_EQ(MemberRows(kOldSystem, "XFEROK", file, name), source);
+        if (source.empty() || source.front() != "no member")
+            compared += source.size();
+    }
+    EXPECT_GT(compared, 100u) << "the collection's rows were compared";
+    EXPECT_EQ(Rows(kOldSystem, "SELECT COUNT(*) FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = 'XFEROK' AND "
+                               "TABLE_TYPE <> 'T' AND TABLE_TYPE <> 'P'"),
+              std::vector<CString>{"0|"});
+    EXPECT_EQ(Rows(kSystem, "SELECT COUNT(*) FROM QUSRSYS/QAZKMSF1"), recordsBefore) << "no save-file record";
+
+    // The source's FTP log: the sign-on with the password masked, the put, its reply.
+    const std::vector<CString> log = Rows(kSystem, "SELECT FTPLOG FROM QZKMGUI/FTPLOG");
+    CString joined;
+    for (const CString& line : log)
+        joined += line + "\n";
+    EXPECT_NE(joined.Find("> USER " + CString(s_old->User())), -1) << joined.GetString();
+    EXPECT_NE(joined.Find("> PASS <password>"), -1);
+    EXPECT_NE(joined.Find("> STOR /QSYS.LIB/XFEROK.LIB/"), -1);
+    EXPECT_NE(joined.Find("< 226 "), -1);
+    EXPECT_EQ(joined.Find(CString(s_old->Password())), -1);
+}
+
+// The host's FTP client runs the script's steps in order: a step it does not have is logged
+// and the script goes on, a folder with a blank is made, the file goes as text into it; a
+// local file that is not there fails with its reason. Each step is a row of the log.
+TEST_F(TransferCollectionUserPathTest, TheHostsFtpClientGoesOnPastARefusedStepAndLogsEachStep)
+{
+    PointTheHostTableAtTheOlderHost();
+    ASSERT_TRUE(QDir().mkpath(s_host->IfsDirectory() + "/ftpout"));
+    {
+        QFile out(s_host->IfsDirectory() + "/ftpout/a b.txt");
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("first\nsecond\n");
+    }
+    QDir(s_old->IfsDirectory() + "/in dir").removeRecursively();
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, static_cast<CWnd*>(nullptr), error, 0);
+    ASSERT_NE(session, nullptr) << error.GetString();
+    const CString password(s_old->Password());
+    const CString head = "QZKMGUI/FTPFILE RMTSYS('SIMOLD') LCLFIL('\"/ftpout/";
+    const CString tail = ".txt\"') RMTFIL('\"/in dir/a b.txt\"') USR('" + CString(s_old->User()) + "') PWD('" +
+                         password + "') CMD1('ascii') CMD2('bogus step') CMD3('mkdir \"/in dir\"') CMD4('quote NOOP') "
+                         "PORT(" + CString::Formatted("%u", s_old->FtpPort()) + ") SECCNN(*NONE)";
+    EXPECT_EQ(session->RunCommand(kSystem, head + "a b" + tail), 0) << session->GetHostMessageText(0).GetString();
+    QFile in(s_old->IfsDirectory() + "/in dir/a b.txt");
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), QByteArray("first\nsecond\n"));
+    const auto log = [&]
+    {
+        CString joined;
+        for (const CString& line : Rows(kSystem, "SELECT FTPLOG FROM QZKMGUI/FTPLOG"))
+            joined += line;
+        return joined;
+    };
+    const CString sent = log();
+    const std::vector<const char*> steps{"ERROR: Subcommand bogus step is not valid; it was not run.|",
+                                         "> MKD /in dir|", "< 257 ", "> NOOP|", "> TYPE A|",
+                                         "> STOR /in dir/a b.txt|", "< 226 "};
+    int at = 0;
+    for (const char* step : steps)
+    {
+        const int found = sent.Find(step, at);
+        EXPECT_GE(found, at) << step << " in order\n" << sent.GetString();
+        at = std::max(at, found);
+    }
+    EXPECT_EQ(sent.Find(password), -1);
+
+    // A local file that is not there: the command fails with its reason and its log says so.
+    EXPECT_NE(session->RunCommand(kSystem, head + "none" + tail), 0);
+    EXPECT_NE(session->GetHostMessageText(session->GetHostMessageCount() - 1).Find("Local file"), -1);
+    EXPECT_NE(log().Find("ERROR: Transfer of /ftpout/none.txt"), -1) << log().GetString();
+}
+
+// A sending cut mid-file: the FTP command fails with the server's reason in its log, and the
+// restore after it refuses the damaged save file, so nothing is restored half.
+TEST_F(TransferCollectionUserPathTest, ASendingCutMidFileFailsAndTheRestoreRefusesTheDamagedSaveFile)
+{
+    PointTheHostTableAtTheOlderHost();
+    CreateTargetLibrary("XFERCUT");
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    // The empty test file passes; the collection's save file stops after 4,000 bytes.
+    ASSERT_EQ(s_old->Control("ftpcut 4000"), "ok");
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseTheOlderHostsLibrary(dialog, "xfercut");
+                                     ClickDialogControl(dialog, IDOK);
+                                 }));
+    ASSERT_EQ(Records().size(), 5u);
+    ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
+    s_old->Control("ftpcut 0");
+    const std::vector<CommandInfo> ran = Records();
+    EXPECT_TRUE(ran[1].m_bSucceeded) << "the save on the source";
+    EXPECT_FALSE(ran[2].m_bSucceeded);
+    EXPECT_NE(ran[2].m_strErrorText.Find("FTP of /QSYS.LIB/QTEMP.LIB/"), -1) << ran[2].m_strErrorText.GetString();
+    EXPECT_FALSE(ran[3].m_bSucceeded) << "the restore of a damaged save file";
+    EXPECT_NE(ran[3].m_strErrorText.Find("CPF3743"), -1) << ran[3].m_strErrorText.GetString();
+    CString log;
+    for (const CString& line : Rows(kSystem, "SELECT FTPLOG FROM QZKMGUI/FTPLOG"))
+        log += line;
+    EXPECT_NE(log.Find("ERROR: Transfer of /QSYS.LIB/QTEMP.LIB/"), -1) << log.GetString();
+    EXPECT_EQ(Rows(kOldSystem, "SELECT COUNT(*) FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = 'XFERCUT'"),
+              std::vector<CString>{"0|"})
+        << "nothing restored";
 }
 
 // The support settings button opens the preferences sheet on its support-upload page; the
@@ -327,9 +593,17 @@ TEST_F(TransferCollectionUserPathTest, SelectAspListsTheTargetHostsPoolsAndPutsT
 
 // The support tools' upload: the collection saved first, then one upload command whose type
 // follows the server and whose id and password follow the support settings; the password
-// never reaches the log. (The settings keep no empty id: the store reads it as "*STORED".)
+// never reaches the log. The host's support tools send the save file to the support server
+// of the type: with the id stored on the host it lands there byte for byte, an id the server
+// does not know is refused. (The settings keep no empty id: the store reads it as "*STORED".)
 TEST_F(TransferCollectionUserPathTest, TheSupportToolsUploadTheSavedCollectionWithTheTypeOfTheServerAndTheStoredId)
 {
+    ASSERT_TRUE(s_support.Started()) << s_support.error;
+    for (const char* type : {"*SFTP", "*KOLBFTP"})
+        ASSERT_EQ(Control(std::string("supporttools ") + type + " 127.0.0.1 " + std::to_string(s_support.server->Port()) +
+                          " none " + s_support.server->User().toStdString() + " " +
+                          s_support.server->Password().toStdString()),
+                  "ok");
     const int row = FirstEndedCollectionRow();
     ASSERT_GE(row, 0);
     struct SupportCase
@@ -338,10 +612,11 @@ TEST_F(TransferCollectionUserPathTest, TheSupportToolsUploadTheSavedCollectionWi
         const char* id;
         const char* password;
         const char* tail;
+        bool lands;
     };
     const std::vector<SupportCase> cases{
-        {3, "MYID", "p'w$1", "CASENBR(SF418103547) KVDID('MYID') KVDPWD('p''w$1') "},
-        {4, "*STORED", "unused", "CASENBR(SF418103547) KVDID('*STORED') "},
+        {3, "MYID", "p'w$1", "CASENBR(SF418103547) KVDID('MYID') KVDPWD('p''w$1') ", false},
+        {4, "*STORED", "unused", "CASENBR(SF418103547) KVDID('*STORED') ", true},
     };
     for (const SupportCase& c : cases)
     {
@@ -368,10 +643,128 @@ TEST_F(TransferCollectionUserPathTest, TheSupportToolsUploadTheSavedCollectionWi
                                               ") INPUT(*SAVF) SAVEFILE(QZKMTMP/" + savf + ") " + c.tail);
         EXPECT_EQ(queued[2].m_strExpectedResult, "QZGTOOLS/SNDSUPFIL command completed.");
         ASSERT_TRUE(PumpUntil(&AllRan, 120000));
-        EXPECT_FALSE(Records()[2].m_bSucceeded) << "this host has no support tools";
+        const CommandInfo upload = Records()[2];
+        EXPECT_EQ(upload.m_bSucceeded != 0, c.lands) << upload.m_strErrorText.GetString();
+        QFile landed(s_support.RootPath("SF418103547_" + savf.Q() + ".SAVF"));
+        EXPECT_EQ(landed.exists(), c.lands);
+        if (c.lands)
+        {
+            QFile saved(s_host->IfsDirectory() + "/QSYS.LIB/QZKMTMP.LIB/" + savf.Q() + ".SAVF");
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && landed.open(QIODevice::ReadOnly));
+            const QByteArray bytes = saved.readAll();
+            EXPECT_GT(bytes.size(), 1000);
+            EXPECT_TRUE(landed.readAll() == bytes) << "the save file arrives byte for byte";
+        }
+        else
+        {
+            EXPECT_NE(upload.m_strErrorText.Find("530"), -1) << upload.m_strErrorText.GetString();
+            // The status view shows the upload with its password masked.
+            ASSERT_TRUE(m_window->CreateRemoteCmdStatusView());
+            auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(m_window->GetRemoteCmdStatusFrame()));
+            auto* view = frame ? dynamic_cast<CVantrelCommandStatusView*>(frame->GetActiveView()) : nullptr;
+            ASSERT_NE(view, nullptr);
+            view->FillList();
+            ASSERT_EQ(view->GetListCtrl().GetItemCount(), 3);
+            const CString shown = view->GetListCtrl().GetItemText(2, CVantrelCommandStatusView::kCommand);
+            EXPECT_NE(shown.Find("KVDPWD(<password>)"), -1) << shown.GetString();
+            EXPECT_EQ(shown.Find("w$1"), -1) << shown.GetString();
+            EXPECT_EQ(view->GetListCtrl().GetItemText(2, CVantrelCommandStatusView::kStatus).Left(6), "Failed");
+        }
     }
     EXPECT_EQ(Logged().indexOf("p'w$1"), -1);
     EXPECT_EQ(Logged().indexOf("p''w$1"), -1);
+}
+
+// To an FTP server (action 2): the empty test file goes first while the dialog is up, then
+// the queued save and sending put the collection's save file on the server byte for byte.
+TEST_F(TransferCollectionUserPathTest, ACollectionSentToAnFtpServerArrivesAfterItsTestFile)
+{
+    ASSERT_TRUE(s_support.Started()) << s_support.error;
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    bool validationShown = false;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseAction(dialog, 2);
+                                     Type(dialog, kFtpServerEdit, "127.0.0.1");
+                                     Type(dialog, kPathEdit, "/");
+                                     Type(dialog, kUserEdit, s_support.server->User());
+                                     Type(dialog, kPasswordEdit, s_support.server->Password());
+                                     Type(dialog, kPortCombo, QString::number(s_support.server->Port()));
+                                     validationShown = AnswerModalDuring<CVantrelTransferValidationDlg>(
+                                         [&](CVantrelTransferValidationDlg& validation)
+                                         { ClickDialogControl(validation, IDOK); },
+                                         [&] { ClickDialogControl(dialog, IDOK); });
+                                 }));
+    EXPECT_FALSE(validationShown) << Logged().right(2000).toStdString();
+    const QStringList tests = QDir(s_support.RootPath("")).entryList({"ZKMTEST*.savf"}, QDir::Files);
+    EXPECT_EQ(tests.size(), 1) << "the test file went while the dialog was up";
+    const std::vector<CommandInfo> queued = Records();
+    ASSERT_EQ(queued.size(), 3u);
+    const CString savf = queued[0].m_strCommand.Mid(queued[0].m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
+    EXPECT_NE(queued[2].m_strCommand.Find("RMTFIL('/" + savf + ".SAVF')"), -1) << queued[2].m_strCommand.GetString();
+    ASSERT_TRUE(PumpUntil(&AllRan, 120000));
+    for (const CommandInfo& ran : Records())
+        EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strErrorText.GetString();
+    QFile saved(s_host->IfsDirectory() + "/QSYS.LIB/QZKMTMP.LIB/" + savf.Q() + ".SAVF");
+    QFile landed(s_support.RootPath(savf.Q() + ".SAVF"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(landed.open(QIODevice::ReadOnly)) << landed.fileName().toStdString();
+    const QByteArray bytes = saved.readAll();
+    EXPECT_GT(bytes.size(), 1000);
+    EXPECT_TRUE(landed.readAll() == bytes) << "the save file arrives byte for byte";
+
+    // The dialog kept this mode's settings for the next time, the password nowhere.
+    EXPECT_EQ(CVantrelPreferences::GetInt("TransferCollectionDlgActionNew", -1), 2);
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgFTPServer", ""), "127.0.0.1");
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgUser", ""), CString(s_support.server->User()));
+    EXPECT_EQ(CVantrelPreferences::GetString("CVantrelTransferCollectionDlg_strRmtPort2", ""),
+              CString::Formatted("%u", s_support.server->Port()));
+    const QByteArray password = s_support.server->Password().toUtf8();
+    int read = 0;
+    for (const std::string& suffix : {std::string(), std::string("-wal")})
+    {
+        QFile store(QString::fromStdString(platform::RegistryFilePath() + suffix));
+        if (store.open(QIODevice::ReadOnly))
+        {
+            ++read;
+            EXPECT_FALSE(store.readAll().contains(password)) << store.fileName().toStdString();
+        }
+    }
+    EXPECT_GT(read, 0) << "the settings' store was read";
+}
+
+// To the PC (action 0) by plain FTP from the host's own server: the collection saved on the
+// host comes down under its own name, byte for byte the host's save file.
+TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedToThePcIsTheHostsSaveFileUnderItsName)
+{
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    const CString name =
+        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseAction(dialog, 0);
+                                     Type(dialog, kPathEdit, local.path() + "/");
+                                     ClickDialogControl(dialog, IDOK);
+                                 }));
+    std::vector<CommandInfo> queued = Records();
+    ASSERT_GE(queued.size(), 2u);
+    const CString savf = queued[0].m_strCommand.Mid(queued[0].m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
+    QFile landed(local.filePath(name.Q() + ".SAVF"));
+    ASSERT_TRUE(PumpUntil([&] { return AllRan() && landed.exists(); }, 120000)) << Logged().right(3000).toStdString();
+    for (const CommandInfo& ran : Records())
+        EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strErrorText.GetString();
+    QFile saved(s_host->IfsDirectory() + "/QSYS.LIB/QZKMTMP.LIB/" + savf.Q() + ".SAVF");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(landed.open(QIODevice::ReadOnly)) << QDir(local.path()).entryList().join(",").toStdString();
+    const QByteArray bytes = saved.readAll();
+    EXPECT_GT(bytes.size(), 1000);
+    EXPECT_TRUE(landed.readAll() == bytes) << "the save file comes down byte for byte";
 }
 
 // The checks of a transfer into another host's library, each refusal in the dialog's own line
@@ -417,6 +810,50 @@ TEST_F(TransferCollectionUserPathTest, ATargetThatCannotTakeTheTransferIsRefused
         EXPECT_EQ(shown[i], refusals[i].message) << i;
     EXPECT_TRUE(open);
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}
+
+// The target pool's space: a warning once its used share plus 5 reaches the threshold, none
+// below; with the sending working, no warning means no validation window at all.
+TEST_F(TransferCollectionUserPathTest, ThePoolsSpaceIsWarnedOfFromFivePointsBelowItsThreshold)
+{
+    PointTheHostTableAtTheOlderHost();
+    CreateTargetLibrary("XFERASP");
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    // One transfer up to the warnings, stopped there: the warnings shown, empty when none showed.
+    const auto warningsAt = [&](int threshold)
+    {
+        EXPECT_EQ(s_old->Control("aspthreshold 1 " + std::to_string(threshold)), "ok");
+        CRemoteCommandQueue::Install().Clear();
+        CString warnings;
+        EXPECT_TRUE(TransferFromMenu(row,
+                                     [&](CVantrelTransferCollectionDlg& dialog)
+                                     {
+                                         ChooseTheOlderHostsLibrary(dialog, "xferasp");
+                                         AnswerModalDuring<CVantrelTransferValidationDlg>(
+                                             [&](CVantrelTransferValidationDlg& validation)
+                                             {
+                                                 validation.GetRichEditCtrl().GetWindowText(warnings);
+                                                 ClickDialogControl(validation, IDCANCEL);
+                                             },
+                                             [&] { ClickDialogControl(dialog, IDOK); });
+                                         ClickDialogControl(dialog, IDCANCEL);
+                                     }));
+        return warnings;
+    };
+    const QRegularExpression warned(QStringLiteral("^WARNING: On system SIMOLD the disk space used on ASP 1 is "
+                                                   "([0-9]+\\.[0-9]{3})%\\.  The warning threshold is ([0-9]+)%\\."));
+    const QRegularExpressionMatch first = warned.match(warningsAt(1).Q());
+    ASSERT_TRUE(first.hasMatch());
+    const double used = first.captured(1).toDouble();
+    ASSERT_LT(used, 90.0);
+    // The smallest whole threshold the used share plus 5 reaches, and the next.
+    const int edge = static_cast<int>(std::floor(used + 5));
+    const QRegularExpressionMatch atEdge = warned.match(warningsAt(edge).Q());
+    ASSERT_TRUE(atEdge.hasMatch()) << edge;
+    EXPECT_EQ(atEdge.captured(2).toInt(), edge);
+    EXPECT_EQ(warningsAt(edge + 1), "") << "below the edge nothing is warned of";
+    EXPECT_EQ(s_old->Control("aspthreshold 1 90"), "ok");
 }
 
 // Which controls each action shows, with and without the support tools, as the user picks
@@ -481,4 +918,65 @@ TEST_F(TransferCollectionUserPathTest, AddressPutsTheFtpServersAddressInPlaceOfI
                                      dialog.GetDlgItem(kFtpServerEdit)->GetWindowText(shownServer);
                                  }));
     EXPECT_EQ(shownServer, "127.0.0.1");
+}
+
+namespace
+{
+// A target at 7.2, whose pools the dialog looks up before it goes on.
+class TransferToAPoolOfANewerHostTest : public WithOldHost<TransferDialogUserPath, 720>
+{
+};
+} // namespace
+
+// A pool a newer target lacks, by name or by number, is refused in the dialog's own line with
+// nothing queued; one it has, by number or by its device name, passes the check.
+TEST_F(TransferToAPoolOfANewerHostTest, APoolTheTargetLacksIsRefusedInTheDialog)
+{
+    ASSERT_EQ(s_old->Control("asp 33 IASP1"), "ok");
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const int row = EndedCollectionRow();
+    ASSERT_GE(row, 0);
+    const CString missing = "' does not exist.  Please press the Select ASP button to select an ASP on the remote system.";
+    const std::vector<const char*> pools{"IASP9", "40"};
+    // The refusals come from the target's own pool list, which answers.
+    LookupRows listed;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kOldSystem, "SELECT ASP_NUMBER FROM QSYS2/ASP_INFO", {}, 100, nullptr, listed));
+    ASSERT_FALSE(listed.rows.empty());
+    std::vector<CString> shown;
+    PopupItemStates states;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ASSERT_TRUE(AnswerModalDuring<CVantrelTransferCollectionDlg>(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseTransferAction(dialog, 1);
+            ASSERT_EQ(dialog.m_iAction, 1);
+            Type(dialog, kSystemCombo, kOldSystem);
+            Type(dialog, kTargetLibEdit, "xferpool");
+            for (const char* pool : pools)
+            {
+                Type(dialog, kAspEdit, pool);
+                ClickDialogControl(dialog, IDOK);
+                CString line;
+                if (CWnd* bar = dialog.GetMessageBar())
+                    bar->GetWindowText(line);
+                shown.push_back(line);
+            }
+            for (const char* pool : {"33", "iasp1"})
+            {
+                Type(dialog, kAspEdit, pool);
+                dialog.UpdateData(TRUE);
+                EXPECT_TRUE(dialog.CheckRemoteASPExists()) << pool;
+            }
+            ClickDialogControl(dialog, IDCANCEL);
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(kSendCollection, &states);
+            RightClickRow(row);
+            PumpUntil([&] { return states.enabled.count(kSendCollection) > 0; }, 60000);
+        }));
+    EXPECT_EQ(shown, (std::vector<CString>{"The target system's remote ASP 'IASP9" + missing,
+                                           "The target system's remote ASP '40" + missing}));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 }

@@ -7,6 +7,7 @@
 #include "FolderCollection.h"
 #include "FolderZYVLib.h"
 #include "PumpUntil.h"
+#include "QueueRuns.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "SysColl.h"
@@ -23,7 +24,8 @@ class TransferDialogUserPath : public ComponentWindowUserPath<CZYVTreeView, CZYV
 protected:
     static constexpr int kSysCollType = 5;
     TransferDialogUserPath() : ComponentWindowUserPath(kSysCollType) {}
-    static void SetUpTestSuite() { StartDemoHost(); }
+    // The demo host with its FTP server, which the downloads come from.
+    static void SetUpTestSuite() { StartDemoHost(false, true); }
     void SetUp() override
     {
         ComponentWindowUserPath::SetUp();
@@ -65,16 +67,7 @@ protected:
     }
 
     // The queue holds entries and every one has run.
-    static bool AllRan()
-    {
-        const int count = CRemoteCommand::GetCommandCount();
-        if (CRemoteCommand::m_bRunning || count == 0)
-            return false;
-        for (int i = 0; i < count; ++i)
-            if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                return false;
-        return true;
-    }
+    static bool AllRan() { return AllQueuedRan<CRemoteCommand>(); }
 
     // The control emptied and typed into; an editable combo box through its edit.
     static void Type(CWnd& dialog, int id, const QString& text)

@@ -592,3 +592,44 @@ TEST_F(ASPSelectionDialogHostTest, TheDialogReadsTheCollectionsDiskDataOrAccepts
     EXPECT_EQ(definition.m_vecASPSelection, asps);
     EXPECT_EQ(dialog.m_strASP[0], "33");
 }
+
+// A disk type holding an apostrophe: the dialog's list of disk types doubles it inside its
+// quotes, so the graph statement it goes into stays one literal per type and runs.
+TEST_F(ASPSelectionDialogHostTest, ADiskTypeWithAnApostropheReachesTheStatementDoubledAndTheStatementRuns)
+{
+    const auto Cl = [](const CString& command)
+    { return "CALL QSYS/QCMDEXC('" + command + "', " + CString::Formatted("%010d.00000", command.GetLength()) + ")"; };
+    RunStatementOnDataManager(kSystem, Cl("DLTLIB LIB(ASPQUOTE)"), m_window.get());
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, Cl("CRTLIB LIB(ASPQUOTE)"),
+                                          m_window.get()));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CREATE TABLE ASPQUOTE/QAPMDISK (DSASP CHAR(3), DSTYPE CHAR(4), DSMDLN CHAR(4))", m_window.get()));
+    // The collection's members, as a collection's disk data is one.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE ASPQUOTE/QAPMCONF (GKEY CHAR(2), GDES CHAR(10))",
+                                          m_window.get()));
+    for (const char* file : {"QAPMDISK", "QAPMCONF"})
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, Cl("ADDPFM FILE(ASPQUOTE/" + CString(file) + ") MBR(Q001000001)"), m_window.get()));
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS ASPQUOTE/DISKDATA FOR ASPQUOTE/QAPMDISK(Q001000001)",
+                                          m_window.get()));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "INSERT INTO ASPQUOTE/DISKDATA VALUES('1', 'A''B', '050'), ('1', '6B22', '050'), ('2', 'A''B', 'X''Y')",
+        m_window.get()));
+    CVantrelQueryDefinition definition(kSystem, "ASPQUOTE", "QAPMDISK", "Q001000001");
+    definition.m_iComponentType = 5;
+    definition.SetOwnerWnd(m_window.get());
+    CVantrelSelectASPsDlg dialog(m_window.get(), definition, true);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_strDiskTypes, "'A''B', '6B22'") << Logged().right(3000).toStdString();
+    EXPECT_EQ(dialog.m_strDiskModels, "'050', 'X''Y'");
+
+    CVantrelQueryDefinition graph(kSystem, "ASPQUOTE", "QAPMDISK", "Q001000001");
+    graph.SetSQL("SELECT COUNT(*) AS N FROM ASPQUOTE/DISKDATA WHERE DSTYPE IN (<<DSTYPE>>) AND DSMDLN IN (<<DSMDLN>>)");
+    graph.SetParameter("<<DSTYPE>>", dialog.m_strDiskTypes, 1);
+    graph.SetParameter("<<DSMDLN>>", dialog.m_strDiskModels, 1);
+    EXPECT_NE(graph.m_strSQL.Find("IN ('A''B', '6B22') AND DSMDLN IN ('050', 'X''Y')"), -1) << graph.m_strSQL.GetString();
+    const LookupRows counted = Query(graph.m_strSQL);
+    ASSERT_EQ(counted.rows.size(), 1u);
+    EXPECT_EQ(counted.Value(0, "N"), "3");
+    RunStatementOnDataManager(kSystem, Cl("DLTLIB LIB(ASPQUOTE)"), m_window.get());
+}

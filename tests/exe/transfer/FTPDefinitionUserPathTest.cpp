@@ -400,6 +400,26 @@ TEST_F(FTPDefinitionUserPathTest, CancelAfterARefusedChangePutsTheLoadedDefiniti
         ASSERT_EQ(stored.rows.size(), 1u);
         EXPECT_EQ(stored.Value(0, "TEXT"), loadedText);
         EXPECT_EQ(stored.Value(0, "RMTSYSTEM").MakeLower(), "backup.example.com") << "a host name in any case";
+        // The root's FTP Definitions folder lists the definition again, with its loaded values.
+        ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "FTP Definitions"}) != nullptr; }, 30000));
+        Open({"Zyvanth", "FTP Definitions"}, false);
+        CFolderFTPDefinition* listed = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                listed = nullptr;
+                if (m_list->IsListBusy() || !ListedNames().contains("TOBACKUP"))
+                    return false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* definition = dynamic_cast<CFolderFTPDefinition*>(folder);
+                        definition && definition->GetValue(0) == "TOBACKUP")
+                        listed = definition;
+                return listed != nullptr;
+            },
+            60000))
+            << ListedNames().join(",").toStdString();
+        EXPECT_EQ(listed->GetValueByName("RMTSYSTEM").MakeLower(), "backup.example.com");
+        EXPECT_EQ(listed->GetValueByName("TEXT"), loadedText);
     }
 }
 

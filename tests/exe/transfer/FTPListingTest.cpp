@@ -108,9 +108,19 @@ TEST(FTPListing, EachLineBecomesAFolderWithTheListingsValues)
         EXPECT_EQ(entry->GetDirectoryPath(), "/home/data/");
         EXPECT_EQ(entry->IsParentLink(), std::string(c.name) == "..");
     }
+    // The date forms by their length: 12 characters with a time, 12 with a year after two
+    // blanks (11 once the blanks are one), 11, and 20 day first with seconds, whose time
+    // is not taken into the name.
     const Listed dated = List("drwxrwxrwx 2 QSYS 0 8192 Jan 05 12:30 My  Dir\r\n"
-                              "-rw-r--r-- 1 QSYS 0 10 Feb 28  2019 old.txt\r\n");
-    ASSERT_EQ(dated.folders.size(), 2u);
+                              "-rw-r--r-- 1 QSYS 0 10 Feb 28  2019 old.txt\r\n"
+                              "-rw-r--r-- 1 QSYS 0 10 Mar 07 2021 plain.txt\r\n"
+                              "-rw-r--r-- 1 QSYS 0 10 09 Apr 2022 13:45:59 seconds  file.txt\r\n"
+                              "-rw-r--r-- 1 QSYS 0 10 9 Dec 2023 01:02:03 x\r\n");
+    ASSERT_EQ(dated.Names(), "My  Dir|old.txt|plain.txt|seconds  file.txt|x");
+    const std::vector<std::pair<size_t, const char*>> stamps{
+        {2, "2021-03-07-01.01.00.000000"}, {3, "2022-04-09-13.45.59.000000"}, {4, "2023-12-09-01.02.03.000000"}};
+    for (const auto& [i, stamp] : stamps)
+        EXPECT_EQ(dated.Entry(i)->GetRowValue("MODIFIED_DATE"), stamp) << i;
     EXPECT_EQ(dated.Entry(0)->GetRowValue("ATTR"), "drwxrwxrwx");
     EXPECT_TRUE(dated.Entry(0)
                     ->GetRowValue("MODIFIED_DATE")

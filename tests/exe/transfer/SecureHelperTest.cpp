@@ -184,6 +184,7 @@ TEST_F(SecureHelperTest, FailuresSayWhyAndLeaveNoFile)
         {"missing remote file", "Tls12", "/none.bin", "Exception: download of /none.bin"},
         {"a comma in the path", "Tls12", "/a,b.bin", "holds a comma or a line break"},
         {"SSL 3.0", "Ssl3", "/none.bin", "Exception: protocol bits 48"},
+        {"SSL 2.0", "Ssl2", "/none.bin", "Exception: protocol bits 12"},
     };
     for (const Case& c : cases)
     {
@@ -198,6 +199,34 @@ TEST_F(SecureHelperTest, FailuresSayWhyAndLeaveNoFile)
         EXPECT_FALSE(QFileInfo::exists(m_local.filePath("got.bin")));
     }
 }
+// A download whose link is lost after its first megabyte leaves no file at its target,
+// and the status says why.
+TEST_F(SecureHelperTest, ADownloadCutAfterAMegabyteLeavesNoFileAndSaysWhy)
+{
+    QByteArray bytes(1536 * 1024, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7);
+    {
+        QFile file(s_root->filePath("big.bin"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    qputenv("VANTREL_READ_FAILURE_AFTER_BYTES", "1048576");
+    CString status;
+    const int result = Run("get", CString(m_local.filePath("big.bin")), "/big.bin", status);
+    qunsetenv("VANTREL_READ_FAILURE_AFTER_BYTES");
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(status.Find("simhost - FTPTransfer::RunCommand - SSL get ERROR"), 0) << status.GetString();
+    EXPECT_GE(status.Find("The connection with the server has been reset."), 0) << status.GetString();
+    EXPECT_TRUE(QDir(m_local.path()).entryList(QDir::Files).isEmpty()) << "nor a part of it";
+
+    // Whole, the same file arrives.
+    ASSERT_EQ(Run("get", CString(m_local.filePath("big.bin")), "/big.bin", status), 0) << status.GetString();
+    QFile got(m_local.filePath("big.bin"));
+    ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(got.readAll() == bytes);
+}
+
 // The test of an existing secure session uploads a file of its own and deletes it again;
 // without a session it tests nothing. A remote text read goes through a helper too.
 TEST_F(SecureHelperTest, ConnectionTestAndTextReadUseTheHelper)

@@ -6,7 +6,11 @@
 #include "FTPTransfer.h"
 #include "FTPTransferEngine.h"
 #include "HostTestSupport.h"
+#include "PumpUntil.h"
+#include "QueueRuns.h"
+#include "QueueTestSupport.h"
 #include "RecordingCommandQueue.h"
+#include "RemoteCommandQueue.h"
 #include "RemoteCommand.h"
 #include "SqlDataManagerFactory.h"
 #include "TransferMethods.h"
@@ -83,6 +87,40 @@ protected:
         return shown;
     }
 
+    // The command through the program's queue and its worker; the document the opening
+    // handed to the opener ("" when none), every entry succeeded.
+    QByteArray OpenThroughTheWorker(const CString& command, CString* opened)
+    {
+        QueueTestViews views;
+        CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
+        queue.Clear();
+        std::vector<CString> documents;
+        SetDocumentOpener(
+            [&documents](const CString& target)
+            {
+                documents.push_back(target);
+                return DWORD(0);
+            });
+        CString status;
+        EXPECT_EQ(Open(command, &status), 0) << status.GetString();
+        EXPECT_TRUE(PumpUntil(
+            &AllQueuedRan<CRemoteCommand>,
+            60000));
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+            EXPECT_TRUE(info.m_bSucceeded) << info.m_strCommand.GetString() << ": " << info.m_strStatus.GetString();
+        }
+        queue.Clear();
+        CRemoteCommand::SetQueue(&m_queue);
+        SetDocumentOpener(nullptr);
+        if (documents.size() != 1)
+            return QByteArray();
+        *opened = documents.front();
+        QFile file(opened->Q());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     CRecordingCommandQueue m_queue;
 };
 
@@ -147,6 +185,16 @@ TEST_F(SpooledFileOpenerCurrentTest, TheQueuedStepsBringAPdfOfTheSpooledText)
     EXPECT_NE(m_queue.GetCommands().at(4).m_strLocalPath, queued[1].m_strLocalPath);
 }
 
+// The queue's worker runs the copy, the download and the opening: a PDF of the spooled text.
+TEST_F(SpooledFileOpenerCurrentTest, TheWorkerHandsTheOpenerAPdfOfTheSpooledText)
+{
+    CString opened;
+    const QByteArray bytes = OpenThroughTheWorker("opensplf QPZKMRPT CPU REPORT", &opened);
+    EXPECT_TRUE(opened.Q().endsWith(".pdf")) << opened.GetString();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.contains("(CPU utilisation by interval) Tj"));
+}
+
 // The name and the user data pick the file: user data with a blank matched whole, of two
 // matches the last listed, nothing queued without a match or without user data.
 TEST_F(SpooledFileOpenerCurrentTest, NameAndUserDataPickTheFile)
@@ -202,5 +250,18 @@ TEST_F(SpooledFileOpenerOlderTest, QueuesTheTextCopyThroughADatabaseFile)
                   "99|0|get /tmp/tmpGUI_<use>.txt <temp>/tmpGUI_<use>.txt||<temp>/tmpGUI_<use>.txt|/tmp/tmpGUI_<use>.txt",
                   "99|0|open <temp>/tmpGUI_<use>.txt||<temp>/tmpGUI_<use>.txt|/tmp/tmpGUI_<use>.txt",
               }));
+}
+
+// Through the queue's worker the database file lives in the worker's own job: its text
+// arrives at the PC in ASCII, a line of the file for each of the spooled file, and goes to
+// the document opener.
+TEST_F(SpooledFileOpenerOlderTest, TheWorkerHandsTheOpenerTheSpooledTextInAscii)
+{
+    CString opened;
+    const QByteArray bytes = OpenThroughTheWorker("opensplf QPZKMRPT CPU REPORT", &opened);
+    EXPECT_TRUE(opened.Q().endsWith(".txt")) << opened.GetString();
+    EXPECT_TRUE(bytes.startsWith("KVD Vantrel report\nCPU utilisation by interval\n")) << bytes.left(80).toHex().constData();
+    for (const char byte : bytes)
+        ASSERT_LT(static_cast<unsigned char>(byte), 0x80u) << "ASCII only";
 }
 } // namespace

@@ -9,9 +9,10 @@
 #include "AppPropertySheet.h"
 #include "DocumentOpener.h"
 #include "Globals.h"
-#include "SheetViewIds.h"
 #include "ListCommandIds.h"
 #include "LiveWork.h"
+#include "SheetUserEvents.h"
+#include "SheetViewIds.h"
 
 #include "MainFrm.h"
 #include "MenuBarClick.h"
@@ -465,6 +466,42 @@ TEST_F(SQLEditorUserPathTest, LiveJobPropertiesOpenTheSheetOfTheServerJob)
     ASSERT_NE(sheet, nullptr) << "the live-job sheet opened";
     EXPECT_EQ(CString(sheet->GetRecord().m_strJobNumber).Trim(), job.Right(6).Trim());
     EXPECT_EQ(CString(sheet->GetRecord().m_strJobName).Trim(), job.Left(10).Trim());
+    sheet->DestroyWindow();
+}
+// The server job runs no JVM, yet a sheet opened from a result row offers the JVM pages: they
+// stay empty without a message, though the user printed a JVM job's report today.
+TEST_F(SQLEditorUserPathTest, TheJvmPagesOfAJobWithoutAJvmStayEmpty)
+{
+    InstallLiveWork();
+    CString jvmJob;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                                   "SELECT JOB_NAME AS J FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X WHERE JOB_NAME LIKE "
+                                   "'%/QJVACMDSRV'",
+                                   1, "J", jvmJob));
+    ASSERT_EQ(Run("QSYS/PRTJVMJOB JOB(" + jvmJob.Trim() + ") OPTION(*CRTOPT)"), 0);
+    CString printed;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                                   "SELECT COUNT(*) AS N FROM TABLE(QSYS2.SPOOLED_FILE_INFO(USER_NAME => '*CURRENT')) "
+                                   "X WHERE SPOOLED_FILE_NAME = 'QPJVAWRKVM'",
+                                   1, "N", printed));
+    ASSERT_NE(printed.Trim(), "0");
+
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ChooseFromMenu(*editor, ID_LIST_JOB_CALL_STACK);
+    auto* sheet = dynamic_cast<CActiveJobSheet*>(ShownSheet());
+    ASSERT_NE(sheet, nullptr);
+    for (CActiveJobPage* page :
+         std::initializer_list<CActiveJobPage*>{&sheet->m_pageJvmArgs, &sheet->m_pageJvmLocks, &sheet->m_pageJvmProps})
+    {
+        ASSERT_GE(sheet->GetPageIndex(page), 0);
+        ClickSheetTab(*sheet, *page);
+        ASSERT_TRUE(PumpUntil([&] { return page->m_bInitDone && !page->IsBusy(); }, 30000));
+        EXPECT_EQ(page->m_strLastMessage, "") << page->GetCaption().GetString();
+    }
+    EXPECT_EQ(sheet->m_pageJvmArgs.m_list.GetItemCount(), 0);
+    EXPECT_EQ(sheet->m_pageJvmProps.m_list.GetItemCount(), 0);
+    EXPECT_EQ(sheet->m_pageJvmLocks.m_strReportText, "");
     sheet->DestroyWindow();
 }
 // F4 in the editor runs what it holds: a statement with a WHERE typed by key events fills

@@ -69,6 +69,66 @@ TEST(CString, ComparisonIsOrdinalNoCaseFoldsCase)
     EXPECT_TRUE("y" != CString("x"));
 }
 
+// Case changes: ASCII in place, other text by the full rules; a copy keeps its own text.
+TEST(CString, CaseChangesLeaveCopiesAlone)
+{
+    struct Case
+    {
+        const char* text;
+        const char* upper;
+        const char* lower;
+    };
+    const Case cases[] = {
+        {"QSYS2/obj_1", "QSYS2/OBJ_1", "qsys2/obj_1"},
+        {"ALREADY", "ALREADY", "already"},
+        {"", "", ""},
+        {"@[`{", "@[`{", "@[`{"},
+        {"stra\xC3\x9F" "e", "STRASSE", "stra\xC3\x9F" "e"},
+        {"\xC3\x84" "bc", "\xC3\x84" "BC", "\xC3\xA4" "bc"},
+    };
+    for (const Case& c : cases)
+    {
+        const CString original = c.text;
+        CString upper = original;
+        CString lower = original;
+        EXPECT_EQ(upper.MakeUpper(), c.upper) << c.text;
+        EXPECT_EQ(lower.MakeLower(), c.lower) << c.text;
+        EXPECT_EQ(original, c.text);
+    }
+}
+
+// Equality with UTF-8 text: decided in place while the bytes are ASCII, decoded after.
+TEST(CString, EqualityWithUtf8TextMatchesTheDecodedText)
+{
+    struct Case
+    {
+        CString text;
+        const char* utf8;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"OBJATTR", "OBJATTR", true},
+        {"OBJATTR", "OBJATT", false},  // a prefix
+        {"OBJATT", "OBJATTR", false},  // longer
+        {"objattr", "OBJATTR", false}, // case counts
+        {"", "", true},
+        {"", nullptr, true},
+        {"x", nullptr, false},
+        {"Caf\xC3\xA9", "Caf\xC3\xA9", true},
+        {"Cafe", "Caf\xC3\xA9", false},
+        {"Caf\xC3\xA9 au lait", "Caf\xC3\xA9", false},
+        {QString(QChar(0x00E9)), "\xC3\xA9", true},
+        {QString(QChar(0x00E9)), "\xE9", false}, // a Latin-1 byte is no UTF-8 text
+        {"a\xE2\x82\xAC", "a\xE2\x82\xAC", true},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.text == c.utf8, c.equal) << c.text.ToStdString() << " / " << (c.utf8 ? c.utf8 : "(null)");
+        EXPECT_EQ(c.text != c.utf8, !c.equal);
+        EXPECT_EQ(c.utf8 == c.text, c.equal);
+    }
+}
+
 struct FormatCase
 {
     const char* expected;
@@ -131,6 +191,10 @@ TEST(CString, BufferRoundTrip)
     std::strcpy(text.GetBufferSetLength(2), "zz");
     text.ReleaseBuffer(1);
     EXPECT_EQ(text, "z");
+    // A release without a buffer empties the text, as an empty buffer does.
+    CString unbuffered = "abc";
+    unbuffered.ReleaseBuffer();
+    EXPECT_TRUE(unbuffered.IsEmpty());
 }
 
 // SetText copies the characters it is given: into a buffer of its own when the string's is

@@ -209,6 +209,33 @@ TEST_F(TreeViewTest, ImagesIndentHitTestsAndItemRectanglesAgree)
     EXPECT_EQ(shot.pixelColor(iconCenter), QColor(Qt::magenta));
 }
 
+// Items of one image show the same picture; an image list filled anew shows its new pictures.
+TEST_F(TreeViewTest, ItemIconsFollowTheirImageListEntries)
+{
+    tree().Expand(root, TVE_EXPAND);
+    const HTREEITEM second = tree().InsertItem("Second", 1, 1, root);
+    CRect firstIcon;
+    CRect secondIcon;
+    ASSERT_TRUE(tree().GetItemIconRect(child, firstIcon));
+    ASSERT_TRUE(tree().GetItemIconRect(second, secondIcon));
+    QImage shot = widget()->viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(Viewport(Center(firstIcon))), QColor(Qt::magenta));
+    EXPECT_EQ(shot.pixelColor(Viewport(Center(secondIcon))), QColor(Qt::magenta));
+
+    images.DeleteImageList();
+    images.Create(16, 16, ILC_COLOR24, 0, 4);
+    images.Add(TreeFilled(Qt::green));
+    images.Add(TreeFilled(Qt::cyan));
+    ASSERT_TRUE(tree().SetItemImage(second, 1, 1));
+    shot = widget()->viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(Viewport(Center(secondIcon))), QColor(Qt::cyan)) << "the entry's new picture";
+    EXPECT_EQ(shot.pixelColor(Viewport(Center(firstIcon))), QColor(Qt::magenta)) << "an item not set again keeps its own";
+    const HTREEITEM third = tree().InsertItem("Third", 1, 1, root);
+    CRect thirdIcon;
+    ASSERT_TRUE(tree().GetItemIconRect(third, thirdIcon));
+    EXPECT_EQ(widget()->viewport()->grab().toImage().pixelColor(Viewport(Center(thirdIcon))), QColor(Qt::cyan));
+}
+
 TEST_F(TreeViewTest, CustomDrawColoursTheSelectedItemAndTheViewMayPaintInstead)
 {
     tree().Expand(root, TVE_EXPAND);
