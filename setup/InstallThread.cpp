@@ -257,7 +257,8 @@ int CInstallThread::RunHostCommand(const CString& command)
         m_pStatus->UpdateButtons();
     UpdateRow(command, m_nState);
     const int rc = m_pConnection ? m_pConnection->RunCommand(m_strSystem, command, TRUE) : -1;
-    Log("Remote Command:  " + command);
+    // The command as the host received it, so that the log reads as the job's own.
+    Log("Remote Command:  " + QualifiedCommand(command));
     const int count = m_pConnection ? m_pConnection->GetHostMessageCount() : 0;
     for (int index = 0; index < count; ++index)
         Log("  " + m_pConnection->GetHostMessageText(index));

@@ -41,7 +41,8 @@ QByteArray PcBytes(const CString& text)
     return text.Q().toLatin1();
 }
 
-// A command whose name has no library runs as QSYS's.
+} // namespace
+
 CString QualifiedCommand(const CString& command)
 {
     CString trimmed = command;
@@ -50,7 +51,6 @@ CString QualifiedCommand(const CString& command)
     const CString name = end < 0 ? trimmed : trimmed.Left(end);
     return name.Find('/') >= 0 ? trimmed : CString("QSYS/") + trimmed;
 }
-} // namespace
 
 bool IsHostObjectName(const CString& name)
 {
@@ -209,9 +209,27 @@ BOOL CVantrelRPC::Connect(const CRPCConnectRequest& request)
             Log(m_logPrefix + "CALL PGM(QZKMGUI/INITJOB) failed - can't determine job information", LOG_RPCDG,
                 "Connect");
     }
+    constexpr int kJobReceiverLength = 1000;
+    // A host without the product's library yet (before its first install) has no INITJOB:
+    // the job names itself through the job API, as its rows and setup logs show it.
+    if (m_job.IsEmpty())
+    {
+        BYTE* text = nullptr;
+        BYTE* bytes = nullptr;
+        if (RetrieveJobInformation_QUSRJOBI(this, "*", "JOBI0100", &text, &bytes, kJobReceiverLength))
+        {
+            using hostfmt::JOBI0100::JobName;
+            using hostfmt::JOBI0100::JobNumber;
+            using hostfmt::JOBI0100::UserName;
+            const CString name = ReadFixedText(text, kJobReceiverLength, JobName.offset, JobName.length);
+            const CString user = ReadFixedText(text, kJobReceiverLength, UserName.offset, UserName.length);
+            const CString number = ReadFixedText(text, kJobReceiverLength, JobNumber.offset, JobNumber.length);
+            if (!name.IsEmpty() && number.GetLength() == 6)
+                m_job = PadOrTruncate(name, 10) + PadOrTruncate(user, 10) + number;
+        }
+    }
     if (m_connectionNumber == 0)
     {
-        constexpr int kJobReceiverLength = 1000;
         BYTE* text = nullptr;
         BYTE* bytes = nullptr;
         if (RetrieveJobInformation_QUSRJOBI(this, "*", "JOBI0400", &text, &bytes, kJobReceiverLength))

@@ -15,6 +15,8 @@ struct ConnectionInfo;
 
 // A host object name (10 characters at most, upper case); no keyword or blank fits in one.
 bool IsHostObjectName(const CString& name);
+// The command as the session sends it: a name without a library runs as QSYS's.
+CString QualifiedCommand(const CString& command);
 
 // One parameter of the prepared call: input and output copies of its length.
 struct CVantrelRPCParm

@@ -80,6 +80,8 @@ struct NamePrefix
 const NamePrefix kNamePrefixes[] = {
     {1, "VK"},  {0, "GV"}, {7, "QX"}, {11, "BA"}, {5, "CS"},  {6, "FZ"},  {9, "PC"},  {15, "JV"},
     {18, "RQ"}, {4, "ZR"}, {3, "ZR"}, {19, "KB"}, {21, "BM"}, {20, "SH"}, {16, "TS"}, {23, "RS"},
+    // The support tools' row dispatches by the code its images and workers know.
+    {2, "ZG"},
 };
 
 constexpr int kConversionErrorKind = 557;

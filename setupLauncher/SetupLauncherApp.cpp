@@ -177,6 +177,13 @@ bool CSetuplauncherApp::CheckInstallerNotRunning()
     return true;
 }
 
+CSetuplauncherApp::InstallerStarter CSetuplauncherApp::s_installerStarter;
+
+void CSetuplauncherApp::SetInstallerStarter(InstallerStarter starter)
+{
+    s_installerStarter = std::move(starter);
+}
+
 BOOL CSetuplauncherApp::InitInstance()
 {
     CWinApp::InitInstance();
@@ -186,6 +193,11 @@ BOOL CSetuplauncherApp::InitInstance()
         return FALSE;
     // The installer beside the launcher, by its full path: never one found on PATH.
     const QString installer = m_strFolder + QLatin1Char('/') + QString::fromLatin1(kInstaller);
+    if (s_installerStarter)
+    {
+        s_installerStarter(installer);
+        return FALSE;
+    }
     QProcess process;
     process.setWorkingDirectory(m_strFolder);
     process.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <vector>
 
 class CSetuplauncherApp : public CWinApp
@@ -46,6 +47,15 @@ public:
     // The button the user pressed (QMessageBox's standard buttons).
     static int LauncherMessageBox(const QString& text, bool question);
 
+    // How the checked launcher starts its installer (given by its full path) and waits for
+    // it: a process of its own unless a starter is set, as a test sets one that runs the
+    // installer's wizard in its own process, where real events reach the wizard's windows.
+    using InstallerStarter = std::function<void(const QString& installer)>;
+    static void SetInstallerStarter(InstallerStarter starter);
+
     // The folder of the launcher, its packages file and its installer.
     QString m_strFolder;
+
+private:
+    static InstallerStarter s_installerStarter;
 };

@@ -124,14 +124,15 @@ CommandOutcome CommandInterpreter::RunLibraryCommand(const ClCommand& command, c
                  if (step = Run("QSYS/CRTJOBQ JOBQ(" + queueName + ")"); !step.ok)
                      return Unsuccessful(step);
              if (command.Value("CRTSBSD") == "*YES" && FindObject(subsystem, "*SBSD").empty())
-             {
                  if (step = Run("QSYS/CRTSBSD SBSD(" + subsystemName + ") POOLS((" + pool + " *BASE))"); !step.ok)
                      return Unsuccessful(step);
+             // The routing entry also when the subsystem was there before (the installer makes
+             // it first); one the subsystem has already (CPF1691) is kept.
+             if (!FindObject(subsystem, "*SBSD").empty())
                  if (step = Run("QSYS/ADDRTGE SBSD(" + subsystemName + ") SEQNBR(10) CMPVAL(*ANY) PGM(QSYS/QCMD) "
                                 "POOLID(" + pool + ")");
-                     !step.ok)
+                     !step.ok && step.messageId != "CPF1691")
                      return Unsuccessful(step);
-             }
              std::string names = subsystem.library + std::string(10 - std::min<size_t>(10, subsystem.library.size()), ' ') +
                                  subsystem.name + std::string(10 - std::min<size_t>(10, subsystem.name.size()), ' ') +
                                  queue.library + std::string(10 - std::min<size_t>(10, queue.library.size()), ' ') +

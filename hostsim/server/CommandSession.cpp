@@ -159,6 +159,12 @@ bool CommandSession::Start(const std::vector<uint8_t>& payload)
 
 bool CommandSession::Answer(const std::vector<uint8_t>& payload)
 {
+    const auto now = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const int64_t started = now();
     WireReader reader(payload);
     const uint8_t type = reader.GetU8();
     m_server.CountCall();
@@ -172,6 +178,8 @@ bool CommandSession::Answer(const std::vector<uint8_t>& payload)
             return false;
         dropName = CommandName(command);
         m_server.CountCommand(dropName);
+        if (const int pace = m_server.CommandPaceMs(); pace > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(pace));
         m_job.log.push_back(HostJobLog::RequestLine(command));
         switch (m_server.ExitProgram())
         {
@@ -214,6 +222,7 @@ bool CommandSession::Answer(const std::vector<uint8_t>& payload)
                                                     definition ? definition->severity : 0, message.text));
     }
     HostJobLog::Publish(m_server.Store(), m_job.Qualified(), m_job.log);
+    m_server.NoteRequestTime(m_job.Qualified(), started, now());
     // The fault hook: the request has run, its answer is lost with the link.
     if (!dropName.empty() && m_server.TakeDropAfter(dropName))
     {

@@ -79,6 +79,16 @@ void NetworkServer::CountCommand(const std::string& command)
     ++m_commandRuns[command];
 }
 
+void NetworkServer::NoteRequestTime(const std::string& job, int64_t startMs, int64_t endMs)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    // A long-running host keeps the newest spans only.
+    constexpr size_t kMostSpans = 100000;
+    if (m_workTimes.size() >= kMostSpans)
+        m_workTimes.erase(m_workTimes.begin(), m_workTimes.begin() + kMostSpans / 2);
+    m_workTimes.push_back({job, startMs, endMs});
+}
+
 NetworkServer::~NetworkServer()
 {
     Stop();
@@ -305,6 +315,16 @@ std::string NetworkServer::Control(const std::string& command)
         std::lock_guard<std::mutex> guard(m_delayLock);
         m_delayMs = std::atoi(argument.c_str());
         m_delayMatch = match;
+        return "ok";
+    }
+    if (verb == "pace")
+    {
+        // "pace <ms>": every command a command job runs takes at least that long, as on a
+        // busy host; "pace 0" ends it.
+        const int pace = std::atoi(argument.c_str());
+        if (pace < 0 || pace > 60000)
+            return "pace takes 0 to 60000 milliseconds";
+        m_paceMs = pace;
         return "ok";
     }
     if (verb == "dropstatement")
@@ -716,6 +736,7 @@ std::string NetworkServer::Control(const std::string& command)
             m_statements.clear();
             m_programCalls.clear();
             m_commandRuns.clear();
+            m_workTimes.clear();
             m_calls = 0;
             return "ok";
         }
@@ -750,6 +771,16 @@ std::string NetworkServer::Control(const std::string& command)
             text += sql + "\n";
         return text;
     }
+    if (verb == "worktimes")
+    {
+        // One line per request a command job ran since "counter reset": the job, the
+        // request's start and its answer (milliseconds since the epoch).
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::string text;
+        for (const WorkSpan& span : m_workTimes)
+            text += span.job + "|" + std::to_string(span.startMs) + "|" + std::to_string(span.endMs) + "\n";
+        return text;
+    }
     if (verb == "jobs")
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -758,6 +789,35 @@ std::string NetworkServer::Control(const std::string& command)
             if (!job->Finished() && !job->Name().empty())
                 text += job->Name() + "\n";
         return text;
+    }
+    if (verb == "subsystem")
+    {
+        // "subsystem LIB/NAME": the description's pools ("pool 1 *BASE") and routing entries
+        // ("routing 10 *ANY QSYS/QCMD pool 1"), as DSPSBSD shows them.
+        const size_t slash = argument.find('/');
+        if (slash == std::string::npos)
+            return "subsystem takes LIB/NAME";
+        const std::string library = AsciiUpper(argument.substr(0, slash));
+        const std::string name = AsciiUpper(argument.substr(slash + 1));
+        std::string text;
+        m_store.WithState(
+            false,
+            [&](sqlite3* db)
+            {
+                HostSql pools(db, "SELECT pool_id, size FROM subsystem_pools WHERE library = ?1 AND name = ?2 "
+                                  "ORDER BY pool_id");
+                pools.Bind(1, library).Bind(2, name);
+                while (pools.Step())
+                    text += "pool " + std::to_string(pools.Int(0)) + " " + pools.Text(1) + "\n";
+                HostSql entries(db, "SELECT sequence, compare_value, program, pool_id FROM routing_entries "
+                                    "WHERE library = ?1 AND name = ?2 ORDER BY sequence");
+                entries.Bind(1, library).Bind(2, name);
+                while (entries.Step())
+                    text += "routing " + std::to_string(entries.Int(0)) + " " + entries.Text(1) + " " +
+                            entries.Text(2) + " pool " + std::to_string(entries.Int(3)) + "\n";
+                return true;
+            });
+        return text.empty() ? "no such subsystem" : text;
     }
     if (verb == "queryoptions")
     {

@@ -80,10 +80,15 @@ public:
     void CountProgram(const std::string& program);
     // Commands run by the command jobs, by command name ("counter command NAME").
     void CountCommand(const std::string& command);
+    // A command job's request from its start to its answer, in milliseconds of the
+    // system clock: a span of the job's work, for "worktimes".
+    void NoteRequestTime(const std::string& job, int64_t startMs, int64_t endMs);
     void CountExecution(uint32_t rows);
     // The statement texts the database server prepared or ran, for "statements".
     void RecordStatement(const std::string& sql);
     ExitProgramMode ExitProgram() const { return m_exitProgram; }
+    // The least time a command job's command takes ("pace"), 0 for none.
+    int CommandPaceMs() const { return m_paceMs; }
     // True once for the next command or program of that name after "dropafter NAME".
     bool TakeDropAfter(const std::string& name);
     // True for each of the next N statements holding the text of "dropstatement N TEXT":
@@ -118,7 +123,15 @@ private:
     std::vector<std::string> m_statements;
     std::map<std::string, uint64_t> m_programCalls;
     std::map<std::string, uint64_t> m_commandRuns;
+    struct WorkSpan
+    {
+        std::string job;
+        int64_t startMs;
+        int64_t endMs;
+    };
+    std::vector<WorkSpan> m_workTimes;
     std::atomic<ExitProgramMode> m_exitProgram{ExitProgramMode::None};
+    std::atomic<int> m_paceMs{0};
     std::string m_dropAfter;
     std::unique_ptr<HostBatchRunner> m_batch;
 };

@@ -358,16 +358,23 @@ private:
         const auto slash = path.rfind('/');
         if (slash != std::string::npos && slash > 0)
             MakeDirectories(path.substr(0, slash));
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0)
+        // A file that is there is only made private: closing a descriptor of it would drop
+        // every lock this process holds on it, also those of another store's connection in
+        // this process (a library that links this layer too), and a process that then
+        // closes its own connection would delete the write-ahead log still in use here.
+        if (::chmod(path.c_str(), 0600) != 0)
         {
-            platform::Log(platform::LogLevel::Error,
-                          "Registry store " + path + " cannot be opened: " + std::strerror(errno), __FILE__, __LINE__,
-                          "RegistryStore::OpenFile");
-            return false;
+            const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd < 0 && errno != EEXIST)
+            {
+                platform::Log(platform::LogLevel::Error,
+                              "Registry store " + path + " cannot be opened: " + std::strerror(errno), __FILE__,
+                              __LINE__, "RegistryStore::OpenFile");
+                return false;
+            }
+            if (fd >= 0)
+                ::close(fd);
         }
-        ::fchmod(fd, 0600);
-        ::close(fd);
 
         if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
             return Failed(path, m_db ? sqlite3_errmsg(m_db) : "open failed");

@@ -128,7 +128,7 @@ TEST_F(InstallLibrariesTest, AProductLibraryIsClearedOrLockedAndDeletedAndAMissi
         {"cleared",
          true,
          1,
-         {"QSYS/CHKOBJ OBJ(QSYS/QZKMTEST) OBJTYPE(*LIB)", "CHGOBJOWN OBJ(QSYS/QZKMTEST) OBJTYPE(*LIB) NEWOWN(QSECOFR)",
+         {"QSYS/CHKOBJ OBJ(QSYS/QZKMTEST) OBJTYPE(*LIB)", "QSYS/CHGOBJOWN OBJ(QSYS/QZKMTEST) OBJTYPE(*LIB) NEWOWN(QSECOFR)",
           "QSYS/CLRLIB QZKMTEST"},
          true,
          false},

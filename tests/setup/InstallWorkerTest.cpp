@@ -9,6 +9,9 @@
 #include "InstallerHostSignOn.h"
 #include "InstallerTestFiles.h"
 #include "PumpUntil.h"
+#include "ScpSink.h"
+#include "SshServerFixture.h"
+#include "LoopbackPorts.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -17,9 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include <curl/curl.h>
+
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
@@ -107,7 +114,9 @@ protected:
     static void StartHost(bool tls, const QString& release = QString())
     {
         HostSimFixture::Options options;
-        options.systemName = QStringLiteral("insthost");
+        options.systemName = s_system.Q();
+        if (!s_user.IsEmpty())
+            options.user = s_user.Q();
         options.ftpServer = true;
         options.ftpTls = tls;
         options.release = release;
@@ -161,10 +170,10 @@ protected:
     {
         CString error;
         CVantrelRPC* session =
-            m_sessions.GetConnection("insthost", static_cast<CWnd*>(nullptr), error, 90, CString(), CString(), 0, TRUE);
+            m_sessions.GetConnection(s_system, static_cast<CWnd*>(nullptr), error, 90, CString(), CString(), 0, TRUE);
         if (!session)
             return "no session";
-        const int rc = session->RunCommand("insthost", command, TRUE);
+        const int rc = session->RunCommand(s_system, command, TRUE);
         CString messages = CString::Formatted("rc=%d", rc);
         for (int index = 0; index < session->GetHostMessageCount(); ++index)
             messages += "\n" + session->GetHostMessageText(index);
@@ -232,7 +241,7 @@ protected:
     RecordingStatusRows::Row RunRow(const CString& component, RecordingStatusRows& rows)
     {
         InstallThreadRequest request;
-        request.systemText = "insthost";
+        request.systemText = s_system;
         request.component = component;
         request.threadNumber = 3;
         request.settings = m_settings.get();
@@ -245,7 +254,7 @@ protected:
         m_control = control;
         EXPECT_TRUE(PumpUntil([&] { return !control->running; }, 120000));
         EXPECT_EQ(WaitForSingleObject(control->thread, 30000), WAIT_OBJECT_0);
-        return rows.Get(RecordingStatusRows::Key("insthost", m_release, component));
+        return rows.Get(RecordingStatusRows::Key(s_system, m_release, component));
     }
     // halvos-sim's images, then each component installed from the file of the host's release.
     void InstallEveryComponentFromTheSimulatorsImages(const char* release)
@@ -292,9 +301,13 @@ protected:
     std::string FtpSignOns() const { return s_host->Control("counter ftp"); }
 
     static inline HostSimFixture* s_host = nullptr;
+    // The system's name, also its host name for the secure copies, and its user when not
+    // the fixture's own.
+    static inline CString s_system = "insthost";
+    static inline CString s_user;
     QTemporaryDir m_dir;
     QString m_images;
-    CString m_logSystem = "insthost";
+    CString m_logSystem = s_system;
     CString m_release = "V7R5M0";
     CVantrelRPCMgr m_sessions;
     std::unique_ptr<CVantrelWizData> m_settings;
@@ -351,7 +364,7 @@ TEST_F(InstallWorkerTest, SupportToolsTravelByFtpAndAreRestoredWithTheirCommands
     RecordingStatusRows again(m_sessions);
     EXPECT_EQ(RunRow("ZG", again).text, CString("Installed successfully"));
     const QStringList second = Commands(LogLines("ZG"));
-    EXPECT_TRUE(second.contains(QStringLiteral("CHGOBJOWN OBJ(QSYS/QZGTOOLS) OBJTYPE(*LIB) NEWOWN(QSECOFR)")));
+    EXPECT_TRUE(second.contains(QStringLiteral("QSYS/CHGOBJOWN OBJ(QSYS/QZGTOOLS) OBJTYPE(*LIB) NEWOWN(QSECOFR)")));
     EXPECT_TRUE(second.contains(QStringLiteral("QSYS/CLRLIB QZGTOOLS"))) << LogLines("ZG").join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Exists("QZGTOOLS/QGETVER", "*DTAARA"));
     Host("QSYS/DLTLIB QZGTOOLS");
@@ -420,7 +433,7 @@ TEST_F(InstallWorkerTest, TheBaseLibraryNeedsQsysincAndRunsNoInstallCommandWitho
     EXPECT_TRUE(commands.contains(QStringLiteral("QSYS/CHGSBSD SBSD(QSYS/QZKMVK) POOLS((1 *BASE))  ")));
     EXPECT_FALSE(commands.contains(QStringLiteral("QSYS/CRTSBSD SBSD(QSYS/QZKMVK) POOLS((1 *BASE))  "
                                                   "TEXT('Vantrel Subsystem')")));
-    EXPECT_EQ(commands.last(), QStringLiteral("CHKOBJ OBJ(QSYS/QSYSINC) OBJTYPE(*LIB)"));
+    EXPECT_EQ(commands.last(), QStringLiteral("QSYS/CHKOBJ OBJ(QSYS/QSYSINC) OBJTYPE(*LIB)"));
     EXPECT_TRUE(Exists("QSYS/QZKMINSTBA", "*LIB"));
     Host("QSYS/DLTLIB QZKMINSTBA");
     Host("QSYS/DLTLIB QZKMSBA");
@@ -439,10 +452,10 @@ TEST_F(InstallWorkerTest, TheBaseLibraryIsMadeWholeWithItsJobQueueAndSubsystem)
     const QStringList lines = LogLines("BA");
     EXPECT_EQ(row.text, CString("Installed successfully")) << lines.join(QLatin1Char('\n')).toStdString();
     const QStringList commands = Commands(lines);
-    const QStringList tail = {"CHKOBJ OBJ(QSYS/QSYSINC) OBJTYPE(*LIB)",
+    const QStringList tail = {"QSYS/CHKOBJ OBJ(QSYS/QSYSINC) OBJTYPE(*LIB)",
                               "QZKMSBA/INSTKELVBA",
-                              "CHKOBJ OBJ(QZKMGUI/QZKMCRTFM) OBJTYPE(*PGM)",
-                              "CHKOBJ OBJ(QZKMGUI/QZKMRUNSQL) OBJTYPE(*PGM)",
+                              "QSYS/CHKOBJ OBJ(QZKMGUI/QZKMCRTFM) OBJTYPE(*PGM)",
+                              "QSYS/CHKOBJ OBJ(QZKMGUI/QZKMRUNSQL) OBJTYPE(*PGM)",
                               "QSYS/CHGDTAARA DTAARA(QZKMGUI/QZKMCKQSYS *ALL) VALUE('1')",
                               "QZKMSBA/INSTSBSD JOBQ(ZKMJQLIB/QZKMVK) CRTJOBQ(*YES) SBSD(ZKMSBLIB/QZKMVK) CRTSBSD(*YES) "
                               "POOLID(2) ",
@@ -621,6 +634,30 @@ TEST_F(InstallWorkerTest, AStopDuringACommandEndsTheRowCanceledWithNothingRunAft
     Host("QSYS/DLTLIB QZKMINSTZG");
 }
 
+TEST_F(InstallWorkerTest, TheBaseLibraryHeldByAnotherJobEndsTheRowUnableToAllocateIt)
+{
+    ASSERT_TRUE(Ran("QSYS/CRTLIB QSYSINC"));
+    MakeSetupImage("BA");
+    ASSERT_TRUE(Exists("QSYS/QZKMGUI", "*LIB") || Ran("QSYS/CRTLIB QZKMGUI"));
+    ASSERT_TRUE(Ran("QSYS/CRTDTAARA DTAARA(QZKMGUI/KEPT) TYPE(*CHAR) LEN(1)"));
+    // Another job of the host holds the library for itself; the row's worker would delete it.
+    ASSERT_TRUE(Ran("QSYS/ALCOBJ OBJ((QSYS/QZKMGUI *LIB *EXCL)) WAIT(0)"));
+    m_settings->m_bClearLibraries = 0;
+    RecordingStatusRows rows(m_sessions);
+    const RecordingStatusRows::Row row = RunRow("BA", rows);
+    const QStringList lines = LogLines("BA");
+    EXPECT_EQ(row.text, CString("Unable to allocate library 'QZKMGUI'")) << lines.join('\n').toStdString();
+    EXPECT_EQ(row.state, 2);
+    const QStringList commands = Commands(lines);
+    EXPECT_EQ(commands.last(), QStringLiteral("QSYS/ALCOBJ OBJ((QSYS/QZKMGUI *LIB *EXCLRD)) WAIT(3) SCOPE(*JOB)"));
+    EXPECT_FALSE(commands.contains(QStringLiteral("QZKMSBA/INSTKELVBA")));
+    EXPECT_TRUE(Exists("QZKMGUI/KEPT", "*DTAARA"));
+    Host("QSYS/DLCOBJ OBJ((QSYS/QZKMGUI *LIB *EXCL))");
+    Host("QSYS/DLTDTAARA DTAARA(QZKMGUI/KEPT)");
+    for (const char* library : {"QSYSINC", "QZKMSBA", "QZKMINSTBA"})
+        Host("QSYS/DLTLIB " + CString(library));
+}
+
 TEST_F(InstallWorkerTest, AComponentWithoutStepsStillRemovesTheWorkLibraryAndSucceeds)
 {
     RecordingStatusRows rows(m_sessions);
@@ -649,17 +686,22 @@ class InstallWorkerTlsTest : public InstallWorkerTest
 {
 protected:
     static void SetUpTestSuite() { StartHost(true); }
+    // The support tools' row by a secure FTP method, the host's certificate trusted.
+    RecordingStatusRows::Row RunSecureRow(const char* method, RecordingStatusRows& rows)
+    {
+        CVantrelPreferences::SetConnectionString("insthost", "SSLTrustedCertificates",
+                                                 CString(s_host->FtpCertificateFile()), FALSE);
+        MakeSupportToolsImage();
+        m_settings->m_strTransferMethod = method;
+        m_settings->m_strSSLProtocol = "Tls12";
+        return RunRow("ZG", rows);
+    }
 };
 
 TEST_F(InstallWorkerTlsTest, SupportToolsTravelByTheSecureHelperAndAreRestored)
 {
-    CVantrelPreferences::SetConnectionString("insthost", "SSLTrustedCertificates", CString(s_host->FtpCertificateFile()),
-                                             FALSE);
-    MakeSupportToolsImage();
-    m_settings->m_strTransferMethod = "SSL (passive)";
-    m_settings->m_strSSLProtocol = "Tls12";
     RecordingStatusRows rows(m_sessions);
-    const RecordingStatusRows::Row row = RunRow("ZG", rows);
+    const RecordingStatusRows::Row row = RunSecureRow("SSL (passive)", rows);
     EXPECT_EQ(row.text, CString("Installed successfully")) << LogLines("ZG").join(QLatin1Char('\n')).toStdString();
     EXPECT_NE(std::find(row.history.begin(), row.history.end(),
                         CString("Transferring ZGV7R5.savf to QZKMINSTZG/QZKMINSTZG on system 'insthost'.  This may "
@@ -673,6 +715,94 @@ TEST_F(InstallWorkerTlsTest, SupportToolsTravelByTheSecureHelperAndAreRestored)
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QString::fromStdString(s_host->Password())));
     Host("QSYS/DLTLIB QZGTOOLS");
 }
+// Active TLS data connections: where the transfer library cannot make them (libcurl 7.87
+// and 7.88), the row fails with the refusal's text and nothing is restored.
+TEST_F(InstallWorkerTlsTest, ActiveTlsCarriesTheSaveFileWhereTheTransferLibraryAllowsIt)
+{
+    RecordingStatusRows rows(m_sessions);
+    const RecordingStatusRows::Row row = RunSecureRow("SSL (active)", rows);
+    const QStringList lines = LogLines("ZG");
+    const QString log = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Attempting to establish a ACTIVE mode FTP connection to system "
+                                              "insthost on port ") +
+                               m_settings->m_strTransferPort.Q()));
+    const curl_version_info_data* curl = curl_version_info(CURLVERSION_NOW);
+    const bool refused = curl->version_num >= 0x075700 && curl->version_num < 0x075900;
+    if (refused)
+    {
+        EXPECT_EQ(row.text, CString("Errors occurred, view the log file"));
+        EXPECT_EQ(row.state, 2);
+        EXPECT_TRUE(log.contains(QStringLiteral("Active data connections over TLS are not available with libcurl ") +
+                                 QString::fromLatin1(curl->version)))
+            << log.toStdString();
+        EXPECT_FALSE(Commands(lines).contains(
+            QStringLiteral("QSYS/RSTLIB QZGTOOLS *SAVF SAVF(QZKMINSTZG/QZKMINSTZG) MBROPT(*ALL) ALWOBJDIF(*ALL)")));
+        EXPECT_FALSE(Exists("QSYS/QZGTOOLS", "*LIB"));
+    }
+    else
+    {
+        EXPECT_EQ(row.text, CString("Installed successfully")) << log.toStdString();
+        EXPECT_TRUE(Exists("QZGTOOLS/QGETVER", "*DTAARA"));
+    }
+    EXPECT_FALSE(log.contains(QString::fromStdString(s_host->Password())));
+    Host("QSYS/DLTLIB QZGTOOLS");
+    Host("QSYS/DLTLIB QZKMINSTZG");
+}
+
+// The host reached by name as "localhost", with an SSH service beside it whose copies land
+// in the host's IFS: the support tools travel by pscp with the peer's key and restore.
+class InstallWorkerSshTest : public InstallWorkerTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // The host's user is the one the SSH service signs on, as a host's own profile.
+        s_system = "localhost";
+        s_user = CString(SshServerFixture::User());
+        StartHost(false);
+        if (!s_host)
+            return;
+        QString error;
+        s_server = StartScpPeer(s_host->HostDirectory() + QStringLiteral("/scp-sink"), s_host->IfsDirectory(),
+                                s_peerPort, &error)
+                       .release();
+        if (!s_server)
+            FAIL() << error.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_server;
+        s_server = nullptr;
+        InstallWorkerTest::TearDownTestSuite();
+        s_system = "insthost";
+        s_user.Empty();
+    }
+    static inline SshServerFixture* s_server = nullptr;
+    static inline uint16_t s_peerPort = 0;
+};
+
+TEST_F(InstallWorkerSshTest, SupportToolsTravelByPscpWithThePeersKeyAndAreRestored)
+{
+    ASSERT_NE(s_server, nullptr);
+    CVantrelPreferences::SetConnectionString(s_system, "SSHHostKey", CString(s_server->HostKeyFingerprint()));
+    CVantrelPreferences::SetConnectionString(s_system, "SSHKeyFile", CString(s_server->UserKeyFile()));
+    MakeSupportToolsImage();
+    m_settings->m_strTransferMethod = "SSH (PSCP.exe)";
+    m_settings->m_strTransferPort = CString::Formatted("%d", static_cast<int>(s_peerPort));
+    // The PuTTY folder as the transfer page takes it.
+    m_settings->m_strPuttyDir = CString(QFileInfo(QStandardPaths::findExecutable(QStringLiteral("pscp"))).path());
+    RecordingStatusRows rows(m_sessions);
+    const RecordingStatusRows::Row row = RunRow("ZG", rows);
+    const QStringList lines = LogLines("ZG");
+    EXPECT_EQ(row.text, CString("Installed successfully")) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Commands(lines).contains(
+        QStringLiteral("QSYS/RSTLIB QZGTOOLS *SAVF SAVF(QZKMINSTZG/QZKMINSTZG) MBROPT(*ALL) ALWOBJDIF(*ALL)")));
+    EXPECT_TRUE(Exists("QZGTOOLS/QGETVER", "*DTAARA"));
+    CVantrelPreferences::SetConnectionString(s_system, "SSHHostKey", CString());
+    CVantrelPreferences::SetConnectionString(s_system, "SSHKeyFile", CString());
+    Host("QSYS/DLTLIB QZGTOOLS");
+}
+
 // A host of the oldest release the install takes, and one of the release below it.
 class InstallWorkerReleaseTest : public InstallWorkerTest
 {

@@ -253,6 +253,35 @@ namespace
 class InstallerUninstallTest : public InstallerClientTest
 {
 protected:
+    // The demo's host: its data, libraries and FTP server with TLS, which the installed
+    // workbench's checks reach.
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        options.userCollects = true;
+        options.demoMonitorCollections = true;
+        options.ftpServer = true;
+        options.ftpTls = true;
+        StartSuiteHost(s_host, options);
+    }
+    // The system in this user's connection list as scripts/demo adds it, the client-access
+    // package registered in the folder.
+    static void AddSystem(const QString& package)
+    {
+        const QString tool = ProgramPath(QStringLiteral("vantrel_regtool"));
+        const QString system = System().Q();
+        const QList<QStringList> calls = {
+            {QStringLiteral("add-system"), system, QString::number(s_host->Port()), User().Q(), package},
+            {QStringLiteral("connection-set"), system, QStringLiteral("FTPPort"), QString::number(s_host->FtpPort())},
+            {QStringLiteral("connection-set"), system, QStringLiteral("SSLTrustedCertificates"),
+             s_host->FtpCertificateFile()},
+            {QStringLiteral("connection-set"), system, QStringLiteral("SkipPTFListCheck"), QStringLiteral("1")},
+            {QStringLiteral("pref-set"), QStringLiteral("ShowUpdateHistory"), QStringLiteral("0")}};
+        for (const QStringList& call : calls)
+            ASSERT_EQ(RunChild(tool, call).exitCode, 0) << call.join(QLatin1Char(' ')).toStdString();
+    }
     // Every file below this user's data and configuration folders but the registry store.
     static std::vector<QString> UserFiles()
     {
@@ -297,23 +326,28 @@ protected:
 // entry, and its uninstall, which leaves this user's folders and keys as they were.
 TEST_F(InstallerUninstallTest, TheEntriesStartTheProgramAndTheUninstallerTakesEverythingBack)
 {
-    Put("AppFiles/Vantrel", VersionBlock("7.1.0.42"));
-    QFile::remove(m_dir.filePath(QStringLiteral("image/AppFiles/Vantrel")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/true"), m_dir.filePath(QStringLiteral("image/AppFiles/Vantrel"))));
-    ASSERT_TRUE(QFile::copy(ProgramPath(QStringLiteral("VantrelUninstall")),
-                            m_dir.filePath(QStringLiteral("image/AppFiles/VantrelUninstall"))));
-    // A client-access package registered with its driver.
-    const QString package = m_dir.filePath(QStringLiteral("ferrolink"));
-    QDir().mkpath(package);
-    QFile(package + QStringLiteral("/libfklodbc.so")).open(QIODevice::WriteOnly);
-    HKEY registration = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\KVD\\Ferrolink\\CurrentVersion", 0, nullptr, 0,
-                              KEY_ALL_ACCESS, nullptr, &registration, nullptr),
-              ERROR_SUCCESS);
-    const QByteArray packagePath = package.toUtf8();
-    RegSetValueExA(registration, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(packagePath.constData()),
-                   static_cast<DWORD>(packagePath.size() + 1));
-    RegCloseKey(registration);
+    // The image as install_image lays it out: the built workbench, its resource library
+    // and catalogues, the uninstaller.
+    QDir().mkpath(m_dir.filePath(QStringLiteral("image/AppFiles")));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("image/MRIFiles")));
+    const QDir bin(QFileInfo(ProgramPath(QStringLiteral("Vantrel"))).path());
+    QStringList programs = {QStringLiteral("Vantrel"), QStringLiteral("VantrelUninstall")};
+    programs += bin.entryList({QStringLiteral("*.mdb")}, QDir::Files);
+    for (const QString& name : programs)
+        ASSERT_TRUE(QFile::copy(bin.filePath(name), m_dir.filePath(QStringLiteral("image/AppFiles/") + name)))
+            << name.toStdString();
+    ASSERT_TRUE(QFile::copy(bin.filePath(QStringLiteral("libVantrelMRI.so")),
+                            m_dir.filePath(QStringLiteral("image/MRIFiles/libVantrelMRI.so"))));
+    // The client-access package put in place by its own installer, and the demo's system.
+    const std::vector<QString> filesBeforeThePackage = UserFiles();
+    const QString packageImage = m_dir.filePath(QStringLiteral("ferrolink"));
+    QDir().mkpath(packageImage);
+    for (const QString& name : {QStringLiteral("fklinstall"), QStringLiteral("libfklodbc.so")})
+        ASSERT_TRUE(QFile::copy(bin.filePath(name), packageImage + QLatin1Char('/') + name));
+    ASSERT_EQ(RunChild(packageImage + QStringLiteral("/fklinstall"), {}).exitCode, 0);
+    const QString package = client_desktop::DataHome() + QStringLiteral("/KVD/Ferrolink");
+    ASSERT_TRUE(QFile::exists(package + QStringLiteral("/libfklodbc.so")));
+    AddSystem(package);
     const std::vector<QString> filesBefore = UserFiles();
     const std::vector<CString> keysBefore = ProductKeys();
     const QString folder = m_dir.filePath(QStringLiteral("My \"Q\" 100% Vantrél $x"));
@@ -359,9 +393,32 @@ TEST_F(InstallerUninstallTest, TheEntriesStartTheProgramAndTheUninstallerTakesEv
     EXPECT_EQ(arguments.mid(0, 3), (QStringList{QStringLiteral("env"), QStringLiteral("ODBCSYSINI=") + drivers,
                                                 folder + QStringLiteral("/Vantrel")}));
     EXPECT_EQ(arguments.mid(3), (QStringList{QStringLiteral("-s"), QStringLiteral("%u")}));
-    int started = -1;
-    Run(arguments[0], arguments.mid(1, 3) + QStringList{QStringLiteral("vantrel://host")}, &started);
-    EXPECT_EQ(started, 0);
+    // Started from the menu, with no link for %u, and the sign-on's password file as
+    // scripts/demo passes it, without a display: the workbench runs its connection checks.
+    const QString passwordFile = m_dir.filePath(QStringLiteral("signon-password"));
+    {
+        QFile secret(passwordFile);
+        ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+        secret.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        secret.write(QByteArray::fromStdString(s_host->Password()) + '\n');
+    }
+    QProcess workbench;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    workbench.setProcessEnvironment(environment);
+    workbench.start(arguments[0], arguments.mid(1, 3) + QStringList{QStringLiteral("--system"), System().Q(),
+                                                                    QStringLiteral("--password-file"), passwordFile});
+    ASSERT_TRUE(workbench.waitForFinished(120000));
+    const QString checks = QString::fromUtf8(workbench.readAllStandardOutput());
+    EXPECT_EQ(workbench.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(workbench.exitCode(), 0) << checks.toStdString() << workbench.readAllStandardError().toStdString();
+    for (const char* check : {"Sign-on: OK ", "Host release: OK ", "Remote-command job: OK ",
+                              "ODBC connection 0 server job: OK ", "Pulse response time: OK ", "File transfer: OK "})
+        EXPECT_TRUE(checks.contains(QLatin1String(check))) << check << "\n" << checks.toStdString();
+    EXPECT_TRUE(checks.contains(QStringLiteral("Vantrel started; log file ")));
+    EXPECT_FALSE(QFileInfo::exists(passwordFile));
     // The driver is registered at the package's path, beside the system's drivers.
     QString driver;
     EXPECT_EQ(client_desktop::RunOdbcinst({QStringLiteral("-q"), QStringLiteral("-d"), QStringLiteral("-n"),
@@ -376,13 +433,26 @@ TEST_F(InstallerUninstallTest, TheEntriesStartTheProgramAndTheUninstallerTakesEv
     const QString said = Run(folder + QStringLiteral("/VantrelUninstall"), {QStringLiteral("-y")}, &code);
     EXPECT_EQ(code, 0) << said.toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder));
-    const std::vector<QString> filesAfter = UserFiles();
-    std::vector<QString> left;
-    std::set_symmetric_difference(filesAfter.begin(), filesAfter.end(), filesBefore.begin(), filesBefore.end(),
-                                  std::back_inserter(left));
-    EXPECT_TRUE(left.empty()) << QStringList(left.begin(), left.end()).join(QLatin1Char(' ')).toStdString();
+    // What stays is the client-access package's sign-on cache, which the workbench's
+    // sign-on filled, and this user's protection key; the package's removal takes its part.
+    const QString config = client_desktop::ConfigHome() + QStringLiteral("/KVD/");
+    const QString cache = config + QStringLiteral("Ferrolink/signon.cache");
+    const QString key = config + QStringLiteral("protect.key");
+    const auto left = [](const std::vector<QString>& before)
+    {
+        const std::vector<QString> after = UserFiles();
+        std::vector<QString> changed;
+        std::set_symmetric_difference(after.begin(), after.end(), before.begin(), before.end(),
+                                      std::back_inserter(changed));
+        return QStringList(changed.begin(), changed.end());
+    };
+    EXPECT_EQ(left(filesBefore), (QStringList{cache, cache + QStringLiteral(".lock"), key}));
     EXPECT_EQ(ProductKeys(), keysBefore);
     EXPECT_FALSE(QFileInfo::exists(drivers));
+    EXPECT_EQ(RunChild(package + QStringLiteral("/fklinstall"), {QStringLiteral("--remove")}).exitCode, 0);
+    EXPECT_EQ(left(filesBeforeThePackage), QStringList{key});
+    EXPECT_EQ(ReadValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\KVD\\Ferrolink\\CurrentVersion", "InstallPath"),
+              CString("<no key>"));
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, "SOFTWARE\\KVD\\Ferrolink");
 }
 

@@ -68,7 +68,7 @@ TEST(InstallerComponents, CodesNamesAndTypesFollowTheInstallersTable)
     };
     const PrefixCase prefixes[] = {{"", "VK"},      {"Vorsker 7.4", "VK"},     {"Frestel Connections server", "ZR"},
                                    {"Nmon", "ZR"},  {"Quexil disk", "QX"},     {"Reports", "RS"},
-                                   {" Gavrex", ""}, {"The Gavrex library", ""}};
+                                   {" Gavrex", ""}, {"The Gavrex library", ""}, {"Zagmor Tools", "ZG"}};
     for (const PrefixCase& c : prefixes)
         EXPECT_EQ(GetComponentCodeFromName(c.text), CString(c.code)) << c.text;
 

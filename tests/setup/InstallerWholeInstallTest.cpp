@@ -3,14 +3,21 @@
 // install workers, every row ending installed and each host holding the products. The second
 // host has an older release and its own loopback address, its FTP server on the first one's
 // port number, as the transfer page's one port asks.
+#include "ComboDropDown.h"
+#include "HostApiFrame.h"
 #include "InstallStatusDlg.h"
 #include "InstallThreadWorker.h"
 #include "InstallerHostSignOn.h"
+#include "ChildProcess.h"
 #include "InstallerPagesFixture.h"
 #include "ListCtrlView.h"
+#include "OdbcApi.h"
 #include "PumpUntil.h"
+#include "SetupLauncherApp.h"
+#include "UserFolders.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelSetupApp.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -20,10 +27,15 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace
@@ -31,12 +43,16 @@ namespace
 class InstallerWholeInstallTest : public InstallerPagesFixture
 {
 protected:
+    struct Row;
     static void SetUpTestSuite()
     {
-        // The host as scripts/install makes it.
+        // The host as scripts/install makes it, but fresh: none of the product's libraries yet.
         HostSimFixture::Options options;
         options.ftpServer = true;
         options.installTarget = true;
+        options.noServerLibraries = true;
+        // Its FTP server also speaks explicit TLS, each host with a certificate of its own.
+        options.ftpTls = true;
         StartSuiteHost(s_host, options);
         if (!s_host)
             return;
@@ -78,29 +94,243 @@ protected:
     }
     static CString SystemOf(const HostSimFixture& host) { return CString(host.Settings().systemName).MakeUpper(); }
     static CString System() { return SystemOf(*s_host); }
-    // A command on the host through a session of the test's own.
-    bool Ran(const HostSimFixture& host, const CString& command)
+    // A step on the host through a session of the test's own.
+    bool OnHost(const HostSimFixture& host, const std::function<void(CVantrelRPC&)>& step)
     {
         // After the wizard: the sheet's sign-on links go with this scope.
         const ScopedHostSignOn signOn([&host](const CString&) { return &host; });
         CString error;
         CVantrelRPC* session = m_sessions.GetConnection(SystemOf(host), static_cast<CWnd*>(nullptr), error, 90,
                                                         CString(host.User()), CString(host.Password()), 0, TRUE);
-        return session && session->RunCommand(SystemOf(host), command, TRUE) == 0;
+        if (session)
+            step(*session);
+        return session != nullptr;
+    }
+    bool Ran(const HostSimFixture& host, const CString& command)
+    {
+        bool ran = false;
+        OnHost(host, [&](CVantrelRPC& session) { ran = session.RunCommand(SystemOf(host), command, TRUE) == 0; });
+        return ran;
     }
     bool Exists(const HostSimFixture& host, const CString& object, const CString& type)
     {
         return Ran(host, "QSYS/CHKOBJ OBJ(" + object + ") OBJTYPE(" + type + ")");
     }
-    // Each host holds the three products and none of the install's work libraries.
+    // A data area's value by the retrieve API (QWCRDTAA), in the session's job; "<none>"
+    // when the call fails.
+    static CString DataArea(CVantrelRPC& session, const CString& library, const CString& name)
+    {
+        constexpr int kLength = 200;
+        const std::vector<BYTE> receiverLength = Binary4(kLength);
+        const std::vector<BYTE> start = Binary4(-1);
+        const std::vector<BYTE> length = Binary4(kLength - 36);
+        std::vector<BYTE> in[] = {receiverLength, start, length};
+        const BOOL called = CallHostApi(&session, "QWCRDTAA", 6,
+                                        [&]
+                                        {
+                                            session.AddParm(kApiBytes, kLength, 0, CString(), TRUE);
+                                            session.AddParmBytes(kApiBytes, 4, 1, in[0].data());
+                                            session.AddParm(kApiTextIn, 20, 2,
+                                                            PadOrTruncate(name, 10) + PadOrTruncate(library, 10), FALSE);
+                                            session.AddParmBytes(kApiBytes, 4, 3, in[1].data());
+                                            session.AddParmBytes(kApiBytes, 4, 4, in[2].data());
+                                            session.AddParm(kApiTextInOut, kApiErrorCodeLength, 5, CString(), FALSE);
+                                        });
+        if (!called || !CheckAPIError(&session, 5, "QWCRDTAA", TRUE))
+            return "<none>";
+        const BYTE* text = session.GetParmBuffer(0, TRUE);
+        const int returned = ReadBinary4(session.GetParmBuffer(0, FALSE), kLength, 28);
+        return ReadFixedText(text, kLength, 36, static_cast<size_t>(std::max(0, returned)));
+    }
+    // Each host holds the four products with their settings' values and none of the
+    // install's work libraries.
     void ExpectInstalled(const HostSimFixture& host)
     {
         SCOPED_TRACE(SystemOf(host).ToStdString());
-        for (const char* library : {"QZKMGUI", "ROVADEZ", "QZKMGV"})
+        for (const char* library : {"QZKMGUI", "ROVADEZ", "QZKMGV", "QZGTOOLS"})
             EXPECT_TRUE(Exists(host, CString("QSYS/") + library, "*LIB")) << library;
-        for (const char* library : {"QZKMINSTBA", "QZKMINSTVK", "QZKMINSTGV"})
+        for (const char* library : {"QZKMINSTBA", "QZKMINSTVK", "QZKMINSTGV", "QZKMINSTZG"})
             EXPECT_FALSE(Exists(host, CString("QSYS/") + library, "*LIB")) << library;
-        EXPECT_TRUE(Exists(host, "QZKMGUI/QZKMVRM", "*DTAARA"));
+        for (const auto& [object, type] : {std::pair<const char*, const char*>{"QZKMGUI/QZKMVRM", "*DTAARA"},
+                                           {"QZKMGUI/QZKMCRTFM", "*PGM"},
+                                           {"QZKMGUI/QZKMRUNSQL", "*PGM"},
+                                           {"QGPL/QZKMVK", "*JOBQ"},
+                                           {"QSYS/QZKMVK", "*SBSD"}})
+            EXPECT_TRUE(Exists(host, object, type)) << object;
+        EXPECT_EQ(host.Control("subsystem QSYS/QZKMVK"), "pool 1 *BASE\nrouting 10 *ANY QSYS/QCMD pool 1\n");
+        std::map<CString, CString> values;
+        ASSERT_TRUE(OnHost(host,
+                           [&](CVantrelRPC& session)
+                           {
+                               values["QZKMCKQSYS"] = DataArea(session, "QZKMGUI", "QZKMCKQSYS");
+                               values["QMONASPLMT"] = DataArea(session, "ROVADEZ", "QMONASPLMT");
+                               // The support tools answer in the calling job's QTEMP.
+                               values["QGETVER"] =
+                                   session.RunCommand(SystemOf(host), "CALL PGM(QZGTOOLS/QGETVER)", TRUE) == 0
+                                       ? DataArea(session, "QTEMP", "QZGTOOLVER")
+                                       : CString("<no call>");
+                           }));
+        EXPECT_EQ(values["QZKMCKQSYS"], CString("0"));
+        EXPECT_EQ(values["QMONASPLMT"], CString("90"));
+        EXPECT_EQ(values["QGETVER"], CString("Build date and version : V5R2 2025-11-03"));
+    }
+
+    // The first column of a query's rows on the host, by SQL through our driver.
+    static QStringList HostRows(const HostSimFixture& host, std::string sql)
+    {
+        QStringList rows;
+        SQLHENV environment = SQL_NULL_HENV;
+        SQLHDBC connection = SQL_NULL_HDBC;
+        SQLHSTMT statement = SQL_NULL_HSTMT;
+        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment);
+        SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection);
+        std::string text = host.DefaultConnectionString();
+        if (SQL_SUCCEEDED(SQLDriverConnect(connection, nullptr, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS,
+                                           nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)) &&
+            SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement)))
+        {
+            if (SQL_SUCCEEDED(SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS)))
+                while (SQL_SUCCEEDED(SQLFetch(statement)))
+                {
+                    char value[2048] = {};
+                    SQLLEN size = 0;
+                    SQLGetData(statement, 1, SQL_C_CHAR, value, sizeof value, &size);
+                    rows << QString::fromUtf8(value);
+                }
+            else
+                rows << QStringLiteral("<failed> ") + QString::fromStdString(sql);
+            SQLFreeHandle(SQL_HANDLE_STMT, statement);
+            SQLDisconnect(connection);
+        }
+        else
+            rows << QStringLiteral("<no connection>");
+        SQLFreeHandle(SQL_HANDLE_DBC, connection);
+        SQLFreeHandle(SQL_HANDLE_ENV, environment);
+        return rows;
+    }
+    // The requests the host's log of the job holds, oldest first, by SQL over JOBLOG_INFO.
+    static QStringList HostRequests(const HostSimFixture& host, const CString& job)
+    {
+        const QString qualified =
+            job.Right(6).Q() + "/" + job.Mid(10, 10).Q().trimmed() + "/" + job.Left(10).Q().trimmed();
+        return HostRows(host, "SELECT MESSAGE_TEXT FROM TABLE(QSYS2.JOBLOG_INFO('" + qualified.toStdString() +
+                                  "')) A WHERE MESSAGE_TYPE = 'REQUEST' ORDER BY ORDINAL_POSITION");
+    }
+    // Every library and each library's objects, "LIB/NAME *TYPE", sorted.
+    static QStringList HostObjects(const HostSimFixture& host)
+    {
+        QStringList objects;
+        for (const QString& library :
+             HostRows(host, "SELECT OBJNAME FROM TABLE(QSYS2.OBJECT_STATISTICS('QSYS', '*LIB')) A"))
+        {
+            objects << QStringLiteral("QSYS/") + library.trimmed() + QStringLiteral(" *LIB");
+            for (const QString& object :
+                 HostRows(host, "SELECT TRIM(OBJNAME) || ' ' || TRIM(OBJTYPE) FROM TABLE(QSYS2.OBJECT_STATISTICS('" +
+                                    library.trimmed().toStdString() + "', '*ALL')) A"))
+                objects << library.trimmed() + QLatin1Char('/') + object;
+        }
+        objects.sort();
+        return objects;
+    }
+    // The workbench's host uninstall, its three commands in one job, leaves the host's
+    // libraries and objects as the fresh host had them.
+    void ExpectUninstallLeavesTheHostFresh(const HostSimFixture& host, const QStringList& fresh)
+    {
+        SCOPED_TRACE(SystemOf(host).ToStdString());
+        const CString system = SystemOf(host);
+        ASSERT_TRUE(OnHost(host,
+                           [&](CVantrelRPC& session)
+                           {
+                               EXPECT_EQ(session.RunCommand(system, "CRTDUPOBJ OBJ(QZKMUNINST) FROMLIB(QZKMGUI) "
+                                                                    "OBJTYPE(*PGM) TOLIB(QTEMP)", TRUE),
+                                         0);
+                               session.RunCommand(system, "RMVLIBLE QZKMGUI", TRUE);
+                               EXPECT_EQ(session.RunCommand(system, "CALL PGM(QTEMP/QZKMUNINST)", TRUE), 0);
+                           }));
+        const QStringList after = HostObjects(host);
+        QStringList added;
+        QStringList removed;
+        for (const QString& object : after)
+            if (!fresh.contains(object))
+                added << object;
+        for (const QString& object : fresh)
+            if (!after.contains(object))
+                removed << object;
+        EXPECT_TRUE(added.isEmpty() && removed.isEmpty())
+            << "left: " << added.join(' ').toStdString() << "\ngone: " << removed.join(' ').toStdString();
+    }
+    // A server row's setup log opens with the run's and the host's facts; the thread
+    // number is the slot's, which the run's order decides.
+    void ExpectHeader(const QStringList& lines, const HostSimFixture& host, const Row& row)
+    {
+        const QString release = host.Settings().release.isEmpty() ? QStringLiteral("V7R5M0") : host.Settings().release;
+        QStringList expected = {"Vantrel installation log file",
+                                "",
+                                "App information: " + g_strInstallerBuildStamp.Q(),
+                                "Client version information: " + m_buildText.Q(),
+                                "Install path: " + m_dir.filePath("client"),
+                                "",
+                                "Server name: " + row.system.Q(),
+                                "Server user name: " + QString::fromStdString(host.User()),
+                                "Server OS VRM: " + release,
+                                "Installing job: " + row.job.Q(),
+                                "GUI thread number: <n>"};
+        if (row.component == GetComponentName(GetComponentType("BA")))
+            expected << "Server job queue library: QGPL" << "Server job queue name: QZKMVK"
+                     << "Server subsystem library: QSYS" << "Server subsystem name: QZKMVK"
+                     << "Server subsystem pool: 1";
+        expected << "";
+        QStringList header = lines.mid(0, expected.size());
+        if (header.size() > 10 && header[10].startsWith(QStringLiteral("GUI thread number: ")))
+            header[10] = QStringLiteral("GUI thread number: <n>");
+        EXPECT_EQ(header, expected);
+    }
+    // Each server row's setup log sends the commands its job's log holds on its host.
+    void ExpectLoggedCommandsAreTheJobsRequests(const std::vector<const HostSimFixture*>& hosts)
+    {
+        for (const Row& row : m_rows)
+        {
+            if (row.system == "LOCALPC")
+                continue;
+            const HostSimFixture* host = nullptr;
+            for (const HostSimFixture* each : hosts)
+                if (SystemOf(*each) == row.system)
+                    host = each;
+            ASSERT_NE(host, nullptr) << row.system.ToStdString();
+            const QString code = CString(GetComponentCodeFromName(row.component)).Q();
+            QFile log(m_dir.filePath("client/setuplogs/setup" + row.system.Q() + "_" + code + ".log"));
+            ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+            QStringList commands;
+            QString job;
+            const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
+            ExpectHeader(lines, *host, row);
+            for (const QString& line : lines)
+                if (line.startsWith(QStringLiteral("Remote Command:  ")))
+                    commands << line.mid(17).trimmed();
+                else if (line.startsWith(QStringLiteral("Installing job: ")))
+                    job = line.mid(16);
+            SCOPED_TRACE((row.system + " " + row.component).ToStdString());
+            EXPECT_EQ(job, row.job.Q());
+            EXPECT_GE(commands.size(), 5);
+            // The job ends as the row's session closes, and its log is spooled then. Before
+            // the install's commands it holds the session's own start (INITJOB2, INITJOB or the
+            // job API), which the setup log does not list.
+            QStringList requests;
+            EXPECT_TRUE(PumpUntil(
+                [&]
+                {
+                    requests = HostRequests(*host, row.job);
+                    for (QString& request : requests)
+                        request = request.trimmed();
+                    while (!requests.isEmpty() && !commands.isEmpty() && requests.front() != commands.front())
+                        requests.pop_front();
+                    return requests == commands;
+                },
+                30000))
+                << "setup log:\n" << commands.join('\n').toStdString() << "\nhost:\n"
+                << requests.join('\n').toStdString();
+        }
     }
 
     struct Row
@@ -109,6 +339,7 @@ protected:
         CString component;
         CString status;
         int state;
+        CString job;
     };
 
     static void ClickStatusRow(CInstallStatusDlg& dialog, int row)
@@ -125,8 +356,12 @@ protected:
     // Makes the images, walks every page by clicks with the systems added to the list, clicks
     // Finish and, once the run has ended, reads the status rows, calls atEnd and clicks Exit.
     void InstallByClicks(const std::vector<const HostSimFixture*>& hosts, std::vector<Row>& rows, bool& runEnded,
-                         const RunEnd& atEnd)
+                         const RunEnd& atEnd, const QString& threads = QString(), const CString& method = CString())
     {
+        // Each system trusts its own host's certificate.
+        for (const HostSimFixture* each : hosts)
+            CVantrelPreferences::SetConnectionString(SystemOf(*each), "SSLTrustedCertificates",
+                                                     CString(each->FtpCertificateFile()));
         const QString images = m_dir.filePath("images");
         QProcess maker;
         maker.start(QCoreApplication::applicationDirPath() + "/halvos-sim", {"--make-install-images", images});
@@ -139,6 +374,8 @@ protected:
                   {
                       ASSERT_EQ(ActiveTitle(host), "Welcome");
                       Type(*Active(host), IDC_WELCOME_PATH, images);
+                      // The support tools too, beside the default components.
+                      Click(*Active(host), IDC_WELCOME_SUPPORT_TOOLS);
                       Click(*Active(host), IDC_WELCOME_RELOAD);
                       Next(host);
                       AcceptAll(host);
@@ -155,6 +392,8 @@ protected:
                       Type(connections, IDC_SERVER_PASSWORD, QString::fromStdString(hosts.front()->Password()));
                       Next(host);
                       ASSERT_EQ(ActiveTitle(host), "Transfer Options") << host.GetMessageText().ToStdString();
+                      if (!method.IsEmpty())
+                          ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, method);
                       auto* port = static_cast<QComboBox*>(Control(*Active(host), IDC_FTP_PORT));
                       ASSERT_TRUE(port && port->lineEdit());
                       TypeInto(port->lineEdit(), QString::number(hosts.front()->FtpPort()));
@@ -165,7 +404,10 @@ protected:
                                m_dir.filePath("client"));
                       Next(host);
                       ASSERT_EQ(ActiveTitle(host), "Summary");
+                      if (!threads.isEmpty())
+                          Type(*Active(host), IDC_SUMMARY_THREADS, threads);
                       CInstallWizardSheet& sheet = *host.GetSheet();
+                      m_buildText = sheet.GetWizData()->m_strBuildText;
                       // The status dialog is modal from Finish on: the watch reads its rows once
                       // the run has ended and then clicks Exit.
                       QTimer watch;
@@ -183,7 +425,8 @@ protected:
                                            for (int row = 0; row < status->GetRowCount(); ++row)
                                                rows.push_back(Row{status->GetRowText(row, 0),
                                                                   status->GetRowText(row, 2),
-                                                                  status->GetRowText(row, 3), status->GetRowState(row)});
+                                                                  status->GetRowText(row, 3), status->GetRowState(row),
+                                                                  status->GetRowText(row, 4)});
                                            if (atEnd)
                                                atEnd(*status);
                                            Click(*status, CInstallStatusDlg::kAbortId);
@@ -217,19 +460,24 @@ protected:
             int serverRows = 0;
             for (const Row& row : rows)
                 serverRows += row.system == SystemOf(*host) ? 1 : 0;
-            EXPECT_EQ(serverRows, 3) << SystemOf(*host).ToStdString();
+            EXPECT_EQ(serverRows, 4) << SystemOf(*host).ToStdString();
         }
-        EXPECT_EQ(rows.size(), 1 + 3 * hosts.size());
+        EXPECT_EQ(rows.size(), 1 + 4 * hosts.size());
+        m_rows = rows;
     }
 
     static inline HostSimFixture* s_host = nullptr;
     static inline HostSimFixture* s_second = nullptr;
     QTemporaryDir m_dir;
     CVantrelRPCMgr m_sessions;
+    std::vector<Row> m_rows;
+    CString m_buildText;
 };
 
 TEST_F(InstallerWholeInstallTest, EveryPageByClicksThenTheStatusRowsEndInstalledAndTheHostHoldsTheProducts)
 {
+    const QStringList fresh = HostObjects(*s_host);
+    ASSERT_GT(fresh.size(), 10) << fresh.join('\n').toStdString();
     std::vector<Row> rows;
     bool runEnded = false;
     CString jobLog;
@@ -258,14 +506,31 @@ TEST_F(InstallerWholeInstallTest, EveryPageByClicksThenTheStatusRowsEndInstalled
     EXPECT_TRUE(PumpUntil(
         [&] { return s_host->Control("statements").find("JOBLOG_INFO('" + qualified) != std::string::npos; }, 60000))
         << s_host->Control("statements");
-    // The client row and one row for each server component the wizard offers by default
-    // for the host's release (the support tools are not among them).
+    // The client row and one row for each server component of the host's release, with
+    // the support tools.
     ExpectRowsInstalled(rows, {s_host});
     ExpectInstalled(*s_host);
+    ExpectLoggedCommandsAreTheJobsRequests({s_host});
+    // The job-log viewer, a program over the same registry store, has come and gone: what
+    // another process writes there now still reaches this one.
+    ASSERT_EQ(RunChild(ProgramPath("vantrel_regtool"), {"set-string", "Software\\KVD\\WholeInstall", "Seen", "yes"})
+                  .exitCode,
+              0);
+    HKEY written = nullptr;
+    char seen[16] = {};
+    DWORD size = sizeof seen;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KVD\\WholeInstall", 0, KEY_READ, &written), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExA(written, "Seen", nullptr, nullptr, reinterpret_cast<BYTE*>(seen), &size), ERROR_SUCCESS);
+    RegCloseKey(written);
+    EXPECT_STREQ(seen, "yes");
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\KVD\\WholeInstall");
+
+    ExpectUninstallLeavesTheHostFresh(*s_host, fresh);
 }
 
-// Two systems in the list, one user and password and one FTP port for both: each host's
-// own FTP server takes its save files, and both end with the products.
+// Two systems in the list, one user and password and one FTP port for both, the save files
+// over FTP with TLS: each host's own FTP server takes its save files, and both end with the
+// products.
 TEST_F(InstallerWholeInstallTest, TwoSystemsByClicksEachHostTakesItsOwnTransfersAndEndsInstalled)
 {
     ASSERT_TRUE(s_second && s_second->IsRunning());
@@ -277,17 +542,125 @@ TEST_F(InstallerWholeInstallTest, TwoSystemsByClicksEachHostTakesItsOwnTransfers
         return text.rfind("ftp signons ", 0) == 0 ? std::atoi(text.c_str() + 12) : -1;
     };
     const int before[] = {ftpSignOns(*s_host), ftpSignOns(*s_second)};
+    const QStringList fresh[] = {HostObjects(*s_host), HostObjects(*s_second)};
     ASSERT_GE(before[0], 0);
     ASSERT_GE(before[1], 0);
+    // The hosts' record of their command jobs' work starts with the run; as busy hosts
+    // each command takes a while, so that a row's job is at work long enough to meet others.
+    for (const HostSimFixture* host : {s_host, s_second})
+    {
+        ASSERT_EQ(host->Control("counter reset"), "ok");
+        ASSERT_EQ(host->Control("pace 40"), "ok");
+    }
     std::vector<Row> rows;
     bool runEnded = false;
-    InstallByClicks({s_host, s_second}, rows, runEnded, {});
+    InstallByClicks({s_host, s_second}, rows, runEnded, {}, QStringLiteral("2"), "SSL (passive)");
+    for (const HostSimFixture* host : {s_host, s_second})
+        host->Control("pace 0");
+    ASSERT_TRUE(runEnded);
+    ExpectRowsInstalled(rows, {s_host, s_second});
+    // Two install slots for eight server rows: on the hosts, never more than two of the
+    // rows' jobs at work on a request at once, and two at once indeed.
+    std::vector<std::pair<long long, int>> edges;
+    std::set<QString> busyJobs;
+    for (const HostSimFixture* host : {s_host, s_second})
+        for (const QString& line : QString::fromStdString(host->Control("worktimes")).split('\n', Qt::SkipEmptyParts))
+        {
+            const QStringList fields = line.split('|');
+            ASSERT_EQ(fields.size(), 3) << line.toStdString();
+            const bool isRowJob = std::any_of(rows.begin(), rows.end(),
+                                              [&](const Row& row)
+                                              { return row.system == SystemOf(*host) && row.job.Q() == fields[0]; });
+            if (!isRowJob)
+                continue;
+            busyJobs.insert(SystemOf(*host).Q() + fields[0]);
+            edges.emplace_back(fields[1].toLongLong(), 1);
+            edges.emplace_back(fields[2].toLongLong(), -1);
+        }
+    for (const Row& row : rows)
+        EXPECT_TRUE(row.system == "LOCALPC" || busyJobs.count(row.system.Q() + row.job.Q()))
+            << (row.system + " " + row.component + " [" + row.job + "]").ToStdString();
+    // An end sorts before a start of the same millisecond.
+    std::sort(edges.begin(), edges.end());
+    int atWork = 0;
+    int most = 0;
+    for (const auto& [time, step] : edges)
+        most = std::max(most, atWork += step);
+    EXPECT_EQ(most, 2);
+    ExpectInstalled(*s_host);
+    ExpectInstalled(*s_second);
+    ExpectLoggedCommandsAreTheJobsRequests({s_host, s_second});
+    // Every server row's save file went through the secure helper.
+    EXPECT_EQ(SetupLogs().count(QStringLiteral("Attempting to establish a PASSIVE mode FTP connection to system ")), 8)
+        << SetupLogs().toStdString();
+    // Each host's own FTP server took the save files of its components.
+    EXPECT_GE(ftpSignOns(*s_host) - before[0], 4);
+    EXPECT_GE(ftpSignOns(*s_second) - before[1], 4);
+    ExpectUninstallLeavesTheHostFresh(*s_host, fresh[0]);
+    ExpectUninstallLeavesTheHostFresh(*s_second, fresh[1]);
+}
+
+// The whole install from the launcher: KelvSetup's checks of this PC (its packages, the
+// client-access package from its image on Yes), then the installer it starts, here in this
+// process so that the wizard's windows take real clicks, from Welcome to Finish.
+TEST_F(InstallerWholeInstallTest, TheLauncherChecksThePcAndItsInstallerRunsToTheEnd)
+{
+    const QString image = m_dir.filePath("kelv");
+    ASSERT_TRUE(QDir().mkpath(image + "/Ferrolink"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_LAUNCHER_PACKAGES), image + "/KelvSetup.packages"));
+    ASSERT_TRUE(QFile::copy(ProgramPath("InstallVantrel"), image + "/InstallVantrel"));
+    for (const char* name : {"fklinstall", "libfklodbc.so", "fkllogon", "fkljoblog", "fklnltbl"})
+        ASSERT_TRUE(QFile::copy(ProgramPath(name), image + "/Ferrolink/" + name)) << name;
+    const QStringList fresh[] = {HostObjects(*s_host), HostObjects(*s_second)};
+    // No client-access package on this PC yet.
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, CSetuplauncherApp::kClientAccessKey);
+    // Each launcher box is read and answered Yes with a real click.
+    QStringList boxes;
+    QTimer answerer;
+    answerer.setInterval(20);
+    QObject::connect(&answerer, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                         if (!box || !box->isVisible() || box->windowTitle() != CSetuplauncherApp::kCaption)
+                             return;
+                         boxes << box->text();
+                         QAbstractButton* yes = box->button(QMessageBox::Yes);
+                         QTest::mouseClick(yes ? yes : box->buttons().value(0), Qt::LeftButton);
+                     });
+    answerer.start();
+    std::vector<Row> rows;
+    bool runEnded = false;
+    QString started;
+    CSetuplauncherApp::SetInstallerStarter(
+        [&](const QString& installer)
+        {
+            started = installer;
+            answerer.stop();
+            // The installer reads the client-access package the launcher put in place afresh.
+            CVantrelPreferences::ClearCaches();
+            InstallByClicks({s_host, s_second}, rows, runEnded, {});
+        });
+    {
+        CSetuplauncherApp launcher;
+        launcher.m_strFolder = image;
+        EXPECT_FALSE(launcher.InitInstance());
+    }
+    CSetuplauncherApp::SetInstallerStarter({});
+    EXPECT_EQ(boxes,
+              QStringList{QStringLiteral("The client-access package was not found on this PC.  Install it now?")});
+    EXPECT_EQ(started, image + "/InstallVantrel");
+    const QString package = QString::fromStdString(UserDataFolder()) + QStringLiteral("/Ferrolink");
+    EXPECT_TRUE(QFile::exists(package + "/libfklodbc.so"));
     ASSERT_TRUE(runEnded);
     ExpectRowsInstalled(rows, {s_host, s_second});
     ExpectInstalled(*s_host);
     ExpectInstalled(*s_second);
-    // Each host's own FTP server took the save files of its components.
-    EXPECT_GE(ftpSignOns(*s_host) - before[0], 3);
-    EXPECT_GE(ftpSignOns(*s_second) - before[1], 3);
+    ExpectUninstallLeavesTheHostFresh(*s_host, fresh[0]);
+    ExpectUninstallLeavesTheHostFresh(*s_second, fresh[1]);
+    // The package goes with its own removal; the fixture's registration comes back.
+    EXPECT_EQ(RunChild(package + "/fklinstall", {QStringLiteral("--remove")}).exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(package));
+    SetClientAccessProduct("4163-RW5");
 }
 } // namespace

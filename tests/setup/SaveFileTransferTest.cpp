@@ -2,13 +2,21 @@
 // its password never on the command line nor left on disk, its output masked.
 #include "LoopbackPorts.h"
 #include "SaveFileTransfer.h"
+#include "ScpSink.h"
+#include "SshServerFixture.h"
+#include "VantrelPreferences.h"
 #include "VantrelSetupApp.h"
 #include "globals.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+
+#include <atomic>
+#include <set>
+#include <thread>
 
 namespace
 {
@@ -152,6 +160,42 @@ TEST_F(SaveFileTransferRunTest, FtpRoutesWithoutAServerFailWithTheirTexts)
               GetTempDir() + "/VantrelFTPOut_xferhost_" + m_request.portText + "_QZKMINSTBA_QZKMINSTBA.txt");
 }
 
+// The test form's message box for each route's failure: its caption and icon.
+TEST_F(SaveFileTransferRunTest, EachRoutesFailureCarriesItsCaptionAndIcon)
+{
+    constexpr UINT kWarning = 0x30;
+    constexpr UINT kError = 0x10;
+    struct Case
+    {
+        const char* what;
+        const char* method;
+        const char* puttyDir; // "": this test's folder
+        const char* localFile;
+        const char* caption;
+        UINT icon;
+    };
+    const Case cases[] = {
+        {"pscp cannot start", "SSH (PSCP.exe)", "/nonexistent/putty", "BAV7R5.savf", "SSH connection failed", kWarning},
+        {"pscp's output", "SSH (PSCP.exe)", "", "BAV7R5.savf", "SSH transfer failed", kWarning},
+        {"scp", "SSH (SCP.exe)", "", "BAV7R5.savf", "SSH connection failed", kWarning},
+        {"helper's input file", "SSL (passive)", "", "/tmp/a,b/FTPTEST.SAVF", "FTP connection failed", kError},
+        {"helper's output", "SSL (passive)", "", "BAV7R5.savf", "", 0},
+        {"no FTP connection", "WININET (unsecure)", "", "BAV7R5.savf", "FTP connection failed", kError},
+    };
+    m_request.runHostCommand = [](const CString&) {};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_request.method = c.method;
+        m_request.puttyDir = *c.puttyDir ? CString(c.puttyDir) : CString(m_dir.path());
+        m_request.localFile = c.localFile;
+        const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.caption, CString(c.caption)) << result.text.ToStdString();
+        EXPECT_EQ(result.icon, c.icon);
+    }
+}
+
 TEST_F(SaveFileTransferRunTest, ALocalPathThatWouldSplitTheHelpersLineIsRefused)
 {
     m_request.method = "SSL (passive)";
@@ -179,5 +223,135 @@ TEST_F(SaveFileTransferRunTest, BadNamesAreRefusedBeforeAnythingRuns)
     EXPECT_EQ(TransferSaveFileByMethod(m_request).text,
               CString("Unable to transfer the save file: '-oProxy' is not a valid name"));
     EXPECT_FALSE(ran);
+}
+
+// Every command line of a running pscp, read from /proc while the transfer lasts.
+class PscpCommandLines
+{
+public:
+    PscpCommandLines()
+        : m_watch(
+              [this]
+              {
+                  while (!m_done)
+                      for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
+                      {
+                          QFile file(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
+                          if (!pid.front().isDigit() || !file.open(QIODevice::ReadOnly))
+                              continue;
+                          const QByteArray line = file.readAll().replace('\0', ' ');
+                          if (line.startsWith("pscp ") || line.contains("/pscp "))
+                              m_lines.insert(line);
+                      }
+              })
+    {
+    }
+    std::set<QByteArray> Stop()
+    {
+        m_done = true;
+        m_watch.join();
+        return m_lines;
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::set<QByteArray> m_lines;
+    std::thread m_watch;
+};
+
+// The secure copies against a real SSH server on loopback that knows no password.
+class SaveFileTransferSshTest : public SaveFileTransferRunTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // A second port plays the host's SSH service: its copies land below a folder that
+        // stands for the host's IFS.
+        s_root = new QTemporaryDir;
+        QString error;
+        s_server = StartScpPeer(s_root->filePath(QStringLiteral("scp-sink")), s_root->filePath(QStringLiteral("ifs")),
+                                s_peerPort, &error)
+                       .release();
+        if (!s_server)
+            FAIL() << error.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_server;
+        s_server = nullptr;
+        delete s_root;
+        s_root = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(s_server, nullptr);
+        SaveFileTransferRunTest::SetUp();
+        m_request.system = "localhost";
+        m_request.user = CString(SshServerFixture::User());
+        m_request.portText = CString::Formatted("%d", static_cast<int>(s_server->Port()));
+    }
+    void TearDown() override
+    {
+        CVantrelPreferences::SetConnectionString("localhost", "SSHHostKey", CString());
+        CVantrelPreferences::SetConnectionString("localhost", "SSHKeyFile", CString());
+        SaveFileTransferRunTest::TearDown();
+    }
+    static inline SshServerFixture* s_server = nullptr;
+    static inline QTemporaryDir* s_root = nullptr;
+    static inline uint16_t s_peerPort = 0;
+};
+
+TEST_F(SaveFileTransferSshTest, PscpByThePeersKeyCarriesTheSaveFileToItsLibrary)
+{
+    m_request.method = "SSH (PSCP.exe)";
+    m_request.portText = CString::Formatted("%d", static_cast<int>(s_peerPort));
+    CVantrelPreferences::SetConnectionString("localhost", "SSHHostKey", CString(s_server->HostKeyFingerprint()));
+    CVantrelPreferences::SetConnectionString("localhost", "SSHKeyFile", CString(s_server->UserKeyFile()));
+    const QString library = s_root->filePath(QStringLiteral("ifs/QSYS.LIB/QZKMINSTBA.LIB"));
+    ASSERT_TRUE(QDir().mkpath(library));
+    PscpCommandLines watch;
+    const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
+    const std::set<QByteArray> lines = watch.Stop();
+    EXPECT_TRUE(result.ok) << result.text.ToStdString();
+    QFile arrived(library + QStringLiteral("/QZKMINSTBA.SAVF"));
+    ASSERT_TRUE(arrived.open(QIODevice::ReadOnly)) << result.text.ToStdString();
+    EXPECT_EQ(arrived.readAll(), QByteArray("bytes"));
+    // By key: no password file is written or named.
+    for (const QByteArray& line : lines)
+        EXPECT_FALSE(line.contains("-pwfile")) << line.toStdString();
+    EXPECT_FALSE(QFile::exists(GetTempDir().Q() + QStringLiteral("/RunPSCPlocalhost2.pw")));
+}
+
+TEST_F(SaveFileTransferSshTest, ScpToAServerWhoseHostKeyIsNotKnownFailsWithTheSshText)
+{
+    m_request.method = "SSH (SCP.exe)";
+    m_request.runHostCommand = [](const CString&) {};
+    const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.text.Left(58), CString("Unable to establish SSH connection to system localhost\r\n\r\n"));
+    EXPECT_NE(result.text.Find("Host key verification failed."), -1) << result.text.ToStdString();
+    EXPECT_EQ(result.caption, CString("SSH connection failed"));
+}
+
+TEST_F(SaveFileTransferSshTest, PscpByPasswordKeepsItOffTheCommandLineAndFailsWithThePeersRefusal)
+{
+    m_request.method = "SSH (PSCP.exe)";
+    // The server's own key is pinned: only its refusal of the password is left.
+    CVantrelPreferences::SetConnectionString("localhost", "SSHHostKey", CString(s_server->HostKeyFingerprint()));
+    PscpCommandLines watch;
+    const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
+    const std::set<QByteArray> lines = watch.Stop();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.caption, CString("SSH transfer failed"));
+    EXPECT_EQ(result.text.Left(22), CString("Transfer failed with: "));
+    EXPECT_NE(result.text.Find("ccess denied"), -1) << result.text.ToStdString();
+    EXPECT_EQ(result.text.Find("s3cret-pw"), -1);
+    ASSERT_FALSE(lines.empty());
+    for (const QByteArray& line : lines)
+    {
+        EXPECT_TRUE(line.contains("-pwfile ")) << line.toStdString();
+        EXPECT_FALSE(line.contains("s3cret-pw")) << line.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(GetTempDir().Q() + QStringLiteral("/RunPSCPlocalhost2.pw")));
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "InstallerTestFiles.h"
 #include "InstallerWizardFixture.h"
 #include "LoopbackPorts.h"
+#include "SaveFileTransfer.h"
 #include "VantrelWizData.h"
 
 #include <QtCore/QTemporaryDir>
@@ -56,6 +57,15 @@ TEST_F(TransferTestFormTest, TheTestSaveFileReachesTheHostAndAFailureGoesToTheWi
                   EXPECT_EQ(sheet.m_strTransferStatus, CString("File transferred successfully"));
                   EXPECT_EQ(ReadFileBytes(s_host->IfsDirectory() + QStringLiteral("/QSYS.LIB/QGPL.LIB/FTPTEST.savf")),
                             QByteArray("the shipped test save file"));
+
+                  // A put the host refuses (no such library) on an open connection.
+                  EXPECT_FALSE(sheet.TestTransferSaveFile("testhost", CString(testFile), "NOSUCHLIB", "FTPTEST", output));
+                  EXPECT_EQ(sheet.m_strTransferStatus.Left(20), CString("Unable to send file "));
+                  const SaveFileTransferResult refused = TransferSaveFileByMethod(
+                      TransferRequestFromSettings(settings, "testhost", CString(testFile), "NOSUCHLIB", "FTPTEST", 0));
+                  EXPECT_TRUE(refused.putFailed);
+                  EXPECT_EQ(refused.caption, CString("Transfer failed"));
+                  EXPECT_EQ(refused.icon, 0x10u);
 
                   settings.m_strTransferPort = CString::Formatted("%d", static_cast<int>(FreeLoopbackPort()));
                   EXPECT_FALSE(sheet.TestTransferSaveFile("testhost", CString(testFile), "QGPL", "FTPTEST", output));

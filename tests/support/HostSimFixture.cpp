@@ -406,7 +406,7 @@ bool HostSimFixture::Start(QString* error)
     {
         const QString key = m_folder->filePath(QStringLiteral("ftp-key.pem"));
         QString failure;
-        if (!MakeSelfSignedCertificate(key, FtpCertificateFile(), &failure))
+        if (!MakeSelfSignedCertificate(key, FtpCertificateFile(), &failure, Address()))
         {
             Fail(error, failure);
             return false;

@@ -113,7 +113,10 @@ public:
     // "dropstatement left", how many drops are still to come),
     // "setuplibrary <lib>" (a setup library of the product, QZKMSVK or QZKMSGV, with its
     // install command), "queryoptions <job>" (the server job's time limit, degree, storage
-    // limit and options library as its set-up left them).
+    // limit and options library as its set-up left them), "subsystem <lib>/<name>" (the
+    // description's pools and routing entries, one line each), "worktimes" (each request a
+    // command job ran since "counter reset", its start and answer: "<job>|<ms>|<ms>"),
+    // "pace <ms>" (every command of a command job takes at least that long; 0 ends it).
     // Returns the daemon's answer, or empty on failure.
     std::string Control(const std::string& command) const;
 

@@ -5,7 +5,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
 
-bool MakeSelfSignedCertificate(const QString& keyFile, const QString& certificateFile, QString* error)
+bool MakeSelfSignedCertificate(const QString& keyFile, const QString& certificateFile, QString* error,
+                               const QString& address)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("openssl"));
     if (program.isEmpty())
@@ -22,8 +23,8 @@ bool MakeSelfSignedCertificate(const QString& keyFile, const QString& certificat
                       {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
                        QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), keyFile,
                        QStringLiteral("-out"), certificateFile, QStringLiteral("-days"), QStringLiteral("2"),
-                       QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                       QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")},
+                       QStringLiteral("-subj"), QStringLiteral("/CN=") + address, QStringLiteral("-addext"),
+                       QStringLiteral("subjectAltName=IP:") + address + QStringLiteral(",DNS:localhost")},
                       launch, error) &&
         openssl.Wait(30000) == 0;
     QFile log(launch.errorFile);

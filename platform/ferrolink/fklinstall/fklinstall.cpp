@@ -90,9 +90,11 @@ int Remove()
     for (const char* parent : {"SOFTWARE\\KVD\\Ferrolink", "SOFTWARE\\KVD"})
         RegDeleteKeyA(HKEY_LOCAL_MACHINE, parent);
     fklSignonCacheClear(std::string());
+    // The clear leaves the cache's lock file behind; it is the package's too.
     const QString cache = QString::fromStdString(fklSignonCachePath());
-    if (QFileInfo::exists(cache))
-        removed = QFile::remove(cache) && removed;
+    for (const QString& file : {cache, cache + QStringLiteral(".lock")})
+        if (QFileInfo::exists(file))
+            removed = QFile::remove(file) && removed;
     return removed ? 0 : 1;
 }
 } // namespace
