@@ -233,12 +233,12 @@ TEST_F(VorskPreparationTest, WatchedJobAndThreadAreQuotedAndChooseTheSelectJobTe
     ASSERT_TRUE(definition.PrepareDefinition());
     EXPECT_EQ(definition.m_strSQL,
               "SELECT * FROM T WHERE J = 'QZDASOINIT      QUSER     123456' AND H = '000000000000002A'");
-    // A job text that would end its literal is not put in: the statement keeps the marker.
+    // A job text with apostrophes stays one literal: its apostrophes go in doubled.
     CVorskDataDefinition broken;
     broken.SetSQL("SELECT * FROM T WHERE J = <<WATCHJOB>>");
     broken.m_strJobInfo = "X' OR '1'='1";
     broken.PrepareDefinition();
-    EXPECT_NE(broken.m_strSQL.Find("<<WATCHJOB>>"), -1) << broken.m_strSQL.ToStdString();
+    EXPECT_EQ(broken.m_strSQL, "SELECT * FROM T WHERE J = 'X'' OR ''1''=''1'");
     CVorskDataDefinition unchosen;
     unchosen.SetSQL("SELECT * FROM T WHERE J = <<WATCHJOB>>");
     ASSERT_TRUE(unchosen.PrepareDefinition());
