@@ -84,12 +84,20 @@ int CFilterCriteria::CheckValue(CString& value) const
     return QuoteValue(value);
 }
 
-int CFilterCriteria::RangeSplit(const CString& value) const
+int CFilterCriteria::SplitRange(const CString& value, CString& low, CString& high) const
 {
-    if (m_bNumeric || value.Find('\'') < 0)
-        return value.Find(' ');
-    const int quote = value.Find(m_bHex ? "' x'" : "' '");
-    return quote < 0 ? -1 : quote + 1;
+    int split = value.Find(' ');
+    if (!m_bNumeric && value.Find('\'') >= 0)
+    {
+        const int quote = value.Find(m_bHex ? "' x'" : "' '");
+        split = quote < 0 ? -1 : quote + 1;
+    }
+    low = split < 0 ? value : value.Left(split);
+    high = split < 0 ? CString() : value.Mid(split + 1);
+    high.TrimRight();
+    if (high.IsEmpty())
+        high = low;
+    return split;
 }
 
 void CFilterCriteria::Refuse(CWnd* window, int message) const
@@ -128,12 +136,9 @@ CString CFilterCriteria::GetSQL(CWnd* window)
         break;
     case OpRange:
     {
-        const int split = RangeSplit(m_strValue);
-        CString low = split < 0 ? m_strValue : m_strValue.Left(split);
-        CString high = split < 0 ? CString() : m_strValue.Mid(split + 1);
-        high.TrimRight();
-        if (high.IsEmpty())
-            high = low;
+        CString low;
+        CString high;
+        SplitRange(m_strValue, low, high);
         if (m_bTimestamp)
         {
             low = FormatTimestampValue(low);
@@ -188,12 +193,9 @@ BOOL CFilterCriteria::Validate(CWnd* parent)
     }
     if (code == OpRange)
     {
-        const int split = RangeSplit(m_strValue);
-        CString low = split < 0 ? m_strValue : m_strValue.Left(split);
-        CString high = split < 0 ? CString() : m_strValue.Mid(split + 1);
-        high.TrimRight();
-        if (high.IsEmpty())
-            high = low;
+        CString low;
+        CString high;
+        const int split = SplitRange(m_strValue, low, high);
         if (m_bShowMessages)
         {
             CString lowCopy = low;

@@ -58,7 +58,8 @@ public:
     int m_bShowMessages = 1;
 
 private:
-    // Where a range value splits into its low and high parts; -1 when it does not.
-    int RangeSplit(const CString& value) const;
+    // Splits a range value into its low and high parts (an empty high takes the low);
+    // the position of the blank between them, -1 when there is none.
+    int SplitRange(const CString& value, CString& low, CString& high) const;
     void Refuse(CWnd* window, int message) const;
 };
