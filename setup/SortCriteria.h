@@ -1,31 +1,32 @@
 #pragma once
 // One column of a statement's sort order, as its ORDER BY part is written.
-#include "CString.h"
+#include "QueryCriteria.h"
 
-class CSortCriteria
+class CSortCriteria : public CQueryCriteria
 {
 public:
+    CSortCriteria() = default;
     CSortCriteria(const CString& fieldName, BOOL ascending, BOOL quoted = FALSE)
-        : m_strFieldName(fieldName), m_strOrder(ascending ? "Ascending" : "Descending"), m_bQuoted(quoted)
     {
+        m_strFieldName = fieldName;
+        m_bQuoteName = quoted ? 1 : 0;
+        SetAscending(ascending);
     }
 
     const CString& GetFieldName() const { return m_strFieldName; }
-    BOOL IsAscending() const { return m_strOrder.Left(3) == "Asc"; }
-    // The name as it enters SQL text: this build keeps no reserved words, so unchanged.
-    static CString SQLFieldName(const CString& name) { return name; }
+    void SetAscending(BOOL ascending) { m_strDirection = ascending ? "Ascending" : "Descending"; }
+    BOOL IsAscending() const { return m_strDirection.Left(3) == "Asc"; }
     // The name, in double quotes with the quoting flag (two or more characters not quoted
     // yet), then " ASC" or " DESC".
-    CString GetSQL() const
+    CString GetSortKey(CWnd* window = nullptr) const
     {
-        CString name = SQLFieldName(m_strFieldName);
-        if (m_bQuoted && name.GetLength() >= 2 && name.Left(1) != "\"")
+        CString name = SQLFieldName(m_strFieldName, window);
+        if (m_bQuoteName && name.GetLength() >= 2 && name.Left(1) != "\"")
             name = "\"" + name + "\"";
         return name + (IsAscending() ? " ASC" : " DESC");
     }
+    CString GetSQL(CWnd* window = nullptr) override { return GetSortKey(window); }
+    BOOL Validate(CWnd* = nullptr) override { return 0; }
 
-private:
-    CString m_strFieldName;
-    CString m_strOrder;
-    BOOL m_bQuoted = FALSE;
+    CString m_strDirection;
 };

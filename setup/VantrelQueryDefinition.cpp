@@ -55,6 +55,6 @@ CString CVantrelQueryDefinition::GetSortedSQL() const
     }
     CString order;
     for (const CSortCriteria& criteria : m_vecSort)
-        order += (order.IsEmpty() ? "" : ", ") + criteria.GetSQL();
+        order += (order.IsEmpty() ? "" : ", ") + criteria.GetSortKey();
     return head + "ORDER BY " + order + tail;
 }

@@ -23,6 +23,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 #include <atomic>
@@ -910,4 +911,40 @@ TEST_F(InstallerDataManagerTest, ARunEndsWithItsFinishedMessageInlineOrOnItsWork
     EXPECT_LT(timer.elapsed(), 2000);
     owner.DestroyWindow();
     main.DestroyWindow();
+}
+
+TEST_F(InstallerDataManagerTest, TheStatusLineNamesTheSessionAndTheConnectionWithTheirIdleTimes)
+{
+    // Job numbers and idle times vary from run to run; the rest of the line is fixed.
+    const auto masked = [](const CString& text) {
+        QString line = text.Q();
+        line.replace(QRegularExpression(QStringLiteral("-\\d{6}")), QStringLiteral("-######"));
+        line.replace(QRegularExpression(QStringLiteral("\\d+\\.\\d+ (mins|hrs)")), QStringLiteral("#.# \\1"));
+        return line.toStdString();
+    };
+    ReconnectSessions reconnect;
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    const CString odbcJob = manager.GetJobName();
+    ASSERT_EQ(odbcJob.GetLength(), 26);
+    const std::string odbcPart = (odbcJob.Left(4) + "-######  #.# mins").ToStdString();
+    // No session of the manager's index yet.
+    EXPECT_EQ(masked(manager.GetConnectionStatusText()), "No connection  " + odbcPart);
+
+    CString error;
+    CVantrelRPC* session = reconnect.sessions.GetConnection("simhost", static_cast<CWnd*>(nullptr), error, 0,
+                                                            CString(Host()->User()), CString(Host()->Password()), 0,
+                                                            TRUE);
+    ASSERT_TRUE(session && session->IsConnected()) << error.ToStdString();
+    const CString sessionJob = session->GetJob();
+    ASSERT_EQ(sessionJob.GetLength(), 26);
+    EXPECT_EQ(masked(manager.GetConnectionStatusText()),
+              "0: " + sessionJob.Left(4).ToStdString() + "-######  (" + std::to_string(session->GetJobCCSID()) +
+                  ") #.# mins  " + odbcPart);
+    EXPECT_NE(sessionJob, odbcJob);
+    // Another index's session is not this manager's.
+    CODBCDataManager other("simhost", nullptr, TRUE);
+    ASSERT_TRUE(other.CreateConnectionHandles(FALSE));
+    EXPECT_EQ(masked(other.GetConnectionStatusText()),
+              "No connection  " + (other.GetJobName().Left(4) + "-######  #.# mins").ToStdString());
 }

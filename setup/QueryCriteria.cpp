@@ -1,0 +1,6 @@
+#include "QueryCriteria.h"
+
+CString CQueryCriteria::SQLFieldName(const CString& name, CWnd*)
+{
+    return name;
+}
