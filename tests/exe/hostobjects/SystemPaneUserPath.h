@@ -93,19 +93,23 @@ protected:
             QTest::keyClick(box, Qt::Key_Down);
         ASSERT_TRUE(chosen()) << box->currentText().toStdString();
     }
+    // The main window up with a component window, the pane shown from the View menu and the
+    // demo host chosen in it; null, with the failure noted, else.
+    template <class Pane> Pane* OpenPaneFromViewMenu(UINT command, CMainFrame::CFramePanePair CVantrelAppWnd::*pair)
+    {
+        LaunchComponentWindow();
+        Pane* pane = HasFatalFailure() ? nullptr : ShowPaneFromViewMenu<Pane>(command, pair);
+        if (pane)
+            ChooseSystem(*pane);
+        return pane && !HasFatalFailure() ? pane : nullptr;
+    }
     CVantrelWRKACTJOBPane* ShowJobsPane()
     {
         return ShowPaneFromViewMenu<CVantrelWRKACTJOBPane>(kActiveJobsCommand, &CMainFrame::m_activeJobsPane);
     }
-    // The main window up with a component window, the jobs pane shown from the View menu and the
-    // demo host chosen in it; null, with the failure noted, else.
     CVantrelWRKACTJOBPane* OpenJobsPane()
     {
-        LaunchComponentWindow();
-        CVantrelWRKACTJOBPane* pane = HasFatalFailure() ? nullptr : ShowJobsPane();
-        if (pane)
-            ChooseSystem(*pane);
-        return pane && !HasFatalFailure() ? pane : nullptr;
+        return OpenPaneFromViewMenu<CVantrelWRKACTJOBPane>(kActiveJobsCommand, &CMainFrame::m_activeJobsPane);
     }
     // The entry of the pane's drop-down list chosen by the keyboard, as a user does.
     static void Choose(CWnd& pane, int id, const QString& entry)

@@ -401,8 +401,7 @@ TEST_F(ActiveJobSheetUserPathTest, AnEndedJobsRefreshShowsTheHostsMessageAndTheS
     ASSERT_GE(ListedJobRow(qualified), 0);
 
     // View → Panes → Active jobs: the job's name, its results in a data viewer.
-    CVantrelWRKACTJOBPane* pane = ShowPaneFromViewMenu<CVantrelWRKACTJOBPane>(kActiveJobsCommand,
-                                                                               &CMainFrame::m_activeJobsPane);
+    CVantrelWRKACTJOBPane* pane = ShowJobsPane();
     ASSERT_NE(pane, nullptr);
     ChooseSystem(*pane);
     ASSERT_FALSE(HasFatalFailure());

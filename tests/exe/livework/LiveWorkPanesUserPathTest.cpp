@@ -121,15 +121,9 @@ protected:
     {
         return ShowPaneFromViewMenu<CVantrelWRKOUTQPane>(kOutputQueuesCommand, &CVantrelAppWnd::m_OutputQueuesPane);
     }
-    // The main window up with a component window, the queues pane shown from the View menu and
-    // the demo host chosen in it; null, with the failure noted, else.
     CVantrelWRKOUTQPane* OpenQueuesPane()
     {
-        LaunchComponentWindow();
-        CVantrelWRKOUTQPane* pane = HasFatalFailure() ? nullptr : ShowQueuesPane();
-        if (pane)
-            ChooseSystem(*pane);
-        return pane && !HasFatalFailure() ? pane : nullptr;
+        return OpenPaneFromViewMenu<CVantrelWRKOUTQPane>(kOutputQueuesCommand, &CVantrelAppWnd::m_OutputQueuesPane);
     }
     QStringList HostQueues(const CString& condition)
     {
