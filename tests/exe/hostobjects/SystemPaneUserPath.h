@@ -12,13 +12,16 @@
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelSysPane.h"
 #include "VantrelTreeView.h"
+#include "VantrelWRKACTJOBPane.h"
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 
 class SystemPaneUserPath : public HostObjectsUserPath
 {
 protected:
     static constexpr int kHostExplorerType = 11;
+    static constexpr UINT kActiveJobsCommand = 37088;
 
     void SetUp() override
     {
@@ -89,6 +92,41 @@ protected:
         for (int i = 0; i < box->count() && !chosen(); ++i)
             QTest::keyClick(box, Qt::Key_Down);
         ASSERT_TRUE(chosen()) << box->currentText().toStdString();
+    }
+    // The main window up with a component window, the pane shown from the View menu and the
+    // demo host chosen in it; null, with the failure noted, else.
+    template <class Pane> Pane* OpenPaneFromViewMenu(UINT command, CMainFrame::CFramePanePair CVantrelAppWnd::*pair)
+    {
+        LaunchComponentWindow();
+        Pane* pane = HasFatalFailure() ? nullptr : ShowPaneFromViewMenu<Pane>(command, pair);
+        if (pane)
+            ChooseSystem(*pane);
+        return pane && !HasFatalFailure() ? pane : nullptr;
+    }
+    CVantrelWRKACTJOBPane* ShowJobsPane()
+    {
+        return ShowPaneFromViewMenu<CVantrelWRKACTJOBPane>(kActiveJobsCommand, &CMainFrame::m_activeJobsPane);
+    }
+    CVantrelWRKACTJOBPane* OpenJobsPane()
+    {
+        return OpenPaneFromViewMenu<CVantrelWRKACTJOBPane>(kActiveJobsCommand, &CMainFrame::m_activeJobsPane);
+    }
+    // The entry of the pane's drop-down list chosen by the keyboard, as a user does.
+    static void Choose(CWnd& pane, int id, const QString& entry)
+    {
+        auto* box = qobject_cast<QComboBox*>(pane.GetDlgItem(id)->GetWidget());
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < box->count() && box->currentText() != entry; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        ASSERT_EQ(box->currentText(), entry);
+    }
+    static void ClickCheck(CWnd& pane, int id)
+    {
+        auto* box = qobject_cast<QCheckBox*>(pane.GetDlgItem(id)->GetWidget());
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
     }
     // A point of the pane where none of its controls is; null when it has none.
     static QPoint BesideTheControls(CWnd& pane)

@@ -11,6 +11,7 @@
 #include "ComboDropDown.h"
 #include "FolderJob.h"
 #include "LinkSearch.h"
+#include "ListCtrlView.h"
 #include "ListRowMouse.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
@@ -19,6 +20,7 @@
 #include "ReportWindowClasses.h"
 #include "SheetUserEvents.h"
 #include "TableSearch.h"
+#include "VantrelDataView.h"
 #include "VantrelMergedWnd.h"
 #include "VantrelObjectPageIle.h"
 #include "VantrelObjectPropertiesSheet.h"
@@ -26,10 +28,12 @@
 #include "VantrelPropSheetView.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelSQLChildWnd.h"
 #include "VantrelWRKOBJ2Pane.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QRegularExpression>
+#include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -82,10 +86,19 @@ protected:
     CActiveJobSheet* OpenJob(const CString& qualified)
     {
         const CString number = CString(qualified.Mid(20)).Trim();
+        const int row = ListedJobRow(qualified);
+        CActiveJobSheet* sheet = row >= 0 ? OpenedJobSheet(row) : nullptr;
+        EXPECT_TRUE(sheet && sheet->m_strJobNumber == number);
+        return sheet;
+    }
+    // The active jobs of the job's name: the job's row once the list shows it; -1 else.
+    int ListedJobRow(const CString& qualified)
+    {
+        const CString number = CString(qualified.Mid(20)).Trim();
         CVantrelPreferences::SetString("ActiveJobsJobName", CString(qualified.Left(10)).Trim(), TRUE);
         OpenWorkList("Active jobs");
         if (HasFatalFailure())
-            return nullptr;
+            return -1;
         int row = -1;
         EXPECT_TRUE(PumpUntil(
             [&]
@@ -99,9 +112,7 @@ protected:
                 return row >= 0;
             },
             60000));
-        CActiveJobSheet* sheet = row >= 0 ? OpenedJobSheet(row) : nullptr;
-        EXPECT_TRUE(sheet && sheet->m_strJobNumber == number);
-        return sheet;
+        return row;
     }
     // Work management → Active JVM jobs, a demo JVM job's Properties: its sheet.
     CActiveJobSheet* OpenJvmJob(const CString& name = "QJVACMDSRV")
@@ -374,6 +385,9 @@ TEST_F(ActiveJobSheetUserPathTest, AFormatTheHostRefusesLeavesOutOnlyItsRows)
     EXPECT_TRUE(sheet->IsGeneralInfoLoaded()) << "the sheet read the job's entry date once, before";
 }
 
+// The sheet opened from a live report's row is the report's, not the explorer row's: the job
+// ended from its Active jobs row (End job..., the question answered OK) leaves the sheet up,
+// and its refresh shows the host's message; the sheet never counts as loaded again.
 TEST_F(ActiveJobSheetUserPathTest, AnEndedJobsRefreshShowsTheHostsMessageAndTheSheetStaysUnloaded)
 {
     // A job of its own that this test may end: a second program-call session's server job.
@@ -381,25 +395,86 @@ TEST_F(ActiveJobSheetUserPathTest, AnEndedJobsRefreshShowsTheHostsMessageAndTheS
     CVantrelRPC* other = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetSafeHwnd(), error, 7);
     ASSERT_NE(other, nullptr) << error.GetString();
     const CString qualified = other->m_strJob;
-    CActiveJobSheet* sheet = OpenJob(qualified);
+    const CString name = CString(qualified.Left(10)).Trim();
+    const CString number = CString(qualified.Mid(20)).Trim();
+    const CString slashed = number + "/" + CString(qualified.Mid(10, 10)).Trim() + "/" + name;
+    ASSERT_GE(ListedJobRow(qualified), 0);
+
+    // View → Panes → Active jobs: the job's name, its results in a data viewer.
+    CVantrelWRKACTJOBPane* pane = ShowJobsPane();
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    Type(*pane, IDC_ACTJOBPANE_JOB_NAME, name.Q());
+    pane->UpdateData(TRUE);
+    if (!pane->m_criteria.resultsInViewer)
+        ClickCheck(*pane, IDC_ACTJOBPANE_RESULTS_DV);
+    ASSERT_FALSE(HasFatalFailure());
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    CVantrelDataView* view = LoadedDataView(LoadedViewerWindow());
+    ASSERT_NE(view, nullptr);
+    const int column = view->GetManager() ? view->GetManager()->FindColumn("JOB_NAME") : -1;
+    ASSERT_GE(column, 0);
+    QAbstractItemModel& model = *Model(*view);
+    int reportRow = -1;
+    for (int i = 0; i < model.rowCount() && reportRow < 0; ++i)
+        if (model.data(model.index(i, column), Qt::DisplayRole).toString().trimmed() == slashed.Q())
+            reportRow = i;
+    ASSERT_GE(reportRow, 0) << slashed.GetString() << " is listed in the report";
+
+    // The row's Active job options → Properties...: the sheet on the job.
+    ListCtrlView* table = Table(*view);
+    ASSERT_NE(table, nullptr);
+    table->scrollTo(model.index(reportRow, 0));
+    ASSERT_TRUE(ReportWindowHostSuite::ChooseFromRowMenu(
+        *table, "Active job options", [](QAction* action) { return action->text().remove('&') == "Properties..."; },
+        nullptr, reportRow));
+    CActiveJobSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* job = dynamic_cast<CActiveJobSheet*>(open);
+                    job && job->GetSafeHwnd() && job->m_strJobNumber == number)
+                    sheet = job;
+            return sheet != nullptr;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
     ShowDetails(*sheet);
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(sheet->IsGeneralInfoLoaded()) << sheet->m_strLastError.GetString();
+    const HWND sheetHandle = sheet->GetSafeHwnd();
 
-    ASSERT_EQ(Control("endjob " + qualified.ToStdString()), "ok");
+    // The explorer's row of the job: End job..., the question answered OK; the host ends it.
+    const int row = ListedJobRow(qualified);
+    ASSERT_GE(row, 0);
+    CString command;
+    CString answer;
+    EXPECT_TRUE(DeleteRowFromMenu(row, command, answer)) << answer.GetString();
+    EXPECT_EQ(command, CFolderJob::EndJobCommand(qualified, false));
     CVantrelRPCMgr::Disconnect(kSystem, 7, FALSE);
-    ClickRefresh(sheet->m_pageDetails);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(PumpUntil([&] { return !sheet->m_pageDetails.IsWorkerRunning(); }, 30000));
-    EXPECT_NE(MessageOf(sheet->m_pageDetails).Find("CPF3C53"), -1) << MessageOf(sheet->m_pageDetails).GetString();
-    EXPECT_FALSE(sheet->IsGeneralInfoLoaded());
-    // Again: the job stays ended, the sheet unloaded.
-    ClickRefresh(sheet->m_pageDetails);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(PumpUntil([&] { return !sheet->m_pageDetails.IsWorkerRunning(); }, 30000));
-    EXPECT_FALSE(sheet->IsGeneralInfoLoaded());
-    EXPECT_NE(MessageOf(sheet->m_pageDetails).Find("CPF3C53"), -1) << MessageOf(sheet->m_pageDetails).GetString();
+    // The list shows the job's end; the report's sheet stays up.
+    EXPECT_TRUE(RefreshedUntil(
+        [&]
+        {
+            for (CFolder* shown : m_list->GetFolderArray())
+                if (auto* job = dynamic_cast<CFolderJob*>(shown); job && job->GetJobNumber().Trim() == number)
+                    return false;
+            return RowsSettled();
+        }));
+    ASSERT_TRUE(IsWindow(sheetHandle)) << "the explorer's refresh closed a sheet it did not open";
+
+    // Refreshed twice: the host's message each time, and the sheet stays unloaded.
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        SCOPED_TRACE(pass);
+        ClickRefresh(sheet->m_pageDetails);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(PumpUntil([&] { return !sheet->m_pageDetails.IsWorkerRunning(); }, 30000));
+        EXPECT_NE(MessageOf(sheet->m_pageDetails).Find("CPF3C53"), -1) << MessageOf(sheet->m_pageDetails).GetString();
+        EXPECT_FALSE(sheet->IsGeneralInfoLoaded());
+    }
 }
 
 // The sheet's window closed while the details page's worker waits for the host: the sheet goes

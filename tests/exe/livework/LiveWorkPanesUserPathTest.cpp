@@ -70,7 +70,6 @@ constexpr UINT kSpoolFilesCommand = 37528;
 constexpr UINT kTablesCommand = 37129;
 constexpr UINT kObjectsCommand = 37075;
 constexpr UINT kLinksCommand = 37081;
-constexpr UINT kActiveJobsCommand = 37088;
 
 class LiveWorkPanesUserPathTest : public SystemPaneUserPath
 {
@@ -86,39 +85,8 @@ protected:
         CVantrelPreferences::SetInt(SpoolFileKeys::kLast24, 1, TRUE);
         SystemPaneUserPath::SetUp();
     }
-    CVantrelWRKACTJOBPane* ShowJobsPane()
-    {
-        return ShowPaneFromViewMenu<CVantrelWRKACTJOBPane>(kActiveJobsCommand, &CMainFrame::m_activeJobsPane);
-    }
-    // The main window up with a component window, the jobs pane shown from the View menu and the
-    // demo host chosen in it; null, with the failure noted, else.
-    CVantrelWRKACTJOBPane* OpenJobsPane()
-    {
-        LaunchComponentWindow();
-        CVantrelWRKACTJOBPane* pane = HasFatalFailure() ? nullptr : ShowJobsPane();
-        if (pane)
-            ChooseSystem(*pane);
-        return pane && !HasFatalFailure() ? pane : nullptr;
-    }
-    // The entry of the pane's drop-down list chosen by the keyboard, as a user does.
-    static void Choose(CWnd& pane, int id, const QString& entry)
-    {
-        auto* box = qobject_cast<QComboBox*>(pane.GetDlgItem(id)->GetWidget());
-        ASSERT_NE(box, nullptr);
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Home);
-        for (int i = 0; i < box->count() && box->currentText() != entry; ++i)
-            QTest::keyClick(box, Qt::Key_Down);
-        ASSERT_EQ(box->currentText(), entry);
-    }
     static bool Shown(CWnd& pane, int id) { return pane.GetDlgItem(id)->IsWindowVisible() != FALSE; }
     static bool Enabled(CWnd& pane, int id) { return pane.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
-    static void ClickCheck(CWnd& pane, int id)
-    {
-        auto* box = qobject_cast<QCheckBox*>(pane.GetDlgItem(id)->GetWidget());
-        ASSERT_NE(box, nullptr);
-        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
-    }
     // The names of the host's active jobs the job name filter takes, each once.
     QStringList HostJobs(const CString& nameFilter)
     {
@@ -153,15 +121,9 @@ protected:
     {
         return ShowPaneFromViewMenu<CVantrelWRKOUTQPane>(kOutputQueuesCommand, &CVantrelAppWnd::m_OutputQueuesPane);
     }
-    // The main window up with a component window, the queues pane shown from the View menu and
-    // the demo host chosen in it; null, with the failure noted, else.
     CVantrelWRKOUTQPane* OpenQueuesPane()
     {
-        LaunchComponentWindow();
-        CVantrelWRKOUTQPane* pane = HasFatalFailure() ? nullptr : ShowQueuesPane();
-        if (pane)
-            ChooseSystem(*pane);
-        return pane && !HasFatalFailure() ? pane : nullptr;
+        return OpenPaneFromViewMenu<CVantrelWRKOUTQPane>(kOutputQueuesCommand, &CVantrelAppWnd::m_OutputQueuesPane);
     }
     QStringList HostQueues(const CString& condition)
     {
