@@ -226,11 +226,14 @@ TEST_F(SaveFileTransferRunTest, BadNamesAreRefusedBeforeAnythingRuns)
 }
 
 // Every command line of a running pscp, read from /proc while the transfer lasts.
+// Only the lines of this case's own copies count: other test processes may run pscp too,
+// so a line must name the case's port ("-P <port> ").
 class PscpCommandLines
 {
 public:
-    PscpCommandLines()
-        : m_watch(
+    explicit PscpCommandLines(const CString& port)
+        : m_mark(QByteArray("-P ") + port.ToStdString().c_str() + ' '),
+          m_watch(
               [this]
               {
                   while (!m_done)
@@ -240,7 +243,7 @@ public:
                           if (!pid.front().isDigit() || !file.open(QIODevice::ReadOnly))
                               continue;
                           const QByteArray line = file.readAll().replace('\0', ' ');
-                          if (line.startsWith("pscp ") || line.contains("/pscp "))
+                          if ((line.startsWith("pscp ") || line.contains("/pscp ")) && line.contains(m_mark))
                               m_lines.insert(line);
                       }
               })
@@ -254,6 +257,7 @@ public:
     }
 
 private:
+    const QByteArray m_mark;
     std::atomic<bool> m_done{false};
     std::set<QByteArray> m_lines;
     std::thread m_watch;
@@ -309,7 +313,7 @@ TEST_F(SaveFileTransferSshTest, PscpByThePeersKeyCarriesTheSaveFileToItsLibrary)
     CVantrelPreferences::SetConnectionString("localhost", "SSHKeyFile", CString(s_server->UserKeyFile()));
     const QString library = s_root->filePath(QStringLiteral("ifs/QSYS.LIB/QZKMINSTBA.LIB"));
     ASSERT_TRUE(QDir().mkpath(library));
-    PscpCommandLines watch;
+    PscpCommandLines watch(m_request.portText);
     const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
     const std::set<QByteArray> lines = watch.Stop();
     EXPECT_TRUE(result.ok) << result.text.ToStdString();
@@ -338,7 +342,7 @@ TEST_F(SaveFileTransferSshTest, PscpByPasswordKeepsItOffTheCommandLineAndFailsWi
     m_request.method = "SSH (PSCP.exe)";
     // The server's own key is pinned: only its refusal of the password is left.
     CVantrelPreferences::SetConnectionString("localhost", "SSHHostKey", CString(s_server->HostKeyFingerprint()));
-    PscpCommandLines watch;
+    PscpCommandLines watch(m_request.portText);
     const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
     const std::set<QByteArray> lines = watch.Stop();
     EXPECT_FALSE(result.ok);

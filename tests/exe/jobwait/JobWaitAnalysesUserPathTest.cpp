@@ -644,15 +644,25 @@ TEST_F(JobWaitAnalysesUserPathTest, TheWaitSituationsOfALibraryAreItsCollections
         EXPECT_EQ(row.GetValueByName("SQLTBL"), tables[i]);
         EXPECT_FALSE(row.GetValueByName("STATUS").IsEmpty()) << "the collection's status from its cache flags";
     }
-    LookupRows count;
-    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM VKDATA1/" + tables.front(), {}, 10,
-                                            m_window.get(), count));
-    CVantrelSQLChildWnd* window = OpenListedReport(rows.front()->GetValue(0));
+    // A table that holds situations opens its rows (the summarised collection's is empty).
+    size_t filled = rows.size();
+    CString count;
+    for (size_t i = 0; i < rows.size() && filled == rows.size(); ++i)
+    {
+        LookupRows counted;
+        ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM VKDATA1/" + tables[i], {}, 10,
+                                                m_window.get(), counted));
+        count = CString(counted.Value(0, "N")).Trim();
+        if (count != "0")
+            filled = i;
+    }
+    ASSERT_LT(filled, rows.size()) << "a situation table holds rows";
+    CVantrelSQLChildWnd* window = OpenListedReport(rows[filled]->GetValue(0));
     ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
-    EXPECT_NE(view->GetDefinition()->m_strSQL.Find("VKDATA1/" + tables.front()), -1)
+    EXPECT_NE(view->GetDefinition()->m_strSQL.Find("VKDATA1/" + tables[filled]), -1)
         << view->GetDefinition()->m_strSQL.GetString();
-    EXPECT_EQ(QString::number(Model(*view)->rowCount()), CString(count.Value(0, "N")).Trim().Q());
+    EXPECT_EQ(QString::number(Model(*view)->rowCount()), count.Q());
     window->DestroyWindow();
 }

@@ -183,6 +183,38 @@ protected:
             << "offered " << states.enabled[ID_PEX_DELETE_ALL_COLLECTIONS] << ", bar "
             << m_window->GetMsgBar().GetMessageText().GetString();
     }
+    // Pexlab's SQL tables (the library's first row, named by the library) → the analysis, by
+    // clicks in the tree; the trace collections its list shows once they are in.
+    std::vector<CPexCollection*> PexlabAnalysisRows(const QString& analysis)
+    {
+        std::vector<CPexCollection*> tables;
+        const std::vector<QString> library = {"Gavrex", "Libraries", "Pexlab"};
+        Open({"Gavrex"});
+        Open({"Gavrex", "Libraries"});
+        EXPECT_TRUE(PumpUntil([&] { return Find(library) != nullptr; }, 30000));
+        Open(library);
+        std::vector<QString> path = library;
+        path.push_back("PEXLAB");
+        EXPECT_TRUE(PumpUntil([&] { return Find(path) != nullptr; }, 30000));
+        Open(path);
+        path.push_back(analysis);
+        EXPECT_TRUE(PumpUntil([&] { return Find(path) != nullptr; }, 30000)) << Logged().right(2000).toStdString();
+        Open(path, false);
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                tables.clear();
+                if (!dynamic_cast<CFolderAnalysisOutput*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* table = dynamic_cast<CPexCollection*>(folder))
+                        tables.push_back(table);
+                return !tables.empty();
+            },
+            30000))
+            << Logged().right(3000).toStdString();
+        return tables;
+    }
     // The trace library Pexlab opened from the tree, and its collection of the name in the list.
     CPexCollection* PexlabCollection(const char* name)
     {
@@ -2053,34 +2085,8 @@ TEST_F(TraceUserPathTest, ALibrarysTraceSummaryListsTheHostsTableAndItsRowOpensT
     ASSERT_GT(rows, 0);
     const CString name = text.IsEmpty() ? CString("QAZKMGVS_TRACE1") : CString(text).TrimLeft();
 
-    Open({"Gavrex"});
-    Open({"Gavrex", "Libraries"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
-    Open({"Gavrex", "Libraries", "Pexlab"});
-    // The library's first row is its SQL tables, named by the library.
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab", "PEXLAB"}) != nullptr; }, 30000));
-    Open({"Gavrex", "Libraries", "Pexlab", "PEXLAB"});
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            return Find({"Gavrex", "Libraries", "Pexlab", "PEXLAB", "Trace summary"});
-        },
-        30000))
-        << Logged().right(2000).toStdString();
-    Open({"Gavrex", "Libraries", "Pexlab", "PEXLAB", "Trace summary"}, false);
-    std::vector<CPexCollection*> tables;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            tables.clear();
-            if (!dynamic_cast<CFolderAnalysisOutput*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                return false;
-            for (CFolder* folder : m_list->GetFolderArray())
-                if (auto* table = dynamic_cast<CPexCollection*>(folder))
-                    tables.push_back(table);
-            return !tables.empty();
-        },
-        30000))
-        << Logged().right(3000).toStdString();
+    const std::vector<CPexCollection*> tables = PexlabAnalysisRows("Trace summary");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables.front()->GetValue(0), name);
     EXPECT_TRUE(tables.front()->m_bSQLTable);
@@ -2106,30 +2112,8 @@ TEST_F(TraceUserPathTest, ALibrarysStatisticsHierarchyListsTheStatisticsTraceOve
         return;
     const int rows = TextToInt(HostValue("SELECT COUNT(*) AS N FROM PEXLAB/PEXSTATSHIER_STATHIER_PGM", "N"));
     ASSERT_GT(rows, 0);
-    Open({"Gavrex"});
-    Open({"Gavrex", "Libraries"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
-    Open({"Gavrex", "Libraries", "Pexlab"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab", "PEXLAB"}) != nullptr; }, 30000));
-    Open({"Gavrex", "Libraries", "Pexlab", "PEXLAB"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab", "PEXLAB", "Statistics hierarchy"}); },
-                          30000))
-        << Logged().right(2000).toStdString();
-    Open({"Gavrex", "Libraries", "Pexlab", "PEXLAB", "Statistics hierarchy"}, false);
-    std::vector<CPexCollection*> tables;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            tables.clear();
-            if (!dynamic_cast<CFolderAnalysisOutput*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                return false;
-            for (CFolder* folder : m_list->GetFolderArray())
-                if (auto* table = dynamic_cast<CPexCollection*>(folder))
-                    tables.push_back(table);
-            return !tables.empty();
-        },
-        30000))
-        << Logged().right(3000).toStdString();
+    const std::vector<CPexCollection*> tables = PexlabAnalysisRows("Statistics hierarchy");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(tables.size(), 1u);
     CPexCollection& table = *tables.front();
     EXPECT_EQ(table.GetCollectionName(), "STATHIER");
