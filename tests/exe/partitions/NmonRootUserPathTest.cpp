@@ -1043,6 +1043,16 @@ TEST_F(DiskMappingUserPathTest, AManagerWithoutTheUsersKeyGetsItThroughTheKeyToo
     Run("MKDIR DIR('/home/TESTUSER')");
     m_window->m_questions.clear();
     CRemoteCommandQueue::Install().Clear();
+    // Another job reads the mapping table: the batch run waits for it before rebuilding it.
+    Run("QSYS/RUNSQL SQL('DROP TABLE NMON/QAZKMCORR_MAP4') COMMIT(*NONE)");
+    ASSERT_EQ(Run("QSYS/RUNSQL SQL('CREATE TABLE NMON/QAZKMCORR_MAP4 (TEMP CHAR(1))') COMMIT(*NONE)"), 0);
+    const CString reader = "OBJ((NMON/" +
+                           HostValue("SELECT SYSTEM_TABLE_NAME AS S FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' "
+                                     "AND TABLE_NAME = 'QAZKMCORR_MAP4'",
+                                     "S")
+                               .Trim() +
+                           " *FILE *SHRRD))";
+    ASSERT_EQ(Run("QSYS/ALCOBJ " + reader), 0);
 
     // The picker of the key step lists the managers; then the sign-on to the one chosen.
     int listed = -1;
@@ -1088,6 +1098,61 @@ TEST_F(DiskMappingUserPathTest, AManagerWithoutTheUsersKeyGetsItThroughTheKeyToo
     EXPECT_EQ(queued[0].Left(40), CString("CHGDTAARA DTAARA(QZKMGUI/DISKMAPCMD) VAL"));
     EXPECT_EQ(queued[1].Left(48), CString("QSYS/SBMJOB CMD(CALL PGM(QZKMGUI/QZKMESRUNC) PAR"));
     EXPECT_GE(queued[1].Find("''usrspc'' ''QZKMGUI/T"), 0) << queued[1].Q().toStdString();
+
+    // The submitted run: the mappings folder shows it in progress while it waits for the
+    // table; once it has ended, its job's status, and the table holds a row for each of the
+    // host's units the Pellor serves.
+    EXPECT_EQ(DrainedQueue(), (std::vector<bool>{true, true}));
+    const int folderRow = RowNamed("Pellor disk mappings ");
+    ASSERT_GE(folderRow, 0);
+    CListCtrl& list = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(list, folderRow);
+    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(list, folderRow));
+    const auto statusOfMap4 = [&]
+    {
+        for (CFolderPellorMapping* mapping : Listed<CFolderPellorMapping>())
+            if (mapping->GetValue(0) == "QAZKMCORR_MAP4")
+                return mapping->GetValueByName("STATUS");
+        return CString();
+    };
+    CString status;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!m_list->IsListBusy())
+            {
+                status = statusOfMap4();
+                if (status == "In progress - creating SQL table")
+                    return true;
+                QTest::keyClick(ListRowMouse::Table(list), Qt::Key_F5);
+            }
+            return false;
+        },
+        60000))
+        << status.Q().toStdString();
+    ASSERT_EQ(Run("QSYS/DLCOBJ " + reader), 0);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!m_list->IsListBusy())
+            {
+                status = statusOfMap4();
+                if (status == "*OUTQ")
+                    return true;
+                QTest::keyClick(ListRowMouse::Table(list), Qt::Key_F5);
+            }
+            return false;
+        },
+        60000))
+        << status.Q().toStdString();
+    // The Pellor's four disks of this host, matched by serial; its disk of another partition is not.
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM NMON/QAZKMCORR_MAP4", "N"), CString("4"));
+    EXPECT_EQ(HostValue("SELECT VIOSDISK || ' ' || VIOSNAME || ' ' || DSTYPE AS V FROM NMON/QAZKMCORR_MAP4 WHERE "
+                        "HOSTDISK = 'DD003'",
+                        "V"),
+              CString("hdisk4 VIOS1 59E0"));
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM NMON/QAZKMCORR_MAP4 WHERE VIOSDISK = 'hdisk6'", "N"), CString("0"));
     QFile::remove(ManagersFile());
 }
 
