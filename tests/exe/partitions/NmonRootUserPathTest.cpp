@@ -1116,36 +1116,26 @@ TEST_F(DiskMappingUserPathTest, AManagerWithoutTheUsersKeyGetsItThroughTheKeyToo
                 return mapping->GetValueByName("STATUS");
         return CString();
     };
+    // The folder read again (F5) until the mapping shows the status.
     CString status;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (!m_list->IsListBusy())
+    const auto showsStatus = [&](const char* expected)
+    {
+        return PumpUntil(
+            [&]
             {
+                if (m_list->IsListBusy())
+                    return false;
                 status = statusOfMap4();
-                if (status == "In progress - creating SQL table")
+                if (status == expected)
                     return true;
                 QTest::keyClick(ListRowMouse::Table(list), Qt::Key_F5);
-            }
-            return false;
-        },
-        60000))
-        << status.Q().toStdString();
+                return false;
+            },
+            60000);
+    };
+    ASSERT_TRUE(showsStatus("In progress - creating SQL table")) << status.Q().toStdString();
     ASSERT_EQ(Run("QSYS/DLCOBJ " + reader), 0);
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (!m_list->IsListBusy())
-            {
-                status = statusOfMap4();
-                if (status == "*OUTQ")
-                    return true;
-                QTest::keyClick(ListRowMouse::Table(list), Qt::Key_F5);
-            }
-            return false;
-        },
-        60000))
-        << status.Q().toStdString();
+    ASSERT_TRUE(showsStatus("*OUTQ")) << status.Q().toStdString();
     // The Pellor's four disks of this host, matched by serial; its disk of another partition is not.
     EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM NMON/QAZKMCORR_MAP4", "N"), CString("4"));
     EXPECT_EQ(HostValue("SELECT VIOSDISK || ' ' || VIOSNAME || ' ' || DSTYPE AS V FROM NMON/QAZKMCORR_MAP4 WHERE "
