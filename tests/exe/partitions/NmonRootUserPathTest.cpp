@@ -974,6 +974,18 @@ TEST_F(DiskMappingUserPathTest, TheCorrelationsPreparationRunsAnswerFromTheUsers
                   .Trim(),
               CString("CALL PGM(QZKMGUI/QZKMESCORR) PARM('prep' 'login' 'hscroot' 'tovk1' 'NMON/QAZKMCORR_MAP1')"));
 
+    // The batch run refuses another form of the call; with the right one it names its job on
+    // the table, then ends for want of a manager to ask.
+    Run("QSYS/RUNSQL SQL('DROP TABLE NMON/QAZKMCORR_MAP1') COMMIT(*NONE)");
+    ASSERT_EQ(Run("QSYS/RUNSQL SQL('CREATE TABLE NMON/QAZKMCORR_MAP1 (TEMP CHAR(1))') COMMIT(*NONE)"), 0);
+    const CString comment = "SELECT LONG_COMMENT AS C FROM QSYS2/SYSTABLES WHERE TABLE_NAME = 'QAZKMCORR_MAP1'";
+    const CString batchRun = "CALL PGM(QZKMGUI/QZKMESRUNC) PARM('CALL PGM(QZKMGUI/QZKMESCORR) PARM(''%s'' "
+                             "''NMON/QAZKMCORR_MAP1'')' 'T000000001QZKMGUI   ' 'QAZKMCORR_MAP1' 'NMON')";
+    EXPECT_NE(Run(CString::Formatted(batchRun, "prep")), 0);
+    EXPECT_EQ(HostValue(comment, "C").Trim(), CString());
+    EXPECT_NE(Run(CString::Formatted(batchRun, "usrspc'' ''QZKMGUI/T000000001")), 0);
+    EXPECT_EQ(HostValue(comment, "C").Mid(26).TrimRight(), CString("T000000001QZKMGUI")) << "its progress space";
+
     // Without the Unicode components nothing runs.
     ASSERT_EQ(Run("DLTLIB LIB(QICU)"), 0);
     const int before = ProgramCalls("QZKMESCORR");
