@@ -11,6 +11,7 @@
 #include "HostBytes.h"
 #include "HostCatalog.h"
 #include "HostJob.h"
+#include "HostObjectTable.h"
 #include "HostProfiles.h"
 #include "HostProgramTable.h"
 #include "HostSoftware.h"
@@ -606,11 +607,12 @@ CommandOutcome RunCorrelation(ProgramCall& call)
     const std::vector<HostDiskUnit> units = StorageCatalog::DiskUnits(store);
     const int32_t total = static_cast<int32_t>(units.size());
     int32_t done = 0;
+    int mapped = 0;
     for (const HostDiskUnit& unit : units)
     {
         Progress(space, kPhaseRows, total, done);
         for (const MappedDisk& disk : served)
-            if (!unit.serial.empty() && disk.udid.find(unit.serial) != std::string::npos &&
+            if (!unit.serial.empty() && disk.udid.find(unit.serial) != std::string::npos && ++mapped &&
                 !sql("INSERT INTO " + target + " VALUES(" + SqlLiteral(unit.resource) + ", " + SqlLiteral(disk.pellor) + ", " +
                      SqlLiteral(disk.disk) + ", " + SqlLiteral(disk.pvid) + ", " + SqlLiteral(unit.resource) + ", " +
                      SqlLiteral(std::to_string(unit.asp)) + ", " + SqlLiteral(unit.type) + ", " + SqlLiteral(disk.location) + ")")
@@ -619,6 +621,19 @@ CommandOutcome RunCorrelation(ProgramCall& call)
         ++done;
     }
     Progress(space, kPhaseComplete, total, done);
+
+    // The run's report in the user's home, with the command it was saved as for a rerun.
+    CorrelationReport report;
+    report.Add("Disk mapping run for table " + target + ": " + std::to_string(mapped) + " virtual disks of " +
+               std::to_string(served.size()) + " matched to " + std::to_string(total) + " disk units.");
+    const std::string saved = "OBJ((QZKMGUI/DISKMAPCMD *DTAARA *SHRRD))";
+    if (commands.Run("QSYS/ALCOBJ " + saved + " WAIT(60)").ok)
+    {
+        if (const auto area = HostObjectTable::FindDataArea(store, "QZKMGUI", "DISKMAPCMD"))
+            report.Add("Saved command: " + HostBytes::TrimRight(area->value));
+        commands.Run("QSYS/DLCOBJ " + saved);
+    }
+    report.Write(localHome);
     return {};
 }
 } // namespace

@@ -1112,8 +1112,8 @@ TEST_F(DiskMappingUserPathTest, AManagerWithoutTheUsersKeyGetsItThroughTheKeyToo
     EXPECT_GE(queued[1].Find("''usrspc'' ''QZKMGUI/T"), 0) << queued[1].Q().toStdString();
 
     // The submitted run: the mappings folder shows it in progress while it waits for the
-    // table; once it has ended, its job's status, and the table holds a row for each of the
-    // host's units the Pellor serves.
+    // table, complete once its rows are in, and its job's status once it has ended; the
+    // table holds a row for each of the host's units the Pellor serves.
     EXPECT_EQ(DrainedQueue(), (std::vector<bool>{true, true}));
     const int folderRow = RowNamed("Pellor disk mappings ");
     ASSERT_GE(folderRow, 0);
@@ -1145,9 +1145,19 @@ TEST_F(DiskMappingUserPathTest, AManagerWithoutTheUsersKeyGetsItThroughTheKeyToo
             },
             60000);
     };
+    // The run's report reads the saved command last: held, it keeps the finished job active.
+    const CString savedCommand = "OBJ((QZKMGUI/DISKMAPCMD *DTAARA *EXCL))";
+    ASSERT_EQ(Run("QSYS/ALCOBJ " + savedCommand), 0);
     ASSERT_TRUE(showsStatus("In progress - creating SQL table")) << status.Q().toStdString();
     ASSERT_EQ(Run("QSYS/DLCOBJ " + reader), 0);
+    ASSERT_TRUE(showsStatus("Complete")) << status.Q().toStdString();
+    ASSERT_EQ(Run("QSYS/DLCOBJ " + savedCommand), 0);
     ASSERT_TRUE(showsStatus("*OUTQ")) << status.Q().toStdString();
+    QFile report(s_host->IfsDirectory() + "/home/TESTUSER/vantrel-diskmapping.txt");
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QByteArray reported = report.readAll();
+    EXPECT_TRUE(reported.contains(": 4 virtual disks of 5 matched to ")) << reported.constData();
+    EXPECT_TRUE(reported.contains("Saved command: QSYS/SBMJOB CMD(CALL PGM(QZKMGUI/QZKMESRUNC)"));
     // The Pellor's four disks of this host, matched by serial; its disk of another partition is not.
     EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM NMON/QAZKMCORR_MAP4", "N"), CString("4"));
     EXPECT_EQ(HostValue("SELECT VIOSDISK || ' ' || VIOSNAME || ' ' || DSTYPE AS V FROM NMON/QAZKMCORR_MAP4 WHERE "
