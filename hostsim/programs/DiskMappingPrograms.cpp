@@ -17,9 +17,9 @@
 #include "HostSoftware.h"
 #include "HostStore.h"
 #include "HostUserSpaces.h"
-#include "StorageCatalog.h"
 #include "ProgramCall.h"
 #include "QshInterpreter.h"
+#include "StorageCatalog.h"
 
 #include <cctype>
 #include <map>
@@ -259,8 +259,7 @@ bool PinHostKey(const SystemManager& manager, const std::string& knownHosts, con
 
 // Whether the manager takes the user's key for its user: one listing over OpenSSH.
 bool SignsOn(const SystemManager& manager, const std::string& user, const std::string& key,
-             const std::string& knownHosts, std::string& answer,
-             const std::string& command = "lssyscfg -r sys -F name")
+             const std::string& knownHosts, std::string& answer, const std::string& command = "lssyscfg -r sys -F name")
 {
     return RunTool({"ssh", "-F", "/dev/null", "-T", "-i", key, "-p", manager.port, "-o", "BatchMode=yes", "-o",
                     "IdentitiesOnly=yes", "-o", "PasswordAuthentication=no", "-o", "UserKnownHostsFile=" + knownHosts,
@@ -534,15 +533,17 @@ CommandOutcome RunCorrelation(ProgramCall& call)
     const std::string comment = padded + user + job.number + spaceName + "QZKMGUI   ";
     const auto sql = [&](const std::string& statement)
     { return commands.Run("QSYS/RUNSQL SQL(" + SqlLiteral(statement) + ") COMMIT(*NONE) NAMING(*SYS)"); };
-    if (const CommandOutcome described = sql("COMMENT ON TABLE " + target + " IS " + SqlLiteral(comment)); !described.ok)
-        return EscapeOutcome("CPF9898", {"Could not fetch a row from the SQL Table."});
+    if (const CommandOutcome described = sql("COMMENT ON TABLE " + target + " IS " + SqlLiteral(comment));
+        !described.ok)
+        return EscapeOutcome("CPF9898", {"Could not create the SQL Table."});
 
     // The managers the preparation reached, with the user's key and their pinned host keys.
     const std::string home = HostProfiles::HomeDirectory(store, CurrentUser(job));
     std::string localHome;
     std::string error;
     if (home.empty() || !QshInterpreter(store.IfsRoot()).LocalPath(home, localHome, error))
-        return EscapeOutcome("CPF9898", {"Could not get information on the user's home directory from the user's profile."});
+        return EscapeOutcome("CPF9898",
+                             {"Could not get information on the user's home directory from the user's profile."});
     const std::string key = localHome + "/.ssh/id_rsa";
     std::vector<MappedDisk> served;
     bool reached = false;
@@ -589,7 +590,8 @@ CommandOutcome RunCorrelation(ProgramCall& call)
 
     // The table is rebuilt once no other job uses it.
     Progress(space, kPhaseTable, 0, 0);
-    const std::string locked = "OBJ((" + library + "/" + HostCatalog::SystemNameOf(job.db, library, table) + " *FILE *EXCL))";
+    const std::string locked =
+        "OBJ((" + library + "/" + HostCatalog::SystemNameOf(job.db, library, table) + " *FILE *EXCL))";
     if (const CommandOutcome held = commands.Run("QSYS/ALCOBJ " + locked + " WAIT(60)"); !held.ok)
         return held;
     const bool rebuilt =
@@ -613,9 +615,10 @@ CommandOutcome RunCorrelation(ProgramCall& call)
         Progress(space, kPhaseRows, total, done);
         for (const MappedDisk& disk : served)
             if (!unit.serial.empty() && disk.udid.find(unit.serial) != std::string::npos && ++mapped &&
-                !sql("INSERT INTO " + target + " VALUES(" + SqlLiteral(unit.resource) + ", " + SqlLiteral(disk.pellor) + ", " +
-                     SqlLiteral(disk.disk) + ", " + SqlLiteral(disk.pvid) + ", " + SqlLiteral(unit.resource) + ", " +
-                     SqlLiteral(std::to_string(unit.asp)) + ", " + SqlLiteral(unit.type) + ", " + SqlLiteral(disk.location) + ")")
+                !sql("INSERT INTO " + target + " VALUES(" + SqlLiteral(unit.resource) + ", " + SqlLiteral(disk.pellor) +
+                     ", " + SqlLiteral(disk.disk) + ", " + SqlLiteral(disk.pvid) + ", " + SqlLiteral(unit.resource) +
+                     ", " + SqlLiteral(std::to_string(unit.asp)) + ", " + SqlLiteral(unit.type) + ", " +
+                     SqlLiteral(disk.location) + ")")
                      .ok)
                 return EscapeOutcome("CPF9898", {"Could not insert a row into the SQL Table."});
         ++done;

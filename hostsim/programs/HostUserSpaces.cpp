@@ -77,7 +77,8 @@ bool CopyPermanent(const std::string& qualified, HostUserSpace& copy)
 {
     std::string padded = qualified;
     padded.resize(20, ' ');
-    const std::string key = HostBytes::TrimRight(padded.substr(10, 10)) + "/" + HostBytes::TrimRight(padded.substr(0, 10));
+    const std::string key =
+        HostBytes::TrimRight(padded.substr(10, 10)) + "/" + HostBytes::TrimRight(padded.substr(0, 10));
     const std::lock_guard<std::mutex> hold(g_permanentLock);
     const auto found = g_permanent.find(key);
     if (found == g_permanent.end())

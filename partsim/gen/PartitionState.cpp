@@ -94,8 +94,8 @@ std::vector<PellorDisk> ReadDisks(const fs::path& state, const std::string& name
         if (fields.size() < 7)
             continue;
         fields.resize(8);
-        disks.push_back({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5],
-                         std::atoi(fields[6].c_str()), fields[7]});
+        disks.push_back({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], std::atoi(fields[6].c_str()),
+                         fields[7]});
     }
     return disks;
 }

@@ -37,10 +37,10 @@ struct PellorDisk
     std::string name; // hdiskN
     std::string pvid;
     std::string volumeGroup; // "None" when in no group
-    std::string udid; // the unique device id, which holds the disk's serial
-    std::string adapter; // vhostN; empty when not mapped
-    std::string device; // the virtual target device
-    int clientId = 0; // the client partition's id
+    std::string udid;        // the unique device id, which holds the disk's serial
+    std::string adapter;     // vhostN; empty when not mapped
+    std::string device;      // the virtual target device
+    int clientId = 0;        // the client partition's id
     std::string location;
 };
 // The Pellor's disks (disks.txt of its state folder, one comma-separated line each).

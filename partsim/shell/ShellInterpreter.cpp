@@ -888,8 +888,9 @@ int ShellInterpreter::PellorDisks(const std::vector<ShellWord>& args, std::strin
         for (const PellorDisk& disk : disks)
         {
             const bool active = disk.volumeGroup != "None";
-            std::string line = pad(disk.name, 16) + pad(disk.pvid, 37) + pad(disk.volumeGroup, 17) +
-                               (unique ? pad(active ? "active" : "", 8) + disk.udid : std::string(active ? "active" : ""));
+            std::string line =
+                pad(disk.name, 16) + pad(disk.pvid, 37) + pad(disk.volumeGroup, 17) +
+                (unique ? pad(active ? "active" : "", 8) + disk.udid : std::string(active ? "active" : ""));
             while (!line.empty() && line.back() == ' ')
                 line.pop_back();
             output += line + "\n";
