@@ -4,16 +4,25 @@
 // /QIBM/UserData/Vantrel/SystemManagers, "host,type,address,port,host key pin,user". The
 // user's key pair is made in the IFS home (ssh-keygen); a manager whose host key matches
 // its pin is connected, and one that takes the user's key over OpenSSH lets the run go on.
+// The batch run (QZKMESRUNC) reads the managers' Pellor servers (lsmap, lspv) and fills the
+// mapping table with this host's disk units matched to their virtual disks by serial, its
+// progress in a permanent user space of QZKMGUI.
+#include "CommandInterpreter.h"
 #include "HostBytes.h"
+#include "HostCatalog.h"
 #include "HostJob.h"
+#include "HostObjectTable.h"
 #include "HostProfiles.h"
 #include "HostProgramTable.h"
 #include "HostSoftware.h"
 #include "HostStore.h"
+#include "HostUserSpaces.h"
 #include "ProgramCall.h"
 #include "QshInterpreter.h"
+#include "StorageCatalog.h"
 
 #include <cctype>
+#include <map>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -250,13 +259,13 @@ bool PinHostKey(const SystemManager& manager, const std::string& knownHosts, con
 
 // Whether the manager takes the user's key for its user: one listing over OpenSSH.
 bool SignsOn(const SystemManager& manager, const std::string& user, const std::string& key,
-             const std::string& knownHosts, std::string& answer)
+             const std::string& knownHosts, std::string& answer, const std::string& command = "lssyscfg -r sys -F name")
 {
     return RunTool({"ssh", "-F", "/dev/null", "-T", "-i", key, "-p", manager.port, "-o", "BatchMode=yes", "-o",
                     "IdentitiesOnly=yes", "-o", "PasswordAuthentication=no", "-o", "UserKnownHostsFile=" + knownHosts,
                     "-o", "GlobalKnownHostsFile=/dev/null", "-o", "StrictHostKeyChecking=yes", "-o",
                     "ConnectTimeout=10", "-o", "ServerAliveInterval=5", "-o", "ServerAliveCountMax=2", "-l", user,
-                    manager.address, "lssyscfg -r sys -F name"},
+                    manager.address, command},
                    answer) == 0;
 }
 
@@ -403,10 +412,238 @@ CommandOutcome CorrelateDisks(ProgramCall& call)
         HostBytes::PutInt32(call.Bytes(0), 0, rc);
     return {};
 }
+// The batch run's progress space: a text, the phase at 10, total and done counts at 12 and 16.
+constexpr char kPhaseInitializing = 0x10;
+constexpr char kPhaseRows = 0x20;
+constexpr char kPhaseTable = 0x30;
+constexpr char kPhaseComplete = static_cast<char>(0xFF);
+constexpr size_t kSpaceSize = 64;
+
+void Progress(const std::string& space, char phase, int32_t total, int32_t done)
+{
+    std::string bytes(10, ' ');
+    bytes.replace(0, 8, "DISKMAP ");
+    bytes += phase;
+    bytes += '\0';
+    bytes.append(8, '\0');
+    HostBytes::PutInt32(bytes, 12, total);
+    HostBytes::PutInt32(bytes, 16, done);
+    HostUserSpaces::WritePermanent("QZKMGUI", space, 0, bytes);
+}
+
+struct MappedDisk
+{
+    std::string pellor;
+    std::string disk;
+    std::string pvid;
+    std::string udid;
+    std::string location;
+};
+
+std::vector<std::string> Fields(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::stringstream split(line);
+    for (std::string word; split >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// The virtual disks a Pellor serves: lsmap's backing devices with lspv's ids.
+std::vector<MappedDisk> ParsePellorDisks(const std::string& pellor, const std::string& maps, const std::string& volumes)
+{
+    std::map<std::string, std::vector<std::string>> byName;
+    std::stringstream lines(volumes);
+    for (std::string line; std::getline(lines, line);)
+        if (const std::vector<std::string> words = Fields(line); words.size() >= 4 && words[0] != "NAME")
+            byName[words[0]] = words;
+    std::vector<MappedDisk> disks;
+    std::stringstream blocks(maps);
+    MappedDisk current;
+    for (std::string line; std::getline(blocks, line);)
+    {
+        const std::vector<std::string> words = Fields(line);
+        if (line.rfind("Backing device", 0) == 0 && words.size() == 3)
+            current.disk = words[2];
+        else if (line.rfind("Physloc", 0) == 0 && words.size() == 2 && !current.disk.empty())
+        {
+            current.location = words[1];
+            const auto volume = byName.find(current.disk);
+            if (volume != byName.end())
+            {
+                current.pellor = pellor;
+                current.pvid = volume->second[1];
+                current.udid = volume->second.back();
+                disks.push_back(current);
+            }
+            current = {};
+        }
+    }
+    return disks;
+}
+
+std::string SqlLiteral(const std::string& value)
+{
+    std::string text = "'";
+    for (const char c : value)
+        text += c == '\'' ? std::string("''") : std::string(1, c);
+    return text + "'";
+}
+
+// The disk mapping's batch run: the preparation's words with the progress space, the
+// system managers' Pellor servers asked for their virtual disks, and the mapping table
+// rebuilt with a row for each of this host's disk units that one of them serves.
+CommandOutcome RunCorrelation(ProgramCall& call)
+{
+    // Inner call (300), user space (20), table (128), library (10).
+    if (call.Count() != 4)
+        return call.WrongCount();
+    const std::string inner = call.Text(0);
+    const std::string qualifiedSpace = call.Text(1, 0, 20);
+    const std::string table = HostBytes::TrimRight(call.Text(2));
+    const std::string library = HostBytes::TrimRight(call.Text(3));
+    const std::string space = HostBytes::TrimRight(qualifiedSpace.substr(0, 10));
+    const size_t open = inner.find("PARM(");
+    const size_t close = inner.rfind(')');
+    std::vector<std::string> words;
+    if (open == std::string::npos || close == std::string::npos || close < open ||
+        !SplitQuotedWords(inner.substr(open + 5, close - open - 5), words))
+        return EscapeOutcome("CPF9898", {"Incorrect syntax specified on the call of the program."});
+    size_t at = words[0] == "verbose" ? 1 : 0;
+    if (words.size() < at + 3 || words[at] != "usrspc" || HostBytes::TrimRight(words[at + 1]) != "QZKMGUI/" + space ||
+        words.back() != library + "/" + table || !IsValidName(space) || !IsValidName(library) ||
+        table.rfind("QAZKMCORR_", 0) != 0)
+        return EscapeOutcome("CPF9898", {"Incorrect syntax specified on the call of the program."});
+    std::string managerHost;
+    if (words.size() == at + 6 && words[at + 2] == "login")
+        managerHost = words[at + 4];
+
+    HostJob& job = call.Job();
+    HostStore& store = call.Store();
+    HostUserSpaces::CreatePermanent("QZKMGUI", space, kSpaceSize, "Disk mapping progress");
+    Progress(space, kPhaseInitializing, 0, 0);
+    CommandInterpreter commands(job);
+    const std::string target = library + "/" + table;
+    std::string padded = HostBytes::TrimRight(job.name);
+    padded.resize(10, ' ');
+    std::string user = HostBytes::TrimRight(job.user);
+    user.resize(10, ' ');
+    std::string spaceName = space;
+    spaceName.resize(10, ' ');
+    const std::string comment = padded + user + job.number + spaceName + "QZKMGUI   ";
+    const auto sql = [&](const std::string& statement)
+    { return commands.Run("QSYS/RUNSQL SQL(" + SqlLiteral(statement) + ") COMMIT(*NONE) NAMING(*SYS)"); };
+    if (const CommandOutcome described = sql("COMMENT ON TABLE " + target + " IS " + SqlLiteral(comment));
+        !described.ok)
+        return EscapeOutcome("CPF9898", {"Could not create the SQL Table."});
+
+    // The managers the preparation reached, with the user's key and their pinned host keys.
+    const std::string home = HostProfiles::HomeDirectory(store, CurrentUser(job));
+    std::string localHome;
+    std::string error;
+    if (home.empty() || !QshInterpreter(store.IfsRoot()).LocalPath(home, localHome, error))
+        return EscapeOutcome("CPF9898",
+                             {"Could not get information on the user's home directory from the user's profile."});
+    const std::string key = localHome + "/.ssh/id_rsa";
+    std::vector<MappedDisk> served;
+    bool reached = false;
+    for (const SystemManager& manager : KnownManagers(store.IfsRoot()))
+    {
+        if (!managerHost.empty() && manager.host != managerHost)
+            continue;
+        const std::string knownHosts = localHome + "/QKVD/Vantrel/" + manager.host + ".known";
+        const auto ask = [&](const std::string& command, std::string& answer)
+        { return SignsOn(manager, manager.user, key, knownHosts, answer, command); };
+        std::string systems;
+        if (!ask("lssyscfg -r sys -F name", systems))
+            continue;
+        reached = true;
+        std::stringstream names(systems);
+        for (std::string system; std::getline(names, system);)
+        {
+            if (!IsPlainWord(system))
+                continue;
+            std::string partitions;
+            if (!ask("lssyscfg -r lpar -m " + system + " -F name,lpar_env,state", partitions))
+                continue;
+            std::stringstream rows(partitions);
+            for (std::string row; std::getline(rows, row);)
+            {
+                std::vector<std::string> fields;
+                std::stringstream split(row);
+                for (std::string field; std::getline(split, field, ',');)
+                    fields.push_back(field);
+                if (fields.size() != 3 || fields[1] != "pellorserver" || fields[2] != "Running" ||
+                    !IsPlainWord(fields[0]))
+                    continue;
+                std::string maps;
+                std::string volumes;
+                const std::string pellor = "viosvrcmd -m " + system + " -p " + fields[0] + " -c ";
+                if (ask(pellor + "\"lsmap -all\"", maps) && ask(pellor + "\"lspv -u\"", volumes))
+                    for (const MappedDisk& disk : ParsePellorDisks(fields[0], maps, volumes))
+                        served.push_back(disk);
+            }
+        }
+    }
+    if (!reached)
+        return EscapeOutcome("CPF9898", {"No active System manager could be found."});
+
+    // The table is rebuilt once no other job uses it.
+    Progress(space, kPhaseTable, 0, 0);
+    const std::string locked =
+        "OBJ((" + library + "/" + HostCatalog::SystemNameOf(job.db, library, table) + " *FILE *EXCL))";
+    if (const CommandOutcome held = commands.Run("QSYS/ALCOBJ " + locked + " WAIT(60)"); !held.ok)
+        return held;
+    const bool rebuilt =
+        sql("DROP TABLE " + target).ok &&
+        sql("CREATE TABLE " + target +
+            " (HOSTDISK VARCHAR(20), VIOSNAME VARCHAR(20), VIOSDISK VARCHAR(20), PVID VARCHAR(32), DSARM VARCHAR(10), "
+            "DSASP VARCHAR(10), DSTYPE VARCHAR(10), DSPATH VARCHAR(64))")
+            .ok &&
+        sql("LABEL ON TABLE " + target + " IS 'Pellor to Halvos disk mapping'").ok &&
+        sql("COMMENT ON TABLE " + target + " IS " + SqlLiteral(comment)).ok;
+    commands.Run("QSYS/DLCOBJ " + locked);
+    if (!rebuilt)
+        return EscapeOutcome("CPF9898", {"Could not create the SQL Table."});
+
+    const std::vector<HostDiskUnit> units = StorageCatalog::DiskUnits(store);
+    const int32_t total = static_cast<int32_t>(units.size());
+    int32_t done = 0;
+    int mapped = 0;
+    for (const HostDiskUnit& unit : units)
+    {
+        Progress(space, kPhaseRows, total, done);
+        for (const MappedDisk& disk : served)
+            if (!unit.serial.empty() && disk.udid.find(unit.serial) != std::string::npos && ++mapped &&
+                !sql("INSERT INTO " + target + " VALUES(" + SqlLiteral(unit.resource) + ", " + SqlLiteral(disk.pellor) +
+                     ", " + SqlLiteral(disk.disk) + ", " + SqlLiteral(disk.pvid) + ", " + SqlLiteral(unit.resource) +
+                     ", " + SqlLiteral(std::to_string(unit.asp)) + ", " + SqlLiteral(unit.type) + ", " +
+                     SqlLiteral(disk.location) + ")")
+                     .ok)
+                return EscapeOutcome("CPF9898", {"Could not insert a row into the SQL Table."});
+        ++done;
+    }
+    Progress(space, kPhaseComplete, total, done);
+
+    // The run's report in the user's home, with the command it was saved as for a rerun.
+    CorrelationReport report;
+    report.Add("Disk mapping run for table " + target + ": " + std::to_string(mapped) + " virtual disks of " +
+               std::to_string(served.size()) + " matched to " + std::to_string(total) + " disk units.");
+    const std::string saved = "OBJ((QZKMGUI/DISKMAPCMD *DTAARA *SHRRD))";
+    if (commands.Run("QSYS/ALCOBJ " + saved + " WAIT(60)").ok)
+    {
+        if (const auto area = HostObjectTable::FindDataArea(store, "QZKMGUI", "DISKMAPCMD"))
+            report.Add("Saved command: " + HostBytes::TrimRight(area->value));
+        commands.Run("QSYS/DLCOBJ " + saved);
+    }
+    report.Write(localHome);
+    return {};
+}
 } // namespace
 
 void RegisterDiskMappingPrograms(HostProgramTable& table)
 {
     table.AddProgram("QSYS", "QSYRUSRI", RetrieveUserInformation);
     table.AddProgram("QZKMGUI", "QZKMESCORR", CorrelateDisks);
+    table.AddProgram("QZKMGUI", "QZKMESRUNC", RunCorrelation);
 }

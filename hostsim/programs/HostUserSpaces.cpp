@@ -6,6 +6,8 @@
 #include "ProgramCall.h"
 
 #include <atomic>
+#include <map>
+#include <mutex>
 
 namespace
 {
@@ -44,6 +46,45 @@ CommandOutcome NotFound(ProgramCall& call, const std::string& qualified, size_t 
     padded.resize(20, ' ');
     return call.Error(errorIndex, "CPF9801",
                       {HostBytes::TrimRight(padded.substr(0, 10)), HostBytes::TrimRight(padded.substr(10))});
+}
+
+namespace
+{
+std::mutex g_permanentLock;
+std::map<std::string, HostUserSpace> g_permanent; // by LIBRARY/NAME
+} // namespace
+
+void CreatePermanent(const std::string& library, const std::string& name, size_t size, const std::string& text)
+{
+    HostUserSpace space;
+    space.bytes.assign(size, '\0');
+    space.text = text;
+    const std::lock_guard<std::mutex> hold(g_permanentLock);
+    g_permanent[library + "/" + name] = std::move(space);
+}
+
+bool WritePermanent(const std::string& library, const std::string& name, size_t offset, const std::string& bytes)
+{
+    const std::lock_guard<std::mutex> hold(g_permanentLock);
+    const auto found = g_permanent.find(library + "/" + name);
+    if (found == g_permanent.end() || offset + bytes.size() > found->second.bytes.size())
+        return false;
+    found->second.bytes.replace(offset, bytes.size(), bytes);
+    return true;
+}
+
+bool CopyPermanent(const std::string& qualified, HostUserSpace& copy)
+{
+    std::string padded = qualified;
+    padded.resize(20, ' ');
+    const std::string key =
+        HostBytes::TrimRight(padded.substr(10, 10)) + "/" + HostBytes::TrimRight(padded.substr(0, 10));
+    const std::lock_guard<std::mutex> hold(g_permanentLock);
+    const auto found = g_permanent.find(key);
+    if (found == g_permanent.end())
+        return false;
+    copy = found->second;
+    return true;
 }
 
 namespace

@@ -15,6 +15,12 @@ namespace HostUserSpaces
 // The space of a qualified name (name 10, library 10, PC text); only QTEMP (or *LIBL and
 // *CURLIB, which find QTEMP) holds user spaces. Null when there is none.
 HostUserSpace* Find(HostJob& job, const std::string& qualified);
+// Permanent spaces in a library other than QTEMP, which every job of the host sees; a
+// program of the server library makes them. Each call takes the spaces' lock.
+void CreatePermanent(const std::string& library, const std::string& name, size_t size, const std::string& text);
+bool WritePermanent(const std::string& library, const std::string& name, size_t offset, const std::string& bytes);
+// A copy of the permanent space of the qualified name (name 10, library 10); false when none.
+bool CopyPermanent(const std::string& qualified, HostUserSpace& copy);
 // The host's answer to a space that Find does not find.
 CommandOutcome NotFound(ProgramCall& call, const std::string& qualified, size_t errorIndex);
 

@@ -88,7 +88,10 @@ CommandOutcome RetrieveUserSpace(ProgramCall& call)
         return call.WrongCount();
     const size_t errorCode = 4;
     CommandOutcome missing;
-    HostUserSpace* space = FindSpace(call, 0, errorCode, missing);
+    HostUserSpace permanent;
+    HostUserSpace* space = HostUserSpaces::CopyPermanent(call.Text(0, 0, 20), permanent)
+                               ? &permanent
+                               : FindSpace(call, 0, errorCode, missing);
     if (!space)
         return missing;
     const int32_t start = call.Int(1);

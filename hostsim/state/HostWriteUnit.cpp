@@ -366,11 +366,13 @@ bool HostWriteUnit::RunsOutsideUnit(const std::string& command)
         name == "STRZKMSUM" || name == "STRVK" || name == "STRQX" || name == "STRDIRMON" || name == "STRVKMON" ||
         name == "STRQXMON" || name == "STRGVMON" || name == "WCHMEM")
         return true;
-    // The trace collector and its end by events wait on their session, then run its end in a unit.
+    // The trace collector and its end by events wait on their session, then run its end in a
+    // unit; the disk mapping's batch run waits on the system managers and writes through RUNSQL.
     std::string rest = command.substr(end == std::string::npos ? command.size() : end);
     std::transform(rest.begin(), rest.end(), rest.begin(), [](unsigned char c) { return std::toupper(c); });
     rest.erase(0, std::min(rest.size(), rest.find_first_not_of(' ')));
     if (rest.rfind("PGM(", 0) == 0)
         rest.erase(0, 4);
-    return name == "CALL" && (rest.rfind("QZKMGV/ENDPEXBEVT", 0) == 0 || rest.rfind("QZKMGV/QZKMGVCOL", 0) == 0);
+    return name == "CALL" && (rest.rfind("QZKMGV/ENDPEXBEVT", 0) == 0 || rest.rfind("QZKMGV/QZKMGVCOL", 0) == 0 ||
+                              rest.rfind("QZKMGUI/QZKMESRUNC", 0) == 0);
 }

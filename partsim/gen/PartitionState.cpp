@@ -2,6 +2,7 @@
 
 #include "ConsoleState.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -60,6 +61,45 @@ std::optional<SystemState> ReadSystem(const fs::path& state, const std::string& 
     return system;
 }
 
+namespace
+{
+// The seed's Pellor disks: the root volume, four that back the Halvos partition's disk units
+// (their serials are the host's) and one that backs the Zebrun partition.
+const char* const kPellorDisks =
+    "hdisk0,00f6db0a1b2c3d40,rootvg,3E213600507680C8002A7F00000000000000004214503IBMfcp,,,0,\n"
+    "hdisk2,00f6db0a8c5b4e21,None,33213605076YL30A41C2F0000004214503IBMfcp,vhost0,vtscsi0,1,"
+    "U9009.42A.78A1B2C-V3-C11-L8100000000000000\n"
+    "hdisk3,00f6db0a8c5b4e22,None,33213605076YL30B7730E0000004214503IBMfcp,vhost0,vtscsi1,1,"
+    "U9009.42A.78A1B2C-V3-C11-L8200000000000000\n"
+    "hdisk4,00f6db0a8c5b4e23,None,33213605076ZS91C05D4A0000004214503IBMfcp,vhost0,vtscsi2,1,"
+    "U9009.42A.78A1B2C-V3-C11-L8300000000000000\n"
+    "hdisk5,00f6db0a8c5b4e24,None,33213605076YL30D2291B0000004214503IBMfcp,vhost0,vtscsi3,1,"
+    "U9009.42A.78A1B2C-V3-C11-L8400000000000000\n"
+    "hdisk6,00f6db0a8c5b4e25,None,33213605076YL31E90A7C0000004214503IBMfcp,vhost1,vtscsi4,2,"
+    "U9009.42A.78A1B2C-V3-C12-L8100000000000000\n";
+} // namespace
+
+std::vector<PellorDisk> ReadDisks(const fs::path& state, const std::string& name)
+{
+    std::vector<PellorDisk> disks;
+    std::ifstream in(state / name / "disks.txt");
+    std::string line;
+    while (std::getline(in, line))
+    {
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        std::string field;
+        while (std::getline(split, field, ','))
+            fields.push_back(field);
+        if (fields.size() < 7)
+            continue;
+        fields.resize(8);
+        disks.push_back({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], std::atoi(fields[6].c_str()),
+                         fields[7]});
+    }
+    return disks;
+}
+
 bool Generate(const fs::path& state, int seed, const std::string& user, std::string* error)
 {
     std::error_code failure;
@@ -79,6 +119,8 @@ bool Generate(const fs::path& state, int seed, const std::string& user, std::str
         info << "System: " << system.name << "\nType: " << system.type << "\nSeed: " << seed << "\n";
         std::ofstream profile(tree / ("home/" + user + "/.profile"), std::ios::trunc);
         profile << "PATH=/usr/bin:/etc:/usr/sbin\nexport PATH\n";
+        if (system.type == "Pellor")
+            std::ofstream(state / system.name / "disks.txt", std::ios::trunc) << kPellorDisks;
         if (system.type == "Tovk" && !WriteConsole(state, system.name, ConsoleOfSeed(seed)))
         {
             if (error)

@@ -30,4 +30,19 @@ std::optional<SystemState> ReadSystem(const std::filesystem::path& state, const 
 bool WriteSystem(const std::filesystem::path& state, const SystemState& system);
 std::filesystem::path FileTree(const std::filesystem::path& state, const std::string& name);
 std::string HomeOf(const SystemState& system);
+
+// A physical volume of a Pellor server and, when it backs a virtual disk, its mapping.
+struct PellorDisk
+{
+    std::string name; // hdiskN
+    std::string pvid;
+    std::string volumeGroup; // "None" when in no group
+    std::string udid;        // the unique device id, which holds the disk's serial
+    std::string adapter;     // vhostN; empty when not mapped
+    std::string device;      // the virtual target device
+    int clientId = 0;        // the client partition's id
+    std::string location;
+};
+// The Pellor's disks (disks.txt of its state folder, one comma-separated line each).
+std::vector<PellorDisk> ReadDisks(const std::filesystem::path& state, const std::string& name);
 } // namespace partsim

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -862,8 +863,88 @@ int ShellInterpreter::Ioscli(const std::vector<ShellWord>& args, std::string& ou
         output += m_system.iosLevel + "\n";
         return 0;
     }
+    if (args.size() >= 2 && (args[1].text == "lspv" || args[1].text == "lsmap"))
+        return PellorDisks(args, output, errors);
     errors += "ioscli: " + JoinWords(args, 1) + " is not a valid command.\n";
     return 1;
+}
+
+// lspv [-u] and lsmap -all [-vadapter vhostN] over the Pellor's disks.
+int ShellInterpreter::PellorDisks(const std::vector<ShellWord>& args, std::string& output, std::string& errors)
+{
+    const std::vector<PellorDisk> disks = ReadDisks(m_state, m_system.name);
+    const auto pad = [](const std::string& text, size_t width)
+    { return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' '); };
+    if (args[1].text == "lspv")
+    {
+        const bool unique = args.size() == 3 && args[2].text == "-u";
+        if (args.size() > 3 || (args.size() == 3 && !unique))
+        {
+            errors += "Usage: lspv [-u]\n";
+            return 1;
+        }
+        output += unique ? "NAME            PVID                                 VG               STATUS  UDID\n"
+                         : "NAME             PVID                                 VG               STATUS\n";
+        for (const PellorDisk& disk : disks)
+        {
+            const bool active = disk.volumeGroup != "None";
+            std::string line =
+                pad(disk.name, 16) + pad(disk.pvid, 37) + pad(disk.volumeGroup, 17) +
+                (unique ? pad(active ? "active" : "", 8) + disk.udid : std::string(active ? "active" : ""));
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+            output += line + "\n";
+        }
+        return 0;
+    }
+    std::string only;
+    bool all = false;
+    for (size_t i = 2; i < args.size(); ++i)
+    {
+        if (args[i].text == "-all")
+            all = true;
+        else if (args[i].text == "-vadapter" && i + 1 < args.size())
+            only = args[++i].text;
+        else
+        {
+            errors += "Usage: lsmap -all | -vadapter ServerVirtualAdapter\n";
+            return 1;
+        }
+    }
+    if (all == !only.empty())
+    {
+        errors += "Usage: lsmap -all | -vadapter ServerVirtualAdapter\n";
+        return 1;
+    }
+    bool found = false;
+    std::string adapter;
+    for (const PellorDisk& disk : disks)
+    {
+        if (disk.adapter.empty() || (!only.empty() && disk.adapter != only))
+            continue;
+        found = true;
+        if (disk.adapter != adapter)
+        {
+            adapter = disk.adapter;
+            char client[16];
+            std::snprintf(client, sizeof client, "0x%08x", disk.clientId);
+            const std::string slot = disk.location.substr(0, disk.location.rfind('-'));
+            output += std::string(output.empty() ? "" : "\n") +
+                      "SVSA            Physloc                                      Client Partition ID\n"
+                      "--------------- -------------------------------------------- ------------------\n" +
+                      pad(adapter, 16) + pad(slot, 45) + client + "\n";
+        }
+        const std::string lun = disk.location.substr(disk.location.rfind('-') + 2);
+        output += "\n" + pad("VTD", 22) + disk.device + "\n" + pad("Status", 22) + "Available\n" + pad("LUN", 22) +
+                  "0x" + lun + "\n" + pad("Backing device", 22) + disk.name + "\n" + pad("Physloc", 22) +
+                  disk.location + "\n" + pad("Mirrored", 22) + "false\n";
+    }
+    if (!found && !only.empty())
+    {
+        errors += "Device \"" + only + "\" is not a Server Virtual SCSI Adapter (SVSA).\n";
+        return 1;
+    }
+    return 0;
 }
 
 int ShellInterpreter::OemSetupEnv(const std::string& input, std::string& output, std::string& errors)

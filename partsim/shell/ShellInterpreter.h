@@ -52,6 +52,7 @@ private:
     int Tar(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);
     int Sh(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);
     int Ioscli(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
+    int PellorDisks(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
     int OemSetupEnv(const std::string& input, std::string& output, std::string& errors);
     int Ls(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
     int Head(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);

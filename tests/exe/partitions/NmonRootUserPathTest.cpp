@@ -974,6 +974,18 @@ TEST_F(DiskMappingUserPathTest, TheCorrelationsPreparationRunsAnswerFromTheUsers
                   .Trim(),
               CString("CALL PGM(QZKMGUI/QZKMESCORR) PARM('prep' 'login' 'hscroot' 'tovk1' 'NMON/QAZKMCORR_MAP1')"));
 
+    // The batch run refuses another form of the call; with the right one it names its job on
+    // the table, then ends for want of a manager to ask.
+    Run("QSYS/RUNSQL SQL('DROP TABLE NMON/QAZKMCORR_MAP1') COMMIT(*NONE)");
+    ASSERT_EQ(Run("QSYS/RUNSQL SQL('CREATE TABLE NMON/QAZKMCORR_MAP1 (TEMP CHAR(1))') COMMIT(*NONE)"), 0);
+    const CString comment = "SELECT LONG_COMMENT AS C FROM QSYS2/SYSTABLES WHERE TABLE_NAME = 'QAZKMCORR_MAP1'";
+    const CString batchRun = "CALL PGM(QZKMGUI/QZKMESRUNC) PARM('CALL PGM(QZKMGUI/QZKMESCORR) PARM(''%s'' "
+                             "''NMON/QAZKMCORR_MAP1'')' 'T000000001QZKMGUI   ' 'QAZKMCORR_MAP1' 'NMON')";
+    EXPECT_NE(Run(CString::Formatted(batchRun, "prep")), 0);
+    EXPECT_EQ(HostValue(comment, "C").Trim(), CString());
+    EXPECT_NE(Run(CString::Formatted(batchRun, "usrspc'' ''QZKMGUI/T000000001")), 0);
+    EXPECT_EQ(HostValue(comment, "C").Mid(26).TrimRight(), CString("T000000001QZKMGUI")) << "its progress space";
+
     // Without the Unicode components nothing runs.
     ASSERT_EQ(Run("DLTLIB LIB(QICU)"), 0);
     const int before = ProgramCalls("QZKMESCORR");
@@ -1043,6 +1055,16 @@ TEST_F(DiskMappingUserPathTest, AManagerWithoutTheUsersKeyGetsItThroughTheKeyToo
     Run("MKDIR DIR('/home/TESTUSER')");
     m_window->m_questions.clear();
     CRemoteCommandQueue::Install().Clear();
+    // Another job reads the mapping table: the batch run waits for it before rebuilding it.
+    Run("QSYS/RUNSQL SQL('DROP TABLE NMON/QAZKMCORR_MAP4') COMMIT(*NONE)");
+    ASSERT_EQ(Run("QSYS/RUNSQL SQL('CREATE TABLE NMON/QAZKMCORR_MAP4 (TEMP CHAR(1))') COMMIT(*NONE)"), 0);
+    const CString reader = "OBJ((NMON/" +
+                           HostValue("SELECT SYSTEM_TABLE_NAME AS S FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' "
+                                     "AND TABLE_NAME = 'QAZKMCORR_MAP4'",
+                                     "S")
+                               .Trim() +
+                           " *FILE *SHRRD))";
+    ASSERT_EQ(Run("QSYS/ALCOBJ " + reader), 0);
 
     // The picker of the key step lists the managers; then the sign-on to the one chosen.
     int listed = -1;
@@ -1088,6 +1110,61 @@ TEST_F(DiskMappingUserPathTest, AManagerWithoutTheUsersKeyGetsItThroughTheKeyToo
     EXPECT_EQ(queued[0].Left(40), CString("CHGDTAARA DTAARA(QZKMGUI/DISKMAPCMD) VAL"));
     EXPECT_EQ(queued[1].Left(48), CString("QSYS/SBMJOB CMD(CALL PGM(QZKMGUI/QZKMESRUNC) PAR"));
     EXPECT_GE(queued[1].Find("''usrspc'' ''QZKMGUI/T"), 0) << queued[1].Q().toStdString();
+
+    // The submitted run: the mappings folder shows it in progress while it waits for the
+    // table, complete once its rows are in, and its job's status once it has ended; the
+    // table holds a row for each of the host's units the Pellor serves.
+    EXPECT_EQ(DrainedQueue(), (std::vector<bool>{true, true}));
+    const int folderRow = RowNamed("Pellor disk mappings ");
+    ASSERT_GE(folderRow, 0);
+    CListCtrl& list = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(list, folderRow);
+    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(list, folderRow));
+    const auto statusOfMap4 = [&]
+    {
+        for (CFolderPellorMapping* mapping : Listed<CFolderPellorMapping>())
+            if (mapping->GetValue(0) == "QAZKMCORR_MAP4")
+                return mapping->GetValueByName("STATUS");
+        return CString();
+    };
+    // The folder read again (F5) until the mapping shows the status.
+    CString status;
+    const auto showsStatus = [&](const char* expected)
+    {
+        return PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy())
+                    return false;
+                status = statusOfMap4();
+                if (status == expected)
+                    return true;
+                QTest::keyClick(ListRowMouse::Table(list), Qt::Key_F5);
+                return false;
+            },
+            60000);
+    };
+    // The run's report reads the saved command last: held, it keeps the finished job active.
+    const CString savedCommand = "OBJ((QZKMGUI/DISKMAPCMD *DTAARA *EXCL))";
+    ASSERT_EQ(Run("QSYS/ALCOBJ " + savedCommand), 0);
+    ASSERT_TRUE(showsStatus("In progress - creating SQL table")) << status.Q().toStdString();
+    ASSERT_EQ(Run("QSYS/DLCOBJ " + reader), 0);
+    ASSERT_TRUE(showsStatus("Complete")) << status.Q().toStdString();
+    ASSERT_EQ(Run("QSYS/DLCOBJ " + savedCommand), 0);
+    ASSERT_TRUE(showsStatus("*OUTQ")) << status.Q().toStdString();
+    QFile report(s_host->IfsDirectory() + "/home/TESTUSER/vantrel-diskmapping.txt");
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QByteArray reported = report.readAll();
+    EXPECT_TRUE(reported.contains(": 4 virtual disks of 5 matched to ")) << reported.constData();
+    EXPECT_TRUE(reported.contains("Saved command: QSYS/SBMJOB CMD(CALL PGM(QZKMGUI/QZKMESRUNC)"));
+    // The Pellor's four disks of this host, matched by serial; its disk of another partition is not.
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM NMON/QAZKMCORR_MAP4", "N"), CString("4"));
+    EXPECT_EQ(HostValue("SELECT VIOSDISK || ' ' || VIOSNAME || ' ' || DSTYPE AS V FROM NMON/QAZKMCORR_MAP4 WHERE "
+                        "HOSTDISK = 'DD003'",
+                        "V"),
+              CString("hdisk4 VIOS1 59E0"));
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM NMON/QAZKMCORR_MAP4 WHERE VIOSDISK = 'hdisk6'", "N"), CString("0"));
     QFile::remove(ManagersFile());
 }
 

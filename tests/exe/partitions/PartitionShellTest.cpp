@@ -385,6 +385,10 @@ TEST_F(PartitionShellTest, AConsoleKeepsItsAuthorizedKeysAndRunsAPellorsAdminist
         {"viosvrcmd -m SYS1 -p VIOS9 -c \"ioslevel\"", 1, "", "partition VIOS9 was not found"},
         {"viosvrcmd -m SYS3 -p VIOS1 -c \"ioslevel\"", 1, "", "Power Off state"},
         {"viosvrcmd -m SYS1 -p VIOS1", 1, "", "An invalid parameter was entered"},
+        {"viosvrcmd -m SYS1 -p VIOS1 -c \"lsmap -all\"", 0, "SVSA ", ""},
+        {"viosvrcmd -m SYS1 -p VIOS1 -c \"lsmap -vadapter vhost9\"", 1, "", "is not a Server Virtual SCSI Adapter"},
+        {"viosvrcmd -m SYS1 -p VIOS1 -c \"lsmap\"", 1, "", "Usage: lsmap"},
+        {"viosvrcmd -m SYS1 -p VIOS1 -c \"lspv -x\"", 1, "", "Usage: lspv"},
     };
     for (const Case& c : cases)
     {
@@ -395,4 +399,12 @@ TEST_F(PartitionShellTest, AConsoleKeepsItsAuthorizedKeysAndRunsAPellorsAdminist
     }
     // A refused key leaves the file as it was.
     EXPECT_FALSE(keyLines().contains("ssh-dss"));
+    // The Pellor's mappings name their client and backing disk; its volumes carry their serials.
+    const QByteArray adapter = Run("TOVK1", "viosvrcmd -m SYS1 -p VIOS1 -c \"lsmap -vadapter vhost1\"").out;
+    EXPECT_TRUE(adapter.contains("0x00000002")) << adapter.constData();
+    EXPECT_TRUE(adapter.contains("Backing device        hdisk6\n"));
+    EXPECT_FALSE(adapter.contains("hdisk2"));
+    const QByteArray volumes = Run("TOVK1", "viosvrcmd -m SYS1 -p VIOS1 -c \"lspv -u\"").out;
+    EXPECT_TRUE(volumes.contains("YL30A41C2F")) << volumes.constData();
+    EXPECT_FALSE(Run("TOVK1", "viosvrcmd -m SYS1 -p VIOS1 -c \"lspv\"").out.contains("YL30A41C2F"));
 }
