@@ -9,7 +9,7 @@ class CZebrunHelper;
 
 // The helper of the folder's system and component type, no owner window; null without the layer.
 std::unique_ptr<CZebrunHelper> MakeDeviceHelper(CFolder& folder);
-// Whether the folder's document names a Pellor server.
+// Whether the folder's document names a Pellor server (system type "PELLOR", any case).
 bool IsPellorDocument(const CFolder& folder);
 // One row of type 472 per line of the command's output, split at commas when asked; false
 // when the command does not run.
