@@ -1,7 +1,7 @@
 #include "FolderDevices.h"
 
-#include "FolderData.h"
 #include "FolderDQSubRoot.h"
+#include "FolderData.h"
 #include "NumberText.h"
 #include "PartitionDataText.h"
 #include "PartitionHelper.h"
@@ -31,8 +31,7 @@ void RemoveDeviceEchoes(CZebrunHelper& helper, const std::vector<CString>& comma
 }
 
 // Calls the step for each line of the text (line feed cut, right-trimmed); an empty rest ends.
-template <typename Step>
-void ForEachDeviceLine(CString text, Step step)
+template <typename Step> void ForEachDeviceLine(CString text, Step step)
 {
     while (true)
     {
@@ -118,15 +117,15 @@ CFolderPV::CFolderPV(CFolder* parent, int viewKind, const std::vector<CString>& 
 
 CString CFolderPV::ViewCaption(int viewKind)
 {
-    static const char* const kCaptions[] = {"Physical partitions", "Logical volumes", "Logical volume mapping",
-                                            "Device attributes", "Configuration (VPD)", "Paths"};
+    static const char* const kCaptions[] = {"Physical partitions", "Logical volumes",     "Logical volume mapping",
+                                            "Device attributes",   "Configuration (VPD)", "Paths"};
     return viewKind >= 1 && viewKind <= 6 ? CString(kCaptions[viewKind - 1]) : CString();
 }
 
 CString CFolderPV::ViewCommand(int viewKind)
 {
-    static const char* const kCommands[] = {"lspv -p ", "lspv -l ", "lspv -M ", "lsattr -E -l ", "lscfg -v -l ",
-                                            "/usr/ios/cli/ioscli lspath -dev "};
+    static const char* const kCommands[] = {"lspv -p ",      "lspv -l ",     "lspv -M ",
+                                            "lsattr -E -l ", "lscfg -v -l ", "/usr/ios/cli/ioscli lspath -dev "};
     return viewKind >= 1 && viewKind <= 6 ? CString(kCommands[viewKind - 1]) : CString();
 }
 
@@ -296,33 +295,37 @@ int CFolderDQSubRoot::BuildPhysicalVolumes()
         disks = output.Left(nameAt);
     }
     std::vector<CFolderPV*> volumes;
-    ForEachDeviceLine(disks, [&](const CString& line) {
-        const std::vector<CString> fields = PartitionDataText::SplitFields(line, 5, ";");
-        if (fields.size() < 5)
-            return;
-        auto* disk = new CFolderPV(this, 0, {fields[0], fields[1], CString()});
-        disk->SetValue(0, fields[0]);
-        disk->SetValue(1, fields[4]);
-        disk->SetValue(2, CString());
-        disk->SetValue(3, CString());
-        disk->SetValue(4, fields[1]);
-        disk->SetValue(5, fields[2]);
-        disk->SetValue(6, fields[3]);
-        AddChild(disk, -1);
-        volumes.push_back(disk);
-    });
-    ForEachDeviceLine(sizes, [&](const CString& line) {
-        const std::vector<CString> fields = PartitionDataText::SplitFields(line, 3, " ");
-        if (fields.size() != 3)
-            return;
-        for (CFolderPV* disk : volumes)
-        {
-            if (disk->GetValue(0) != fields[0])
-                continue;
-            disk->SetValue(2, fields[1]);
-            disk->SetValue(3, DeviceGigabytes(fields[2]));
-        }
-    });
+    ForEachDeviceLine(disks,
+                      [&](const CString& line)
+                      {
+                          const std::vector<CString> fields = PartitionDataText::SplitFields(line, 5, ";");
+                          if (fields.size() < 5)
+                              return;
+                          auto* disk = new CFolderPV(this, 0, {fields[0], fields[1], CString()});
+                          disk->SetValue(0, fields[0]);
+                          disk->SetValue(1, fields[4]);
+                          disk->SetValue(2, CString());
+                          disk->SetValue(3, CString());
+                          disk->SetValue(4, fields[1]);
+                          disk->SetValue(5, fields[2]);
+                          disk->SetValue(6, fields[3]);
+                          AddChild(disk, -1);
+                          volumes.push_back(disk);
+                      });
+    ForEachDeviceLine(sizes,
+                      [&](const CString& line)
+                      {
+                          const std::vector<CString> fields = PartitionDataText::SplitFields(line, 3, " ");
+                          if (fields.size() != 3)
+                              return;
+                          for (CFolderPV* disk : volumes)
+                          {
+                              if (disk->GetValue(0) != fields[0])
+                                  continue;
+                              disk->SetValue(2, fields[1]);
+                              disk->SetValue(3, DeviceGigabytes(fields[2]));
+                          }
+                      });
     return TRUE;
 }
 
@@ -333,7 +336,8 @@ int CFolderDQSubRoot::BuildFibreChannels()
     const std::vector<CString> lines = CompleteLines(m_strCaptured);
     CString current;
     int count = 0;
-    const auto flush = [&]() {
+    const auto flush = [&]()
+    {
         if (current.IsEmpty())
             return;
         auto* adapter = new CFolderPFC(this, m_strCaptured);
@@ -370,16 +374,18 @@ BOOL CFolderDQSubRoot::BuildSharedEthernetAdapters()
     if (!helper || !RunScriptForOutput(*helper, {command}, output))
         return FALSE;
     RemoveDeviceEchoes(*helper, {command}, output);
-    ForEachDeviceLine(output, [&](const CString& line) {
-        const std::vector<CString> fields = PartitionDataText::SplitFields(line, 4, ",");
-        if (fields.size() < 4)
-            return;
-        auto* adapter = new CFolderSEA(this, fields);
-        adapter->SetValue(0, fields[0]);
-        adapter->SetValue(1, fields[3]);
-        adapter->SetValue(2, fields[1]);
-        adapter->SetValue(3, fields[2]);
-        AddChild(adapter, -1);
-    });
+    ForEachDeviceLine(output,
+                      [&](const CString& line)
+                      {
+                          const std::vector<CString> fields = PartitionDataText::SplitFields(line, 4, ",");
+                          if (fields.size() < 4)
+                              return;
+                          auto* adapter = new CFolderSEA(this, fields);
+                          adapter->SetValue(0, fields[0]);
+                          adapter->SetValue(1, fields[3]);
+                          adapter->SetValue(2, fields[1]);
+                          adapter->SetValue(3, fields[2]);
+                          AddChild(adapter, -1);
+                      });
     return TRUE;
 }

@@ -34,7 +34,7 @@ struct SeaDevice
 
 struct VirtualChannel
 {
-    std::string adapter; // vfchost
+    std::string adapter;  // vfchost
     std::string physical; // fcs
     int clientId;
     std::string client;
@@ -60,8 +60,8 @@ std::vector<DiskDevice> DisksOf(const SystemState& system)
     if (system.type == "Zebrun")
         return {{"hdisk0", "Available", "", "U8286.42A.21C1B6V-V3-C2-T1-L8100000000000000", "Virtual SCSI Disk Drive",
                  "00f9c1a8d4e5f601", 51200, "rootvg", "vscsi0"},
-                {"hdisk1", "Available", "", "U8286.42A.21C1B6V-V3-C2-T1-L8200000000000000",
-                 "Virtual SCSI Disk Drive", "00f9c1a8d4e5f602", 102400, "datavg", "vscsi0"}};
+                {"hdisk1", "Available", "", "U8286.42A.21C1B6V-V3-C2-T1-L8200000000000000", "Virtual SCSI Disk Drive",
+                 "00f9c1a8d4e5f602", 102400, "datavg", "vscsi0"}};
     return {};
 }
 
@@ -76,7 +76,8 @@ std::vector<VirtualChannel> ChannelsOf(const SystemState& system)
 {
     if (system.type != "Pellor")
         return {};
-    return {{"vfchost0", "fcs0", 3, "LP01", "C30"}, {"vfchost1", "fcs0", 4, "LP02", "C31"},
+    return {{"vfchost0", "fcs0", 3, "LP01", "C30"},
+            {"vfchost1", "fcs0", 4, "LP02", "C31"},
             {"vfchost2", "fcs1", 3, "LP01", "C32"}};
 }
 
@@ -136,8 +137,10 @@ std::string Padded(const std::string& text, size_t width)
 
 int NoDisk(const std::string& tool, const std::string& name, std::string& errors)
 {
-    errors += "0514-519 " + tool + ": The following device was not found in the customized\n"
-              "\tdevice configuration database:\n\tname = '" + name + "'\n";
+    errors += "0514-519 " + tool +
+              ": The following device was not found in the customized\n"
+              "\tdevice configuration database:\n\tname = '" +
+              name + "'\n";
     return 1;
 }
 } // namespace
@@ -156,15 +159,19 @@ int ShellInterpreter::DeviceCommand(const std::vector<ShellWord>& args, std::str
         if (OptionValue(args, "-c") == "disk")
         {
             for (const DiskDevice& disk : disks)
-                output += FormatFields(format, {{"name", disk.name}, {"status", disk.status},
-                                                {"location", disk.location}, {"physloc", disk.physloc},
+                output += FormatFields(format, {{"name", disk.name},
+                                                {"status", disk.status},
+                                                {"location", disk.location},
+                                                {"physloc", disk.physloc},
                                                 {"description", disk.description}});
             return 0;
         }
         if (OptionValue(args, "-t") == "sea")
         {
             for (const SeaDevice& sea : SeasOf(m_system))
-                output += FormatFields(format, {{"name", sea.name}, {"status", "Available"}, {"location", ""},
+                output += FormatFields(format, {{"name", sea.name},
+                                                {"status", "Available"},
+                                                {"location", ""},
                                                 {"description", "Shared Ethernet Adapter"}});
             return 0;
         }
@@ -192,13 +199,13 @@ int ShellInterpreter::DeviceCommand(const std::vector<ShellWord>& args, std::str
         if (!listing)
         {
             const long pps = disk->sizeMb / 512;
-            output += Padded("PHYSICAL VOLUME:", 20) + Padded(disk->name, 25) + "VOLUME GROUP:     " +
-                      (disk->volumeGroup.empty() ? "None" : disk->volumeGroup) + "\n";
+            output += Padded("PHYSICAL VOLUME:", 20) + Padded(disk->name, 25) +
+                      "VOLUME GROUP:     " + (disk->volumeGroup.empty() ? "None" : disk->volumeGroup) + "\n";
             output += Padded("PV IDENTIFIER:", 20) + disk->pvid + "\n";
             output += Padded("PV STATE:", 20) + (disk->volumeGroup.empty() ? "???????" : "active") + "\n";
             output += Padded("PP SIZE:", 20) + "512 megabyte(s)\n";
-            output += Padded("TOTAL PPs:", 20) + std::to_string(pps) + " (" + std::to_string(pps * 512) +
-                      " megabytes)\n";
+            output +=
+                Padded("TOTAL PPs:", 20) + std::to_string(pps) + " (" + std::to_string(pps * 512) + " megabytes)\n";
             return 0;
         }
         if (disk->volumeGroup.empty())
@@ -209,9 +216,11 @@ int ShellInterpreter::DeviceCommand(const std::vector<ShellWord>& args, std::str
         const std::string lv = disk->volumeGroup == "rootvg" ? "hd5" : "datalv";
         const std::string option = args[1].text;
         if (option == "-p")
-            output += disk->name + ":\nPP RANGE  STATE   REGION        LV NAME             TYPE       MOUNT POINT\n"
-                      "  1-1     used    outer edge    " + Padded(lv, 20) + Padded(lv == "hd5" ? "boot" : "jfs2", 11) +
-                      (lv == "hd5" ? "N/A" : "/data") + "\n";
+            output += disk->name +
+                      ":\nPP RANGE  STATE   REGION        LV NAME             TYPE       MOUNT POINT\n"
+                      "  1-1     used    outer edge    " +
+                      Padded(lv, 20) + Padded(lv == "hd5" ? "boot" : "jfs2", 11) + (lv == "hd5" ? "N/A" : "/data") +
+                      "\n";
         else if (option == "-l")
             output += disk->name + ":\nLV NAME               LPs     PPs     DISTRIBUTION          MOUNT POINT\n" +
                       Padded(lv, 22) + "1       1       01..00..00..00..00    " + (lv == "hd5" ? "N/A" : "/data") +
@@ -240,7 +249,8 @@ int ShellInterpreter::DeviceCommand(const std::vector<ShellWord>& args, std::str
         else
         {
             const std::vector<SeaDevice> seas = SeasOf(m_system);
-            const auto sea = std::find_if(seas.begin(), seas.end(), [&](const SeaDevice& s) { return s.name == device; });
+            const auto sea =
+                std::find_if(seas.begin(), seas.end(), [&](const SeaDevice& s) { return s.name == device; });
             if (sea == seas.end())
                 return NoDisk("lsattr", device, errors);
             rows = {{"ha_mode", "disabled"},
@@ -250,14 +260,16 @@ int ShellInterpreter::DeviceCommand(const std::vector<ShellWord>& args, std::str
                     {"virt_adapters", sea->virtualAdapter}};
             descriptions = {"High Availability Mode", "PVID to use for the SEA device",
                             "Default virtual adapter to use for non-VLAN-tagged packets",
-                            "Physical adapter associated with the SEA", "List of virtual adapters associated with the SEA"};
+                            "Physical adapter associated with the SEA",
+                            "List of virtual adapters associated with the SEA"};
         }
         const std::string format = OptionValue(args, "-F");
         for (size_t i = 0; i < rows.size(); ++i)
         {
             if (!format.empty())
-                output += FormatFields(format, {{"attribute", rows[i].first}, {"value", rows[i].second},
-                                                {"description", descriptions[i]}});
+                output += FormatFields(
+                    format,
+                    {{"attribute", rows[i].first}, {"value", rows[i].second}, {"description", descriptions[i]}});
             else
                 output += Padded(rows[i].first, 13) + Padded(rows[i].second, 33) + Padded(descriptions[i], 27) +
                           (rows[i].first == "queue_depth" ? "True" : "False") + "\n";
@@ -277,8 +289,8 @@ int ShellInterpreter::DeviceCommand(const std::vector<ShellWord>& args, std::str
         if (HasWord(args, "-v"))
             output += "        Manufacturer................HLV\n        Machine Type and Model......" +
                       std::string(disk->parent.rfind("fscsi", 0) == 0 ? "2145" : "ST300MM0") +
-                      "\n        Serial Number..............." + disk->pvid.substr(0, std::min<size_t>(8, disk->pvid.size())) +
-                      "\n";
+                      "\n        Serial Number..............." +
+                      disk->pvid.substr(0, std::min<size_t>(8, disk->pvid.size())) + "\n";
         return 0;
     }
     return -1;
@@ -320,8 +332,8 @@ int ShellInterpreter::IoscliDevice(const std::vector<ShellWord>& args, std::stri
     {
         const std::string adapter = OptionValue(args, "-vadapter");
         const std::vector<VirtualChannel> channels = ChannelsOf(m_system);
-        const auto channel =
-            std::find_if(channels.begin(), channels.end(), [&](const VirtualChannel& c) { return c.adapter == adapter; });
+        const auto channel = std::find_if(channels.begin(), channels.end(),
+                                          [&](const VirtualChannel& c) { return c.adapter == adapter; });
         if (channel == channels.end())
         {
             errors += "Device \"" + adapter + "\" is not a Virtual Server Adapter.\n";
