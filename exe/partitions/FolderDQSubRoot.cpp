@@ -213,9 +213,13 @@ BOOL CFolderDQSubRoot::BuildList()
             return BuildConfigSummary();
         if (m_iSubKind == 0)
             return BuildLparConfiguration();
-        if (m_iSubKind == 1 || m_iSubKind == 2)
-            return TRUE;
+        if (m_iSubKind == 1)
+            return BuildPhysicalVolumes();
+        if (m_iSubKind == 2)
+            return BuildFibreChannels();
         return RunCommandAndList();
+    case 516:
+        return BuildSharedEthernetAdapters();
     default:
         return CFolderSubRoot::BuildList();
     }

@@ -38,6 +38,13 @@ public:
     int BuildConfigSummary();
     // The "LPAR configuration" rows from the captured text; 1.
     int BuildLparConfiguration();
+    // The partition's disks (with their volume ids and sizes on a Pellor); false with no rows
+    // when the commands do not run.
+    BOOL BuildPhysicalVolumes();
+    // The physical fibre channel adapters of the captured fibre channel text; 1.
+    int BuildFibreChannels();
+    // The shared ethernet adapters; false with no rows when the command does not run.
+    BOOL BuildSharedEthernetAdapters();
     // Runs the folder's command on the partition and lists its output by the sub-kind; 1 always.
     int RunCommandAndList();
     // The rows of a command's output as children (and the captions as the list's columns).

@@ -196,15 +196,23 @@ bool CPartitionHelper::RunCommandsOnSystems(const std::vector<CString>& systems,
     return true;
 }
 
-CString CPartitionHelper::RunScriptToBuildFile(const std::vector<CString>& commands)
+bool RunScriptForOutput(CZebrunHelper& helper, const std::vector<CString>& commands, CString& output)
 {
     CString input;
     CString outputFile;
-    if (!RunSSHCommands(commands, input, outputFile, true, true, false, 2, true, true))
-        return CString();
-    CString output = ReadFileIntoString(outputFile, false);
+    output.Empty();
+    if (!helper.RunSSHCommands(commands, input, outputFile, true, true, false, 2, true, true))
+        return false;
+    output = ReadFileIntoString(outputFile, false);
     for (const CString& command : commands)
-        output.Replace("> " + WrapForPellor(command) + "\r\n", "");
+        output.Replace("> " + helper.WrapForPellor(command) + "\r\n", "");
+    return true;
+}
+
+CString CPartitionHelper::RunScriptToBuildFile(const std::vector<CString>& commands)
+{
+    CString output;
+    RunScriptForOutput(*this, commands, output);
     return output;
 }
 
@@ -216,7 +224,14 @@ bool CPartitionHelper::BuildFolderDataRows(const std::vector<CString>& commands,
         m_iConnectionKind = 4;
     CString text = RunScriptToBuildFile(commands);
     m_iConnectionKind = kind;
-    while (true)
+    AppendTextRows(text, parent, rowKind, rows, splitColumns);
+    return true;
+}
+
+void AppendTextRows(CString text, CFolder* parent, int rowKind, std::vector<CFolderData*>& rows, bool splitColumns)
+{
+    text.TrimRight();
+    while (!text.IsEmpty())
     {
         const int end = text.Find('\n');
         CString line = end < 0 ? text : text.Left(end);
@@ -236,8 +251,5 @@ bool CPartitionHelper::BuildFolderDataRows(const std::vector<CString>& commands,
             break;
         text = text.Mid(end + 1);
         text.TrimRight();
-        if (text.IsEmpty())
-            break;
     }
-    return true;
 }

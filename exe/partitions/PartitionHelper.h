@@ -170,3 +170,9 @@ private:
     int m_iSession = 0;
     CString m_strJavaProgram;
 };
+
+// The script's output without the echoed command lines; false when the script does not run.
+bool RunScriptForOutput(CZebrunHelper& helper, const std::vector<CString>& commands, CString& output);
+// One row of the kind under the parent per line of the text (columns split at commas when
+// asked), appended to rows; an empty text gives none.
+void AppendTextRows(CString text, CFolder* parent, int rowKind, std::vector<CFolderData*>& rows, bool splitColumns);

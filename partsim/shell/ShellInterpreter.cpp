@@ -342,7 +342,9 @@ int ShellInterpreter::RunCommand(const Command& command, const std::string& inpu
         status = ConsoleCommand(args, produced, errors);
     else
     {
-        status = ProductScript(args, 0, produced, errors);
+        status = DeviceCommand(args, produced, errors);
+        if (status < 0)
+            status = ProductScript(args, 0, produced, errors);
         if (status < 0)
             return NotFound(name, errors);
     }
@@ -863,6 +865,8 @@ int ShellInterpreter::Ioscli(const std::vector<ShellWord>& args, std::string& ou
         output += m_system.iosLevel + "\n";
         return 0;
     }
+    if (const int device = IoscliDevice(args, output, errors); device >= 0)
+        return device;
     if (args.size() >= 2 && (args[1].text == "lspv" || args[1].text == "lsmap"))
         return PellorDisks(args, output, errors);
     errors += "ioscli: " + JoinWords(args, 1) + " is not a valid command.\n";

@@ -70,6 +70,11 @@ private:
     int PellorCommand(const std::vector<ConsoleRecord>& records, const std::string& system,
                       const std::string& partition, const std::string& command, std::string& output,
                       std::string& errors);
+    // The device commands (DeviceCommands.cpp): lsdev, lspv, lsattr and lscfg, also by their
+    // full paths; -1 for another command.
+    int DeviceCommand(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
+    // ioscli's device subcommands: lspv -size, lspath -dev, lsmap -vadapter -npiv; -1 for another.
+    int IoscliDevice(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
     // The server scripts' native twins, while the script file is installed; -1 for none.
     // args[first] is the script, the words after it its arguments.
     int ProductScript(const std::vector<ShellWord>& args, size_t first, std::string& output, std::string& errors);

@@ -8,6 +8,9 @@
 #include "AppWndTestSupport.h"
 #include "DataManagerLink.h"
 #include "FolderData.h"
+#include "FolderDevices.h"
+#include "FolderDQSubRoot.h"
+#include "FolderMakers.h"
 #include "HelperProcesses.h"
 #include "MappingsBuilder.h"
 #include "PartitionHelper.h"
@@ -445,3 +448,117 @@ TEST_F(ProgramExitTest, LeavesNoConsoleRunning)
         EXPECT_TRUE(PumpUntil([&] { return ConsolesFor(file) == 0; }, 10000)) << file.toStdString();
 }
 
+
+namespace
+{
+// A root of code "ZR" for the system, as the partition window makes it.
+std::unique_ptr<CFolder> PartitionRoot(const char* system, int componentType, const char* connectionType)
+{
+    FolderMakeArgs args;
+    args.system = system;
+    args.componentType = componentType;
+    std::unique_ptr<CFolder> root(CFolderMakers::Make(FolderRole::ComponentRoot, "ZR", args));
+    // The window's document names the connection's type.
+    if (root)
+        root->GetDocument().SetSystem(system, connectionType);
+    return root;
+}
+
+// As the tree builds a folder: its children then count as loaded.
+BOOL Built(CFolder& folder)
+{
+    const BOOL built = folder.BuildList();
+    folder.m_bChildrenLoaded = TRUE;
+    return built;
+}
+
+QStringList RowValues(const CFolder& folder, int column)
+{
+    QStringList values;
+    for (int i = 0; i < folder.GetChildCount(); ++i)
+        values << folder.GetChild(i)->GetValue(column).Q();
+    return values;
+}
+} // namespace
+
+TEST_F(PartitionPeerTest, DeviceFoldersListThePartitionsDisksAndAdaptersAndTheirViews)
+{
+    const std::unique_ptr<CFolder> vios = PartitionRoot("VIOS1", 10, "Pellor");
+    ASSERT_TRUE(vios);
+    CFolderDQSubRoot volumes(vios.get(), 514, CString(), "VIOS1", false, 1, false);
+    ASSERT_EQ(volumes.GetValue(0), "Physical volumes");
+    ASSERT_TRUE(Built(volumes));
+    EXPECT_EQ(RowValues(volumes, 0), QStringList({"hdisk0", "hdisk1", "hdisk2", "hdisk3"}));
+    // The description keeps its ";"; the defined disk is not in the size table.
+    EXPECT_EQ(RowValues(volumes, 1), QStringList({"SAS RAID 0 Disk Array", "SAS RAID 0 Disk Array",
+                                                  "MPIO FC 2145; multipath", "MPIO FC 2145"}));
+    EXPECT_EQ(RowValues(volumes, 2), QStringList({"00f9c1a86b4c2e01", "00f9c1a86b4c2e02", "00f9c1a8c1d2e303", ""}));
+    EXPECT_EQ(RowValues(volumes, 3).join("|").toStdString(), "136.73|279|50|");
+    EXPECT_EQ(RowValues(volumes, 4), QStringList({"Available", "Available", "Available", "Defined"}));
+    EXPECT_EQ(volumes.GetChild(0)->GetValue(6), "U78D3.001.WZS04FK-P1-C14-T1-L8-L0");
+
+    // A disk lists its own lspv lines, then its views; the Pellor has a Paths view.
+    auto* disk = dynamic_cast<CFolderPV*>(volumes.GetChild(2));
+    ASSERT_TRUE(disk);
+    ASSERT_TRUE(Built(*disk));
+    QStringList values = RowValues(*disk, 0);
+    ASSERT_GE(values.size(), 7);
+    EXPECT_TRUE(values[0].startsWith("PHYSICAL VOLUME:    hdisk2")) << values[0].toStdString();
+    EXPECT_EQ(values.mid(values.size() - 6),
+              QStringList({"Physical partitions", "Logical volumes", "Logical volume mapping", "Device attributes",
+                           "Configuration (VPD)", "Paths"}));
+    struct View
+    {
+        int index; // from the end of the disk's children
+        const char* first;
+    };
+    for (const View& view : {View{1, "status  name    parent connection"}, View{3, "size_in_mb"},
+                             View{5, "0516-320 : Physical volume hdisk2 is not assigned to"}})
+    {
+        CFolder* folder = disk->GetChild(disk->GetChildCount() - view.index);
+        ASSERT_TRUE(Built(*folder));
+        const QStringList lines = RowValues(*folder, 0);
+        EXPECT_TRUE(lines.join("\n").contains(view.first)) << lines.join("\n").toStdString();
+        EXPECT_FALSE(lines.join("\n").contains("> ")) << "an echo left in the rows";
+    }
+
+    // Shared ethernet adapters and their attributes in three columns.
+    CFolderDQSubRoot adapters(vios.get(), 516, CString(), "VIOS1", false, 4, false);
+    ASSERT_TRUE(Built(adapters));
+    EXPECT_EQ(RowValues(adapters, 0), QStringList({"ent6", "ent7"}));
+    EXPECT_EQ(RowValues(adapters, 1), QStringList({"Shared Ethernet Adapter", "Shared Ethernet Adapter"}));
+    EXPECT_EQ(RowValues(adapters, 2), QStringList({"Available", "Available"}));
+    CFolder* sea = adapters.GetChild(0);
+    ASSERT_TRUE(Built(*sea));
+    EXPECT_EQ(RowValues(*sea, 0), QStringList({"ha_mode", "pvid", "pvid_adapter", "real_adapter", "virt_adapters"}));
+    EXPECT_EQ(RowValues(*sea, 1), QStringList({"disabled", "1", "ent4", "ent0", "ent4"}));
+    EXPECT_EQ(sea->GetChild(3)->GetValue(2), "Physical adapter associated with the SEA");
+
+    // A virtual fibre channel's NPIV mapping, the echoes of the wrapped command cut out.
+    CFolderPFC physical(vios.get(), "fcs0 vfchost1 LP02 c050760a1b2c0004\n");
+    physical.SetValue(0, "fcs0");
+    ASSERT_TRUE(Built(physical));
+    ASSERT_EQ(physical.GetChildCount(), 1);
+    CFolder* channel = physical.GetChild(0);
+    EXPECT_EQ(channel->GetValue(1), "LP02");
+    ASSERT_TRUE(Built(*channel));
+    values = RowValues(*channel, 0);
+    ASSERT_GE(values.size(), 3);
+    EXPECT_TRUE(values[0].startsWith("Name ")) << values.join("\n").toStdString();
+    EXPECT_TRUE(values[2].startsWith("vfchost1 ")) << values[2].toStdString();
+    EXPECT_FALSE(values.join("\n").contains("oem_setup_env"));
+
+    // A Unix partition: disks without ids or sizes, no Paths view, no adapters.
+    const std::unique_ptr<CFolder> lp01 = PartitionRoot("LP01", 4, "Zebrun");
+    CFolderDQSubRoot unixVolumes(lp01.get(), 514, CString(), "LP01", false, 1, false);
+    ASSERT_TRUE(Built(unixVolumes));
+    EXPECT_EQ(RowValues(unixVolumes, 0), QStringList({"hdisk0", "hdisk1"}));
+    EXPECT_EQ(RowValues(unixVolumes, 2), QStringList({"", ""}));
+    EXPECT_EQ(RowValues(unixVolumes, 3), QStringList({"", ""}));
+    CFolder* unixDisk = unixVolumes.GetChild(0);
+    ASSERT_TRUE(Built(*unixDisk));
+    EXPECT_EQ(unixDisk->GetChild(unixDisk->GetChildCount() - 1)->GetValue(0), "Configuration (VPD)");
+    CFolderDQSubRoot unixAdapters(lp01.get(), 516, CString(), "LP01", false, 4, false);
+    ASSERT_TRUE(Built(unixAdapters));
+    EXPECT_EQ(unixAdapters.GetChildCount(), 0);
+}

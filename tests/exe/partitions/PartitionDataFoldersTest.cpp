@@ -8,11 +8,16 @@
 #include "FolderDQImport.h"
 #include "FolderDQRepository.h"
 #include "FolderDQRoot.h"
+#include "FolderDQSubRoot.h"
+#include "FolderDevices.h"
 #include "FolderMakers.h"
 #include "FolderPellor.h"
 #include "PartitionDataText.h"
 #include "Partitions.h"
 #include "VantrelPreferences.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 #include <memory>
 
@@ -276,4 +281,134 @@ TEST_F(PartitionDataFoldersTest, ConfigurationAndCommandFoldersHaveTheirColumnsB
         CFolderDQSubRoot folder(&root, c.folderType, CString(), CString(), false, c.subKind, false);
         EXPECT_EQ(folder.DefaultColumns(), c.columns) << c.folderType << "/" << c.subKind;
     }
+}
+
+namespace
+{
+// A partition that answers every script with one text, or does not run it.
+class CannedHelper : public CZebrunHelper
+{
+public:
+    CannedHelper(const CString& system, int kind, QString file, const CString& output, bool runs)
+        : CZebrunHelper(nullptr, system, kind, FALSE), m_file(std::move(file)), m_output(output), m_runs(runs)
+    {
+    }
+    bool TransferFilesSSH(const std::vector<CString>&, const std::vector<CString>&, const CString&, CString&, bool,
+                          bool, int) override
+    {
+        return false;
+    }
+    bool TransferFilesSSL(const std::vector<CString>&, const std::vector<CString>&, const CString&, CString&, bool,
+                          bool, int, bool) override
+    {
+        return false;
+    }
+    bool RunSSHCommands(const std::vector<CString>&, CString&, CString&, BOOL, BOOL, int) override { return false; }
+    void SplitCommandOutput(const std::vector<CString>&, const CString&, const CString&, BOOL) override {}
+    CString ReadRemoteFile(const CString&, int, BOOL) override { return CString(); }
+    bool RunSSHCommands(const std::vector<CString>& commands, CString&, CString& outputFile, bool, bool, bool, int,
+                        bool, bool) override
+    {
+        if (!m_runs)
+            return false;
+        CString text;
+        for (const CString& command : commands)
+            text += "> " + command + "\r\n";
+        text += m_output;
+        QFile file(m_file);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write(text.Q().toUtf8());
+        outputFile = CString(m_file);
+        return true;
+    }
+
+private:
+    QString m_file;
+    CString m_output;
+    bool m_runs;
+};
+} // namespace
+
+TEST_F(PartitionDataFoldersTest, DeviceListsParseTheirOutputAndAFailedRunListsNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CString output;
+    bool runs = true;
+    SetZebrunHelperFactory([&](HWND, const CString& system, int kind, BOOL) -> std::unique_ptr<CZebrunHelper>
+                           { return std::make_unique<CannedHelper>(system, kind, dir.filePath("out.txt"), output, runs); });
+    const auto volumes = [&](const char* type, const CString& text, bool ran)
+    {
+        output = text;
+        runs = ran;
+        auto root = MakeRoot(10, "VIOS1");
+        root->GetDocument().SetSystem("VIOS1", type);
+        auto folder = std::make_unique<CFolderDQSubRoot>(root.get(), 514, CString(), "VIOS1", false, 1, false);
+        const BOOL built = Build(*folder);
+        QStringList rows;
+        for (int i = 0; i < folder->GetChildCount(); ++i)
+            rows << folder->GetChild(i)->GetValue(0).Q() + "|" + folder->GetChild(i)->GetValue(2).Q() + "|" +
+                        folder->GetChild(i)->GetValue(3).Q();
+        return std::make_pair(built, rows);
+    };
+    struct Case
+    {
+        const char* type;
+        const char* text;
+        bool runs;
+        BOOL built;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        // An exact name match only; a disk missing from the size table keeps empty id and size.
+        {"PELLOR",
+         "hdisk0;Available;;p0;Disk\nhdisk1;Available;;p1;Disk\nhdisk10;Defined;;;Disk\nshort;line\n"
+         "NAME  PVID  SIZE(megabytes)\nhdisk1  00ab  140013\nhdisk1x 00cd 10\n",
+         true, TRUE, {"hdisk0||", "hdisk1|00ab|136.73", "hdisk10||"}},
+        // A size table without the header's NAME is a failed run.
+        {"Pellor", "hdisk0;Available;;p0;Disk\nSIZE(megabytes)\nhdisk0 00ab 10\n", true, FALSE, {}},
+        {"Pellor", "", false, FALSE, {}},
+        // A blank line inside is skipped; a Unix partition has no size command.
+        {"Zebrun", "hdisk0;Available;;p0;Disk\n\nhdisk1;Available;;p1;Disk\n", true, TRUE, {"hdisk0||", "hdisk1||"}},
+    };
+    for (const Case& c : cases)
+    {
+        const auto [built, rows] = volumes(c.type, c.text, c.runs);
+        EXPECT_EQ(built, c.built) << c.text;
+        EXPECT_EQ(rows.join(",").toStdString(), c.rows.join(",").toStdString()) << c.text;
+    }
+
+    // Fibre channel text: adapters by their first word; a line without a blank ends one; the
+    // last line without a line feed is lost.
+    auto root = MakeRoot(10, "VIOS1");
+    CFolderDQSubRoot npiv(root.get(), 513, CString(), "VIOS1", false, 2, false);
+    npiv.m_strCaptured = "fcs0 vfchost0 LP01 c0507601\nfcs0 vfchost1 LP02\nlonely\nfcs0 vfchost2 LP03 c0507603\n"
+                         "fcs1 vfchost3 LP04 c0507604";
+    ASSERT_TRUE(Build(npiv));
+    ASSERT_EQ(npiv.GetChildCount(), 2);
+    EXPECT_EQ(npiv.GetChild(0)->GetValue(1), "2");
+    EXPECT_EQ(npiv.GetChild(1)->GetValue(0), "fcs0");
+    EXPECT_EQ(npiv.GetChild(1)->GetValue(1), "1");
+    CFolder& adapter = *npiv.GetChild(0);
+    ASSERT_TRUE(Build(adapter));
+    ASSERT_EQ(adapter.GetChildCount(), 3);
+    EXPECT_EQ(adapter.GetChild(0)->GetValue(2), "c0507601");
+    // Three words: only the virtual adapter is shown.
+    EXPECT_EQ(adapter.GetChild(1)->GetValue(0), "vfchost1");
+    EXPECT_EQ(adapter.GetChild(1)->GetValue(1), "");
+    EXPECT_EQ(adapter.GetChild(2)->GetValue(1), "LP03");
+
+    // An NPIV mapping of a single line gives one row; a run that fails gives none.
+    output = "one line\r\n";
+    auto* channel = dynamic_cast<CFolderVFC*>(adapter.GetChild(0));
+    ASSERT_TRUE(channel);
+    ASSERT_TRUE(Build(*channel));
+    ASSERT_EQ(channel->GetChildCount(), 1);
+    EXPECT_EQ(channel->GetChild(0)->GetValue(0), "one line");
+    runs = false;
+    CFolderSEA sea(root.get(), {"ent6", "Available", "", "Shared Ethernet Adapter"});
+    EXPECT_TRUE(Build(sea));
+    EXPECT_EQ(sea.GetChildCount(), 0);
+    SetZebrunHelperFactory(nullptr);
 }

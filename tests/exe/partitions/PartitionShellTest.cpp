@@ -408,3 +408,66 @@ TEST_F(PartitionShellTest, AConsoleKeepsItsAuthorizedKeysAndRunsAPellorsAdminist
     EXPECT_TRUE(volumes.contains("YL30A41C2F")) << volumes.constData();
     EXPECT_FALSE(Run("TOVK1", "viosvrcmd -m SYS1 -p VIOS1 -c \"lspv\"").out.contains("YL30A41C2F"));
 }
+
+TEST_F(PartitionShellTest, DevicesAnswerFromOneTableThroughThePellorsRootShell)
+{
+    // The Pellor's user shell has no lsdev; its root shell answers every device command.
+    EXPECT_NE(Run("VIOS1", "lsdev -c disk -F name").status, 0);
+    Answer answer = Run("VIOS1", "print \"lsdev -c disk -F 'name;status;location;physloc;description'\" | "
+                                 "oem_setup_env");
+    EXPECT_EQ(answer.status, 0) << answer.err.constData();
+    const QList<QByteArray> disks = answer.out.split('\n');
+    ASSERT_EQ(disks.size(), 5);
+    EXPECT_EQ(disks[0], "hdisk0;Available;00-08-00;U78D3.001.WZS04FK-P1-C14-T1-L8-L0;SAS RAID 0 Disk Array");
+    EXPECT_TRUE(disks[2].endsWith(";MPIO FC 2145; multipath"));
+    EXPECT_TRUE(disks[3].startsWith("hdisk3;Defined;"));
+
+    // The size table lists the physical volumes only: the defined disk is missing.
+    answer = Run("VIOS1", "print \"/usr/ios/cli/ioscli lspv -size\" | oem_setup_env");
+    EXPECT_EQ(answer.status, 0) << answer.err.constData();
+    EXPECT_TRUE(answer.out.startsWith("NAME "));
+    EXPECT_TRUE(answer.out.contains("SIZE(megabytes)\nhdisk0 "));
+    EXPECT_TRUE(answer.out.contains("00f9c1a86b4c2e01"));
+    EXPECT_TRUE(answer.out.contains(" 140013\n"));
+    EXPECT_FALSE(answer.out.contains("hdisk3"));
+    EXPECT_EQ(Run("VIOS1", "ioscli lspv -size").out, answer.out);
+
+    struct Case
+    {
+        const char* system;
+        const char* line;
+        int status;
+        const char* contains;
+    };
+    const Case cases[] = {
+        {"VIOS1", "lspv hdisk0", 0, "PV IDENTIFIER:      00f9c1a86b4c2e01\n"},
+        {"VIOS1", "lspv -l hdisk2", 1, "is not assigned to"},
+        {"VIOS1", "lspv -M hdisk1", 0, "hdisk1:1        datalv:1\n"},
+        {"VIOS1", "lspv hdisk3", 1, "was not found"},
+        {"VIOS1", "lsattr -E -l hdisk0", 0, "size_in_mb   140013"},
+        {"VIOS1", "lscfg -v -l hdisk2", 0, "MPIO FC 2145; multipath"},
+        {"VIOS1", "/usr/ios/cli/ioscli lspath -dev hdisk2", 0, "Enabled hdisk2 fscsi1 "},
+        {"VIOS1", "/usr/ios/cli/ioscli lspath -dev hdisk9", 1, "is not valid"},
+        {"VIOS1", "/usr/sbin/lsdev -t sea -F name,status,location,description", 0,
+         "ent6,Available,,Shared Ethernet Adapter\nent7,"},
+        {"VIOS1", "lsattr -l ent6 -F attribute,value,description", 0,
+         "real_adapter,ent0,Physical adapter associated with the SEA\n"},
+        {"VIOS1", "lsattr -l ent9 -F attribute,value,description", 1, "name = 'ent9'"},
+        {"VIOS1", "/usr/ios/cli/ioscli lsmap -vadapter vfchost1 -npiv", 0, " 4      LP02 "},
+        {"VIOS1", "/usr/ios/cli/ioscli lsmap -vadapter vfchost9 -npiv", 1, "not a Virtual Server Adapter"},
+        {"LP01", "lsdev -c disk -F 'name;status;location;physloc;description'", 0, "hdisk1;Available;;"},
+        {"LP01", "lspv -p hdisk0", 0, "hd5 "},
+        {"LP01", "/usr/sbin/lsdev -t sea -F name,status,location,description", 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        const QString line = QString::fromLatin1(c.line);
+        answer = c.system == QStringLiteral("VIOS1") ? Run("VIOS1", "print \"" + line + "\" | oem_setup_env")
+                                                     : Run(c.system, line);
+        EXPECT_EQ(answer.status, c.status) << c.line << answer.err.constData();
+        EXPECT_TRUE((answer.out + answer.err).contains(c.contains)) << c.line << "\n" << answer.out.constData()
+                                                                    << answer.err.constData();
+    }
+    EXPECT_EQ(Run("LP01", "/usr/sbin/lsdev -t sea -F name").out, "");
+    EXPECT_NE(Run("LP02", "lsdev -c disk -F name").status, 0);
+}

@@ -1,0 +1,357 @@
+// The device commands of a simulated partition: its disks (lsdev, lspv, lsattr, lscfg and
+// the Pellor's lspath and lspv -size), its shared ethernet adapters and the Pellor's NPIV
+// mappings, all answered from one device table per system.
+#include "ShellInterpreter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace partsim
+{
+namespace
+{
+struct DiskDevice
+{
+    std::string name;
+    std::string status;
+    std::string location;
+    std::string physloc;
+    std::string description;
+    std::string pvid; // "" for a disk the Pellor does not list as a physical volume
+    long sizeMb;
+    std::string volumeGroup; // "" when the disk is in none
+    std::string parent;
+};
+
+struct SeaDevice
+{
+    std::string name;
+    std::string realAdapter;
+    std::string virtualAdapter;
+    int pvid;
+};
+
+struct VirtualChannel
+{
+    std::string adapter;  // vfchost
+    std::string physical; // fcs
+    int clientId;
+    std::string client;
+    std::string slot;
+};
+
+const char kPellorPlant[] = "U78D3.001.WZS04FK";
+const char kPellorFrame[] = "U8286.42A.21C1B6V";
+
+std::vector<DiskDevice> DisksOf(const SystemState& system)
+{
+    if (system.type == "Pellor")
+    {
+        const std::string plant = kPellorPlant;
+        return {{"hdisk0", "Available", "00-08-00", plant + "-P1-C14-T1-L8-L0", "SAS RAID 0 Disk Array",
+                 "00f9c1a86b4c2e01", 140013, "rootvg", "sas0"},
+                {"hdisk1", "Available", "00-08-00", plant + "-P1-C14-T1-L9-L0", "SAS RAID 0 Disk Array",
+                 "00f9c1a86b4c2e02", 285696, "datavg", "sas0"},
+                {"hdisk2", "Available", "01-00-01", plant + "-P1-C2-T1-W500507680C11A2B4-L1000000000000",
+                 "MPIO FC 2145; multipath", "00f9c1a8c1d2e303", 51200, "", "fscsi0"},
+                {"hdisk3", "Defined", "01-00-01", "", "MPIO FC 2145", "", 51200, "", "fscsi1"}};
+    }
+    if (system.type == "Zebrun")
+        return {{"hdisk0", "Available", "", "U8286.42A.21C1B6V-V3-C2-T1-L8100000000000000", "Virtual SCSI Disk Drive",
+                 "00f9c1a8d4e5f601", 51200, "rootvg", "vscsi0"},
+                {"hdisk1", "Available", "", "U8286.42A.21C1B6V-V3-C2-T1-L8200000000000000", "Virtual SCSI Disk Drive",
+                 "00f9c1a8d4e5f602", 102400, "datavg", "vscsi0"}};
+    return {};
+}
+
+std::vector<SeaDevice> SeasOf(const SystemState& system)
+{
+    if (system.type != "Pellor")
+        return {};
+    return {{"ent6", "ent0", "ent4", 1}, {"ent7", "ent1", "ent5", 20}};
+}
+
+std::vector<VirtualChannel> ChannelsOf(const SystemState& system)
+{
+    if (system.type != "Pellor")
+        return {};
+    return {{"vfchost0", "fcs0", 3, "LP01", "C30"},
+            {"vfchost1", "fcs0", 4, "LP02", "C31"},
+            {"vfchost2", "fcs1", 3, "LP01", "C32"}};
+}
+
+const DiskDevice* FindDisk(const std::vector<DiskDevice>& disks, const std::string& name)
+{
+    const auto it = std::find_if(disks.begin(), disks.end(), [&](const DiskDevice& d) { return d.name == name; });
+    return it == disks.end() ? nullptr : &*it;
+}
+
+// The -F format: field names between separators, each name replaced by the device's value.
+std::string FormatFields(const std::string& format, const std::vector<std::pair<std::string, std::string>>& values)
+{
+    std::string line;
+    size_t i = 0;
+    while (i < format.size())
+    {
+        if (!std::isalpha(static_cast<unsigned char>(format[i])))
+        {
+            line += format[i++];
+            continue;
+        }
+        size_t end = i;
+        while (end < format.size() && std::isalpha(static_cast<unsigned char>(format[end])))
+            ++end;
+        const std::string field = format.substr(i, end - i);
+        for (const auto& [name, value] : values)
+            if (name == field)
+                line += value;
+        i = end;
+    }
+    return line + "\n";
+}
+
+std::string BaseName(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string OptionValue(const std::vector<ShellWord>& args, const std::string& option)
+{
+    for (size_t i = 1; i + 1 < args.size(); ++i)
+        if (args[i].text == option)
+            return args[i + 1].text;
+    return std::string();
+}
+
+bool HasWord(const std::vector<ShellWord>& args, const std::string& word)
+{
+    return std::any_of(args.begin() + 1, args.end(), [&](const ShellWord& w) { return w.text == word; });
+}
+
+std::string Padded(const std::string& text, size_t width)
+{
+    return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+}
+
+int NoDisk(const std::string& tool, const std::string& name, std::string& errors)
+{
+    errors += "0514-519 " + tool +
+              ": The following device was not found in the customized\n"
+              "\tdevice configuration database:\n\tname = '" +
+              name + "'\n";
+    return 1;
+}
+} // namespace
+
+int ShellInterpreter::DeviceCommand(const std::vector<ShellWord>& args, std::string& output, std::string& errors)
+{
+    if (m_system.type != "Zebrun" && m_system.type != "Pellor")
+        return -1;
+    const std::string name = BaseName(args[0].text);
+    const std::vector<DiskDevice> disks = DisksOf(m_system);
+    if (name == "ioscli" && args[0].text != name && m_system.type == "Pellor")
+        return Ioscli(args, output, errors);
+    if (name == "lsdev" && (args[0].text == name || args[0].text == "/usr/sbin/lsdev"))
+    {
+        const std::string format = OptionValue(args, "-F");
+        if (OptionValue(args, "-c") == "disk")
+        {
+            for (const DiskDevice& disk : disks)
+                output += FormatFields(format, {{"name", disk.name},
+                                                {"status", disk.status},
+                                                {"location", disk.location},
+                                                {"physloc", disk.physloc},
+                                                {"description", disk.description}});
+            return 0;
+        }
+        if (OptionValue(args, "-t") == "sea")
+        {
+            for (const SeaDevice& sea : SeasOf(m_system))
+                output += FormatFields(format, {{"name", sea.name},
+                                                {"status", "Available"},
+                                                {"location", ""},
+                                                {"description", "Shared Ethernet Adapter"}});
+            return 0;
+        }
+        errors += "lsdev: 0514-521 Cannot find information in the predefined device configuration database.\n";
+        return 1;
+    }
+    if (name == "lspv" && args[0].text == name)
+    {
+        if (args.size() == 1)
+        {
+            for (const DiskDevice& disk : disks)
+                output += Padded(disk.name, 15) + Padded(disk.pvid.empty() ? "none" : disk.pvid, 20) +
+                          Padded(disk.volumeGroup.empty() ? "None" : disk.volumeGroup, 15) +
+                          (disk.volumeGroup.empty() ? "" : "active") + "\n";
+            return 0;
+        }
+        const std::string& target = args.back().text;
+        const DiskDevice* disk = FindDisk(disks, target);
+        if (!disk || disk->pvid.empty())
+        {
+            errors += "0516-1396 lspv: The physical volume " + target + ", was not found in the\nsystem database.\n";
+            return 1;
+        }
+        const bool listing = args.size() == 3;
+        if (!listing)
+        {
+            const long pps = disk->sizeMb / 512;
+            output += Padded("PHYSICAL VOLUME:", 20) + Padded(disk->name, 25) +
+                      "VOLUME GROUP:     " + (disk->volumeGroup.empty() ? "None" : disk->volumeGroup) + "\n";
+            output += Padded("PV IDENTIFIER:", 20) + disk->pvid + "\n";
+            output += Padded("PV STATE:", 20) + (disk->volumeGroup.empty() ? "???????" : "active") + "\n";
+            output += Padded("PP SIZE:", 20) + "512 megabyte(s)\n";
+            output +=
+                Padded("TOTAL PPs:", 20) + std::to_string(pps) + " (" + std::to_string(pps * 512) + " megabytes)\n";
+            return 0;
+        }
+        if (disk->volumeGroup.empty())
+        {
+            errors += "0516-320 : Physical volume " + disk->name + " is not assigned to\n\ta volume group.\n";
+            return 1;
+        }
+        const std::string lv = disk->volumeGroup == "rootvg" ? "hd5" : "datalv";
+        const std::string option = args[1].text;
+        if (option == "-p")
+            output += disk->name +
+                      ":\nPP RANGE  STATE   REGION        LV NAME             TYPE       MOUNT POINT\n"
+                      "  1-1     used    outer edge    " +
+                      Padded(lv, 20) + Padded(lv == "hd5" ? "boot" : "jfs2", 11) + (lv == "hd5" ? "N/A" : "/data") +
+                      "\n";
+        else if (option == "-l")
+            output += disk->name + ":\nLV NAME               LPs     PPs     DISTRIBUTION          MOUNT POINT\n" +
+                      Padded(lv, 22) + "1       1       01..00..00..00..00    " + (lv == "hd5" ? "N/A" : "/data") +
+                      "\n";
+        else if (option == "-M")
+            output += disk->name + ":1        " + lv + ":1\n";
+        else
+        {
+            errors += "lspv: Not a recognized flag: " + option.substr(1) + "\n";
+            return 2;
+        }
+        return 0;
+    }
+    if (name == "lsattr" && args[0].text == name)
+    {
+        const std::string device = OptionValue(args, "-l");
+        std::vector<std::pair<std::string, std::string>> rows; // attribute, value and description
+        std::vector<std::string> descriptions;
+        if (const DiskDevice* disk = FindDisk(disks, device))
+        {
+            rows = {{"pvid", disk->pvid.empty() ? "none" : disk->pvid + "0000000000000000"},
+                    {"queue_depth", disk->parent.rfind("fscsi", 0) == 0 ? "20" : "3"},
+                    {"size_in_mb", std::to_string(disk->sizeMb)}};
+            descriptions = {"Physical volume identifier", "Queue DEPTH", "Size in Megabytes"};
+        }
+        else
+        {
+            const std::vector<SeaDevice> seas = SeasOf(m_system);
+            const auto sea =
+                std::find_if(seas.begin(), seas.end(), [&](const SeaDevice& s) { return s.name == device; });
+            if (sea == seas.end())
+                return NoDisk("lsattr", device, errors);
+            rows = {{"ha_mode", "disabled"},
+                    {"pvid", std::to_string(sea->pvid)},
+                    {"pvid_adapter", sea->virtualAdapter},
+                    {"real_adapter", sea->realAdapter},
+                    {"virt_adapters", sea->virtualAdapter}};
+            descriptions = {"High Availability Mode", "PVID to use for the SEA device",
+                            "Default virtual adapter to use for non-VLAN-tagged packets",
+                            "Physical adapter associated with the SEA",
+                            "List of virtual adapters associated with the SEA"};
+        }
+        const std::string format = OptionValue(args, "-F");
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            if (!format.empty())
+                output += FormatFields(
+                    format,
+                    {{"attribute", rows[i].first}, {"value", rows[i].second}, {"description", descriptions[i]}});
+            else
+                output += Padded(rows[i].first, 13) + Padded(rows[i].second, 33) + Padded(descriptions[i], 27) +
+                          (rows[i].first == "queue_depth" ? "True" : "False") + "\n";
+        }
+        return 0;
+    }
+    if (name == "lscfg" && args[0].text == name)
+    {
+        const std::string device = OptionValue(args, "-l");
+        const DiskDevice* disk = FindDisk(disks, device);
+        if (!disk)
+        {
+            errors += "lscfg: device " + device + " not found.\n";
+            return 1;
+        }
+        output += "  " + Padded(disk->name, 16) + Padded(disk->physloc, 46) + disk->description + "\n\n";
+        if (HasWord(args, "-v"))
+            output += "        Manufacturer................HLV\n        Machine Type and Model......" +
+                      std::string(disk->parent.rfind("fscsi", 0) == 0 ? "2145" : "ST300MM0") +
+                      "\n        Serial Number..............." +
+                      disk->pvid.substr(0, std::min<size_t>(8, disk->pvid.size())) + "\n";
+        return 0;
+    }
+    return -1;
+}
+
+int ShellInterpreter::IoscliDevice(const std::vector<ShellWord>& args, std::string& output, std::string& errors)
+{
+    if (args.size() < 2)
+        return -1;
+    const std::string& sub = args[1].text;
+    const std::vector<DiskDevice> disks = DisksOf(m_system);
+    if (sub == "lspv" && args.size() == 3 && args[2].text == "-size")
+    {
+        output += "NAME             PVID                                 SIZE(megabytes)\n";
+        for (const DiskDevice& disk : disks)
+            if (!disk.pvid.empty())
+                output += Padded(disk.name, 17) + Padded(disk.pvid, 37) + std::to_string(disk.sizeMb) + "\n";
+        return 0;
+    }
+    if (sub == "lspath" && OptionValue(args, "-dev").size())
+    {
+        const std::string device = OptionValue(args, "-dev");
+        const DiskDevice* disk = FindDisk(disks, device);
+        if (!disk)
+        {
+            errors += "Device \"" + device + "\" is not valid.\n";
+            return 1;
+        }
+        output += "status  name    parent connection\n\n";
+        const bool fibre = disk->parent.rfind("fscsi", 0) == 0;
+        output += std::string(disk->status == "Available" ? "Enabled " : "Defined ") + Padded(disk->name, 7) +
+                  Padded(disk->parent, 7) + (fibre ? "500507680c11a2b4,1000000000000" : "8,0") + "\n";
+        if (fibre)
+            output += std::string(disk->status == "Available" ? "Enabled " : "Defined ") + Padded(disk->name, 7) +
+                      Padded("fscsi1", 7) + "500507680c21a2b4,1000000000000\n";
+        return 0;
+    }
+    if (sub == "lsmap" && HasWord(args, "-npiv") && !OptionValue(args, "-vadapter").empty())
+    {
+        const std::string adapter = OptionValue(args, "-vadapter");
+        const std::vector<VirtualChannel> channels = ChannelsOf(m_system);
+        const auto channel = std::find_if(channels.begin(), channels.end(),
+                                          [&](const VirtualChannel& c) { return c.adapter == adapter; });
+        if (channel == channels.end())
+        {
+            errors += "Device \"" + adapter + "\" is not a Virtual Server Adapter.\n";
+            return 1;
+        }
+        const std::string frame = kPellorFrame;
+        output += "Name          Physloc                            ClntID ClntName       ClntOS\n"
+                  "------------- ---------------------------------- ------ -------------- -------\n";
+        output += Padded(channel->adapter, 14) + Padded(frame + "-V1-" + channel->slot, 35) +
+                  Padded(std::to_string(channel->clientId), 7) + Padded(channel->client, 15) + "AIX\n\n";
+        output += "Status:LOGGED_IN\n";
+        output += Padded("FC name:" + channel->physical, 24) + "FC loc code:" + kPellorPlant + "-P1-C2-T" +
+                  (channel->physical == "fcs0" ? "1" : "2") + "\n";
+        output += "Ports logged in:2\nFlags:a<LOGGED_IN,STRIP_MERGE>\n";
+        output += Padded("VFC client name:fcs0", 24) + "VFC client DRC:" + frame + "-V" +
+                  std::to_string(channel->clientId) + "-" + channel->slot + "\n";
+        return 0;
+    }
+    return -1;
+}
+} // namespace partsim
