@@ -411,6 +411,49 @@ TEST_F(BatchAnalysesUserPathTest, AHostJobFromTheChooserRunsTheSummaryOnTheHost)
     RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
 }
 
+// A run at normal priority over two collections: one host job on the product's job
+// description, whose file makes both collections' summaries.
+TEST_F(BatchAnalysesUserPathTest, ANormalPriorityHostJobMakesBothCollectionsSummaries)
+{
+    const QString folder = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    UseHostFtp();
+    const std::vector<CString> members = {kCollection, "VKVSUM1"};
+    std::vector<CString> entries;
+    for (const CString& member : members)
+    {
+        RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/QAZKMVKSUM_" + member, nullptr);
+        ASSERT_GT(TextToInt(Intervals(member)), 0) << member.GetString();
+        entries.push_back(PadOrTruncate("VKDATA1", 10) + PadOrTruncate(member, 10));
+    }
+    StoredProcedureMgrRequest request;
+    request.ownerHandle = m_window->GetSafeHwnd();
+    request.system = kSystem;
+    request.release = "750";
+    request.componentType = kJobWaitType;
+    {
+        CServerRoutineMgr manager(request);
+        manager.SetBatchMode(TRUE, TRUE);
+        ASSERT_TRUE(manager.RunChosenAnalyses({"QZKMVKSUM3"}, entries)) << Logged().right(3000).toStdString();
+    }
+    int submitted = -1;
+    ASSERT_TRUE(PumpUntil([&] { return (submitted = CompletedCommand("QSYS/SBMJOB")) >= 0; }, 60000))
+        << Logged().right(4000).toStdString();
+    const QString command = CRemoteCommand::GetCommandInfoAt(submitted).m_strCommand.Q();
+    EXPECT_TRUE(command.endsWith(QStringLiteral(
+        "JOB(QZKMVKSUM) INLLIBL(*CURRENT)  RTGDTA(*JOBD)  JOBD(QZKMGUI/RUZEDUD) JOBQ(QGPL/QZKMVK)")))
+        << command.toStdString();
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 1) << "one job for both collections";
+    for (const CString& member : members)
+    {
+        const CString summary = "VKDATA1/QAZKMVKSUM_" + member;
+        EXPECT_TRUE(PumpUntil([&] { return Value("SELECT COUNT(*) AS N FROM " + summary) == Intervals(member); },
+                              60000))
+            << member.GetString() << Logged().right(2500).toStdString();
+    }
+    RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/QAZKMVKSUM_" + CString(kCollection), nullptr);
+}
+
 // A scheduled run: the batch's file goes to the host and its job is left as the host's
 // schedule entry QZKMANAL, daily at the chosen time; nothing is queued to run now.
 TEST_F(BatchAnalysesUserPathTest, AScheduledRunLeavesTheHostAScheduleEntryAndQueuesNothing)
