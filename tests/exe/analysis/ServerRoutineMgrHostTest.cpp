@@ -423,6 +423,17 @@ TEST_F(ServerRoutineMgrHostTest, ParameterListsBuildTheBucketTableOnceAndAskOrRe
         EXPECT_EQ(asked, "Run Change sensitive user data?");
         EXPECT_EQ(parms, "");
     }
+    // The trace form asks before its own list: Cancel ends it there.
+    CString asked;
+    OnNextModal<CVantrelConfirmDlg>([](CVantrelConfirmDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                    [&asked](CVantrelConfirmDlg& dialog)
+                                    {
+                                        asked = dialog.m_strTitle;
+                                        ClickDialogControl(dialog, IDCANCEL);
+                                    });
+    EXPECT_FALSE(manager.GetDefaultParmList("QZKMGVXRFA", entries, "LIB", start, end, 0, "", "", parms));
+    EXPECT_EQ(asked, "Run Change sensitive user data?");
+    EXPECT_EQ(parms, "");
 }
 } // namespace
 
