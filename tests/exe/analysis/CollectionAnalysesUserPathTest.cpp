@@ -347,6 +347,18 @@ protected:
         }
         return CString();
     }
+    // The job-wait summary over the entries, batched for a host job at normal priority.
+    bool RunSummariesAsNormalJob(const std::vector<CString>& entries)
+    {
+        StoredProcedureMgrRequest request;
+        request.ownerHandle = m_window->GetSafeHwnd();
+        request.system = kSystem;
+        request.release = "750";
+        request.componentType = kJobWaitType;
+        CServerRoutineMgr manager(request);
+        manager.SetBatchMode(TRUE, TRUE);
+        return manager.RunChosenAnalyses({"QZKMVKSUM3"}, entries) != FALSE;
+    }
     // The remote command queue's entry that begins with the text, once it has completed; -1.
     static int CompletedCommand(const CString& start)
     {
@@ -426,16 +438,7 @@ TEST_F(BatchAnalysesUserPathTest, ANormalPriorityHostJobMakesBothCollectionsSumm
         ASSERT_GT(TextToInt(Intervals(member)), 0) << member.GetString();
         entries.push_back(PadOrTruncate("VKDATA1", 10) + PadOrTruncate(member, 10));
     }
-    StoredProcedureMgrRequest request;
-    request.ownerHandle = m_window->GetSafeHwnd();
-    request.system = kSystem;
-    request.release = "750";
-    request.componentType = kJobWaitType;
-    {
-        CServerRoutineMgr manager(request);
-        manager.SetBatchMode(TRUE, TRUE);
-        ASSERT_TRUE(manager.RunChosenAnalyses({"QZKMVKSUM3"}, entries)) << Logged().right(3000).toStdString();
-    }
+    ASSERT_TRUE(RunSummariesAsNormalJob(entries)) << Logged().right(3000).toStdString();
     int submitted = -1;
     ASSERT_TRUE(PumpUntil([&] { return (submitted = CompletedCommand("QSYS/SBMJOB")) >= 0; }, 60000))
         << Logged().right(4000).toStdString();
@@ -468,15 +471,7 @@ TEST_F(BatchAnalysesUserPathTest, AScheduledRunLeavesTheHostAScheduleEntryAndQue
     CVantrelPreferences::SetString("SchedulerTime", "030000", TRUE);
     CVantrelPreferences::SetInt("SchedulerFrequency", 1, TRUE);
     CVantrelPreferences::SetInt("SchedulerDay", 0, TRUE);
-    StoredProcedureMgrRequest request;
-    request.ownerHandle = m_window->GetSafeHwnd();
-    request.system = kSystem;
-    request.release = "750";
-    request.componentType = kJobWaitType;
-    CServerRoutineMgr manager(request);
-    manager.SetBatchMode(TRUE, TRUE);
-    EXPECT_TRUE(manager.RunChosenAnalyses({"QZKMVKSUM3"},
-                                          {PadOrTruncate("VKDATA1", 10) + PadOrTruncate(kCollection, 10)}))
+    EXPECT_TRUE(RunSummariesAsNormalJob({PadOrTruncate("VKDATA1", 10) + PadOrTruncate(kCollection, 10)}))
         << Logged().right(3000).toStdString();
     CVantrelPreferences::SetInt("ScheduleAnalyses", 0, TRUE);
     JobScheduleOptionsLink().Set(nullptr);
