@@ -225,7 +225,7 @@ TEST_F(MainWindowClicksTest, LaunchOfTheHalvosExplorerOpensItsWindowAskingNothin
 // Each analysis component and the Halvos Explorer launched from the components dialog with
 // the program's own routine manager: the window opens, the dialog's line names no routine
 // that could not be made, and once the queued statements ran the host lists the routines the
-// launches made with their version labels.
+// launches made with their version labels. A second round asks the host nothing.
 TEST_F(MainWindowClicksTest, EachComponentsLaunchMakesItsRoutinesWithTheirLabels)
 {
     // One routine of each component's own list and one of the common list; "-" when the host
@@ -250,6 +250,7 @@ TEST_F(MainWindowClicksTest, EachComponentsLaunchMakesItsRoutinesWithTheirLabels
         ASSERT_EQ(label(routine), "-") << routine;
     }
     CProgramCaches::ClearAll();
+    const int start = StatementsRun();
     for (int type : {1, 5, 7, 0, kDefaultComponentType})
     {
         SCOPED_TRACE(GetComponentName(type).GetString());
@@ -265,6 +266,23 @@ TEST_F(MainWindowClicksTest, EachComponentsLaunchMakesItsRoutinesWithTheirLabels
             << CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand.GetString();
     for (const char* routine : kMade)
         EXPECT_TRUE(PumpUntil([&] { return TextToInt(label(routine)) > 0; }, 60000)) << routine;
+    // Launched again, no component asks the host anything of its routines; after Tools →
+    // Clear GUI cache the next launch prepares and checks them again.
+    DestroyChildFrames(*m_window);
+    const int prepared = StatementsRun();
+    EXPECT_GT(prepared, start);
+    const auto launch = [&](int type)
+    {
+        const DialogRun run = RunComponentsDialog([&] { m_window->OpenConnectionDlg(kSystem); }, type);
+        EXPECT_GE(run.openedAfterMs, 0) << run.lastError.GetString();
+        DestroyChildFrames(*m_window);
+    };
+    for (int type : {1, 5, 7, 0, kDefaultComponentType})
+        launch(type);
+    EXPECT_EQ(StatementsRun(), prepared) << "a second launch prepared or made routines";
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Tools", ID_CLEAR_GUI_CACHE));
+    launch(1);
+    EXPECT_GT(StatementsRun(), prepared) << "the launch after Clear GUI cache prepared again";
 }
 
 // Every component this build holds is listed available; one whose subsystem is not in the
