@@ -23,6 +23,7 @@
 #include "HostedWizardSteps.h"
 #include "ServerRoutineMgr.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelRPC.h"
 #include "SummaryPrompterSteps.h"
 #include "VantrelConfirmDlg.h"
 #include "VantrelPreferences.h"
@@ -454,6 +455,32 @@ TEST_F(BatchAnalysesUserPathTest, ANormalPriorityHostJobMakesBothCollectionsSumm
                               60000))
             << member.GetString() << Logged().right(2500).toStdString();
     }
+    RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/QAZKMVKSUM_" + CString(kCollection), nullptr);
+}
+
+// With the product's subsystem ended and its start declined, the job is submitted without
+// the routing data, job description and job queue that need the subsystem.
+TEST_F(BatchAnalysesUserPathTest, WithTheSubsystemEndedTheJobNamesNoJobDescriptionOrQueue)
+{
+    ASSERT_TRUE(QDir().mkpath(s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp"));
+    UseHostFtp();
+    ASSERT_EQ(Run("QSYS/ENDSBS SBS(QZKMVK) OPTION(*IMMED)"), 0) << Session()->GetHostMessages().GetString();
+    m_window->m_questions.clear();
+    m_window->m_iAnswer = ID_MESSAGE_BAR_NO;
+    const bool ran = RunSummariesAsNormalJob({PadOrTruncate("VKDATA1", 10) + PadOrTruncate(kCollection, 10)});
+    const int restarted = Run("QSYS/STRSBS SBSD(QSYS/QZKMVK)");
+    ASSERT_TRUE(ran) << Logged().right(3000).toStdString();
+    EXPECT_EQ(restarted, 0);
+    EXPECT_NE(std::find(m_window->m_questions.begin(), m_window->m_questions.end(),
+                        CString("The subsystem 'QZKMVK' is not active.  Start it?")),
+              m_window->m_questions.end());
+    int submitted = -1;
+    ASSERT_TRUE(PumpUntil([&] { return (submitted = CompletedCommand("QSYS/SBMJOB")) >= 0; }, 60000))
+        << Logged().right(4000).toStdString();
+    const QString command = CRemoteCommand::GetCommandInfoAt(submitted).m_strCommand.Q();
+    EXPECT_TRUE(command.endsWith(QStringLiteral(" JOB(QZKMVKSUM) INLLIBL(*CURRENT) "))) << command.toStdString();
+    for (const char* option : {"RTGDTA(", "JOBD(", "JOBQ("})
+        EXPECT_FALSE(command.contains(QLatin1String(option))) << option;
     RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/QAZKMVKSUM_" + CString(kCollection), nullptr);
 }
 
