@@ -8,26 +8,26 @@
 #include "AppCommandIds.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
+#include "HostedWizardSteps.h"
 #include "JobScheduleOptions.h"
 #include "ListRowMouse.h"
 #include "MenuBarClick.h"
 #include "ModalDialogRun.h"
-#include "PopupChooser.h"
 #include "NumberText.h"
+#include "PopupChooser.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
 #include "ScheduleEntryList.h"
 #include "SchedulingOptionsDlg.h"
 #include "SchedulingOptionsIds.h"
-#include "HostedWizardSteps.h"
 #include "ServerRoutineMgr.h"
-#include "VantrelRPCMgr.h"
-#include "VantrelRPC.h"
 #include "SummaryPrompterSteps.h"
+#include "TextHelpers.h"
 #include "VantrelConfirmDlg.h"
 #include "VantrelPreferences.h"
-#include "TextHelpers.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -444,15 +444,15 @@ TEST_F(BatchAnalysesUserPathTest, ANormalPriorityHostJobMakesBothCollectionsSumm
     ASSERT_TRUE(PumpUntil([&] { return (submitted = CompletedCommand("QSYS/SBMJOB")) >= 0; }, 60000))
         << Logged().right(4000).toStdString();
     const QString command = CRemoteCommand::GetCommandInfoAt(submitted).m_strCommand.Q();
-    EXPECT_TRUE(command.endsWith(QStringLiteral(
-        "JOB(QZKMVKSUM) INLLIBL(*CURRENT)  RTGDTA(*JOBD)  JOBD(QZKMGUI/RUZEDUD) JOBQ(QGPL/QZKMVK)")))
+    EXPECT_TRUE(command.endsWith(
+        QStringLiteral("JOB(QZKMVKSUM) INLLIBL(*CURRENT)  RTGDTA(*JOBD)  JOBD(QZKMGUI/RUZEDUD) JOBQ(QGPL/QZKMVK)")))
         << command.toStdString();
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 1) << "one job for both collections";
     for (const CString& member : members)
     {
         const CString summary = "VKDATA1/QAZKMVKSUM_" + member;
-        EXPECT_TRUE(PumpUntil([&] { return Value("SELECT COUNT(*) AS N FROM " + summary) == Intervals(member); },
-                              60000))
+        EXPECT_TRUE(
+            PumpUntil([&] { return Value("SELECT COUNT(*) AS N FROM " + summary) == Intervals(member); }, 60000))
             << member.GetString() << Logged().right(2500).toStdString();
     }
     RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/QAZKMVKSUM_" + CString(kCollection), nullptr);

@@ -351,6 +351,20 @@ TEST_F(ServerRoutineMgrHostTest, ChosenAnalysesRefreshEachCollectionsCachedFlags
     EXPECT_EQ(queued, expected);
     PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 30000);
     CRemoteDBCommand::Clear();
+
+    // A V7R1 host keeps no collections cache: the calls only.
+    StoredProcedureMgrRequest older = Request();
+    older.release = "710";
+    CServerRoutineMgr oldHost(older);
+    oldHost.SetBatchMode(TRUE, FALSE);
+    EXPECT_TRUE(
+        oldHost.RunChosenAnalyses({"QZKMVKSUM3"}, {PadOrTruncate("VKLIBA", 10) + PadOrTruncate("COLA", 10) + "710"}));
+    queued.clear();
+    for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+        queued.push_back(CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand);
+    EXPECT_EQ(queued, std::vector<CString>{"CALL QZKMGUI/QZKMVKSUM3 ('VKLIBA', 'COLA')"});
+    PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 30000);
+    CRemoteDBCommand::Clear();
 }
 } // namespace
 

@@ -2,14 +2,14 @@
 // the analysis makes it again from the catalogue's situations, with exactly the rows the demo
 // planted, and a quiet collection's table stays empty.
 #include "CodeLookups.h"
-#include "SituationCatalog.h"
-#include "VantrelDBConnectionMap.h"
-#include "VantrelPreferences.h"
+#include "NumberText.h"
 #include "RemoteDBCommand.h"
 #include "RoutineVersionCache.h"
-#include "NumberText.h"
 #include "ServerRoutineMgr.h"
+#include "SituationCatalog.h"
 #include "SqlHostTest.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>
 
