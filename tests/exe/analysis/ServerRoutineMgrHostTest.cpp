@@ -465,17 +465,35 @@ TEST_F(ServerRoutineMgrHostTest, TheAnalysesMenuOffersTheDefaultRunsWhereTheComp
         int analSort;
         std::vector<CString> first;
     } cases[] = {
-        {"job-wait", 1, " AND TYPE IN(11) ", 0,
+        {"job-wait",
+         1,
+         " AND TYPE IN(11) ",
+         0,
          {"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
           "39119 Schedule Run ALL Default Analyses...", "39121 Interval summary", "39122 Situation analysis"}},
-        {"job-wait by name", 1, " AND TYPE IN(11) ", 1,
+        {"job-wait by name",
+         1,
+         " AND TYPE IN(11) ",
+         1,
          {"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
           "39119 Schedule Run ALL Default Analyses...", "39153 Call stack reports"}},
-        {"trace", 0, " AND TYPE IN(11) ", 0,
+        {"trace",
+         0,
+         " AND TYPE IN(11) ",
+         0,
          {"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
           "39119 Schedule Run ALL Default Analyses...", "39160 Events by type in a time range"}},
-        {"trace tables", 0, " AND TYPE IN(11, 17) ", 0,
+        {"trace tables",
+         0,
+         " AND TYPE IN(11, 17) ",
+         0,
          {"33831 Analyze Collection...", "0 ", "39160 Events by type in a time range"}},
+        // Disk collections: the analyses without the default runs.
+        {"disk",
+         7,
+         " AND TYPE IN(1, 11) ",
+         0,
+         {"33831 Analyze Collection...", "0 ", "39150 Disk summary (by unit)", "<end>"}},
         {"explorer", 11, " AND TYPE IN(11) ", 0, {}},
     };
     for (const auto& c : cases)
@@ -495,6 +513,8 @@ TEST_F(ServerRoutineMgrHostTest, TheAnalysesMenuOffersTheDefaultRunsWhereTheComp
             menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
             items.push_back(CString::Formatted("%u ", menu.GetMenuItemID(i)) + text);
         }
+        if (items.size() < c.first.size())
+            items.push_back("<end>");
         EXPECT_EQ(items, c.first);
         menu.DestroyMenu();
     }
