@@ -8,25 +8,26 @@
 #include "AppCommandIds.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
+#include "HostedWizardSteps.h"
 #include "JobScheduleOptions.h"
 #include "ListRowMouse.h"
 #include "MenuBarClick.h"
 #include "ModalDialogRun.h"
-#include "PopupChooser.h"
 #include "NumberText.h"
+#include "PopupChooser.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
 #include "ScheduleEntryList.h"
 #include "SchedulingOptionsDlg.h"
 #include "SchedulingOptionsIds.h"
-#include "HostedWizardSteps.h"
 #include "ServerRoutineMgr.h"
-#include "VantrelRPCMgr.h"
 #include "SummaryPrompterSteps.h"
+#include "TextHelpers.h"
 #include "VantrelConfirmDlg.h"
 #include "VantrelPreferences.h"
-#include "TextHelpers.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -347,6 +348,18 @@ protected:
         }
         return CString();
     }
+    // The job-wait summary over the entries, batched for a host job at normal priority.
+    bool RunSummariesAsNormalJob(const std::vector<CString>& entries)
+    {
+        StoredProcedureMgrRequest request;
+        request.ownerHandle = m_window->GetSafeHwnd();
+        request.system = kSystem;
+        request.release = "750";
+        request.componentType = kJobWaitType;
+        CServerRoutineMgr manager(request);
+        manager.SetBatchMode(TRUE, TRUE);
+        return manager.RunChosenAnalyses({"QZKMVKSUM3"}, entries) != FALSE;
+    }
     // The remote command queue's entry that begins with the text, once it has completed; -1.
     static int CompletedCommand(const CString& start)
     {
@@ -411,6 +424,66 @@ TEST_F(BatchAnalysesUserPathTest, AHostJobFromTheChooserRunsTheSummaryOnTheHost)
     RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
 }
 
+// A run at normal priority over two collections: one host job on the product's job
+// description, whose file makes both collections' summaries.
+TEST_F(BatchAnalysesUserPathTest, ANormalPriorityHostJobMakesBothCollectionsSummaries)
+{
+    const QString folder = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    UseHostFtp();
+    const std::vector<CString> members = {kCollection, "VKVSUM1"};
+    std::vector<CString> entries;
+    for (const CString& member : members)
+    {
+        RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/QAZKMVKSUM_" + member, nullptr);
+        ASSERT_GT(TextToInt(Intervals(member)), 0) << member.GetString();
+        entries.push_back(PadOrTruncate("VKDATA1", 10) + PadOrTruncate(member, 10));
+    }
+    ASSERT_TRUE(RunSummariesAsNormalJob(entries)) << Logged().right(3000).toStdString();
+    int submitted = -1;
+    ASSERT_TRUE(PumpUntil([&] { return (submitted = CompletedCommand("QSYS/SBMJOB")) >= 0; }, 60000))
+        << Logged().right(4000).toStdString();
+    const QString command = CRemoteCommand::GetCommandInfoAt(submitted).m_strCommand.Q();
+    EXPECT_TRUE(command.endsWith(
+        QStringLiteral("JOB(QZKMVKSUM) INLLIBL(*CURRENT)  RTGDTA(*JOBD)  JOBD(QZKMGUI/RUZEDUD) JOBQ(QGPL/QZKMVK)")))
+        << command.toStdString();
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 1) << "one job for both collections";
+    for (const CString& member : members)
+    {
+        const CString summary = "VKDATA1/QAZKMVKSUM_" + member;
+        EXPECT_TRUE(
+            PumpUntil([&] { return Value("SELECT COUNT(*) AS N FROM " + summary) == Intervals(member); }, 60000))
+            << member.GetString() << Logged().right(2500).toStdString();
+    }
+    RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/QAZKMVKSUM_" + CString(kCollection), nullptr);
+}
+
+// With the product's subsystem ended and its start declined, the job is submitted without
+// the routing data, job description and job queue that need the subsystem.
+TEST_F(BatchAnalysesUserPathTest, WithTheSubsystemEndedTheJobNamesNoJobDescriptionOrQueue)
+{
+    ASSERT_TRUE(QDir().mkpath(s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp"));
+    UseHostFtp();
+    ASSERT_EQ(Run("QSYS/ENDSBS SBS(QZKMVK) OPTION(*IMMED)"), 0) << Session()->GetHostMessages().GetString();
+    m_window->m_questions.clear();
+    m_window->m_iAnswer = ID_MESSAGE_BAR_NO;
+    const bool ran = RunSummariesAsNormalJob({PadOrTruncate("VKDATA1", 10) + PadOrTruncate(kCollection, 10)});
+    const int restarted = Run("QSYS/STRSBS SBSD(QSYS/QZKMVK)");
+    ASSERT_TRUE(ran) << Logged().right(3000).toStdString();
+    EXPECT_EQ(restarted, 0);
+    EXPECT_NE(std::find(m_window->m_questions.begin(), m_window->m_questions.end(),
+                        CString("The subsystem 'QZKMVK' is not active.  Start it?")),
+              m_window->m_questions.end());
+    int submitted = -1;
+    ASSERT_TRUE(PumpUntil([&] { return (submitted = CompletedCommand("QSYS/SBMJOB")) >= 0; }, 60000))
+        << Logged().right(4000).toStdString();
+    const QString command = CRemoteCommand::GetCommandInfoAt(submitted).m_strCommand.Q();
+    EXPECT_TRUE(command.endsWith(QStringLiteral(" JOB(QZKMVKSUM) INLLIBL(*CURRENT) "))) << command.toStdString();
+    for (const char* option : {"RTGDTA(", "JOBD(", "JOBQ("})
+        EXPECT_FALSE(command.contains(QLatin1String(option))) << option;
+    RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/QAZKMVKSUM_" + CString(kCollection), nullptr);
+}
+
 // A scheduled run: the batch's file goes to the host and its job is left as the host's
 // schedule entry QZKMANAL, daily at the chosen time; nothing is queued to run now.
 TEST_F(BatchAnalysesUserPathTest, AScheduledRunLeavesTheHostAScheduleEntryAndQueuesNothing)
@@ -425,15 +498,7 @@ TEST_F(BatchAnalysesUserPathTest, AScheduledRunLeavesTheHostAScheduleEntryAndQue
     CVantrelPreferences::SetString("SchedulerTime", "030000", TRUE);
     CVantrelPreferences::SetInt("SchedulerFrequency", 1, TRUE);
     CVantrelPreferences::SetInt("SchedulerDay", 0, TRUE);
-    StoredProcedureMgrRequest request;
-    request.ownerHandle = m_window->GetSafeHwnd();
-    request.system = kSystem;
-    request.release = "750";
-    request.componentType = kJobWaitType;
-    CServerRoutineMgr manager(request);
-    manager.SetBatchMode(TRUE, TRUE);
-    EXPECT_TRUE(manager.RunChosenAnalyses({"QZKMVKSUM3"},
-                                          {PadOrTruncate("VKDATA1", 10) + PadOrTruncate(kCollection, 10)}))
+    EXPECT_TRUE(RunSummariesAsNormalJob({PadOrTruncate("VKDATA1", 10) + PadOrTruncate(kCollection, 10)}))
         << Logged().right(3000).toStdString();
     CVantrelPreferences::SetInt("ScheduleAnalyses", 0, TRUE);
     JobScheduleOptionsLink().Set(nullptr);

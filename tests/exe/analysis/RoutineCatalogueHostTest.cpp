@@ -1,6 +1,8 @@
 // The routine manager over catalogue rows the demo must not hold, read from the CS catalogue
 // beside this program (built with the test's own rows): a VERSION 0 routine, a missing text,
-// a failing dependency and a circle, each made at once and through a queued list.
+// a failing dependency, a circle, a routine queued with and without its program on the host
+// and a function text after a blank, each made at once and through a queued list.
+#include "ODBCDataManager.h"
 #include "ProgramCaches.h"
 #include "RemoteDBCommand.h"
 #include "RoutineVersionCache.h"
@@ -46,57 +48,110 @@ protected:
         const auto found = routines.find(routine);
         return found == routines.end() ? CString("-") : found->second;
     }
-    // The statements on the SQL queue, emptied.
+    // The statements on the SQL queue, emptied: a creation as "CREATE" and its routine, the
+    // others as they stand.
     static std::vector<CString> TakeQueued()
     {
         std::vector<CString> statements;
         for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
-            statements.push_back(CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand);
+        {
+            CString statement = CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand;
+            const int library = statement.Find("QZKMGUI/");
+            if (statement.Find("CREATE ") == 0 && library > 0)
+            {
+                const int end = statement.Find(' ', library);
+                statement = "CREATE " + statement.Mid(library + 8, end - library - 8);
+            }
+            statements.push_back(statement);
+        }
         CRemoteDBCommand::Clear();
         return statements;
+    }
+    bool Run(const CString& statement)
+    {
+        auto definition = Definition(statement);
+        CODBCDataManager manager(definition.get(), nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(statement, TRUE);
     }
 };
 
 // Each case on a fresh manager: made at once (CreateRoutine) or queued as a list
 // (CreateRoutineList, not run now); what it returned, what it queued and what the host holds.
+// A case whose routine the host holds first has it made at once and labelled 001 before.
 TEST_F(RoutineCatalogueHostTest, TheCataloguesEdgeCasesMakeQueueOrRefuseAsTheirRowsSay)
 {
     CServerRoutineMgr::LocalRoutine local;
     ASSERT_TRUE(CServerRoutineMgr(Request()).FindLocalRoutine("TSTVER0", local))
         << "the test's rows are in the catalogue beside the program";
     EXPECT_EQ(local.version, 0);
+    ASSERT_TRUE(CServerRoutineMgr(Request()).FindLocalRoutine("TSTFNBLK", local));
+    ASSERT_TRUE(local.contents.Find(" CREATE FUNCTION") == 0) << "the text keeps its blank";
     const struct
     {
         const char* name;
         const char* routine;
+        bool held;
         bool list;
         bool result;
-        std::vector<const char*> queuedCreates; // the routines whose CREATE is queued, in order
-        std::map<CString, CString> host;        // labels afterwards, "-" for none
+        std::vector<const char*> queued;
+        std::map<CString, CString> host; // labels afterwards, "-" for none
     } cases[] = {
         // A list makes only what is older than its row: a routine the host never had counts as 0.
-        {"version 0 in a list", "TSTVER0", true, true, {}, {{"TSTVER0", "-"}}},
-        {"version 0 alone", "TSTVER0", false, true, {}, {{"TSTVER0", "000"}}},
-        {"no text", "TSTNOTXT", false, false, {}, {{"TSTNOTXT", "-"}}},
-        {"a dependency without text, alone", "TSTNEEDS", false, false, {}, {{"TSTNEEDS", "-"}}},
+        {"version 0 in a list", "TSTVER0", false, true, true, {}, {{"TSTVER0", "-"}}},
+        {"version 0 alone", "TSTVER0", false, false, true, {}, {{"TSTVER0", "000"}}},
+        {"no text", "TSTNOTXT", false, false, false, {}, {{"TSTNOTXT", "-"}}},
+        {"a dependency without text, alone", "TSTNEEDS", false, false, false, {}, {{"TSTNEEDS", "-"}}},
         // The list goes on past the dependency it could not make.
-        {"a dependency without text, in a list", "TSTNEEDS", true, true, {"TSTNEEDS"}, {{"TSTNOTXT", "-"}}},
-        {"a dependency nowhere, alone", "TSTBADDEP", false, false, {}, {{"TSTBADDEP", "-"}}},
-        {"a circle, alone", "TSTCIRA", false, false, {}, {{"TSTCIRA", "-"}, {"TSTCIRB", "-"}}},
-        {"a circle in a list", "TSTCIRA", true, false, {}, {{"TSTCIRA", "-"}, {"TSTCIRB", "-"}}},
+        {"a dependency without text, in a list",
+         "TSTNEEDS",
+         false,
+         true,
+         true,
+         {"CREATE TSTNEEDS", "LABEL ON Procedure QZKMGUI/TSTNEEDS IS '001'"},
+         {{"TSTNOTXT", "-"}, {"TSTNEEDS", "-"}}},
+        {"a dependency nowhere, alone", "TSTBADDEP", false, false, false, {}, {{"TSTBADDEP", "-"}}},
+        {"a circle, alone", "TSTCIRA", false, false, false, {}, {{"TSTCIRA", "-"}, {"TSTCIRB", "-"}}},
+        {"a circle in a list", "TSTCIRA", false, true, false, {}, {{"TSTCIRA", "-"}, {"TSTCIRB", "-"}}},
+        // Queued with no program on the host: no DROP, only the creation and its label.
+        {"queued, no program on the host",
+         "TSTQUEUE",
+         false,
+         true,
+         true,
+         {"CREATE TSTQUEUE", "LABEL ON Procedure QZKMGUI/TSTQUEUE IS '002'"},
+         {{"TSTQUEUE", "-"}}},
+        {"queued over an older program",
+         "TSTQUEUE",
+         true,
+         true,
+         true,
+         {"DROP Procedure QZKMGUI/TSTQUEUE", "CREATE TSTQUEUE", "LABEL ON Procedure QZKMGUI/TSTQUEUE IS '002'"},
+         {{"TSTQUEUE", "001"}}},
+        {"made at once over an older program", "TSTQUEUE", true, false, true, {}, {{"TSTQUEUE", "002"}}},
+        // Only a text that starts with the function's words makes a function.
+        {"a function text after a blank, queued",
+         "TSTFNBLK",
+         false,
+         true,
+         true,
+         {"CREATE TSTFNBLK", "LABEL ON Procedure QZKMGUI/TSTFNBLK IS '001'"},
+         {{"TSTFNBLK", "-"}}},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         CProgramCaches::ClearAll();
+        if (c.held)
+        {
+            ASSERT_TRUE(CServerRoutineMgr(Request()).CreateRoutine(c.routine));
+            ASSERT_TRUE(Run("LABEL ON PROCEDURE QZKMGUI/" + CString(c.routine) + " IS '001'"));
+            TakeQueued();
+            CProgramCaches::ClearAll();
+        }
         CServerRoutineMgr manager(Request());
         const BOOL made = c.list ? manager.CreateRoutineList({c.routine}, FALSE) : manager.CreateRoutine(c.routine);
         EXPECT_EQ(made != FALSE, c.result);
-        std::vector<CString> creates;
-        for (const CString& statement : TakeQueued())
-            if (statement.Find("CREATE OR REPLACE PROCEDURE QZKMGUI/") == 0)
-                creates.push_back(statement.Mid(36, statement.Find(' ', 36) - 36));
-        EXPECT_EQ(creates, std::vector<CString>(c.queuedCreates.begin(), c.queuedCreates.end()));
+        EXPECT_EQ(TakeQueued(), std::vector<CString>(c.queued.begin(), c.queued.end()));
         for (const auto& [routine, label] : c.host)
             EXPECT_EQ(HostLabel(routine), label) << routine.GetString();
     }

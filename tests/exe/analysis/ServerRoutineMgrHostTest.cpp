@@ -351,6 +351,20 @@ TEST_F(ServerRoutineMgrHostTest, ChosenAnalysesRefreshEachCollectionsCachedFlags
     EXPECT_EQ(queued, expected);
     PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 30000);
     CRemoteDBCommand::Clear();
+
+    // A V7R1 host keeps no collections cache: the calls only.
+    StoredProcedureMgrRequest older = Request();
+    older.release = "710";
+    CServerRoutineMgr oldHost(older);
+    oldHost.SetBatchMode(TRUE, FALSE);
+    EXPECT_TRUE(
+        oldHost.RunChosenAnalyses({"QZKMVKSUM3"}, {PadOrTruncate("VKLIBA", 10) + PadOrTruncate("COLA", 10) + "710"}));
+    queued.clear();
+    for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+        queued.push_back(CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand);
+    EXPECT_EQ(queued, std::vector<CString>{"CALL QZKMGUI/QZKMVKSUM3 ('VKLIBA', 'COLA')"});
+    PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 30000);
+    CRemoteDBCommand::Clear();
 }
 } // namespace
 
@@ -423,6 +437,17 @@ TEST_F(ServerRoutineMgrHostTest, ParameterListsBuildTheBucketTableOnceAndAskOrRe
         EXPECT_EQ(asked, "Run Change sensitive user data?");
         EXPECT_EQ(parms, "");
     }
+    // The trace form asks before its own list: Cancel ends it there.
+    CString asked;
+    OnNextModal<CVantrelConfirmDlg>([](CVantrelConfirmDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                    [&asked](CVantrelConfirmDlg& dialog)
+                                    {
+                                        asked = dialog.m_strTitle;
+                                        ClickDialogControl(dialog, IDCANCEL);
+                                    });
+    EXPECT_FALSE(manager.GetDefaultParmList("QZKMGVXRFA", entries, "LIB", start, end, 0, "", "", parms));
+    EXPECT_EQ(asked, "Run Change sensitive user data?");
+    EXPECT_EQ(parms, "");
 }
 } // namespace
 
@@ -440,17 +465,35 @@ TEST_F(ServerRoutineMgrHostTest, TheAnalysesMenuOffersTheDefaultRunsWhereTheComp
         int analSort;
         std::vector<CString> first;
     } cases[] = {
-        {"job-wait", 1, " AND TYPE IN(11) ", 0,
+        {"job-wait",
+         1,
+         " AND TYPE IN(11) ",
+         0,
          {"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
           "39119 Schedule Run ALL Default Analyses...", "39121 Interval summary", "39122 Situation analysis"}},
-        {"job-wait by name", 1, " AND TYPE IN(11) ", 1,
+        {"job-wait by name",
+         1,
+         " AND TYPE IN(11) ",
+         1,
          {"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
           "39119 Schedule Run ALL Default Analyses...", "39153 Call stack reports"}},
-        {"trace", 0, " AND TYPE IN(11) ", 0,
+        {"trace",
+         0,
+         " AND TYPE IN(11) ",
+         0,
          {"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
           "39119 Schedule Run ALL Default Analyses...", "39160 Events by type in a time range"}},
-        {"trace tables", 0, " AND TYPE IN(11, 17) ", 0,
+        {"trace tables",
+         0,
+         " AND TYPE IN(11, 17) ",
+         0,
          {"33831 Analyze Collection...", "0 ", "39160 Events by type in a time range"}},
+        // Disk collections: the analyses without the default runs.
+        {"disk",
+         7,
+         " AND TYPE IN(1, 11) ",
+         0,
+         {"33831 Analyze Collection...", "0 ", "39150 Disk summary (by unit)", "<end>"}},
         {"explorer", 11, " AND TYPE IN(11) ", 0, {}},
     };
     for (const auto& c : cases)
@@ -470,6 +513,8 @@ TEST_F(ServerRoutineMgrHostTest, TheAnalysesMenuOffersTheDefaultRunsWhereTheComp
             menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
             items.push_back(CString::Formatted("%u ", menu.GetMenuItemID(i)) + text);
         }
+        if (items.size() < c.first.size())
+            items.push_back("<end>");
         EXPECT_EQ(items, c.first);
         menu.DestroyMenu();
     }

@@ -2,13 +2,19 @@
 // the analysis makes it again from the catalogue's situations, with exactly the rows the demo
 // planted, and a quiet collection's table stays empty.
 #include "CodeLookups.h"
+#include "NumberText.h"
 #include "RemoteDBCommand.h"
 #include "RoutineVersionCache.h"
-#include "NumberText.h"
 #include "ServerRoutineMgr.h"
+#include "SituationCatalog.h"
 #include "SqlHostTest.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 
 #include <set>
 
@@ -161,6 +167,37 @@ TEST_F(SituationAnalysesHostTest, TheCallsCarryTheCollectionKeyAndEachSituations
         EXPECT_FALSE(jobWait.RunSituations("QZKMVKA3", library, "C1", TRUE)) << library;
         EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0) << library;
     }
+}
+
+// Without the create call the analyst's own situations run: only the rows of the collection's
+// component that are shown, numbered, in the release and hold a statement.
+TEST_F(SituationAnalysesHostTest, TheAnalystsSituationsRunOnlyTheComponentsShownRowsWithAStatement)
+{
+    const CString folder = CString(QDir::tempPath()) + "/analyst-situations/";
+    QDir(folder.Q()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder.Q()));
+    CVantrelPreferences::SetString("SituationPath", folder, TRUE);
+    CVantrelDBConnectionMap::DisconnectAll(kUserSituations);
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kUserSituations,
+        "INSERT INTO SITUATIONS(ID, COMPID, HIDE, NAME, SQLSTMT, FILTERDFT, MINVRM, MAXVRM) VALUES "
+        "(901, 'VK', 0, 'Runs', 'SELECT ''A'' FROM qapyvktde WHERE N > <<FILTER>>', '5', 0, 0), "
+        "(902, 'CS', 0, 'Another component', 'SELECT 2 FROM QAPMJOBL', '', 0, 0), "
+        "(903, 'VK', 1, 'Hidden', 'SELECT 3 FROM QAPYVKTDE', '', 0, 0), "
+        "(0, 'VK', 0, 'No number', 'SELECT 4 FROM QAPYVKTDE', '', 0, 0), "
+        "(904, 'VK', 0, 'No statement', '', '', 0, 0), "
+        "(905, 'VK', 0, 'Older releases', 'SELECT 5 FROM QAPYVKTDE', '', 0, 730)",
+        nullptr));
+    CServerRoutineMgr jobWait(Request(1));
+    EXPECT_TRUE(jobWait.RunSituations("QZKMVKA3", "VKDATA1", "C1", FALSE));
+    std::vector<CString> queued;
+    for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+        queued.push_back(CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand);
+    CRemoteDBCommand::Clear();
+    CVantrelDBConnectionMap::DisconnectAll(kUserSituations);
+    QDir(folder.Q()).removeRecursively();
+    EXPECT_EQ(queued, std::vector<CString>{"CALL QZKMGUI/QZKMVKAU2 ('VKDATA1   C1        ', 'SELECT ''A'' FROM "
+                                           "QAPYVKTDE WHERE N > 5')"});
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "AppCommandIds.h"
 #include "CButton.h"
 #include "CListCtrl.h"
+#include "CodeLookups.h"
 #include "ComponentRootDoubles.h"
 #include "ComponentTypes.h"
 #include "ComponentsDlgIds.h"
@@ -17,11 +18,14 @@
 #include "ListRowMouse.h"
 #include "MenuBarClick.h"
 #include "PopupChooser.h"
+#include "ProgramCaches.h"
 #include "PumpUntil.h"
+#include "RemoteDBCommand.h"
 #include "ServerRoutineMgr.h"
 #include "SignonDialogPrompt.h"
 #include "SignonDlgIds.h"
 #include "SignonPrompt.h"
+#include "TextHelpers.h"
 #include "TreeViews.h"
 #include "VantrelComponentsDlg.h"
 #include "VantrelConnectionListView.h"
@@ -216,6 +220,69 @@ TEST_F(MainWindowClicksTest, LaunchOfTheHalvosExplorerOpensItsWindowAskingNothin
     EXPECT_TRUE(run.otherModals.empty()) << run.otherModals.front().GetString();
     EXPECT_EQ(run.lastError.Find("error"), -1) << run.lastError.GetString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog has ended";
+}
+
+// Each analysis component and the Halvos Explorer launched from the components dialog with
+// the program's own routine manager: the window opens, the dialog's line names no routine
+// that could not be made, and once the queued statements ran the host lists the routines the
+// launches made with their version labels. A second round asks the host nothing.
+TEST_F(MainWindowClicksTest, EachComponentsLaunchMakesItsRoutinesWithTheirLabels)
+{
+    // One routine of each component's own list and one of the common list; "-" when the host
+    // lists no such routine.
+    const auto label = [](const char* routine)
+    {
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(kSystem,
+                                         "SELECT ROUTINE_TEXT FROM QSYS2/SYSROUTINES WHERE ROUTINE_SCHEMA = 'QZKMGUI' "
+                                         "AND ROUTINE_NAME = ?",
+                                         {routine}, 10, nullptr, rows) ||
+            rows.rows.size() != 1)
+            return CString("-");
+        return CString(rows.Value(0, "ROUTINE_TEXT")).Trim();
+    };
+    const char* const kMade[] = {"QZKMCNVKF4", "QZKMCSSUM2", "QZKMQXSUM1", "QZKMGVCRTA", "QZKMVKSUM3"};
+    // Gone from the host and from what the program remembers of it, as on a new host.
+    for (const char* routine : kMade)
+    {
+        for (const char* kind : {"FUNCTION", "PROCEDURE"})
+            RunStatementOnDataManager(kSystem, CString("DROP ") + kind + " QZKMGUI/" + routine, nullptr);
+        ASSERT_EQ(label(routine), "-") << routine;
+    }
+    CProgramCaches::ClearAll();
+    const int start = StatementsRun();
+    for (int type : {1, 5, 7, 0, kDefaultComponentType})
+    {
+        SCOPED_TRACE(GetComponentName(type).GetString());
+        const DialogRun run = RunComponentsDialog([&] { m_window->OpenConnectionDlg(kSystem); }, type);
+        ASSERT_TRUE(run.launched) << Shown();
+        ASSERT_GE(run.openedAfterMs, 0) << run.lastError.GetString() << "\n" << Shown();
+        EXPECT_EQ(run.lastError.Find("could not be created"), -1) << run.lastError.GetString();
+        EXPECT_TRUE(run.otherModals.empty()) << run.otherModals.front().GetString();
+    }
+    ASSERT_TRUE(PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 120000));
+    for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+        EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
+            << CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand.GetString();
+    for (const char* routine : kMade)
+        EXPECT_TRUE(PumpUntil([&] { return TextToInt(label(routine)) > 0; }, 60000)) << routine;
+    // Launched again, no component asks the host anything of its routines; after Tools →
+    // Clear GUI cache the next launch prepares and checks them again.
+    DestroyChildFrames(*m_window);
+    const int prepared = StatementsRun();
+    EXPECT_GT(prepared, start);
+    const auto launch = [&](int type)
+    {
+        const DialogRun run = RunComponentsDialog([&] { m_window->OpenConnectionDlg(kSystem); }, type);
+        EXPECT_GE(run.openedAfterMs, 0) << run.lastError.GetString();
+        DestroyChildFrames(*m_window);
+    };
+    for (int type : {1, 5, 7, 0, kDefaultComponentType})
+        launch(type);
+    EXPECT_EQ(StatementsRun(), prepared) << "a second launch prepared or made routines";
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Tools", ID_CLEAR_GUI_CACHE));
+    launch(1);
+    EXPECT_GT(StatementsRun(), prepared) << "the launch after Clear GUI cache prepared again";
 }
 
 // Every component this build holds is listed available; one whose subsystem is not in the

@@ -1,6 +1,7 @@
 -- Routines the demo's catalogues must not hold, added to a copy of the CS catalogue that
 -- only the routine-catalogue test program reads: a VERSION 0 routine, one without text, one
--- needing it, one needing a routine no catalogue or host has, and two needing each other.
+-- needing it, one needing a routine no catalogue or host has, two needing each other, a
+-- version 2 routine for queued creation and a function whose text starts with a blank.
 -- Every text is a procedure over the aliases program the host already runs.
 INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
     ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
@@ -26,4 +27,12 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
     ('TSTCIRB', 2, 0, 1, 710, 0,
      'CREATE OR REPLACE PROCEDURE QZKMGUI/TSTCIRB (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10), IN VRM CHAR(3)) '
          || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMCSCRT1''',
-     'TSTCIRA', 'DROP PROCEDURE QZKMGUI/TSTCIRB', NULL, '', 'Needs TSTCIRA', '', '', '0', '', '0', '');
+     'TSTCIRA', 'DROP PROCEDURE QZKMGUI/TSTCIRB', NULL, '', 'Needs TSTCIRA', '', '', '0', '', '0', ''),
+    ('TSTQUEUE', 2, 0, 2, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/TSTQUEUE (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10), IN VRM CHAR(3)) '
+         || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMCSCRT1''',
+     '', 'DROP PROCEDURE QZKMGUI/TSTQUEUE', NULL, '', 'Version 2', '', '', '0', '', '0', ''),
+    ('TSTFNBLK', 2, 0, 1, 710, 0,
+     ' CREATE FUNCTION QZKMGUI/TSTFNBLK (A VARCHAR(10)) RETURNS INTEGER LANGUAGE C PARAMETER STYLE GENERAL '
+         || 'EXTERNAL NAME ''QZKMGUI/QZKMCSCRT1''',
+     '', 'DROP FUNCTION QZKMGUI/TSTFNBLK', NULL, '', 'A function text after a blank', '', '', '0', '', '0', '');
