@@ -293,9 +293,16 @@ protected:
         m_request.system = "localhost";
         m_request.user = CString(SshServerFixture::User());
         m_request.portText = CString::Formatted("%d", static_cast<int>(s_server->Port()));
+        // A save file of this suite's own name: the other suites of the program, run at the
+        // same time, put theirs in the same temporary folder and take them away again.
+        m_request.localFile = "BASSH5.savf";
+        QFile::remove(SshSaveFile());
+        ASSERT_TRUE(QFile::copy(m_dir.filePath(QStringLiteral("BAV7R5.savf")), SshSaveFile()));
     }
+    static QString SshSaveFile() { return GetTempDir().Q() + QStringLiteral("/BASSH5.savf"); }
     void TearDown() override
     {
+        QFile::remove(SshSaveFile());
         CVantrelPreferences::SetConnectionString("localhost", "SSHHostKey", CString());
         CVantrelPreferences::SetConnectionString("localhost", "SSHKeyFile", CString());
         SaveFileTransferRunTest::TearDown();
