@@ -17,6 +17,7 @@
 #include "HostSoftware.h"
 #include "HostStore.h"
 #include "HostUserSpaces.h"
+#include "JobDatabaseParts.h"
 #include "ProgramCall.h"
 #include "QshInterpreter.h"
 #include "StorageCatalog.h"
@@ -482,14 +483,6 @@ std::vector<MappedDisk> ParsePellorDisks(const std::string& pellor, const std::s
     return disks;
 }
 
-std::string SqlLiteral(const std::string& value)
-{
-    std::string text = "'";
-    for (const char c : value)
-        text += c == '\'' ? std::string("''") : std::string(1, c);
-    return text + "'";
-}
-
 // The disk mapping's batch run: the preparation's words with the progress space, the
 // system managers' Pellor servers asked for their virtual disks, and the mapping table
 // rebuilt with a row for each of this host's disk units that one of them serves.
@@ -532,8 +525,8 @@ CommandOutcome RunCorrelation(ProgramCall& call)
     spaceName.resize(10, ' ');
     const std::string comment = padded + user + job.number + spaceName + "QZKMGUI   ";
     const auto sql = [&](const std::string& statement)
-    { return commands.Run("QSYS/RUNSQL SQL(" + SqlLiteral(statement) + ") COMMIT(*NONE) NAMING(*SYS)"); };
-    if (const CommandOutcome described = sql("COMMENT ON TABLE " + target + " IS " + SqlLiteral(comment));
+    { return commands.Run("QSYS/RUNSQL SQL(" + jobdb::SqlText(statement) + ") COMMIT(*NONE) NAMING(*SYS)"); };
+    if (const CommandOutcome described = sql("COMMENT ON TABLE " + target + " IS " + jobdb::SqlText(comment));
         !described.ok)
         return EscapeOutcome("CPF9898", {"Could not create the SQL Table."});
 
@@ -601,7 +594,7 @@ CommandOutcome RunCorrelation(ProgramCall& call)
             "DSASP VARCHAR(10), DSTYPE VARCHAR(10), DSPATH VARCHAR(64))")
             .ok &&
         sql("LABEL ON TABLE " + target + " IS 'Pellor to Halvos disk mapping'").ok &&
-        sql("COMMENT ON TABLE " + target + " IS " + SqlLiteral(comment)).ok;
+        sql("COMMENT ON TABLE " + target + " IS " + jobdb::SqlText(comment)).ok;
     commands.Run("QSYS/DLCOBJ " + locked);
     if (!rebuilt)
         return EscapeOutcome("CPF9898", {"Could not create the SQL Table."});
@@ -615,10 +608,10 @@ CommandOutcome RunCorrelation(ProgramCall& call)
         Progress(space, kPhaseRows, total, done);
         for (const MappedDisk& disk : served)
             if (!unit.serial.empty() && disk.udid.find(unit.serial) != std::string::npos && ++mapped &&
-                !sql("INSERT INTO " + target + " VALUES(" + SqlLiteral(unit.resource) + ", " + SqlLiteral(disk.pellor) +
-                     ", " + SqlLiteral(disk.disk) + ", " + SqlLiteral(disk.pvid) + ", " + SqlLiteral(unit.resource) +
-                     ", " + SqlLiteral(std::to_string(unit.asp)) + ", " + SqlLiteral(unit.type) + ", " +
-                     SqlLiteral(disk.location) + ")")
+                !sql("INSERT INTO " + target + " VALUES(" + jobdb::SqlText(unit.resource) + ", " + jobdb::SqlText(disk.pellor) +
+                     ", " + jobdb::SqlText(disk.disk) + ", " + jobdb::SqlText(disk.pvid) + ", " + jobdb::SqlText(unit.resource) +
+                     ", " + jobdb::SqlText(std::to_string(unit.asp)) + ", " + jobdb::SqlText(unit.type) + ", " +
+                     jobdb::SqlText(disk.location) + ")")
                      .ok)
                 return EscapeOutcome("CPF9898", {"Could not insert a row into the SQL Table."});
         ++done;
