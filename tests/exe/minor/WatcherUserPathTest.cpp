@@ -116,21 +116,7 @@ protected:
     // Tools, Workstation watcher, then the command.
     bool ChooseWatcherCommand(UINT command)
     {
-        CMFCMenuBar* bar = m_window->m_Impl.GetMenuBar();
-        int tools = -1;
-        for (int i = 0; bar && i < bar->GetCount(); ++i)
-            if (bar->GetItemText(i) == "&Tools")
-                tools = i;
-        if (tools < 0)
-            return false;
-        bool clicked = false;
-        const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown("Workstation watcher", command, &clicked);
-        const CRect item = bar->GetMenuItem(tools)->Rect();
-        QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(item.CenterPoint().x, item.CenterPoint().y));
-        const bool chosen = PumpUntil([&] { return clicked; }, 15000);
-        PumpUntil([] { return !QApplication::activePopupWidget(); }, 5000);
-        return chosen;
+        return ClickMenuBarSubmenuCommand(*m_window, "&Tools", "Workstation watcher", command);
     }
     CVantrelCSVGraphWnd* CSVWindow()
     {
