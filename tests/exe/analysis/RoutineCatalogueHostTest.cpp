@@ -4,6 +4,7 @@
 // a function text after a blank and the job routine, each made at once and through a queued
 // list; and the analyses menu and menu positions over analysis rows of the same catalogue.
 #include "CMenu.h"
+#include "MenuItemTexts.h"
 #include "ODBCDataManager.h"
 #include "ProgramCaches.h"
 #include "RemoteDBCommand.h"
@@ -176,13 +177,7 @@ TEST_F(RoutineCatalogueHostTest, TheAnalysesMenuAndItsPositionsFollowTheCatalogu
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     manager.AppendAnalysesMenu(&menu, " AND TYPE IN(11) ");
-    std::vector<CString> items;
-    for (int i = 0; i < menu.GetMenuItemCount(); ++i)
-    {
-        CString text;
-        menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
-        items.push_back(CString::Formatted("%u ", menu.GetMenuItemID(i)) + text);
-    }
+    const std::vector<CString> items = MenuItemTexts(menu);
     EXPECT_EQ(items, (std::vector<CString>{"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
                                            "39119 Schedule Run ALL Default Analyses...", "39122 Situation analysis",
                                            "39123 Change sensitive user data", "39132 Position twelve"}));
