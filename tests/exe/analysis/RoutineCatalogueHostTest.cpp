@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -166,6 +167,16 @@ TEST_F(RoutineCatalogueHostTest, TheCataloguesEdgeCasesMakeQueueOrRefuseAsTheirR
         for (const auto& [routine, label] : c.host)
             EXPECT_EQ(HostLabel(routine), label) << routine.GetString();
     }
+    // A routine without text says so in the manager's box, with what the catalogue holds.
+    const std::vector<CString> shown = m_app->Texts();
+    const CString missing = "The required stored procedure TSTNOTXT could not be found for VRM 750.  Report this "
+                            "issue to ";
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [&](const CString& text)
+                            { return text.Find(missing) == 0 && text.Find("\r\nVersion: 1\r\nDependencies: ") > 0; }))
+        << shown.size();
+    EXPECT_FALSE(std::any_of(shown.begin(), shown.end(),
+                             [](const CString& text) { return text.Find("stored procedure TSTQUEUE") >= 0; }));
 }
 
 // The collection menu's analyses of the catalogue: position 12 is command 39132, an analysis of
