@@ -1,4 +1,4 @@
-// Every test process gets its own XDG and temporary folders in a fresh folder, so no test
+// Every test process gets its own XDG folders in a fresh temporary folder, so no test
 // touches the user's own registry store, data or runtime files. One process runs a whole
 // suite; VANTREL_CASE_TIMEOUT (seconds) still bounds each case, and VANTREL_TEST_COUNTS
 // names a file that gets one line with the passed, failed and skipped cases, the
@@ -131,8 +131,6 @@ int main(int argc, char** argv)
     ::setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (root + "/runtime").c_str(), 1);
-    // Suites run as processes side by side: each gets a temporary folder of its own too.
-    ::setenv("TMPDIR", (root + "/tmp").c_str(), 1);
     ::setenv("VANTREL_TEST_ROOT", root.c_str(), 1);
     ::unsetenv("VANTREL_REGISTRY_FILE");
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
