@@ -13,6 +13,9 @@
 #include "ClientDesktop.h"
 #include "InstallerPagesFixture.h"
 #include "ListCtrlView.h"
+#include "InstallerTestFiles.h"
+#include "WinInet.h"
+#include "LoopbackPorts.h"
 #include "OdbcApi.h"
 #include "PumpUntil.h"
 #include "SetupLauncherApp.h"
@@ -23,6 +26,7 @@
 #include "VantrelSetupApp.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -37,7 +41,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <set>
 #include <vector>
@@ -606,6 +609,92 @@ TEST_F(InstallerWholeInstallTest, TwoSystemsByClicksEachHostTakesItsOwnTransfers
     EXPECT_GE(ftpSignOns(*s_second) - before[1], 4);
     ExpectUninstallLeavesTheHostFresh(*s_host, fresh[0]);
     ExpectUninstallLeavesTheHostFresh(*s_second, fresh[1]);
+}
+
+// The Transfer Options page's connection check by real clicks: by each method the image's
+// test save file reaches QGPL/FTPTEST on the first host and the wizard goes on; a server
+// that does not answer keeps the page with the method's text and the transfer's output.
+TEST_F(InstallerWholeInstallTest, TheTransferCheckSendsTheTestFileToTheFirstHostByEachMethod)
+{
+    const QByteArray savf("the image's test save file");
+    const ProgramFolderFile test("FTPTEST.SAVF", savf);
+    const ProgramFolderFile sums("SHA256SUMS",
+                                 QCryptographicHash::hash(savf, QCryptographicHash::Sha256).toHex() + " *FTPTEST.SAVF\n");
+    CVantrelPreferences::SetConnectionString(System(), "SSLTrustedCertificates", CString(s_host->FtpCertificateFile()));
+    const QString images = m_dir.filePath("images");
+    QProcess maker;
+    maker.start(QCoreApplication::applicationDirPath() + "/halvos-sim", {"--make-install-images", images});
+    ASSERT_TRUE(maker.waitForFinished(60000));
+    ASSERT_EQ(maker.exitCode(), 0);
+    m_commandLine.m_nInstallFrom = 2;
+    // The stream as the route wrote it: WinInet's name ends ".savf", the helper's ".SAVF".
+    const QString library = s_host->IfsDirectory() + "/QSYS.LIB/QGPL.LIB/";
+    const auto testFile = [&]
+    { return ReadFileBytes(library + "FTPTEST.SAVF") + ReadFileBytes(library + "FTPTEST.savf"); };
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    RunWizard(dialog,
+              [&](CInstallWizardSheetDlg& host)
+              {
+                  Type(*Active(host), IDC_WELCOME_PATH, images);
+                  Click(*Active(host), IDC_WELCOME_RELOAD);
+                  Next(host);
+                  AcceptAll(host);
+                  Next(host);
+                  ASSERT_EQ(ActiveTitle(host), "Options");
+                  Next(host);
+                  CWnd& connections = *Active(host);
+                  Type(connections, IDC_SERVER_SYSTEM, s_host->Settings().systemName);
+                  Click(connections, IDC_SERVER_ADD);
+                  Type(connections, IDC_SERVER_USER, QString::fromStdString(s_host->User()));
+                  Type(connections, IDC_SERVER_PASSWORD, QString::fromStdString(s_host->Password()));
+                  Next(host);
+                  ASSERT_EQ(ActiveTitle(host), "Transfer Options") << host.GetMessageText().ToStdString();
+                  auto* check = qobject_cast<QAbstractButton*>(Control(*Active(host), IDC_FTP_CHECK_CONNECTION));
+                  ASSERT_TRUE(check && check->isChecked());
+                  const auto typePort = [&](int port)
+                  {
+                      auto* combo = static_cast<QComboBox*>(Control(*Active(host), IDC_FTP_PORT));
+                      ASSERT_TRUE(combo && combo->lineEdit());
+                      TypeInto(combo->lineEdit(), QString::number(port));
+                  };
+                  const bool activeRefused = !platform::inet::IsActiveSecureFtpAvailable();
+                  for (const char* method : {"WININET (unsecure)", "SSL (passive)", "SSL (active)"})
+                  {
+                      SCOPED_TRACE(method);
+                      ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, method);
+                      typePort(s_host->FtpPort());
+                      Ran(*s_host, "QSYS/CRTSAVF FILE(QGPL/FTPTEST)");
+                      QFile::remove(library + "FTPTEST.SAVF");
+                      QFile::remove(library + "FTPTEST.savf");
+                      Next(host);
+                      if (QString(method) == "SSL (active)" && activeRefused)
+                      {
+                          EXPECT_EQ(ActiveTitle(host), "Transfer Options");
+                          const CString failed = "SSL (active) verification to " + System() + " failed. ";
+                          EXPECT_EQ(host.GetMessageText().Left(failed.GetLength()), failed)
+                              << host.GetMessageText().ToStdString();
+                          EXPECT_NE(host.GetMessageText().Find("Active data connections over TLS are not available"),
+                                    -1)
+                              << host.GetMessageText().ToStdString();
+                          EXPECT_TRUE(testFile().isEmpty());
+                          continue;
+                      }
+                      ASSERT_EQ(ActiveTitle(host), "Client Options") << host.GetMessageText().ToStdString();
+                      EXPECT_EQ(testFile(), savf);
+                      EXPECT_TRUE(Exists(*s_host, "QGPL/FTPTEST", "*FILE"));
+                      Back(host);
+                      ASSERT_EQ(ActiveTitle(host), "Transfer Options");
+                  }
+                  // Nothing answers on the port: the page stays with the method's text.
+                  ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, "WININET (unsecure)");
+                  typePort(FreeLoopbackPort());
+                  Next(host);
+                  EXPECT_EQ(ActiveTitle(host), "Transfer Options");
+                  const CString failed = "WININET (unsecure) verification to " + System() + " failed.";
+                  EXPECT_EQ(host.GetMessageText().Left(failed.GetLength()), failed)
+                      << host.GetMessageText().ToStdString();
+              });
+    Ran(*s_host, "QSYS/DLTF FILE(QGPL/FTPTEST)");
 }
 
 // The whole install from the launcher: KelvSetup's checks of this PC (its packages, the
