@@ -359,6 +359,45 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The server images as the simulator makes them, the wizard set to take them from a
+    // folder; "" when they cannot be made.
+    QString MakeImages()
+    {
+        const QString images = m_dir.filePath("images");
+        QProcess maker;
+        maker.start(QCoreApplication::applicationDirPath() + "/halvos-sim", {"--make-install-images", images});
+        if (!maker.waitForFinished(60000) || maker.exitCode() != 0)
+            return QString();
+        m_commandLine.m_nInstallFrom = 2;
+        return images;
+    }
+    // Welcome (the images' folder, the support tools when asked), the agreements, Options and
+    // Connections with the systems and the first host's user and password, by clicks.
+    static void ToTransferOptions(CInstallWizardSheetDlg& host, const QString& images,
+                                  const std::vector<const HostSimFixture*>& hosts, bool supportTools)
+    {
+        ASSERT_EQ(ActiveTitle(host), "Welcome");
+        Type(*Active(host), IDC_WELCOME_PATH, images);
+        if (supportTools)
+            Click(*Active(host), IDC_WELCOME_SUPPORT_TOOLS);
+        Click(*Active(host), IDC_WELCOME_RELOAD);
+        Next(host);
+        AcceptAll(host);
+        Next(host);
+        ASSERT_EQ(ActiveTitle(host), "Options");
+        Next(host);
+        CWnd& connections = *Active(host);
+        for (const HostSimFixture* each : hosts)
+        {
+            Type(connections, IDC_SERVER_SYSTEM, each->Settings().systemName);
+            Click(connections, IDC_SERVER_ADD);
+        }
+        Type(connections, IDC_SERVER_USER, QString::fromStdString(hosts.front()->User()));
+        Type(connections, IDC_SERVER_PASSWORD, QString::fromStdString(hosts.front()->Password()));
+        Next(host);
+        ASSERT_EQ(ActiveTitle(host), "Transfer Options") << host.GetMessageText().ToStdString();
+    }
+
     using RunEnd = std::function<void(CInstallStatusDlg&)>;
     // Makes the images, walks every page by clicks with the systems added to the list, clicks
     // Finish and, once the run has ended, reads the status rows, calls atEnd and clicks Exit.
@@ -370,12 +409,8 @@ protected:
         for (const HostSimFixture* each : hosts)
             CVantrelPreferences::SetConnectionString(SystemOf(*each), "SSLTrustedCertificates",
                                                      CString(each->FtpCertificateFile()));
-        const QString images = m_dir.filePath("images");
-        QProcess maker;
-        maker.start(QCoreApplication::applicationDirPath() + "/halvos-sim", {"--make-install-images", images});
-        ASSERT_TRUE(maker.waitForFinished(60000));
-        ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
-        m_commandLine.m_nInstallFrom = 2;
+        const QString images = MakeImages();
+        ASSERT_FALSE(images.isEmpty());
         CInstallWizardSheetDlg dialog(&m_commandLine);
         RunWizard(dialog,
                   [&](CInstallWizardSheetDlg& host)
@@ -383,26 +418,8 @@ protected:
                       // The installer's own folder, the image it was started from.
                       if (!imageFolder.isEmpty())
                           host.GetSheet()->m_strImageFolder = CString(imageFolder) + "/";
-                      ASSERT_EQ(ActiveTitle(host), "Welcome");
-                      Type(*Active(host), IDC_WELCOME_PATH, images);
-                      // The support tools too, beside the default components.
-                      Click(*Active(host), IDC_WELCOME_SUPPORT_TOOLS);
-                      Click(*Active(host), IDC_WELCOME_RELOAD);
-                      Next(host);
-                      AcceptAll(host);
-                      Next(host);
-                      ASSERT_EQ(ActiveTitle(host), "Options");
-                      Next(host);
-                      CWnd& connections = *Active(host);
-                      for (const HostSimFixture* each : hosts)
-                      {
-                          Type(connections, IDC_SERVER_SYSTEM, each->Settings().systemName);
-                          Click(connections, IDC_SERVER_ADD);
-                      }
-                      Type(connections, IDC_SERVER_USER, QString::fromStdString(hosts.front()->User()));
-                      Type(connections, IDC_SERVER_PASSWORD, QString::fromStdString(hosts.front()->Password()));
-                      Next(host);
-                      ASSERT_EQ(ActiveTitle(host), "Transfer Options") << host.GetMessageText().ToStdString();
+                      ToTransferOptions(host, images, hosts, true);
+                      ASSERT_FALSE(HasFatalFailure());
                       if (!method.IsEmpty())
                           ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, method);
                       auto* port = static_cast<QComboBox*>(Control(*Active(host), IDC_FTP_PORT));
@@ -621,12 +638,8 @@ TEST_F(InstallerWholeInstallTest, TheTransferCheckSendsTheTestFileToTheFirstHost
     const ProgramFolderFile sums("SHA256SUMS",
                                  QCryptographicHash::hash(savf, QCryptographicHash::Sha256).toHex() + " *FTPTEST.SAVF\n");
     CVantrelPreferences::SetConnectionString(System(), "SSLTrustedCertificates", CString(s_host->FtpCertificateFile()));
-    const QString images = m_dir.filePath("images");
-    QProcess maker;
-    maker.start(QCoreApplication::applicationDirPath() + "/halvos-sim", {"--make-install-images", images});
-    ASSERT_TRUE(maker.waitForFinished(60000));
-    ASSERT_EQ(maker.exitCode(), 0);
-    m_commandLine.m_nInstallFrom = 2;
+    const QString images = MakeImages();
+    ASSERT_FALSE(images.isEmpty());
     // The stream as the route wrote it: WinInet's name ends ".savf", the helper's ".SAVF".
     const QString library = s_host->IfsDirectory() + "/QSYS.LIB/QGPL.LIB/";
     const auto testFile = [&]
@@ -635,20 +648,8 @@ TEST_F(InstallerWholeInstallTest, TheTransferCheckSendsTheTestFileToTheFirstHost
     RunWizard(dialog,
               [&](CInstallWizardSheetDlg& host)
               {
-                  Type(*Active(host), IDC_WELCOME_PATH, images);
-                  Click(*Active(host), IDC_WELCOME_RELOAD);
-                  Next(host);
-                  AcceptAll(host);
-                  Next(host);
-                  ASSERT_EQ(ActiveTitle(host), "Options");
-                  Next(host);
-                  CWnd& connections = *Active(host);
-                  Type(connections, IDC_SERVER_SYSTEM, s_host->Settings().systemName);
-                  Click(connections, IDC_SERVER_ADD);
-                  Type(connections, IDC_SERVER_USER, QString::fromStdString(s_host->User()));
-                  Type(connections, IDC_SERVER_PASSWORD, QString::fromStdString(s_host->Password()));
-                  Next(host);
-                  ASSERT_EQ(ActiveTitle(host), "Transfer Options") << host.GetMessageText().ToStdString();
+                  ToTransferOptions(host, images, {s_host}, false);
+                  ASSERT_FALSE(HasFatalFailure());
                   auto* check = qobject_cast<QAbstractButton*>(Control(*Active(host), IDC_FTP_CHECK_CONNECTION));
                   ASSERT_TRUE(check && check->isChecked());
                   const auto typePort = [&](int port)
