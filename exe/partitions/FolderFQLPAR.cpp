@@ -35,8 +35,9 @@ int CFolderFQLPAR::FolderTypeOf(const CString& type)
 
 UINT CFolderFQLPAR::GetMenuId()
 {
-    return dynamic_cast<CFolderFQ*>(GetParent()) ? FrestelIds::IDR_FRESTEL_PARTITION_ROOT_MENU
-                                                 : FrestelIds::IDR_FRESTEL_PARTITION_MENU;
+    if (!dynamic_cast<CFolderFQ*>(GetParent()))
+        return FrestelIds::IDR_FRESTEL_PARTITION_MENU;
+    return m_info.m_strType == "Tovk" ? FrestelIds::IDR_FRESTEL_TOVK_MENU : FrestelIds::IDR_FRESTEL_PARTITION_ROOT_MENU;
 }
 
 BOOL CFolderFQLPAR::BuildList()

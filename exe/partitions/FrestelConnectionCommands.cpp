@@ -8,6 +8,7 @@
 #include "CoreMessages.h"
 #include "ErrorTexts.h"
 #include "Folder.h"
+#include "FolderFQConnection.h"
 #include "FolderTovkLPAR.h"
 #include "FolderTovkMSystem.h"
 #include "FolderTovkSubRoot.h"
@@ -15,6 +16,7 @@
 #include "PuttyLocation.h"
 #include "RegistryKeyTree.h"
 #include "SystemCache.h"
+#include "TovkDiscoverConnectionsDlg.h"
 #include "VantrelAddFrestelConnectionDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelErrorDlg.h"
@@ -248,6 +250,16 @@ void OpenComponents(const CString& system, IVantrelWindow* window, bool fromList
 void EndPuttySessions()
 {
     EndStartedConnectionPrograms("PUTTY.EXE");
+}
+
+void DiscoverConnections(CFolder* folder, CWnd* parent, const char* function)
+{
+    auto* connection = dynamic_cast<CFolderFQConnection*>(folder);
+    if (!connection || connection->GetConnectionInfo().m_strType != "Tovk")
+        return;
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, function);
+    CTovkDiscoverConnectionsDlg dialog(connection->GetValue(0), parent);
+    dialog.DoModal();
 }
 
 void EditDefaultSignon(CWnd* parent)

@@ -41,6 +41,7 @@ BOOL CTovkConnectionsTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDH
         {ID_FRESTEL_REFRESH_ADDRESS, &CTovkConnectionsTreeView::OnRefreshAddress},
         {ID_FRESTEL_TEST_TRANSFERS, &CTovkConnectionsTreeView::OnTestTransfers},
         {ID_FRESTEL_TEST_TRANSFERS_ALT, &CTovkConnectionsTreeView::OnTestTransfersAlt},
+        {ID_FRESTEL_DISCOVER, &CTovkConnectionsTreeView::OnDiscoverTovkConnections},
     };
     if (code == CN_COMMAND && FrestelConnections::IsConsoleRowCommand(id))
     {
@@ -198,4 +199,10 @@ void CTovkConnectionsTreeView::OnEndPutty()
 void CTovkConnectionsTreeView::OnConsoleRowCommand(UINT id)
 {
     FrestelConnections::RunConsoleRowCommandInTree(id, *this);
+}
+
+void CTovkConnectionsTreeView::OnDiscoverTovkConnections()
+{
+    FrestelConnections::DiscoverConnections(GetSelectedFolder(), this,
+                                            "CTovkConnectionsTreeView::OnDiscoverTovkConnections");
 }

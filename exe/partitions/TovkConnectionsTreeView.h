@@ -32,6 +32,7 @@ protected:
     void OnTestTransfers() { TestFTPConnection(0); }
     void OnTestTransfersAlt() { TestFTPConnection(1); }
     void TestFTPConnection(int option);
+    void OnDiscoverTovkConnections();
     // A console folder's rate, allow or disallow on the selected folder, then its refresh;
     // an LPAR's open.
     void OnConsoleRowCommand(UINT id);
