@@ -38,6 +38,7 @@
 #include "TovkConfigLoader.h"
 #include "TovkConnectionsListView.h"
 #include "TovkConnectionsTreeView.h"
+#include "TovkDiscoverConnectionsDlg.h"
 #include "TovkRebuildDBDlg.h"
 #include "TovkSheet.h"
 #include "TreeViews.h"
@@ -165,13 +166,13 @@ protected:
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
     }
-    // The console row's capture command, chosen from its menu by real clicks.
-    void ChooseCapture()
+    // The console row's capture command (or another of its menu), chosen by real clicks.
+    void ChooseCapture(UINT command = 33558)
     {
         const auto& folders = m_list->GetFolderArray();
         const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row("Tovk1")) - folders.begin());
         ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-        ChooseFromPopupWhenShown(33558);
+        ChooseFromPopupWhenShown(command);
         ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
     }
     // The first listed row's folder of that text.
@@ -1232,6 +1233,110 @@ TEST_F(TovkConsolePeerTest, TheSettingsDialogsBrowseListsTheConsolesRunningSyste
     for (int i = before; i < CRemoteCommand::GetCommandCount(); ++i)
         EXPECT_NE(CRemoteCommand::GetCommandInfoAt(i).m_strExpectedResult,
                   "Started Tovk configuration capture... please wait.");
+}
+
+TEST_F(TovkConsolePeerTest, TheDiscoveryListsTheConsolesPartitionsByItsFiltersAndStoresEachWhereItsTypeBelongs)
+{
+    m_window->StoreSignon("TOVK1", CString(SshServerFixture::User()), "unused");
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(Row("Tovk1"), nullptr);
+    const auto rows = [](CTovkDiscoverConnectionsDlg& dialog)
+    {
+        auto* list = dynamic_cast<CListCtrl*>(dialog.GetDlgItem(2494));
+        QList<QStringList> shown;
+        for (int i = 0; list && i < list->GetItemCount(); ++i)
+        {
+            QStringList row;
+            for (int column = 0; column < 7; ++column)
+                row << list->GetItemText(i, column).Q();
+            shown << row;
+        }
+        return shown;
+    };
+    const auto okEnabled = [](CTovkDiscoverConnectionsDlg& dialog) { return dialog.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE; };
+    const auto message = [](CTovkDiscoverConnectionsDlg& dialog)
+    {
+        auto* bar = dynamic_cast<CVantrelCStatic*>(dialog.GetDlgItem(ID_MESSAGE_BAR));
+        return bar && bar->IsWindowVisible() ? bar->GetText() : CString();
+    };
+    const QList<QStringList> both = {{"HALV1", "Halvos", "Halvos 7.5", "Running", "1", "SYS1", "1"},
+                                     {"VIOS1", "Pellor", "Pellor 3.1.4.10", "Running", "1", "SYS1", "3"}};
+    bool closed = false;
+    const bool answered = AnswerModalDuring<CTovkDiscoverConnectionsDlg>(
+        [&](CTovkDiscoverConnectionsDlg& dialog)
+        {
+            EXPECT_FALSE(okEnabled(dialog)) << "nothing discovered yet";
+            ClickDialogControl(dialog, 1138);
+            // SYS3 is powered off; ZEB1 and SYS2's LNX1 are neither type.
+            EXPECT_EQ(rows(dialog), both);
+            EXPECT_TRUE(okEnabled(dialog));
+            // A lower-case filter with blanks finds what its trimmed upper-case form finds.
+            TypeInto(dialog, 4106, "  vios ");
+            ClickDialogControl(dialog, 1138);
+            EXPECT_EQ(rows(dialog), QList<QStringList>{both[1]});
+            CString filter;
+            dialog.GetDlgItemText(4106, filter);
+            EXPECT_EQ(filter, "VIOS");
+            // Both types off: nothing, and OK stays off.
+            TypeInto(dialog, 4106, "");
+            ClickDialogControl(dialog, 7018);
+            ClickDialogControl(dialog, 3048);
+            ClickDialogControl(dialog, 1138);
+            EXPECT_TRUE(rows(dialog).isEmpty());
+            EXPECT_FALSE(okEnabled(dialog));
+            ClickDialogControl(dialog, 7018);
+            ClickDialogControl(dialog, 3048);
+            ClickDialogControl(dialog, 1138);
+            ASSERT_EQ(rows(dialog), both);
+            // Every row removed: OK says so and the dialog stays.
+            CWnd* list = dialog.GetDlgItem(2494);
+            ListRowMouse::ClickRow(*list, 0);
+            ListRowMouse::ClickRow(*list, 1, Qt::ShiftModifier);
+            ClickDialogControl(dialog, 1137);
+            EXPECT_TRUE(rows(dialog).isEmpty());
+            ASSERT_TRUE(okEnabled(dialog));
+            ClickDialogControl(dialog, IDOK);
+            EXPECT_EQ(message(dialog), "No systems found.");
+            EXPECT_TRUE(dialog.IsWindowVisible());
+            EXPECT_FALSE(okEnabled(dialog));
+            ClickDialogControl(dialog, 1138);
+            ASSERT_EQ(rows(dialog), both);
+            ClickDialogControl(dialog, IDOK);
+            closed = !dialog.IsWindowVisible();
+        },
+        [&] { ChooseCapture(FrestelIds::ID_FRESTEL_DISCOVER); });
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(closed);
+    // The values as the registry holds them, below the key of the system.
+    const auto value = [](const CString& system, BOOL own, const char* name)
+    {
+        HKEY key = nullptr;
+        const CString path = CVantrelPreferences::GetConnectionKeyPath(system, own);
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, path.GetString(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+            return QString("<no key>");
+        char buffer[256] = {};
+        DWORD size = sizeof buffer;
+        const LONG rc = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<LPBYTE>(buffer), &size);
+        RegCloseKey(key);
+        return rc == ERROR_SUCCESS ? QString(buffer) : QString("<none>");
+    };
+    const QStringList names = {"Type", "Version", "Tovk", "Tovk managed system", "LPAR ID", "LPAR State",
+                               "Allow Perf Col", "Description"};
+    QStringList pellor;
+    QStringList halvos;
+    for (const QString& name : names)
+    {
+        pellor << value("VIOS1", TRUE, name.toLatin1().constData());
+        halvos << value("HALV1", FALSE, name.toLatin1().constData());
+    }
+    EXPECT_EQ(pellor, (QStringList{"Pellor", "Pellor 3.1.4.10", "Tovk1", "SYS1", "3", "Running", "1", "<none>"}));
+    EXPECT_EQ(halvos, (QStringList{"Halvos", "Halvos 7.5", "Tovk1", "SYS1", "1", "Running", "1", "<none>"}));
+    EXPECT_EQ(value("HALV1", TRUE, "Type"), "<no key>") << "a Halvos partition is the client-access product's";
+    EXPECT_EQ(value("VIOS1", FALSE, "Type"), "<no key>");
+    EXPECT_EQ(CVantrelPreferences::GetInt("TovkDiscover_Active", -1), 1);
+    std::string environment = CVantrelPreferences::GetConnectionKeyPath("HALV1", FALSE).GetString();
+    RegDeleteTreeA(HKEY_CURRENT_USER, environment.c_str());
 }
 
 TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRates)
