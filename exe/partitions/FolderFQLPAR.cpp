@@ -2,7 +2,10 @@
 
 #include "FolderFQ.h"
 #include "FrestelConnectionIds.h"
-#include "TovkAnalysisFolders.h"
+#include "TovkConfig.h"
+#include "TovkFolders.h"
+
+#include <QtCore/QRegularExpression>
 
 #include <utility>
 
@@ -35,15 +38,27 @@ int CFolderFQLPAR::FolderTypeOf(const CString& type)
 
 UINT CFolderFQLPAR::GetMenuId()
 {
-    if (!dynamic_cast<CFolderFQ*>(GetParent()))
-        return FrestelIds::IDR_FRESTEL_PARTITION_MENU;
-    return m_info.m_strType == "Tovk" ? FrestelIds::IDR_FRESTEL_TOVK_MENU : FrestelIds::IDR_FRESTEL_PARTITION_ROOT_MENU;
+    return dynamic_cast<CFolderFQ*>(GetParent()) ? FrestelIds::IDR_FRESTEL_PARTITION_ROOT_MENU
+                                                 : FrestelIds::IDR_FRESTEL_PARTITION_MENU;
 }
 
 BOOL CFolderFQLPAR::BuildList()
 {
     SetSystemName(m_info.m_strName, CString());
-    if (m_info.m_strType == "Tovk")
-        TovkAnalysisFolders::Add(*this);
     return TRUE;
+}
+
+BOOL CFolderFQLPAR::SetAllowPerfCollection(BOOL allow)
+{
+    // The id and the managed system go into the console's command line.
+    if (!QRegularExpression(QStringLiteral("^[0-9]+$")).match(m_info.m_strLPARID.Q()).hasMatch() ||
+        m_info.m_strManagedSystem.IsEmpty() || m_info.m_strConsole.IsEmpty())
+        return FALSE;
+    const CString command = "chsyscfg -m " + CTovkConfig::ConsoleWord(m_info.m_strManagedSystem) +
+                            " -r lpar -i \"lpar_id=" + m_info.m_strLPARID +
+                            ",allow_perf_collection=" + (allow ? "1" : "0") + "\"";
+    return TovkFolders::RunConsoleCommand(m_info.m_strConsole, FrestelIds::kComponentType, command,
+                                          "EnablePerfCol_" + TovkFolders::FileNamePart(m_info.m_strName) + ".txt")
+               ? TRUE
+               : FALSE;
 }

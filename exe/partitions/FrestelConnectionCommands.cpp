@@ -9,6 +9,7 @@
 #include "ErrorTexts.h"
 #include "Folder.h"
 #include "FolderFQConnection.h"
+#include "FolderFQLPAR.h"
 #include "FolderTovkLPAR.h"
 #include "FolderTovkMSystem.h"
 #include "FolderTovkSubRoot.h"
@@ -321,6 +322,8 @@ bool ConsoleRowStep(UINT id, CFolder& folder)
     }
     if (auto* lpar = dynamic_cast<CFolderTovkLPAR*>(&folder))
         lpar->EnablePerfCollection(id == FrestelIds::ID_FRESTEL_ALLOW_PERF);
+    else if (auto* connection = dynamic_cast<CFolderFQLPAR*>(&folder))
+        connection->SetAllowPerfCollection(id == FrestelIds::ID_FRESTEL_ALLOW_PERF ? TRUE : FALSE);
     return true;
 }
 } // namespace

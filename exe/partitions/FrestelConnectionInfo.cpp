@@ -103,4 +103,13 @@ std::vector<CString> RowValues(const FrestelConnectionInfo& record)
             record.m_strTransferMethod, record.m_strConsole, record.m_strManagedSystem, record.m_strLPARID,
             record.m_strKeyFile,        record.m_strAddress};
 }
+
+CString ConsolePartitionType(const CString& environment)
+{
+    CString type = environment;
+    type.Replace("halvos", "Halvos");
+    type.Replace("pellorserver", "Pellor");
+    type.Replace("zebrunlinux", "Zebrun");
+    return type;
+}
 } // namespace FrestelConnections

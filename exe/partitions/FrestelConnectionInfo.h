@@ -50,4 +50,7 @@ bool IsValidSystemName(const CString& name);
 // The record's row under the root: name, type, version, description, transfer method,
 // console, managed system, partition id, key file and address.
 std::vector<CString> RowValues(const FrestelConnectionInfo& record);
+// The connection type of a console's partition environment: every "halvos" becomes
+// "Halvos", then every "pellorserver" "Pellor", then every "zebrunlinux" "Zebrun".
+CString ConsolePartitionType(const CString& environment);
 } // namespace FrestelConnections

@@ -42,14 +42,6 @@ CTovkDiscoverConnectionsDlg::CTovkDiscoverConnectionsDlg(const CString& console,
 
 CTovkDiscoverConnectionsDlg::~CTovkDiscoverConnectionsDlg() = default;
 
-CString CTovkDiscoverConnectionsDlg::MapType(const CString& environment)
-{
-    CString type = environment;
-    type.Replace("halvos", "Halvos");
-    type.Replace("pellorserver", "Pellor");
-    return type;
-}
-
 bool CTovkDiscoverConnectionsDlg::MakeRow(const Attributes& partition, const CString& managedSystem,
                                           const Filters& filters, std::vector<CString>& row)
 {
@@ -64,7 +56,7 @@ bool CTovkDiscoverConnectionsDlg::MakeRow(const Attributes& partition, const CSt
         values[i] = found->second;
     }
     const CString& name = values[0];
-    const CString type = MapType(values[2]);
+    const CString type = FrestelConnections::ConsolePartitionType(values[2]);
     CString version = values[3];
     version.Replace("Unknown", "");
     const CString& state = values[4];

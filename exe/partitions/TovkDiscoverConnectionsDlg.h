@@ -45,8 +45,6 @@ public:
     // reads is missing or the filters leave it out.
     static bool MakeRow(const Attributes& partition, const CString& managedSystem, const Filters& filters,
                         std::vector<CString>& row);
-    // Every "halvos" becomes "Halvos", then every "pellorserver" "Pellor".
-    static CString MapType(const CString& environment);
 
     virtual bool Discover();
     virtual void RemoveSelected();

@@ -1,4 +1,5 @@
 // Which of a console's partition maps become rows of the discovery dialog, and with what.
+#include "FrestelConnectionInfo.h"
 #include "TovkDiscoverConnectionsDlg.h"
 
 #include <gtest/gtest.h>
@@ -69,5 +70,5 @@ TEST(DiscoverConnectionsRowTest, AnUnknownVersionIsDroppedFromTheVersionText)
     ASSERT_TRUE(CTovkDiscoverConnectionsDlg::MakeRow(Partition("VIOS1", "pellorserver", "Running", "Unknown 3.1 Unknown"),
                                                      "SYS1", {}, row));
     EXPECT_EQ(row[CTovkDiscoverConnectionsDlg::kVersion], " 3.1 ");
-    EXPECT_EQ(CTovkDiscoverConnectionsDlg::MapType("vhalvos-pellorserver"), "vHalvos-Pellor");
+    EXPECT_EQ(FrestelConnections::ConsolePartitionType("vhalvos-pellorserver-zebrunlinux"), "vHalvos-Pellor-Zebrun");
 }
