@@ -1339,6 +1339,90 @@ TEST_F(TovkConsolePeerTest, TheDiscoveryListsTheConsolesPartitionsByItsFiltersAn
     RegDeleteTreeA(HKEY_CURRENT_USER, environment.c_str());
 }
 
+TEST_F(TovkConsolePeerTest, AConsoleConnectionListsItsManagedSystemsAndTheirPartitionsLiveAndSwitchesThem)
+{
+    m_window->StoreSignon("TOVK1", CString(SshServerFixture::User()), "unused");
+    Console("chlparutil -r config -s 300");
+    Console("chlparutil -r config -m SYS2 -s 3600");
+    // Other cases switch these: the console's own values first.
+    Console("chsyscfg -m SYS1 -r lpar -i \"lpar_id=1,allow_perf_collection=1\"");
+    Console("chsyscfg -m SYS1 -r lpar -i \"lpar_id=2,allow_perf_collection=0\"");
+    OpenWindowOn({"Tovk1"});
+    ASSERT_FALSE(HasFatalFailure());
+    // The headings as one line each (the list wraps long ones).
+    const auto headings = [&] { return Headings().join("|").replace(QLatin1Char('\n'), QLatin1Char(' ')); };
+    EXPECT_EQ(headings(), "Managed system|Utilization data sample rate (minutes)|Type-Model|Serial");
+    // SYS3 is powered off; the analysis database's collections follow the managed systems.
+    // Minutes as the program formats numbers: 300 s is "5", 3600 s "60".
+    EXPECT_EQ(Rows(4), (QList<QStringList>{{"SYS1", "5", "9009-42A", "78A1B2C"},
+                                           {"SYS2", "60", "9009-42A", "78A1B2D"},
+                                           {kConsoleConfigurations, Row(kConsoleConfigurations)->GetValue(1).Q(), "", ""},
+                                           {kConsoleUtilisation, Row(kConsoleUtilisation)->GetValue(1).Q(), "", ""}}));
+    // The managed system's rate from its menu in the list.
+    const auto chooseOnRows = [&](const QStringList& names, UINT command)
+    {
+        ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row(names.first()); }));
+        const auto& folders = m_list->GetFolderArray();
+        for (int i = 0; i < names.size(); ++i)
+        {
+            const int row =
+                static_cast<int>(std::find(folders.begin(), folders.end(), Row(names[i])) - folders.begin());
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row, i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        }
+        const int last =
+            static_cast<int>(std::find(folders.begin(), folders.end(), Row(names.last())) - folders.begin());
+        ChooseFromPopupWhenShown(command);
+        ListRowMouse::RightClickRow(m_list->GetListCtrl(), last);
+    };
+    const QString rates = "lslparutil -r config -F name,sample_rate";
+    chooseOnRows({"SYS2"}, FrestelIds::ID_FRESTEL_RATE_5_MINUTES);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return Console(rates).contains("SYS2,300"); }, 30000)) << Console(rates).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row("SYS2") && Row("SYS2")->GetValue(1) == "5"; }));
+
+    // SYS1's partitions as the console configures them, the allow column among the values.
+    Open({"Tovk1", "SYS1"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(headings(), "LPAR name|Type|Version|Description|FTP|Tovk|Tovk Managed System|LPAR ID|"
+                          "Allow perf collection?|SSH Putty Key File|IP Address");
+    const auto partitions = [&]
+    {
+        QList<QStringList> shown;
+        for (const QStringList& row : Rows(9))
+            shown << QStringList{row[0], row[1], row[2], row[3], row[5], row[6], row[7], row[8]};
+        return shown;
+    };
+    EXPECT_EQ(partitions(), (QList<QStringList>{{"HALV1", "Halvos", "Halvos 7.5", "Running", "Tovk1", "SYS1", "1", "1"},
+                                                {"ZEB1", "Zebrun", "Zebrun 7.3", "Running", "Tovk1", "SYS1", "2", "0"},
+                                                {"VIOS1", "Pellor", "Pellor 3.1.4.10", "Running", "Tovk1", "SYS1", "3",
+                                                 "1"}}))
+        << [&]
+    {
+        QStringList lines;
+        for (const QStringList& row : partitions())
+            lines << row.join("|");
+        return lines.join("\n").toStdString();
+    }();
+    // Two rows disallowed, then allowed, on the console; the list shows it after its refresh.
+    const QString allowed = "lssyscfg -r lpar -m SYS1 -F name,allow_perf_collection";
+    for (const auto& [command, value] : {std::pair{FrestelIds::ID_FRESTEL_DISALLOW_PERF, "0"},
+                                         std::pair{FrestelIds::ID_FRESTEL_ALLOW_PERF, "1"}})
+    {
+        SCOPED_TRACE(command);
+        chooseOnRows({"HALV1", "ZEB1"}, command);
+        ASSERT_FALSE(HasFatalFailure());
+        const QString expected = QString("HALV1,%1\nZEB1,%1\nVIOS1,1").arg(value);
+        EXPECT_TRUE(PumpUntil([&] { return Console(allowed) == expected; }, 30000)) << Console(allowed).toStdString();
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                return !m_list->IsListBusy() && Row("HALV1") && Row("ZEB1") && Row("HALV1")->GetValue(8) == value &&
+                       Row("ZEB1")->GetValue(8) == value;
+            }));
+    }
+    Console("chsyscfg -m SYS1 -r lpar -i \"lpar_id=2,allow_perf_collection=0\"");
+}
+
 TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRates)
 {
     m_window->m_bAskInMessageBar = true;
