@@ -40,6 +40,7 @@
 #include "TovkConnectionsTreeView.h"
 #include "TovkDiscoverConnectionsDlg.h"
 #include "TovkRebuildDBDlg.h"
+#include "TovkViews.h"
 #include "TovkSheet.h"
 #include "TreeViews.h"
 #include "UiIds.h"
@@ -1427,11 +1428,22 @@ TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRate
 {
     m_window->m_bAskInMessageBar = true;
     m_window->StoreSignon("TOVK1", CString(SshServerFixture::User()), "unused");
+    Console("chlparutil -r config -s 300");
+    // A file an earlier capture left in the console's folder.
+    const QString left = CTovkConfig("TOVK1").GetTovkDir().Q() + "lssyscfg -r sys.txt";
+    {
+        QFile file(left);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("name=OLD\n");
+    }
     auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
         m_window.get(), "TOVK1", 3, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
     ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
-    auto* tree = dynamic_cast<CVantrelTreeView*>(frame->GetLeftPane());
-    ASSERT_NE(tree, nullptr);
+    auto* tree = dynamic_cast<CTovkTreeView*>(frame->GetLeftPane());
+    auto* list = dynamic_cast<CTovkListView*>(frame->GetRightPane());
+    ASSERT_NE(tree, nullptr) << "the console window's own tree";
+    ASSERT_NE(list, nullptr) << "the console window's own list";
+    EXPECT_FALSE(QFile::exists(left)) << "the list's start empties the console's folder";
     auto* root = dynamic_cast<CFolderTovk*>(tree->GetRootFolder());
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(CString(root->GetSystem()).MakeUpper(), "TOVK1");
@@ -1446,6 +1458,40 @@ TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRate
     auto* live = dynamic_cast<CFolderTovkSubRoot*>(root->GetChild(0));
     ASSERT_NE(live, nullptr);
     EXPECT_EQ(live->GetValue(0), "lslparutil config");
+    // The live settings opened in the list: a managed system's rate set from its row's menu.
+    auto* treeWidget = qobject_cast<QTreeWidget*>(widget);
+    ASSERT_NE(treeWidget, nullptr);
+    QTreeWidgetItem* liveItem = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* top = treeWidget->topLevelItem(0);
+            for (int i = 0; top && i < top->childCount() && !liveItem; ++i)
+                if (top->child(i)->text(0) == "lslparutil config")
+                    liveItem = top->child(i);
+            return liveItem != nullptr;
+        }));
+    QTest::mouseClick(treeWidget->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      treeWidget->visualItemRect(liveItem).center());
+    QTest::keyClick(treeWidget, Qt::Key_Return);
+    const auto rowOf = [&](const QString& name)
+    {
+        const auto& folders = list->GetFolderArray();
+        for (size_t i = 0; i < folders.size(); ++i)
+            if (CFolder::IsValidFolder(folders[i]) && folders[i]->GetValue(0).Q() == name)
+                return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy() && rowOf("SYS2") >= 0; }));
+    const QString rates = "lslparutil -r config -F name,sample_rate";
+    ListRowMouse::ClickRow(list->GetListCtrl(), rowOf("SYS2"));
+    ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_RATE_30_MINUTES);
+    ListRowMouse::RightClickRow(list->GetListCtrl(), rowOf("SYS2"));
+    EXPECT_TRUE(PumpUntil([&] { return Console(rates) == "SYS1,300\nSYS2,1800\nSYS3,300"; }, 30000))
+        << Console(rates).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return !list->IsListBusy() && rowOf("SYS2") >= 0 &&
+                                       list->GetFolderArray()[static_cast<size_t>(rowOf("SYS2"))]->GetValue(1) == "30"; }));
+    Console("chlparutil -r config -s 300");
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("TOVK1", 3) == nullptr; }));
 }
