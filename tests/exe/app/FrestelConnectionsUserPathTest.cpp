@@ -33,6 +33,7 @@
 #include "VantrelErrorDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelSetAnalysisDBDlg.h"
 #include "VantrelSignonDlg.h"
 #include "VantrelSplitterChildWnd.h"
 
@@ -452,6 +453,31 @@ TEST_F(FrestelConnectionsUserPathTest, RowCommandsReachTheHostRefreshTheAddressA
             texts += text.ToStdString() + "\n";
         return texts;
     }();
+}
+
+TEST_F(FrestelConnectionsUserPathTest, AServersOrConsolesRowChoosesTheAnalysisDatabaseForItsKindOfData)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    // A Pellor server's data is kind 10, a console's kind 3.
+    for (const auto& [row, kind] : {std::pair{"Vios1", FrestelIds::kPellorComponentType}, std::pair{"Tovk1", 3}})
+    {
+        SCOPED_TRACE(row);
+        CString system;
+        int shownKind = -1;
+        const bool answered = AnswerModalDuring<CVantrelSetAnalysisDBDlg>(
+            [&](CVantrelSetAnalysisDBDlg& dialog)
+            {
+                system = dialog.GetSystemName();
+                shownKind = dialog.m_iComponentType;
+                ClickDialogControl(dialog, IDCANCEL);
+            },
+            [&] { ChooseOnRow(row, FrestelIds::ID_FRESTEL_SET_ANALYSIS_DB); });
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(system.MakeUpper(), CString(row).MakeUpper());
+        EXPECT_EQ(shownKind, kind);
+    }
+    EXPECT_EQ(CVantrelPreferences::GetString("VantrelAnalysisSystem", ""), "") << "Cancel stores nothing";
 }
 
 TEST_F(FrestelConnectionsUserPathTest, WithAnAnalysisSystemTheStartSaysNothingAndTheTreeDeletesItsItem)
