@@ -1424,6 +1424,20 @@ TEST_F(TovkConsolePeerTest, AConsoleConnectionListsItsManagedSystemsAndTheirPart
     Console("chsyscfg -m SYS1 -r lpar -i \"lpar_id=2,allow_perf_collection=0\"");
 }
 
+TEST_F(TovkConsolePeerTest, APellorConnectionOpensOnThePartitionDataFoldersOnceItsSessionRuns)
+{
+    s_peer->WriteConnectionKeys("VIOS1");
+    m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
+    OpenWindowOn({"Vios1"});
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList names;
+    for (const QStringList& row : Rows(1))
+        names << row[0];
+    // The repository is the nmon collections' folder.
+    EXPECT_EQ(names, (QStringList{"Configuration summary", "Pellor Advisor", "nmon", "Ovelk", "General functions"}))
+        << names.join("|").toStdString();
+}
+
 TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRates)
 {
     m_window->m_bAskInMessageBar = true;
