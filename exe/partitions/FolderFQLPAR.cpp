@@ -1,6 +1,7 @@
 #include "FolderFQLPAR.h"
 
 #include "FolderFQ.h"
+#include "FolderTovkLPAR.h"
 #include "FrestelConnectionIds.h"
 #include "TovkConfig.h"
 #include "TovkFolders.h"
@@ -46,6 +47,11 @@ BOOL CFolderFQLPAR::BuildList()
 {
     SetSystemName(m_info.m_strName, CString());
     return TRUE;
+}
+
+void CFolderFQLPAR::OpenConnection()
+{
+    CFolderTovkLPAR::OpenPartitionConnection(m_info.m_strName, m_info.m_strType);
 }
 
 BOOL CFolderFQLPAR::SetAllowPerfCollection(BOOL allow)

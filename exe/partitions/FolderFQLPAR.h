@@ -14,6 +14,8 @@ public:
     // A console's partition: its permission to collect performance data switched on the
     // console; FALSE when the run failed or the record names no console partition.
     BOOL SetAllowPerfCollection(BOOL allow);
+    // The window that suits the partition's type.
+    void OpenConnection();
 
     // The folder type of a stored connection type; -1 leaves the sub-root's.
     static int FolderTypeOf(const CString& type);

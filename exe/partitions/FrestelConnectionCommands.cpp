@@ -7,6 +7,8 @@
 #include "ConnectionPrograms.h"
 #include "CoreMessages.h"
 #include "ErrorTexts.h"
+#include "HostNames.h"
+#include "SettingTexts.h"
 #include "Folder.h"
 #include "FolderFQConnection.h"
 #include "FolderFQLPAR.h"
@@ -248,6 +250,29 @@ void OpenComponents(const CString& system, IVantrelWindow* window, bool fromList
         GetConnectionListHost().OpenConnectionDlg(system);
 }
 
+void OpenPartitionWindow(const CString& system, const CString& type, IVantrelWindow* window, bool fromList)
+{
+    if (fromList && type != "Pellor" && !IsInternalMode())
+    {
+        MsgBox(window,
+               "This function is not yet available for external use.  If you wish to beta test this function, "
+               "please contact " +
+                   GetSupportContact(),
+               MB_OK | MB_ICONINFORMATION, kFrestelCommandsCaption);
+        return;
+    }
+    if (RefuseInvalidName(system, window))
+        return;
+    if (type != "Tovk" && type != "Pellor")
+    {
+        MsgBox(window, "Connection type '" + type + "' not yet implemented.", MB_OK, kFrestelCommandsCaption);
+        return;
+    }
+    CWaitCursorOnUIThread wait(window);
+    if (CVantrelAppWndLink* app = GetAppWnd())
+        app->OpenComponentWindow(system, type == "Pellor" ? FrestelIds::kPellorComponentType : 3);
+}
+
 void EndPuttySessions()
 {
     EndStartedConnectionPrograms("PUTTY.EXE");
@@ -349,6 +374,8 @@ bool FrestelConnections::RunConsoleRowCommand(UINT id, const std::vector<CFolder
     {
         if (auto* lpar = rows.empty() ? nullptr : dynamic_cast<CFolderTovkLPAR*>(rows.front()))
             lpar->OpenConnection();
+        else if (auto* connection = rows.empty() ? nullptr : dynamic_cast<CFolderFQLPAR*>(rows.front()))
+            connection->OpenConnection();
         return false;
     }
     std::vector<CString> identities;

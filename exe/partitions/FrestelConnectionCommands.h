@@ -48,6 +48,9 @@ void OpenComponents(const CString& system, IVantrelWindow* window, bool fromList
 // The discovery dialog of a console connection's folder, modal over the parent; any other
 // folder does nothing.
 void DiscoverConnections(CFolder* folder, CWnd* parent, const char* function);
+// The partition window of a console or Pellor connection; from the list a console's is
+// refused outside the internal mode.
+void OpenPartitionWindow(const CString& system, const CString& type, IVantrelWindow* window, bool fromList);
 // Ends the PuTTY sessions this program started.
 void EndPuttySessions();
 // The user and password the main window signs on with when a system has none of its own,

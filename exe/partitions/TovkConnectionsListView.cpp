@@ -49,6 +49,7 @@ BOOL CTovkConnectionsListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDH
         {TovkDialogIds::kCaptureConfigurationCommand, &CTovkConnectionsListView::OnCaptureConfiguration},
         {ID_FRESTEL_DISCOVER, &CTovkConnectionsListView::OnDiscoverTovkConnections},
         {ID_FRESTEL_SET_ANALYSIS_DB, &CTovkConnectionsListView::OnSetAnalysisDB},
+        {ID_FRESTEL_OPEN_PARTITION_VIEW, &CTovkConnectionsListView::OnOpenPartitionView},
     };
     if (code == CN_COMMAND && FrestelConnections::IsConsoleRowCommand(id))
     {
@@ -235,4 +236,10 @@ void CTovkConnectionsListView::OnSetAnalysisDB()
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CTovkConnectionsListView::OnSetAnalysisDB");
     CVantrelSetAnalysisDBDlg dialog(folder->GetValue(0), kind, this);
     dialog.DoModal();
+}
+
+void CTovkConnectionsListView::OnOpenPartitionView()
+{
+    if (CFolder* folder = GetFolderAt(-1))
+        FrestelConnections::OpenPartitionWindow(folder->GetValue(0), folder->GetValue(1), this, true);
 }

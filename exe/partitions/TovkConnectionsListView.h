@@ -35,6 +35,8 @@ protected:
     void OnDiscoverTovkConnections();
     // The analysis database of a Pellor server's or console's data.
     void OnSetAnalysisDB();
+    // The first row's partition window.
+    void OnOpenPartitionView();
     // A console row's rate, allow or disallow on the selected rows, each found again in the
     // list before its step, then a refresh; an LPAR's open.
     void OnConsoleRowCommand(UINT id);

@@ -42,6 +42,7 @@ BOOL CTovkConnectionsTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDH
         {ID_FRESTEL_TEST_TRANSFERS, &CTovkConnectionsTreeView::OnTestTransfers},
         {ID_FRESTEL_TEST_TRANSFERS_ALT, &CTovkConnectionsTreeView::OnTestTransfersAlt},
         {ID_FRESTEL_DISCOVER, &CTovkConnectionsTreeView::OnDiscoverTovkConnections},
+        {ID_FRESTEL_OPEN_PARTITION_VIEW, &CTovkConnectionsTreeView::OnOpenPartitionView},
     };
     if (code == CN_COMMAND && FrestelConnections::IsConsoleRowCommand(id))
     {
@@ -205,4 +206,11 @@ void CTovkConnectionsTreeView::OnDiscoverTovkConnections()
 {
     FrestelConnections::DiscoverConnections(GetSelectedFolder(), this,
                                             "CTovkConnectionsTreeView::OnDiscoverTovkConnections");
+}
+
+void CTovkConnectionsTreeView::OnOpenPartitionView()
+{
+    if (auto* folder = dynamic_cast<CFolderFQConnection*>(GetSelectedFolder()))
+        FrestelConnections::OpenPartitionWindow(folder->GetValue(0), folder->GetConnectionInfo().m_strType, this,
+                                                false);
 }

@@ -33,6 +33,7 @@ protected:
     void OnTestTransfersAlt() { TestFTPConnection(1); }
     void TestFTPConnection(int option);
     void OnDiscoverTovkConnections();
+    void OnOpenPartitionView();
     // A console folder's rate, allow or disallow on the selected folder, then its refresh;
     // an LPAR's open.
     void OnConsoleRowCommand(UINT id);

@@ -1438,6 +1438,53 @@ TEST_F(TovkConsolePeerTest, APellorConnectionOpensOnThePartitionDataFoldersOnceI
         << names.join("|").toStdString();
 }
 
+TEST_F(TovkConsolePeerTest, APartitionsWindowOpensFromItsServerRowAndFromItsConsolesPartitionRow)
+{
+    m_window->m_bAskInMessageBar = true;
+    s_peer->WriteConnectionKeys("VIOS1");
+    for (const char* system : {"TOVK1", "VIOS1"})
+        m_window->StoreSignon(system, CString(SshServerFixture::User()), "unused");
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto choose = [&](const QString& name, UINT command)
+    {
+        ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row(name); })) << name.toStdString();
+        const auto& folders = m_list->GetFolderArray();
+        const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row(name)) - folders.begin());
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(command);
+        ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+    };
+    const auto closeWindow = [&](const char* system, int type)
+    {
+        CMDIChildWnd* frame = m_window->FindComponentView(system, type);
+        ASSERT_NE(frame, nullptr) << system;
+        frame->GetWidget()->close();
+        ASSERT_TRUE(PumpUntil([&] { return m_window->FindComponentView(system, type) == nullptr; }));
+    };
+    // A console's window from the list is kept for internal use.
+    choose("Tovk1", FrestelIds::ID_FRESTEL_OPEN_PARTITION_VIEW);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<CString> texts = m_window->GetMessageBarTexts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const CString& text)
+                            { return text.Find("This function is not yet available for external use.") == 0; }));
+    EXPECT_EQ(m_window->FindComponentView("TOVK1", 3), nullptr);
+    // The server's row opens its window.
+    choose("Vios1", FrestelIds::ID_FRESTEL_OPEN_PARTITION_VIEW);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) != nullptr; }, 30000));
+    closeWindow("VIOS1", 10);
+    ASSERT_FALSE(HasFatalFailure());
+    // The same server as a partition of its console's managed system.
+    Open({"Tovk1"});
+    Open({"Tovk1", "SYS1"});
+    ASSERT_FALSE(HasFatalFailure());
+    choose("VIOS1", FrestelIds::ID_FRESTEL_OPEN_PARTITION);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) != nullptr; }, 30000));
+    closeWindow("VIOS1", 10);
+}
+
 TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRates)
 {
     m_window->m_bAskInMessageBar = true;
