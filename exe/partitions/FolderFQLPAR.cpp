@@ -1,6 +1,11 @@
 #include "FolderFQLPAR.h"
 
 #include "FolderFQ.h"
+#include "AppWndLink.h"
+#include "ComponentTypes.h"
+#include "ConnectionListHost.h"
+#include "FolderHalvosExplorer.h"
+#include "FolderMakers.h"
 #include "FolderTovkLPAR.h"
 #include "FrestelConnectionIds.h"
 #include "TovkConfig.h"
@@ -45,7 +50,32 @@ UINT CFolderFQLPAR::GetMenuId()
 
 BOOL CFolderFQLPAR::BuildList()
 {
-    SetSystemName(m_info.m_strName, CString());
+    const CString system = m_info.m_strName;
+    SetSystemName(system, CString());
+    if (m_info.m_strType != "Halvos")
+        return TRUE;
+    if (m_info.m_strAddress.IsEmpty())
+    {
+        CString report;
+        GetConnectionListHost().RefreshAddress(system, report, FALSE);
+    }
+    CVantrelAppWndLink* app = GetAppWnd();
+    CString user;
+    CString password;
+    if (!app || !app->CheckConnectionForWindow(dynamic_cast<IVantrelWindow*>(app), system, user, password, FALSE,
+                                               FALSE, 0))
+        return FALSE;
+    // The host's own component roots, in the components' order.
+    FolderMakeArgs args;
+    args.parent = this;
+    args.system = system;
+    for (const char* code : {"CS", "VK", "QX", "PC", "GV"})
+    {
+        args.componentType = GetComponentType(code);
+        if (CFolder* root = CFolderMakers::Make(FolderRole::ComponentRoot, code, args))
+            AddChild(root, -1);
+    }
+    AddChild(new CFolderHalvosExplorer(this, system), -1);
     return TRUE;
 }
 

@@ -11,6 +11,12 @@
 #include "DestroyChildFrames.h"
 #include "ExplorerViews.h"
 #include "Folder.h"
+#include "Disk.h"
+#include "FolderFQLPAR.h"
+#include "JobWait.h"
+#include "SqlPerf.h"
+#include "SysColl.h"
+#include "Trace.h"
 #include "FrestelConnectionIds.h"
 #include "FrestelWindowDriver.h"
 #include "ListRowMouse.h"
@@ -478,6 +484,39 @@ TEST_F(FrestelConnectionsUserPathTest, AServersOrConsolesRowChoosesTheAnalysisDa
         EXPECT_EQ(shownKind, kind);
     }
     EXPECT_EQ(CVantrelPreferences::GetString("VantrelAnalysisSystem", ""), "") << "Cancel stores nothing";
+}
+
+TEST_F(FrestelConnectionsUserPathTest, AHalvosPartitionOfAConsoleOpensOnItsHostsComponentRoots)
+{
+    // The components the program's start installs.
+    InstallSysColl();
+    InstallJobWait();
+    InstallDisk();
+    InstallSqlPerf();
+    InstallTrace();
+    // The host as a partition a console lists (a console's managed system makes these).
+    FrestelConnectionInfo record;
+    record.m_strName = kSystem;
+    record.m_strType = "Halvos";
+    record.m_strAddress = "127.0.0.1";
+    CFolderFQLPAR partition(nullptr, record);
+    EXPECT_EQ(partition.GetFolderType(), FrestelIds::kHalvosFolderType);
+    ASSERT_TRUE(partition.BuildList());
+    QStringList names;
+    ASSERT_NE(partition.m_pChildren, nullptr);
+    for (CFolder* child : *partition.m_pChildren)
+    {
+        ASSERT_TRUE(CFolder::IsValidFolder(child));
+        names << child->GetValue(0).Q();
+        EXPECT_EQ(child->GetParent(), &partition) << names.last().toStdString();
+        EXPECT_EQ(CString(child->GetSystem()).MakeUpper(), CString(kSystem).MakeUpper());
+    }
+    EXPECT_EQ(names, (QStringList{"Zyvanth", "Vorsker", "Quexil", "Nesquor", "Gavrex", "Halvos Explorer"}));
+    // A partition of another type has no children of its own.
+    record.m_strType = "Zebrun";
+    CFolderFQLPAR other(nullptr, record);
+    ASSERT_TRUE(other.BuildList());
+    EXPECT_TRUE(!other.m_pChildren || other.m_pChildren->empty());
 }
 
 TEST_F(FrestelConnectionsUserPathTest, WithAnAnalysisSystemTheStartSaysNothingAndTheTreeDeletesItsItem)
