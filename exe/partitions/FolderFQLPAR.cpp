@@ -1,11 +1,14 @@
 #include "FolderFQLPAR.h"
 
 #include "FolderFQ.h"
+#include "AppLog.h"
+#include "AppPropertiesSheet.h"
 #include "AppWndLink.h"
 #include "ComponentTypes.h"
 #include "ConnectionListHost.h"
 #include "FolderHalvosExplorer.h"
 #include "FolderMakers.h"
+#include "FolderSheets.h"
 #include "FolderTovkLPAR.h"
 #include "FrestelConnectionIds.h"
 #include "TovkConfig.h"
@@ -77,6 +80,16 @@ BOOL CFolderFQLPAR::BuildList()
     }
     AddChild(new CFolderHalvosExplorer(this, system), -1);
     return TRUE;
+}
+
+int CFolderFQLPAR::DisplayProperties(IVantrelWindow* window)
+{
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderFQLPAR::DisplayProperties");
+    CWnd* parent = dynamic_cast<CWnd*>(window ? window : GetOwnerWindow());
+    OpenFolderSheet(std::make_unique<CAppPropertiesSheet>(m_info.m_strName, static_cast<int>(m_doc.m_iComponentType),
+                                                          m_doc.m_strSystemType, parent, nullptr, 0),
+                    parent, this);
+    return 0;
 }
 
 void CFolderFQLPAR::OpenConnection()

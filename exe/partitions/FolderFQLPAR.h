@@ -16,6 +16,9 @@ public:
     BOOL SetAllowPerfCollection(BOOL allow);
     // The window that suits the partition's type.
     void OpenConnection();
+    // The connected system's properties sheet, opened from this folder.
+    int DisplayProperties(IVantrelWindow* window) override;
+    bool HasProperties() override { return true; }
 
     // The folder type of a stored connection type; -1 leaves the sub-root's.
     static int FolderTypeOf(const CString& type);

@@ -5,6 +5,7 @@
 #include "AppHostSuite.h"
 
 #include "AppCommandIds.h"
+#include "AppPropertiesSheet.h"
 #include "CComboBox.h"
 #include "CFileDialogEx.h"
 #include "ConnectionPrograms.h"
@@ -17,6 +18,7 @@
 #include "SqlPerf.h"
 #include "SysColl.h"
 #include "Trace.h"
+#include "FoldersResourceIds.h"
 #include "FrestelConnectionIds.h"
 #include "FrestelWindowDriver.h"
 #include "ListRowMouse.h"
@@ -517,6 +519,25 @@ TEST_F(FrestelConnectionsUserPathTest, AHalvosPartitionOfAConsoleOpensOnItsHosts
     CFolderFQLPAR other(nullptr, record);
     ASSERT_TRUE(other.BuildList());
     EXPECT_TRUE(!other.m_pChildren || other.m_pChildren->empty());
+}
+
+TEST_F(FrestelConnectionsUserPathTest, AServersRowOpensTheSystemsPropertiesSheet)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ChooseOnRow("Vios1", ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    CAppPropertiesSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (QWidget* top : QApplication::allWidgets())
+                if (auto* shown = dynamic_cast<CAppPropertiesSheet*>(CWnd::FromWidget(top)); shown && top->isVisible())
+                    sheet = shown;
+            return sheet != nullptr;
+        }));
+    EXPECT_EQ(sheet->GetSystemName().MakeUpper(), "VIOS1");
+    // The case's end closes the window that holds it.
 }
 
 TEST_F(FrestelConnectionsUserPathTest, WithAnAnalysisSystemTheStartSaysNothingAndTheTreeDeletesItsItem)
