@@ -1338,6 +1338,38 @@ TEST_F(TovkConsolePeerTest, TheDiscoveryListsTheConsolesPartitionsByItsFiltersAn
     EXPECT_EQ(CVantrelPreferences::GetInt("TovkDiscover_Active", -1), 1);
     std::string environment = CVantrelPreferences::GetConnectionKeyPath("HALV1", FALSE).GetString();
     RegDeleteTreeA(HKEY_CURRENT_USER, environment.c_str());
+
+    // From the console's item in the tree: a cancelled dialog keeps the stored choices.
+    Open({"Tovk1"});
+    ASSERT_FALSE(HasFatalFailure());
+    QTreeWidget* tree = m_driver.Tree();
+    QRect shown;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* item = m_driver.Item({"Tovk1"});
+            if (!item || m_tree->IsBusy())
+                return false;
+            shown = tree->visualItemRect(item).intersected(tree->viewport()->rect());
+            return !shown.isEmpty();
+        }));
+    bool unchecked = false;
+    const bool again = AnswerModalDuring<CTovkDiscoverConnectionsDlg>(
+        [&](CTovkDiscoverConnectionsDlg& dialog)
+        {
+            EXPECT_EQ(dialog.IsDlgButtonChecked(3049), static_cast<UINT>(BST_CHECKED)) << "the stored choice";
+            ClickDialogControl(dialog, 3049);
+            unchecked = dialog.IsDlgButtonChecked(3049) == BST_UNCHECKED;
+            ClickDialogControl(dialog, IDCANCEL);
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_DISCOVER);
+            RightClickThroughWindow(tree->viewport(), shown.center());
+        });
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(unchecked);
+    EXPECT_EQ(CVantrelPreferences::GetInt("TovkDiscover_Active", -1), 1);
 }
 
 TEST_F(TovkConsolePeerTest, AConsoleConnectionListsItsManagedSystemsAndTheirPartitionsLiveAndSwitchesThem)
