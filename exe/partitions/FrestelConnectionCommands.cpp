@@ -15,6 +15,7 @@
 #include "FolderTovkLPAR.h"
 #include "FolderTovkMSystem.h"
 #include "FolderTovkSubRoot.h"
+#include "FTPTreeView.h"
 #include "FrestelConnectionIds.h"
 #include "PuttyLocation.h"
 #include "RegistryKeyTree.h"
@@ -271,6 +272,20 @@ void OpenPartitionWindow(const CString& system, const CString& type, IVantrelWin
     CWaitCursorOnUIThread wait(window);
     if (CVantrelAppWndLink* app = GetAppWnd())
         app->OpenComponentWindow(system, type == "Pellor" ? FrestelIds::kPellorComponentType : 3);
+}
+
+void Explore(const CString& system, const CString& type, bool filesOnly, IVantrelWindow* window)
+{
+    if (!filesOnly)
+    {
+        OpenPartitionWindow(system, type, window, false);
+        return;
+    }
+    if (RefuseInvalidName(system, window))
+        return;
+    CWaitCursorOnUIThread wait(window);
+    if (CVantrelAppWndLink* app = GetAppWnd())
+        app->OpenComponentWindow(system, CFTPTreeView::kComponentType);
 }
 
 void EndPuttySessions()

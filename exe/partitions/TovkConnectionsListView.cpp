@@ -50,6 +50,7 @@ BOOL CTovkConnectionsListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDH
         {ID_FRESTEL_DISCOVER, &CTovkConnectionsListView::OnDiscoverTovkConnections},
         {ID_FRESTEL_SET_ANALYSIS_DB, &CTovkConnectionsListView::OnSetAnalysisDB},
         {ID_FRESTEL_OPEN_PARTITION_VIEW, &CTovkConnectionsListView::OnOpenPartitionView},
+        {ID_FRESTEL_EXPLORE, &CTovkConnectionsListView::OnExplore},
     };
     if (code == CN_COMMAND && FrestelConnections::IsConsoleRowCommand(id))
     {
@@ -242,4 +243,11 @@ void CTovkConnectionsListView::OnOpenPartitionView()
 {
     if (CFolder* folder = GetFolderAt(-1))
         FrestelConnections::OpenPartitionWindow(folder->GetValue(0), folder->GetValue(1), this, true);
+}
+
+void CTovkConnectionsListView::OnExplore()
+{
+    // A partition that a console manages is explored through its files.
+    if (CFolder* folder = GetFolderAt(-1))
+        FrestelConnections::Explore(folder->GetValue(0), folder->GetValue(1), !folder->GetValue(6).IsEmpty(), this);
 }

@@ -37,6 +37,7 @@ protected:
     void OnSetAnalysisDB();
     // The first row's partition window.
     void OnOpenPartitionView();
+    void OnExplore();
     // A console row's rate, allow or disallow on the selected rows, each found again in the
     // list before its step, then a refresh; an LPAR's open.
     void OnConsoleRowCommand(UINT id);

@@ -34,6 +34,7 @@ protected:
     void TestFTPConnection(int option);
     void OnDiscoverTovkConnections();
     void OnOpenPartitionView();
+    void OnExplore();
     // A console folder's rate, allow or disallow on the selected folder, then its refresh;
     // an LPAR's open.
     void OnConsoleRowCommand(UINT id);

@@ -1507,6 +1507,12 @@ TEST_F(TovkConsolePeerTest, APartitionsWindowOpensFromItsServerRowAndFromItsCons
     ASSERT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) != nullptr; }, 30000));
     closeWindow("VIOS1", 10);
     ASSERT_FALSE(HasFatalFailure());
+    // Explore on a server that no console lists as its partition: the same window.
+    choose("Vios1", FrestelIds::ID_FRESTEL_EXPLORE);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) != nullptr; }, 30000));
+    closeWindow("VIOS1", 10);
+    ASSERT_FALSE(HasFatalFailure());
     // The same server as a partition of its console's managed system.
     Open({"Tovk1"});
     Open({"Tovk1", "SYS1"});
