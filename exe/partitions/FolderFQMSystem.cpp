@@ -30,25 +30,16 @@ void CFolderFQMSystem::SetupListColumns(CVirtualList* list)
 bool CFolderFQMSystem::RecordOf(const std::map<CString, CString>& partition, const CString& console,
                                 const CString& managedSystem, FrestelConnectionInfo& record)
 {
-    if (partition.size() <= 5)
+    FrestelConnections::ConsolePartition values;
+    if (!FrestelConnections::ReadConsolePartition(partition, values))
         return false;
-    CString values[6];
-    const char* const attributes[] = {"NAME", "LPAR_ID", "LPAR_ENV", "OS_VERSION", "STATE", "ALLOW_PERF_COLLECTION"};
-    for (size_t i = 0; i < std::size(attributes); ++i)
-    {
-        const auto found = partition.find(attributes[i]);
-        if (found == partition.end())
-            return false;
-        values[i] = found->second;
-    }
     record = FrestelConnectionInfo{};
-    record.m_strName = values[0];
-    record.m_strLPARID = values[1];
-    record.m_strType = FrestelConnections::ConsolePartitionType(values[2]);
-    record.m_strVersion = values[3];
-    record.m_strVersion.Replace("Unknown", "");
-    record.m_strLPARState = values[4];
-    record.m_dwAllowPerfCollection = static_cast<DWORD>(TextToInt(values[5]));
+    record.m_strName = values.name;
+    record.m_strLPARID = values.id;
+    record.m_strType = values.type;
+    record.m_strVersion = values.version;
+    record.m_strLPARState = values.state;
+    record.m_dwAllowPerfCollection = static_cast<DWORD>(TextToInt(values.allow));
     record.m_strConsole = console;
     record.m_strManagedSystem = managedSystem;
     // The partition's own settings: a Halvos partition's are the client-access product's.

@@ -26,9 +26,6 @@ namespace
 constexpr int kDiscoverConnectionKind = 3;
 constexpr const char* kHeadings[] = {"System", "Type", "Version", "State", "Allow performance collections?",
                                      "Managed system", "LPAR ID"};
-// The values a partition map must hold, in the row's reading order.
-constexpr const char* kPartitionAttributes[] = {"NAME",    "LPAR_ID", "LPAR_ENV",
-                                                "OS_VERSION", "STATE", "ALLOW_PERF_COLLECTION"};
 } // namespace
 
 CTovkDiscoverConnectionsDlg::CTovkDiscoverConnectionsDlg(const CString& console, CWnd* parent)
@@ -45,21 +42,13 @@ CTovkDiscoverConnectionsDlg::~CTovkDiscoverConnectionsDlg() = default;
 bool CTovkDiscoverConnectionsDlg::MakeRow(const Attributes& partition, const CString& managedSystem,
                                           const Filters& filters, std::vector<CString>& row)
 {
-    if (partition.size() < 6)
+    FrestelConnections::ConsolePartition values;
+    if (!FrestelConnections::ReadConsolePartition(partition, values))
         return false;
-    CString values[std::size(kPartitionAttributes)];
-    for (size_t i = 0; i < std::size(kPartitionAttributes); ++i)
-    {
-        const auto found = partition.find(kPartitionAttributes[i]);
-        if (found == partition.end())
-            return false;
-        values[i] = found->second;
-    }
-    const CString& name = values[0];
-    const CString type = FrestelConnections::ConsolePartitionType(values[2]);
-    CString version = values[3];
-    version.Replace("Unknown", "");
-    const CString& state = values[4];
+    const CString& name = values.name;
+    const CString& type = values.type;
+    const CString& version = values.version;
+    const CString& state = values.state;
     if (!((filters.halvos && type == "Halvos") || (filters.pellor && type == "Pellor")))
         return false;
     if (!filters.name.IsEmpty())
@@ -70,7 +59,7 @@ bool CTovkDiscoverConnectionsDlg::MakeRow(const Attributes& partition, const CSt
     }
     if (filters.activeOnly && state != "Running")
         return false;
-    row = {name, type, version, state, IntToString(TextToInt(values[5])), managedSystem, values[1]};
+    row = {name, type, version, state, IntToString(TextToInt(values.allow)), managedSystem, values.id};
     return true;
 }
 

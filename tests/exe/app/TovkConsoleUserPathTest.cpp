@@ -1478,14 +1478,23 @@ TEST_F(TovkConsolePeerTest, APartitionsWindowOpensFromItsServerRowAndFromItsCons
         m_window->StoreSignon(system, CString(SshServerFixture::User()), "unused");
     OpenWindow();
     ASSERT_FALSE(HasFatalFailure());
+    // The row's menu command; a refresh that rebuilds the list meanwhile takes the menu away,
+    // and a user then opens it again.
     const auto choose = [&](const QString& name, UINT command)
     {
-        ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row(name); })) << name.toStdString();
-        const auto& folders = m_list->GetFolderArray();
-        const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row(name)) - folders.begin());
-        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-        ChooseFromPopupWhenShown(command);
-        ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+        bool chosen = false;
+        for (int attempt = 0; attempt < 3 && !chosen; ++attempt)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row(name); })) << name.toStdString();
+            const auto& folders = m_list->GetFolderArray();
+            const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row(name)) - folders.begin());
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+            PopupItemStates states;
+            ChooseFromPopupWhenShown(command, &states);
+            ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+            chosen = PumpUntil([&] { return states.enabled.count(command) > 0; }, 5000);
+        }
+        ASSERT_TRUE(chosen) << name.toStdString();
     };
     const auto closeWindow = [&](const char* system, int type)
     {
