@@ -1,5 +1,10 @@
-// Which of a console's partition maps become rows of the discovery dialog, and with what.
+// Which of a console's partition maps become rows of the discovery dialog, and with what;
+// what its OK stores.
+#include "ConnectionDialogsSupport.h"
+
+#include "CListCtrl.h"
 #include "FrestelConnectionInfo.h"
+#include "VantrelPreferences.h"
 #include "TovkDiscoverConnectionsDlg.h"
 
 #include <gtest/gtest.h>
@@ -71,4 +76,47 @@ TEST(DiscoverConnectionsRowTest, AnUnknownVersionIsDroppedFromTheVersionText)
                                                      "SYS1", {}, row));
     EXPECT_EQ(row[CTovkDiscoverConnectionsDlg::kVersion], " 3.1 ");
     EXPECT_EQ(FrestelConnections::ConsolePartitionType("vhalvos-pellorserver-zebrunlinux"), "vHalvos-Pellor-Zebrun");
+}
+
+namespace
+{
+struct DiscoverConnectionsDlgTest : ConnectionDialogsFixture
+{
+};
+} // namespace
+
+// A console's answer names the keys the dialog writes: a name that is no system name is
+// left out and said in the dialog's message line, and the dialog stays.
+TEST_F(DiscoverConnectionsDlgTest, ANameThatIsNoSystemNameIsNotStoredAndTheDialogSaysSo)
+{
+    CTovkDiscoverConnectionsDlg dialog("TOVK1", nullptr);
+    CString message;
+    bool open = false;
+    RunModal(dialog,
+             [&](CTovkDiscoverConnectionsDlg& shown)
+             {
+                 // The rows as a discovery lists them; this case has no console to ask.
+                 auto* list = dynamic_cast<CListCtrl*>(shown.GetDlgItem(2494));
+                 ASSERT_NE(list, nullptr);
+                 const std::vector<std::vector<const char*>> rows = {
+                     {"VIOS9", "Pellor", "3.1", "Running", "1", "SYS1", "3"},
+                     {"..\\..\\Run", "Pellor", "3.1", "Running", "1", "SYS1", "4"}};
+                 for (size_t row = 0; row < rows.size(); ++row)
+                 {
+                     list->InsertItem(static_cast<int>(row), rows[row][0]);
+                     for (int column = 1; column < 7; ++column)
+                         list->SetItemText(static_cast<int>(row), column, rows[row][static_cast<size_t>(column)]);
+                 }
+                 shown.GetDlgItem(IDOK)->EnableWindow(TRUE);
+                 Click(shown, IDOK);
+                 message = Message(shown);
+                 open = shown.IsWindowVisible() != FALSE;
+             });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(message, "These names are not valid system names and were not stored: ..\\..\\Run");
+    CVantrelPreferences::Cleanup();
+    EXPECT_EQ(CVantrelPreferences::GetConnectionString("VIOS9", "Tovk", TRUE), "TOVK1");
+    EXPECT_EQ(CVantrelPreferences::GetConnectionString("VIOS9", "LPAR ID", TRUE), "3");
+    EXPECT_FALSE(KeyExists(std::string(CVantrelPreferences::GetConnectionKeyPath("..\\..\\Run", TRUE).GetString())));
+    EXPECT_FALSE(KeyExists(std::string(CVantrelPreferences::GetConnectionKeyPath("Run", TRUE).GetString())));
 }
