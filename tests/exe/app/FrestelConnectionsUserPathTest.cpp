@@ -236,7 +236,8 @@ TEST_F(FrestelConnectionsUserPathTest, TheWindowListsTheConsolesThenThePellorSer
     EXPECT_TRUE(BarShowed("Analysis database not yet set")) << "no analysis system is chosen";
     EXPECT_TRUE(KeyExists("tovk1")) << "listing leaves the key's own name";
 
-    // A console opened in the tree lists no children of its own yet; the root lists its rows again.
+    // A console out of reach with no analysis database chosen lists nothing; the root lists its
+    // rows again.
     ASSERT_TRUE(PumpUntil([&] { return Tree()->topLevelItem(0)->childCount() == 3; }));
     OpenTreeItem("Tovk1");
     ASSERT_TRUE(
