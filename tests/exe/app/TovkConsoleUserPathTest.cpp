@@ -22,6 +22,7 @@
 #include "MenuBarClick.h"
 #include "ModalDialogRun.h"
 #include "ODBCDataManager.h"
+#include "PartitionDataIds.h"
 #include "PartitionHelper.h"
 #include "PartitionPeerFixture.h"
 #include "Partitions.h"
@@ -1603,6 +1604,19 @@ TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRate
     EXPECT_TRUE(PumpUntil([&] { return !list->IsListBusy() && rowOf("SYS2") >= 0 &&
                                        list->GetFolderArray()[static_cast<size_t>(rowOf("SYS2"))]->GetValue(1) == "30"; }));
     Console("chlparutil -r config -s 300");
+    // A feature that is gone says so.
+    const auto removed = [&]
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        return std::find(texts.begin(), texts.end(), CString("Sorry this feature has been removed.")) != texts.end();
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy() && rowOf("SYS2") >= 0; }));
+    ListRowMouse::ClickRow(list->GetListCtrl(), rowOf("SYS2"));
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(PartitionDataIds::kRemovedFeatureCommand, &states);
+    ListRowMouse::RightClickRow(list->GetListCtrl(), rowOf("SYS2"));
+    EXPECT_TRUE(PumpUntil(removed, 15000));
+    EXPECT_TRUE(states.enabled[PartitionDataIds::kRemovedFeatureCommand]);
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("TOVK1", 3) == nullptr; }));
 }
