@@ -1471,7 +1471,7 @@ TEST_F(TovkConsolePeerTest, APellorConnectionOpensOnThePartitionDataFoldersOnceI
         << names.join("|").toStdString();
 }
 
-TEST_F(TovkConsolePeerTest, APartitionsWindowOpensFromItsServerRowByItsTwoCommands)
+TEST_F(TovkConsolePeerTest, APartitionsWindowOpensFromItsServersRowAndTreeItem)
 {
     m_window->m_bAskInMessageBar = true;
     s_peer->WriteConnectionKeys("VIOS1");
@@ -1534,6 +1534,30 @@ TEST_F(TovkConsolePeerTest, APartitionsWindowOpensFromItsServerRowByItsTwoComman
     ASSERT_FALSE(HasFatalFailure());
     closeWindow("VIOS1", 10);
     ASSERT_FALSE(HasFatalFailure());
+    // The tree's item of the server: its partition window too.
+    Open({"Vios1"});
+    ASSERT_FALSE(HasFatalFailure());
+    QTreeWidget* tree = m_driver.Tree();
+    bool opened = false;
+    for (int attempt = 0; attempt < 3 && !opened; ++attempt)
+    {
+        QRect shown;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                QTreeWidgetItem* item = m_driver.Item({"Vios1"});
+                if (!item || m_tree->IsBusy())
+                    return false;
+                shown = tree->visualItemRect(item).intersected(tree->viewport()->rect());
+                return !shown.isEmpty();
+            }));
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_OPEN_PARTITION_VIEW, &states);
+        RightClickThroughWindow(tree->viewport(), shown.center());
+        opened = PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) != nullptr; }, 15000);
+    }
+    ASSERT_TRUE(opened);
+    closeWindow("VIOS1", 10);
 }
 
 TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRates)
