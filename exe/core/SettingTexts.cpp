@@ -29,3 +29,8 @@ CString GetSupportContactSentence()
     return CVantrelPreferences::GetString("SupportContactSentence",
                                           "Contact your KVD Vantrel support representative for assistance.");
 }
+
+CString GetSupportContact()
+{
+    return CVantrelPreferences::GetString("SupportContact", "KVD Vantrel support at vantrel-support@kvd-software.example.");
+}

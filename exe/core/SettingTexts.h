@@ -15,3 +15,5 @@ CString GetProductWebPage();
 CString GetHelpConnKeyFile();
 // The sentence naming the support contact after refusals that need one ("SupportContactSentence").
 CString GetSupportContactSentence();
+// Who to contact, as the end of a sentence ("SupportContact").
+CString GetSupportContact();

@@ -3,6 +3,7 @@
 #include "FolderFQLPAR.h"
 #include "FolderFQOther.h"
 #include "FolderFQPellor.h"
+#include "FolderFQTovk.h"
 #include "FrestelConnectionIds.h"
 #include "VirtualList.h"
 
@@ -52,5 +53,7 @@ CFolder* CFolderFQ::MakeConnectionFolder(CFolder* parent, const FrestelConnectio
         return new CFolderFQPellor(parent, record);
     if (record.m_strType == "Other")
         return new CFolderFQOther(parent, record);
+    if (record.m_strType == "Tovk")
+        return new CFolderFQTovk(parent, record);
     return new CFolderFQLPAR(parent, record);
 }

@@ -9,4 +9,6 @@ public:
     CFolderFQPellor(CFolder* parent, FrestelConnectionInfo record);
 
     UINT GetMenuId() override;
+    // The partition-data folders of the server, once its SSH session runs.
+    BOOL BuildList() override;
 };

@@ -232,8 +232,11 @@ void CFolderTovkLPAR::SetPartitionConnectionDefaults(const CString& system, cons
 void CFolderTovkLPAR::OpenConnection()
 {
     // The host check waits and lets the list rebuild: the folder may be gone after it.
-    const CString name = m_strName;
-    const CString type = m_strPartitionType;
+    OpenPartitionConnection(CString(m_strName), CString(m_strPartitionType));
+}
+
+void CFolderTovkLPAR::OpenPartitionConnection(const CString& name, const CString& type)
+{
     SetPartitionConnectionDefaults(name, type);
     CVantrelAppWndLink* app = GetAppWnd();
     if (!app)

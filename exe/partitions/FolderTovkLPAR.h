@@ -47,6 +47,9 @@ public:
     // host connection checks, a console's or a Pellor server's partition window, else the
     // file-transfer explorer.
     void OpenConnection();
+    // A partition's window by its type after its connection defaults: a Halvos system's
+    // components after the host check, a console's or Pellor server's window, else its files.
+    static void OpenPartitionConnection(const CString& name, const CString& type);
     // What a partition's connection needs before it is opened: a Halvos system its connect
     // time-out and sign-on mode, any other its type.
     static void SetPartitionConnectionDefaults(const CString& system, const CString& type);

@@ -7,14 +7,20 @@
 #include "ConnectionPrograms.h"
 #include "CoreMessages.h"
 #include "ErrorTexts.h"
+#include "HostNames.h"
+#include "SettingTexts.h"
 #include "Folder.h"
+#include "FolderFQConnection.h"
+#include "FolderFQLPAR.h"
 #include "FolderTovkLPAR.h"
 #include "FolderTovkMSystem.h"
 #include "FolderTovkSubRoot.h"
+#include "FTPTreeView.h"
 #include "FrestelConnectionIds.h"
 #include "PuttyLocation.h"
 #include "RegistryKeyTree.h"
 #include "SystemCache.h"
+#include "TovkDiscoverConnectionsDlg.h"
 #include "VantrelAddFrestelConnectionDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelErrorDlg.h"
@@ -245,9 +251,56 @@ void OpenComponents(const CString& system, IVantrelWindow* window, bool fromList
         GetConnectionListHost().OpenConnectionDlg(system);
 }
 
+void OpenPartitionWindow(const CString& system, const CString& type, IVantrelWindow* window, bool fromList)
+{
+    if (fromList && type != "Pellor" && !IsInternalMode())
+    {
+        MsgBox(window,
+               "This function is not yet available for external use.  If you wish to beta test this function, "
+               "please contact " +
+                   GetSupportContact(),
+               MB_OK | MB_ICONINFORMATION, kFrestelCommandsCaption);
+        return;
+    }
+    if (RefuseInvalidName(system, window))
+        return;
+    if (type != "Tovk" && type != "Pellor")
+    {
+        MsgBox(window, "Connection type '" + type + "' not yet implemented.", MB_OK, kFrestelCommandsCaption);
+        return;
+    }
+    CWaitCursorOnUIThread wait(window);
+    if (CVantrelAppWndLink* app = GetAppWnd())
+        app->OpenComponentWindow(system, type == "Pellor" ? FrestelIds::kPellorComponentType : 3);
+}
+
+void Explore(const CString& system, const CString& type, bool filesOnly, IVantrelWindow* window)
+{
+    if (!filesOnly)
+    {
+        OpenPartitionWindow(system, type, window, false);
+        return;
+    }
+    if (RefuseInvalidName(system, window))
+        return;
+    CWaitCursorOnUIThread wait(window);
+    if (CVantrelAppWndLink* app = GetAppWnd())
+        app->OpenComponentWindow(system, CFTPTreeView::kComponentType);
+}
+
 void EndPuttySessions()
 {
     EndStartedConnectionPrograms("PUTTY.EXE");
+}
+
+void DiscoverConnections(CFolder* folder, CWnd* parent, const char* function)
+{
+    auto* connection = dynamic_cast<CFolderFQConnection*>(folder);
+    if (!connection || connection->GetConnectionInfo().m_strType != "Tovk")
+        return;
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, function);
+    CTovkDiscoverConnectionsDlg dialog(connection->GetValue(0), parent);
+    dialog.DoModal();
 }
 
 void EditDefaultSignon(CWnd* parent)
@@ -309,6 +362,8 @@ bool ConsoleRowStep(UINT id, CFolder& folder)
     }
     if (auto* lpar = dynamic_cast<CFolderTovkLPAR*>(&folder))
         lpar->EnablePerfCollection(id == FrestelIds::ID_FRESTEL_ALLOW_PERF);
+    else if (auto* connection = dynamic_cast<CFolderFQLPAR*>(&folder))
+        connection->SetAllowPerfCollection(id == FrestelIds::ID_FRESTEL_ALLOW_PERF ? TRUE : FALSE);
     return true;
 }
 } // namespace
@@ -334,6 +389,8 @@ bool FrestelConnections::RunConsoleRowCommand(UINT id, const std::vector<CFolder
     {
         if (auto* lpar = rows.empty() ? nullptr : dynamic_cast<CFolderTovkLPAR*>(rows.front()))
             lpar->OpenConnection();
+        else if (auto* connection = rows.empty() ? nullptr : dynamic_cast<CFolderFQLPAR*>(rows.front()))
+            connection->OpenConnection();
         return false;
     }
     std::vector<CString> identities;

@@ -45,6 +45,15 @@ void TestTransferMethods(const CString& system, BOOL option, CWnd* parent, const
 // (its launch checks the console); a name with a blank is refused (the list and the tree
 // say so in their own words).
 void OpenComponents(const CString& system, IVantrelWindow* window, bool fromList);
+// The discovery dialog of a console connection's folder, modal over the parent; any other
+// folder does nothing.
+void DiscoverConnections(CFolder* folder, CWnd* parent, const char* function);
+// The partition window of a console or Pellor connection; from the list a console's is
+// refused outside the internal mode.
+void OpenPartitionWindow(const CString& system, const CString& type, IVantrelWindow* window, bool fromList);
+// The file-transfer explorer of the system when files are its way in, else its partition
+// window.
+void Explore(const CString& system, const CString& type, bool filesOnly, IVantrelWindow* window);
 // Ends the PuTTY sessions this program started.
 void EndPuttySessions();
 // The user and password the main window signs on with when a system has none of its own,

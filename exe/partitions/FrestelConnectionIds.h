@@ -46,6 +46,9 @@ constexpr unsigned int ID_FRESTEL_TEST_TRANSFERS_ALT = 37101;
 constexpr unsigned int ID_FRESTEL_PING = 37117;
 constexpr unsigned int ID_FRESTEL_REFRESH_ADDRESS = 37118;
 constexpr unsigned int ID_FRESTEL_SELECT_ALL = 57642;
+// A console's partitions discovered and stored; the analysis database of a row's data.
+constexpr unsigned int ID_FRESTEL_DISCOVER = 36979;
+constexpr unsigned int ID_FRESTEL_SET_ANALYSIS_DB = 33590;
 // The console's utilisation sample rate: 60, 30, 5 and 1 minutes, and disabled.
 constexpr unsigned int ID_FRESTEL_RATE_60_MINUTES = 33586;
 constexpr unsigned int ID_FRESTEL_RATE_30_MINUTES = 33587;

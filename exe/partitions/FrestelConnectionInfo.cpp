@@ -103,4 +103,35 @@ std::vector<CString> RowValues(const FrestelConnectionInfo& record)
             record.m_strTransferMethod, record.m_strConsole, record.m_strManagedSystem, record.m_strLPARID,
             record.m_strKeyFile,        record.m_strAddress};
 }
+
+bool ReadConsolePartition(const std::map<CString, CString>& attributes, ConsolePartition& partition)
+{
+    if (attributes.size() < 6)
+        return false;
+    const std::pair<const char*, CString*> fields[] = {{"NAME", &partition.name},
+                                                       {"LPAR_ID", &partition.id},
+                                                       {"LPAR_ENV", &partition.type},
+                                                       {"OS_VERSION", &partition.version},
+                                                       {"STATE", &partition.state},
+                                                       {"ALLOW_PERF_COLLECTION", &partition.allow}};
+    for (const auto& [attribute, value] : fields)
+    {
+        const auto found = attributes.find(attribute);
+        if (found == attributes.end())
+            return false;
+        *value = found->second;
+    }
+    partition.type = ConsolePartitionType(partition.type);
+    partition.version.Replace("Unknown", "");
+    return true;
+}
+
+CString ConsolePartitionType(const CString& environment)
+{
+    CString type = environment;
+    type.Replace("halvos", "Halvos");
+    type.Replace("pellorserver", "Pellor");
+    type.Replace("zebrunlinux", "Zebrun");
+    return type;
+}
 } // namespace FrestelConnections

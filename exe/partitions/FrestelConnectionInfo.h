@@ -5,6 +5,7 @@
 #include "CString.h"
 #include "Win32Types.h"
 
+#include <map>
 #include <vector>
 
 struct FrestelConnectionInfo
@@ -50,4 +51,20 @@ bool IsValidSystemName(const CString& name);
 // The record's row under the root: name, type, version, description, transfer method,
 // console, managed system, partition id, key file and address.
 std::vector<CString> RowValues(const FrestelConnectionInfo& record);
+// The connection type of a console's partition environment: every "halvos" becomes
+// "Halvos", then every "pellorserver" "Pellor", then every "zebrunlinux" "Zebrun".
+CString ConsolePartitionType(const CString& environment);
+// What a console's partition row gives a connection, read from its attribute map: NAME,
+// LPAR_ID, LPAR_ENV (as its connection type), OS_VERSION (every "Unknown" removed), STATE
+// and ALLOW_PERF_COLLECTION. False when the map holds fewer than six values or lacks one.
+struct ConsolePartition
+{
+    CString name;
+    CString id;
+    CString type;
+    CString version;
+    CString state;
+    CString allow;
+};
+bool ReadConsolePartition(const std::map<CString, CString>& attributes, ConsolePartition& partition);
 } // namespace FrestelConnections

@@ -30,6 +30,7 @@
 #include "TovkConnectionsListView.h"
 #include "TovkConnectionsTreeView.h"
 #include "TovkDataDefinition.h"
+#include "TovkViews.h"
 #include "VantrelDQListView.h"
 #include "VantrelImportFrestelDataDlg.h"
 #include "VantrelDQTreeView.h"
@@ -79,6 +80,9 @@ void InstallPartitions()
                                 RUNTIME_CLASS(CSSHListView));
     RegisterExplorerViewClasses(CNmonTreeView::kComponentType, RUNTIME_CLASS(CNmonTreeView),
                                 RUNTIME_CLASS(CNmonListView));
+    // The console window over a management console's folders.
+    RegisterExplorerViewClasses(CTovkTreeView::kComponentType, RUNTIME_CLASS(CTovkTreeView),
+                                RUNTIME_CLASS(CTovkListView));
     // An nmon collection's properties: the request's system, library, collection (object) and
     // first page; the analysis database type is the user's.
     RegisterTypedSheetFactory("CNMONSheet",

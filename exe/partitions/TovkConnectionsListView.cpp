@@ -10,6 +10,7 @@
 #include "TovkDialogIds.h"
 #include "VantrelAddFrestelConnectionDlg.h"
 #include "VantrelPreferences.h"
+#include "VantrelSetAnalysisDBDlg.h"
 #include "VantrelTreeView.h"
 #include "WindowRouting.h"
 
@@ -46,6 +47,10 @@ BOOL CTovkConnectionsListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDH
         {ID_FRESTEL_TEST_TRANSFERS, &CTovkConnectionsListView::OnTestTransfers},
         {ID_FRESTEL_TEST_TRANSFERS_ALT, &CTovkConnectionsListView::OnTestTransfersAlt},
         {TovkDialogIds::kCaptureConfigurationCommand, &CTovkConnectionsListView::OnCaptureConfiguration},
+        {ID_FRESTEL_DISCOVER, &CTovkConnectionsListView::OnDiscoverTovkConnections},
+        {ID_FRESTEL_SET_ANALYSIS_DB, &CTovkConnectionsListView::OnSetAnalysisDB},
+        {ID_FRESTEL_OPEN_PARTITION_VIEW, &CTovkConnectionsListView::OnOpenPartitionView},
+        {ID_FRESTEL_EXPLORE, &CTovkConnectionsListView::OnExplore},
     };
     if (code == CN_COMMAND && FrestelConnections::IsConsoleRowCommand(id))
     {
@@ -208,4 +213,41 @@ void CTovkConnectionsListView::OnCaptureConfiguration()
 void CTovkConnectionsListView::OnConsoleRowCommand(UINT id)
 {
     FrestelConnections::RunConsoleRowCommandInList(id, *this, [this] { OnViewRefreshCommand(); });
+}
+
+void CTovkConnectionsListView::OnDiscoverTovkConnections()
+{
+    FrestelConnections::DiscoverConnections(GetFolderAt(-1), this,
+                                            "CTovkConnectionsListView::OnDiscoverTovkConnections");
+}
+
+void CTovkConnectionsListView::OnSetAnalysisDB()
+{
+    CFolder* folder = GetFolderAt(-1);
+    if (!folder)
+        return;
+    const CString type = folder->GetValue(1);
+    const int kind = type == "Pellor" ? FrestelIds::kPellorComponentType : type == "Tovk" ? 3 : -1;
+    if (kind < 0)
+    {
+        MsgBox(this, "This option is not available for this type of connection.", MB_OK | MB_ICONINFORMATION,
+               kFrestelListCaption);
+        return;
+    }
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CTovkConnectionsListView::OnSetAnalysisDB");
+    CVantrelSetAnalysisDBDlg dialog(folder->GetValue(0), kind, this);
+    dialog.DoModal();
+}
+
+void CTovkConnectionsListView::OnOpenPartitionView()
+{
+    if (CFolder* folder = GetFolderAt(-1))
+        FrestelConnections::OpenPartitionWindow(folder->GetValue(0), folder->GetValue(1), this, true);
+}
+
+void CTovkConnectionsListView::OnExplore()
+{
+    // A partition that a console manages is explored through its files.
+    if (CFolder* folder = GetFolderAt(-1))
+        FrestelConnections::Explore(folder->GetValue(0), folder->GetValue(1), !folder->GetValue(6).IsEmpty(), this);
 }

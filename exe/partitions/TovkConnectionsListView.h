@@ -31,6 +31,13 @@ protected:
     void OnTestTransfersAlt() { TestFTPConnection(1); }
     // A console connection's configuration captured into a collection.
     void OnCaptureConfiguration();
+    // The console's partitions discovered and stored as connections.
+    void OnDiscoverTovkConnections();
+    // The analysis database of a Pellor server's or console's data.
+    void OnSetAnalysisDB();
+    // The first row's partition window.
+    void OnOpenPartitionView();
+    void OnExplore();
     // A console row's rate, allow or disallow on the selected rows, each found again in the
     // list before its step, then a refresh; an LPAR's open.
     void OnConsoleRowCommand(UINT id);

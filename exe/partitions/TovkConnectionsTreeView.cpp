@@ -41,6 +41,9 @@ BOOL CTovkConnectionsTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDH
         {ID_FRESTEL_REFRESH_ADDRESS, &CTovkConnectionsTreeView::OnRefreshAddress},
         {ID_FRESTEL_TEST_TRANSFERS, &CTovkConnectionsTreeView::OnTestTransfers},
         {ID_FRESTEL_TEST_TRANSFERS_ALT, &CTovkConnectionsTreeView::OnTestTransfersAlt},
+        {ID_FRESTEL_DISCOVER, &CTovkConnectionsTreeView::OnDiscoverTovkConnections},
+        {ID_FRESTEL_OPEN_PARTITION_VIEW, &CTovkConnectionsTreeView::OnOpenPartitionView},
+        {ID_FRESTEL_EXPLORE, &CTovkConnectionsTreeView::OnExplore},
     };
     if (code == CN_COMMAND && FrestelConnections::IsConsoleRowCommand(id))
     {
@@ -198,4 +201,27 @@ void CTovkConnectionsTreeView::OnEndPutty()
 void CTovkConnectionsTreeView::OnConsoleRowCommand(UINT id)
 {
     FrestelConnections::RunConsoleRowCommandInTree(id, *this);
+}
+
+void CTovkConnectionsTreeView::OnDiscoverTovkConnections()
+{
+    FrestelConnections::DiscoverConnections(GetSelectedFolder(), this,
+                                            "CTovkConnectionsTreeView::OnDiscoverTovkConnections");
+}
+
+void CTovkConnectionsTreeView::OnOpenPartitionView()
+{
+    if (auto* folder = dynamic_cast<CFolderFQConnection*>(GetSelectedFolder()))
+        FrestelConnections::OpenPartitionWindow(folder->GetValue(0), folder->GetConnectionInfo().m_strType, this,
+                                                false);
+}
+
+void CTovkConnectionsTreeView::OnExplore()
+{
+    auto* folder = dynamic_cast<CFolderFQConnection*>(GetSelectedFolder());
+    if (!folder)
+        return;
+    const CString system = folder->GetValue(0);
+    const bool files = !CVantrelPreferences::GetConnectionString(system, "SupportsFTP", TRUE).IsEmpty();
+    FrestelConnections::Explore(system, folder->GetConnectionInfo().m_strType, files, this);
 }

@@ -32,6 +32,9 @@ protected:
     void OnTestTransfers() { TestFTPConnection(0); }
     void OnTestTransfersAlt() { TestFTPConnection(1); }
     void TestFTPConnection(int option);
+    void OnDiscoverTovkConnections();
+    void OnOpenPartitionView();
+    void OnExplore();
     // A console folder's rate, allow or disallow on the selected folder, then its refresh;
     // an LPAR's open.
     void OnConsoleRowCommand(UINT id);

@@ -23,4 +23,15 @@ inline constexpr unsigned kFilterButton = 2407;
 inline constexpr unsigned kBrowseMSystemsDialog = 738;
 inline constexpr unsigned kBrowseMSystemsIcon = 4720;
 inline constexpr unsigned kManagedSystemList = 2436;
+// The discovery of a console's partitions.
+inline constexpr unsigned kDiscoverConnectionsDialog = 4588;
+inline constexpr unsigned kDiscoverConnectionsIcon = 4594;
+inline constexpr unsigned kDiscoverHalvos = 7018;
+inline constexpr unsigned kDiscoverPellor = 3048;
+inline constexpr unsigned kDiscoverActive = 3049;
+inline constexpr unsigned kDiscoverNameLabel = 3053;
+inline constexpr unsigned kDiscoverNameFilter = 4106;
+inline constexpr unsigned kDiscoverList = 2494;
+inline constexpr unsigned kDiscoverButton = 1138;
+inline constexpr unsigned kDiscoverRemoveButton = 1137;
 } // namespace TovkDialogIds

@@ -5,12 +5,20 @@
 #include "AppHostSuite.h"
 
 #include "AppCommandIds.h"
+#include "AppPropertiesSheet.h"
 #include "CComboBox.h"
 #include "CFileDialogEx.h"
 #include "ConnectionPrograms.h"
 #include "DestroyChildFrames.h"
 #include "ExplorerViews.h"
 #include "Folder.h"
+#include "Disk.h"
+#include "FolderFQLPAR.h"
+#include "JobWait.h"
+#include "SqlPerf.h"
+#include "SysColl.h"
+#include "Trace.h"
+#include "FoldersResourceIds.h"
 #include "FrestelConnectionIds.h"
 #include "FrestelWindowDriver.h"
 #include "ListRowMouse.h"
@@ -33,6 +41,7 @@
 #include "VantrelErrorDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelSetAnalysisDBDlg.h"
 #include "VantrelSignonDlg.h"
 #include "VantrelSplitterChildWnd.h"
 
@@ -227,7 +236,8 @@ TEST_F(FrestelConnectionsUserPathTest, TheWindowListsTheConsolesThenThePellorSer
     EXPECT_TRUE(BarShowed("Analysis database not yet set")) << "no analysis system is chosen";
     EXPECT_TRUE(KeyExists("tovk1")) << "listing leaves the key's own name";
 
-    // A console opened in the tree lists no children of its own yet; the root lists its rows again.
+    // A console out of reach with no analysis database chosen lists nothing; the root lists its
+    // rows again.
     ASSERT_TRUE(PumpUntil([&] { return Tree()->topLevelItem(0)->childCount() == 3; }));
     OpenTreeItem("Tovk1");
     ASSERT_TRUE(
@@ -452,6 +462,83 @@ TEST_F(FrestelConnectionsUserPathTest, RowCommandsReachTheHostRefreshTheAddressA
             texts += text.ToStdString() + "\n";
         return texts;
     }();
+}
+
+TEST_F(FrestelConnectionsUserPathTest, AServersOrConsolesRowChoosesTheAnalysisDatabaseForItsKindOfData)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    // A Pellor server's data is kind 10, a console's kind 3.
+    for (const auto& [row, kind] : {std::pair{"Vios1", FrestelIds::kPellorComponentType}, std::pair{"Tovk1", 3}})
+    {
+        SCOPED_TRACE(row);
+        CString system;
+        int shownKind = -1;
+        const bool answered = AnswerModalDuring<CVantrelSetAnalysisDBDlg>(
+            [&](CVantrelSetAnalysisDBDlg& dialog)
+            {
+                system = dialog.GetSystemName();
+                shownKind = dialog.m_iComponentType;
+                ClickDialogControl(dialog, IDCANCEL);
+            },
+            [&] { ChooseOnRow(row, FrestelIds::ID_FRESTEL_SET_ANALYSIS_DB); });
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(system.MakeUpper(), CString(row).MakeUpper());
+        EXPECT_EQ(shownKind, kind);
+    }
+    EXPECT_EQ(CVantrelPreferences::GetString("VantrelAnalysisSystem", ""), "") << "Cancel stores nothing";
+}
+
+TEST_F(FrestelConnectionsUserPathTest, AHalvosPartitionOfAConsoleOpensOnItsHostsComponentRoots)
+{
+    // The components the program's start installs.
+    InstallSysColl();
+    InstallJobWait();
+    InstallDisk();
+    InstallSqlPerf();
+    InstallTrace();
+    // The host as a partition a console lists (a console's managed system makes these).
+    FrestelConnectionInfo record;
+    record.m_strName = kSystem;
+    record.m_strType = "Halvos";
+    record.m_strAddress = "127.0.0.1";
+    CFolderFQLPAR partition(nullptr, record);
+    EXPECT_EQ(partition.GetFolderType(), FrestelIds::kHalvosFolderType);
+    ASSERT_TRUE(partition.BuildList());
+    QStringList names;
+    ASSERT_NE(partition.m_pChildren, nullptr);
+    for (CFolder* child : *partition.m_pChildren)
+    {
+        ASSERT_TRUE(CFolder::IsValidFolder(child));
+        names << child->GetValue(0).Q();
+        EXPECT_EQ(child->GetParent(), &partition) << names.last().toStdString();
+        EXPECT_EQ(CString(child->GetSystem()).MakeUpper(), CString(kSystem).MakeUpper());
+    }
+    EXPECT_EQ(names, (QStringList{"Zyvanth", "Vorsker", "Quexil", "Nesquor", "Gavrex", "Halvos Explorer"}));
+    // A partition of another type has no children of its own.
+    record.m_strType = "Zebrun";
+    CFolderFQLPAR other(nullptr, record);
+    ASSERT_TRUE(other.BuildList());
+    EXPECT_TRUE(!other.m_pChildren || other.m_pChildren->empty());
+}
+
+TEST_F(FrestelConnectionsUserPathTest, AServersRowOpensTheSystemsPropertiesSheet)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ChooseOnRow("Vios1", ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    CAppPropertiesSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (QWidget* top : QApplication::allWidgets())
+                if (auto* shown = dynamic_cast<CAppPropertiesSheet*>(CWnd::FromWidget(top)); shown && top->isVisible())
+                    sheet = shown;
+            return sheet != nullptr;
+        }));
+    EXPECT_EQ(sheet->GetSystemName().MakeUpper(), "VIOS1");
+    // The case's end closes the window that holds it.
 }
 
 TEST_F(FrestelConnectionsUserPathTest, WithAnAnalysisSystemTheStartSaysNothingAndTheTreeDeletesItsItem)

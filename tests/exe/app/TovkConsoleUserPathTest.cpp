@@ -22,6 +22,7 @@
 #include "MenuBarClick.h"
 #include "ModalDialogRun.h"
 #include "ODBCDataManager.h"
+#include "PartitionDataIds.h"
 #include "PartitionHelper.h"
 #include "PartitionPeerFixture.h"
 #include "Partitions.h"
@@ -38,7 +39,9 @@
 #include "TovkConfigLoader.h"
 #include "TovkConnectionsListView.h"
 #include "TovkConnectionsTreeView.h"
+#include "TovkDiscoverConnectionsDlg.h"
 #include "TovkRebuildDBDlg.h"
+#include "TovkViews.h"
 #include "TovkSheet.h"
 #include "TreeViews.h"
 #include "UiIds.h"
@@ -165,13 +168,13 @@ protected:
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
     }
-    // The console row's capture command, chosen from its menu by real clicks.
-    void ChooseCapture()
+    // The console row's capture command (or another of its menu), chosen by real clicks.
+    void ChooseCapture(UINT command = 33558)
     {
         const auto& folders = m_list->GetFolderArray();
         const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row("Tovk1")) - folders.begin());
         ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-        ChooseFromPopupWhenShown(33558);
+        ChooseFromPopupWhenShown(command);
         ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
     }
     // The first listed row's folder of that text.
@@ -1234,15 +1237,349 @@ TEST_F(TovkConsolePeerTest, TheSettingsDialogsBrowseListsTheConsolesRunningSyste
                   "Started Tovk configuration capture... please wait.");
 }
 
+TEST_F(TovkConsolePeerTest, TheDiscoveryListsTheConsolesPartitionsByItsFiltersAndStoresEachWhereItsTypeBelongs)
+{
+    m_window->StoreSignon("TOVK1", CString(SshServerFixture::User()), "unused");
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(Row("Tovk1"), nullptr);
+    const auto rows = [](CTovkDiscoverConnectionsDlg& dialog)
+    {
+        auto* list = dynamic_cast<CListCtrl*>(dialog.GetDlgItem(2494));
+        QList<QStringList> shown;
+        for (int i = 0; list && i < list->GetItemCount(); ++i)
+        {
+            QStringList row;
+            for (int column = 0; column < 7; ++column)
+                row << list->GetItemText(i, column).Q();
+            shown << row;
+        }
+        return shown;
+    };
+    const auto okEnabled = [](CTovkDiscoverConnectionsDlg& dialog) { return dialog.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE; };
+    const auto message = [](CTovkDiscoverConnectionsDlg& dialog)
+    {
+        auto* bar = dynamic_cast<CVantrelCStatic*>(dialog.GetDlgItem(ID_MESSAGE_BAR));
+        return bar && bar->IsWindowVisible() ? bar->GetText() : CString();
+    };
+    const QList<QStringList> both = {{"HALV1", "Halvos", "Halvos 7.5", "Running", "1", "SYS1", "1"},
+                                     {"VIOS1", "Pellor", "Pellor 3.1.4.10", "Running", "1", "SYS1", "3"}};
+    bool closed = false;
+    const bool answered = AnswerModalDuring<CTovkDiscoverConnectionsDlg>(
+        [&](CTovkDiscoverConnectionsDlg& dialog)
+        {
+            EXPECT_FALSE(okEnabled(dialog)) << "nothing discovered yet";
+            ClickDialogControl(dialog, 1138);
+            // SYS3 is powered off; ZEB1 and SYS2's LNX1 are neither type.
+            EXPECT_EQ(rows(dialog), both);
+            EXPECT_TRUE(okEnabled(dialog));
+            // A lower-case filter with blanks finds what its trimmed upper-case form finds.
+            TypeInto(dialog, 4106, "  vios ");
+            ClickDialogControl(dialog, 1138);
+            EXPECT_EQ(rows(dialog), QList<QStringList>{both[1]});
+            CString filter;
+            dialog.GetDlgItemText(4106, filter);
+            EXPECT_EQ(filter, "VIOS");
+            // Both types off: nothing, and OK stays off.
+            TypeInto(dialog, 4106, "");
+            ClickDialogControl(dialog, 7018);
+            ClickDialogControl(dialog, 3048);
+            ClickDialogControl(dialog, 1138);
+            EXPECT_TRUE(rows(dialog).isEmpty());
+            EXPECT_FALSE(okEnabled(dialog));
+            ClickDialogControl(dialog, 7018);
+            ClickDialogControl(dialog, 3048);
+            ClickDialogControl(dialog, 1138);
+            ASSERT_EQ(rows(dialog), both);
+            // Every row removed: OK says so and the dialog stays.
+            CWnd* list = dialog.GetDlgItem(2494);
+            ListRowMouse::ClickRow(*list, 0);
+            ListRowMouse::ClickRow(*list, 1, Qt::ShiftModifier);
+            ClickDialogControl(dialog, 1137);
+            EXPECT_TRUE(rows(dialog).isEmpty());
+            ASSERT_TRUE(okEnabled(dialog));
+            ClickDialogControl(dialog, IDOK);
+            EXPECT_EQ(message(dialog), "No systems found.");
+            EXPECT_TRUE(dialog.IsWindowVisible());
+            EXPECT_FALSE(okEnabled(dialog));
+            ClickDialogControl(dialog, 1138);
+            ASSERT_EQ(rows(dialog), both);
+            ClickDialogControl(dialog, IDOK);
+            closed = !dialog.IsWindowVisible();
+        },
+        [&] { ChooseCapture(FrestelIds::ID_FRESTEL_DISCOVER); });
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(closed);
+    // The values as the registry holds them, below the key of the system.
+    const auto value = [](const CString& system, BOOL own, const char* name)
+    {
+        HKEY key = nullptr;
+        const CString path = CVantrelPreferences::GetConnectionKeyPath(system, own);
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, path.GetString(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+            return QString("<no key>");
+        char buffer[256] = {};
+        DWORD size = sizeof buffer;
+        const LONG rc = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<LPBYTE>(buffer), &size);
+        RegCloseKey(key);
+        return rc == ERROR_SUCCESS ? QString(buffer) : QString("<none>");
+    };
+    const QStringList names = {"Type", "Version", "Tovk", "Tovk managed system", "LPAR ID", "LPAR State",
+                               "Allow Perf Col", "Description"};
+    QStringList pellor;
+    QStringList halvos;
+    for (const QString& name : names)
+    {
+        pellor << value("VIOS1", TRUE, name.toLatin1().constData());
+        halvos << value("HALV1", FALSE, name.toLatin1().constData());
+    }
+    EXPECT_EQ(pellor, (QStringList{"Pellor", "Pellor 3.1.4.10", "Tovk1", "SYS1", "3", "Running", "1", "<none>"}));
+    EXPECT_EQ(halvos, (QStringList{"Halvos", "Halvos 7.5", "Tovk1", "SYS1", "1", "Running", "1", "<none>"}));
+    EXPECT_EQ(value("HALV1", TRUE, "Type"), "<no key>") << "a Halvos partition is the client-access product's";
+    EXPECT_EQ(value("VIOS1", FALSE, "Type"), "<no key>");
+    EXPECT_EQ(CVantrelPreferences::GetInt("TovkDiscover_Active", -1), 1);
+    std::string environment = CVantrelPreferences::GetConnectionKeyPath("HALV1", FALSE).GetString();
+    RegDeleteTreeA(HKEY_CURRENT_USER, environment.c_str());
+
+    // From the console's item in the tree: a cancelled dialog keeps the stored choices.
+    Open({"Tovk1"});
+    ASSERT_FALSE(HasFatalFailure());
+    QTreeWidget* tree = m_driver.Tree();
+    QRect shown;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* item = m_driver.Item({"Tovk1"});
+            if (!item || m_tree->IsBusy())
+                return false;
+            shown = tree->visualItemRect(item).intersected(tree->viewport()->rect());
+            return !shown.isEmpty();
+        }));
+    bool unchecked = false;
+    const bool again = AnswerModalDuring<CTovkDiscoverConnectionsDlg>(
+        [&](CTovkDiscoverConnectionsDlg& dialog)
+        {
+            EXPECT_EQ(dialog.IsDlgButtonChecked(3049), static_cast<UINT>(BST_CHECKED)) << "the stored choice";
+            ClickDialogControl(dialog, 3049);
+            unchecked = dialog.IsDlgButtonChecked(3049) == BST_UNCHECKED;
+            ClickDialogControl(dialog, IDCANCEL);
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_DISCOVER);
+            RightClickThroughWindow(tree->viewport(), shown.center());
+        });
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(unchecked);
+    EXPECT_EQ(CVantrelPreferences::GetInt("TovkDiscover_Active", -1), 1);
+}
+
+TEST_F(TovkConsolePeerTest, AConsoleConnectionListsItsManagedSystemsAndTheirPartitionsLiveAndSwitchesThem)
+{
+    m_window->StoreSignon("TOVK1", CString(SshServerFixture::User()), "unused");
+    Console("chlparutil -r config -s 300");
+    Console("chlparutil -r config -m SYS2 -s 3600");
+    // Other cases switch these: the console's own values first.
+    Console("chsyscfg -m SYS1 -r lpar -i \"lpar_id=1,allow_perf_collection=1\"");
+    Console("chsyscfg -m SYS1 -r lpar -i \"lpar_id=2,allow_perf_collection=0\"");
+    OpenWindowOn({"Tovk1"});
+    ASSERT_FALSE(HasFatalFailure());
+    // The headings as one line each (the list wraps long ones).
+    const auto headings = [&] { return Headings().join("|").replace(QLatin1Char('\n'), QLatin1Char(' ')); };
+    EXPECT_EQ(headings(), "Managed system|Utilization data sample rate (minutes)|Type-Model|Serial");
+    // SYS3 is powered off; the analysis database's collections follow the managed systems.
+    // Minutes as the program formats numbers: 300 s is "5", 3600 s "60".
+    EXPECT_EQ(Rows(4), (QList<QStringList>{{"SYS1", "5", "9009-42A", "78A1B2C"},
+                                           {"SYS2", "60", "9009-42A", "78A1B2D"},
+                                           {kConsoleConfigurations, Row(kConsoleConfigurations)->GetValue(1).Q(), "", ""},
+                                           {kConsoleUtilisation, Row(kConsoleUtilisation)->GetValue(1).Q(), "", ""}}));
+    // The managed system's rate from its menu in the list.
+    const auto chooseOnRows = [&](const QStringList& names, UINT command)
+    {
+        ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row(names.first()); }));
+        const auto& folders = m_list->GetFolderArray();
+        for (int i = 0; i < names.size(); ++i)
+        {
+            const int row =
+                static_cast<int>(std::find(folders.begin(), folders.end(), Row(names[i])) - folders.begin());
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row, i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        }
+        const int last =
+            static_cast<int>(std::find(folders.begin(), folders.end(), Row(names.last())) - folders.begin());
+        ChooseFromPopupWhenShown(command);
+        ListRowMouse::RightClickRow(m_list->GetListCtrl(), last);
+    };
+    const QString rates = "lslparutil -r config -F name,sample_rate";
+    chooseOnRows({"SYS2"}, FrestelIds::ID_FRESTEL_RATE_5_MINUTES);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return Console(rates).contains("SYS2,300"); }, 30000)) << Console(rates).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row("SYS2") && Row("SYS2")->GetValue(1) == "5"; }));
+
+    // SYS1's partitions as the console configures them, the allow column among the values.
+    Open({"Tovk1", "SYS1"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(headings(), "LPAR name|Type|Version|Description|FTP|Tovk|Tovk Managed System|LPAR ID|"
+                          "Allow perf collection?|SSH Putty Key File|IP Address");
+    const auto partitions = [&]
+    {
+        QList<QStringList> shown;
+        for (const QStringList& row : Rows(9))
+            shown << QStringList{row[0], row[1], row[2], row[3], row[5], row[6], row[7], row[8]};
+        return shown;
+    };
+    EXPECT_EQ(partitions(), (QList<QStringList>{{"HALV1", "Halvos", "Halvos 7.5", "Running", "Tovk1", "SYS1", "1", "1"},
+                                                {"ZEB1", "Zebrun", "Zebrun 7.3", "Running", "Tovk1", "SYS1", "2", "0"},
+                                                {"VIOS1", "Pellor", "Pellor 3.1.4.10", "Running", "Tovk1", "SYS1", "3",
+                                                 "1"}}))
+        << [&]
+    {
+        QStringList lines;
+        for (const QStringList& row : partitions())
+            lines << row.join("|");
+        return lines.join("\n").toStdString();
+    }();
+    // Two rows disallowed, then allowed, on the console; the list shows it after its refresh.
+    const QString allowed = "lssyscfg -r lpar -m SYS1 -F name,allow_perf_collection";
+    for (const auto& [command, value] : {std::pair{FrestelIds::ID_FRESTEL_DISALLOW_PERF, "0"},
+                                         std::pair{FrestelIds::ID_FRESTEL_ALLOW_PERF, "1"}})
+    {
+        SCOPED_TRACE(command);
+        chooseOnRows({"HALV1", "ZEB1"}, command);
+        ASSERT_FALSE(HasFatalFailure());
+        const QString expected = QString("HALV1,%1\nZEB1,%1\nVIOS1,1").arg(value);
+        EXPECT_TRUE(PumpUntil([&] { return Console(allowed) == expected; }, 30000)) << Console(allowed).toStdString();
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                return !m_list->IsListBusy() && Row("HALV1") && Row("ZEB1") && Row("HALV1")->GetValue(8) == value &&
+                       Row("ZEB1")->GetValue(8) == value;
+            }));
+    }
+    Console("chsyscfg -m SYS1 -r lpar -i \"lpar_id=2,allow_perf_collection=0\"");
+}
+
+TEST_F(TovkConsolePeerTest, APellorConnectionOpensOnThePartitionDataFoldersOnceItsSessionRuns)
+{
+    s_peer->WriteConnectionKeys("VIOS1");
+    m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
+    OpenWindowOn({"Vios1"});
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList names;
+    for (const QStringList& row : Rows(1))
+        names << row[0];
+    // The repository is the nmon collections' folder.
+    EXPECT_EQ(names, (QStringList{"Configuration summary", "Pellor Advisor", "nmon", "Ovelk", "General functions"}))
+        << names.join("|").toStdString();
+}
+
+TEST_F(TovkConsolePeerTest, APartitionsWindowOpensFromItsServersRowAndTreeItem)
+{
+    m_window->m_bAskInMessageBar = true;
+    s_peer->WriteConnectionKeys("VIOS1");
+    for (const char* system : {"TOVK1", "VIOS1"})
+        m_window->StoreSignon(system, CString(SshServerFixture::User()), "unused");
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    // The row's menu command, chosen until its window shows: a refresh that rebuilds the list
+    // between the clicks drops the row's selection, and a user then chooses again.
+    const auto openBy = [&](const QString& name, UINT command, const char* system, int type)
+    {
+        bool opened = false;
+        for (int attempt = 0; attempt < 3 && !opened; ++attempt)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row(name); })) << name.toStdString();
+            const auto& folders = m_list->GetFolderArray();
+            const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row(name)) - folders.begin());
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+            PopupItemStates states;
+            ChooseFromPopupWhenShown(command, &states);
+            ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+            opened = PumpUntil([&] { return m_window->FindComponentView(system, type) != nullptr; }, 15000);
+        }
+        ASSERT_TRUE(opened) << name.toStdString();
+    };
+    const auto closeWindow = [&](const char* system, int type)
+    {
+        CMDIChildWnd* frame = m_window->FindComponentView(system, type);
+        ASSERT_NE(frame, nullptr) << system;
+        frame->GetWidget()->close();
+        ASSERT_TRUE(PumpUntil([&] { return m_window->FindComponentView(system, type) == nullptr; }));
+    };
+    // A console's window from the list is kept for internal use.
+    const auto refused = [&]
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        return std::any_of(texts.begin(), texts.end(), [](const CString& text)
+                           { return text.Find("This function is not yet available for external use.") == 0; });
+    };
+    for (int attempt = 0; attempt < 3 && !refused(); ++attempt)
+    {
+        ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row("Tovk1"); }));
+        const auto& folders = m_list->GetFolderArray();
+        const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row("Tovk1")) - folders.begin());
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_OPEN_PARTITION_VIEW, &states);
+        ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+        PumpUntil(refused, 5000);
+    }
+    EXPECT_TRUE(refused());
+    EXPECT_EQ(m_window->FindComponentView("TOVK1", 3), nullptr);
+    // The server's row opens its window.
+    openBy("Vios1", FrestelIds::ID_FRESTEL_OPEN_PARTITION_VIEW, "VIOS1", 10);
+    ASSERT_FALSE(HasFatalFailure());
+    closeWindow("VIOS1", 10);
+    ASSERT_FALSE(HasFatalFailure());
+    // Explore on a server that no console lists as its partition: the same window.
+    openBy("Vios1", FrestelIds::ID_FRESTEL_EXPLORE, "VIOS1", 10);
+    ASSERT_FALSE(HasFatalFailure());
+    closeWindow("VIOS1", 10);
+    ASSERT_FALSE(HasFatalFailure());
+    // The tree's item of the server: its partition window too.
+    Open({"Vios1"});
+    ASSERT_FALSE(HasFatalFailure());
+    QTreeWidget* tree = m_driver.Tree();
+    bool opened = false;
+    for (int attempt = 0; attempt < 3 && !opened; ++attempt)
+    {
+        QRect shown;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                QTreeWidgetItem* item = m_driver.Item({"Vios1"});
+                if (!item || m_tree->IsBusy())
+                    return false;
+                shown = tree->visualItemRect(item).intersected(tree->viewport()->rect());
+                return !shown.isEmpty();
+            }));
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_OPEN_PARTITION_VIEW, &states);
+        RightClickThroughWindow(tree->viewport(), shown.center());
+        opened = PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) != nullptr; }, 15000);
+    }
+    ASSERT_TRUE(opened);
+    closeWindow("VIOS1", 10);
+}
+
 TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRates)
 {
     m_window->m_bAskInMessageBar = true;
     m_window->StoreSignon("TOVK1", CString(SshServerFixture::User()), "unused");
+    Console("chlparutil -r config -s 300");
+    // A file an earlier capture left in the console's folder.
+    const QString left = CTovkConfig("TOVK1").GetTovkDir().Q() + "lssyscfg -r sys.txt";
+    {
+        QFile file(left);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("name=OLD\n");
+    }
     auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
         m_window.get(), "TOVK1", 3, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
     ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
-    auto* tree = dynamic_cast<CVantrelTreeView*>(frame->GetLeftPane());
-    ASSERT_NE(tree, nullptr);
+    auto* tree = dynamic_cast<CTovkTreeView*>(frame->GetLeftPane());
+    auto* list = dynamic_cast<CTovkListView*>(frame->GetRightPane());
+    ASSERT_NE(tree, nullptr) << "the console window's own tree";
+    ASSERT_NE(list, nullptr) << "the console window's own list";
+    EXPECT_FALSE(QFile::exists(left)) << "the list's start empties the console's folder";
     auto* root = dynamic_cast<CFolderTovk*>(tree->GetRootFolder());
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(CString(root->GetSystem()).MakeUpper(), "TOVK1");
@@ -1257,6 +1594,53 @@ TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRate
     auto* live = dynamic_cast<CFolderTovkSubRoot*>(root->GetChild(0));
     ASSERT_NE(live, nullptr);
     EXPECT_EQ(live->GetValue(0), "lslparutil config");
+    // The live settings opened in the list: a managed system's rate set from its row's menu.
+    auto* treeWidget = qobject_cast<QTreeWidget*>(widget);
+    ASSERT_NE(treeWidget, nullptr);
+    QTreeWidgetItem* liveItem = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* top = treeWidget->topLevelItem(0);
+            for (int i = 0; top && i < top->childCount() && !liveItem; ++i)
+                if (top->child(i)->text(0) == "lslparutil config")
+                    liveItem = top->child(i);
+            return liveItem != nullptr;
+        }));
+    QTest::mouseClick(treeWidget->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      treeWidget->visualItemRect(liveItem).center());
+    QTest::keyClick(treeWidget, Qt::Key_Return);
+    const auto rowOf = [&](const QString& name)
+    {
+        const auto& folders = list->GetFolderArray();
+        for (size_t i = 0; i < folders.size(); ++i)
+            if (CFolder::IsValidFolder(folders[i]) && folders[i]->GetValue(0).Q() == name)
+                return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy() && rowOf("SYS2") >= 0; }));
+    const QString rates = "lslparutil -r config -F name,sample_rate";
+    ListRowMouse::ClickRow(list->GetListCtrl(), rowOf("SYS2"));
+    ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_RATE_30_MINUTES);
+    ListRowMouse::RightClickRow(list->GetListCtrl(), rowOf("SYS2"));
+    EXPECT_TRUE(PumpUntil([&] { return Console(rates) == "SYS1,300\nSYS2,1800\nSYS3,300"; }, 30000))
+        << Console(rates).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return !list->IsListBusy() && rowOf("SYS2") >= 0 &&
+                                       list->GetFolderArray()[static_cast<size_t>(rowOf("SYS2"))]->GetValue(1) == "30"; }));
+    Console("chlparutil -r config -s 300");
+    // A feature that is gone says so.
+    const auto removed = [&]
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        return std::find(texts.begin(), texts.end(), CString("Sorry this feature has been removed.")) != texts.end();
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy() && rowOf("SYS2") >= 0; }));
+    ListRowMouse::ClickRow(list->GetListCtrl(), rowOf("SYS2"));
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(PartitionDataIds::kRemovedFeatureCommand, &states);
+    ListRowMouse::RightClickRow(list->GetListCtrl(), rowOf("SYS2"));
+    EXPECT_TRUE(PumpUntil(removed, 15000));
+    EXPECT_TRUE(states.enabled[PartitionDataIds::kRemovedFeatureCommand]);
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("TOVK1", 3) == nullptr; }));
 }

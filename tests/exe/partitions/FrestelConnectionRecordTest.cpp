@@ -5,6 +5,8 @@
 
 #include "FolderFQ.h"
 #include "FolderFQLPAR.h"
+#include "FolderFQMSystem.h"
+#include "FolderFQTovk.h"
 #include "FolderFQPellor.h"
 #include "FrestelConnectionIds.h"
 #include "FrestelConnectionInfo.h"
@@ -101,7 +103,8 @@ TEST_F(FrestelConnectionRecordTest, TheRootListsConsolesThenPellorServersAsTheir
     ASSERT_NE(server, nullptr);
     EXPECT_EQ(console->GetValue(0), "Tovk1");
     EXPECT_EQ(console->GetFolderType(), FrestelIds::kTovkFolderType);
-    EXPECT_EQ(console->GetMenuId(), FrestelIds::IDR_FRESTEL_PARTITION_ROOT_MENU);
+    ASSERT_NE(dynamic_cast<CFolderFQTovk*>(console), nullptr);
+    EXPECT_EQ(console->GetMenuId(), FrestelIds::IDR_FRESTEL_TOVK_MENU);
     ASSERT_NE(dynamic_cast<CFolderFQPellor*>(server), nullptr);
     EXPECT_EQ(server->GetValue(0), "Vios1");
     EXPECT_EQ(server->GetValue(1), "Pellor");
@@ -113,4 +116,40 @@ TEST_F(FrestelConnectionRecordTest, TheRootListsConsolesThenPellorServersAsTheir
     EXPECT_EQ(CFolderFQLPAR::FolderTypeOf("Halvos"), FrestelIds::kHalvosFolderType);
     EXPECT_EQ(CFolderFQLPAR::FolderTypeOf("Other"), FrestelIds::kOtherFolderType);
     EXPECT_EQ(CFolderFQLPAR::FolderTypeOf("Zebrun"), -1);
+}
+
+TEST_F(FrestelConnectionRecordTest, AConsolesPartitionRowTakesItsStateAndTheSettingsStoredWhereItsTypeBelongs)
+{
+    WriteRegText(Key("VIOS1").c_str(), "Description", "First server");
+    WriteRegText(Key("VIOS1").c_str(), "IP Address", "10.1.1.3");
+    // A Halvos partition's own key is not read: its settings are the client-access product's.
+    WriteRegText(Key("HALV1").c_str(), "Description", "not this one");
+    CVantrelPreferences::Cleanup();
+    const auto partition = [](const char* name, const char* environment)
+    {
+        return std::map<CString, CString>{{"NAME", name},          {"LPAR_ID", "3"},
+                                          {"LPAR_ENV", environment}, {"OS_VERSION", "Unknown 3.1"},
+                                          {"STATE", "Running"},      {"ALLOW_PERF_COLLECTION", "1"}};
+    };
+    FrestelConnectionInfo record;
+    ASSERT_TRUE(CFolderFQMSystem::RecordOf(partition("VIOS1", "pellorserver"), "Tovk1", "SYS1", record));
+    EXPECT_EQ(record.m_strType, "Pellor");
+    EXPECT_EQ(record.m_strVersion, " 3.1");
+    EXPECT_EQ(record.m_strDescription, "Running; First server");
+    EXPECT_EQ(record.m_strAddress, "10.1.1.3");
+    EXPECT_EQ(record.m_strConsole, "Tovk1");
+    EXPECT_EQ(record.m_strManagedSystem, "SYS1");
+    EXPECT_EQ(record.m_dwAllowPerfCollection, 1u);
+    ASSERT_TRUE(CFolderFQMSystem::RecordOf(partition("HALV1", "Halvos"), "Tovk1", "SYS1", record));
+    EXPECT_EQ(record.m_strDescription, "Running");
+    // Five values, or six without one that is read, make no partition.
+    auto fewer = partition("VIOS1", "pellorserver");
+    fewer.erase("LPAR_ID");
+    EXPECT_FALSE(CFolderFQMSystem::RecordOf(fewer, "Tovk1", "SYS1", record));
+    fewer["RMC_STATE"] = "active";
+    EXPECT_FALSE(CFolderFQMSystem::RecordOf(fewer, "Tovk1", "SYS1", record));
+    // Sample rates in minutes as the program formats numbers.
+    for (const auto& [seconds, minutes] : {std::pair{"300", "5"}, std::pair{"3600", "60"}, std::pair{"90", "1.5"},
+                                           std::pair{"0", "0"}})
+        EXPECT_EQ(CFolderFQTovk::RateText(seconds), minutes) << seconds;
 }
