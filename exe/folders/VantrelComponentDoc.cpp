@@ -61,6 +61,26 @@ CDocument* CVantrelComponentDoc::CopyForPane(CDocument* source)
     return copy;
 }
 
+void CVantrelComponentDoc::InitializeFrom(const CVantrelComponentDoc& other)
+{
+    // A folder per list row comes through here: no copy of the settings on the way.
+    m_iComponentType = other.m_iComponentType;
+    m_bOption = other.m_iComponentType == 5 && other.m_bOption ? TRUE : FALSE;
+    m_strSystemName = other.m_strSystemName;
+    m_strUserName = other.m_strUserName;
+    m_strLibraryFilter = other.m_strLibraryFilter;
+    m_strCollectionFilter = other.m_strCollectionFilter;
+    m_strFilter3 = other.m_strFilter3;
+    m_bVKFeatures = other.m_bVKFeatures;
+    m_bGVFeatures = other.m_bGVFeatures;
+    m_strSystemType = other.m_strSystemType;
+    SetComponentNames();
+    if (other.m_pTreeWnd)
+        m_pTreeWnd = other.m_pTreeWnd;
+    if (other.m_pListWnd)
+        m_pListWnd = other.m_pListWnd;
+}
+
 void CVantrelComponentDoc::Initialize(const ComponentDocInit& init)
 {
     m_iComponentType = init.m_iComponentType;
