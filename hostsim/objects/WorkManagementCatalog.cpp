@@ -82,8 +82,7 @@ struct NamedViews
 
 NamedViews ViewsNamedIn(const std::string& sqliteText)
 {
-    return {sqliteText.find(kSubsystemTable) != std::string::npos,
-            sqliteText.find(kJobQueueTable) != std::string::npos,
+    return {sqliteText.find(kSubsystemTable) != std::string::npos, sqliteText.find(kJobQueueTable) != std::string::npos,
             sqliteText.find(kConnectionTable) != std::string::npos};
 }
 

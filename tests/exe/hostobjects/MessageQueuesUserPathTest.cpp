@@ -316,7 +316,8 @@ TEST_F(MessageQueuesUserPathTest, TheHistoryLogListsTheLastHourNewestFirstWithTh
                 ended << fromJob.Q();
         }
         ownServerJobStarted = !started.isEmpty();
-        ownServerJobEnded = std::any_of(ended.begin(), ended.end(), [&](const QString& job) { return started.contains(job); });
+        ownServerJobEnded =
+            std::any_of(ended.begin(), ended.end(), [&](const QString& job) { return started.contains(job); });
         return ownServerJobStarted && ownServerJobEnded;
     };
     EXPECT_TRUE(PumpUntil(read, 30000)) << "a server job's start and end within the hour";
