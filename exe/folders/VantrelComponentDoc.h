@@ -93,4 +93,5 @@ public:
 
 private:
     void SetComponentNames();
+    template <class Settings> void TakeSettings(const Settings& from, BYTE option);
 };

@@ -13,7 +13,7 @@
 #include "FolderMessageQueues.h"
 #include "FolderSystemMsgs.h"
 #include "FoldersResourceIds.h"
-#include "OdbcApi.h"
+#include "OdbcTestHelpers.h"
 #include "SheetUserEvents.h"
 
 #include <gtest/gtest.h>
@@ -274,17 +274,8 @@ TEST_F(MessageQueuesUserPathTest, TheHistoryLogListsTheLastHourNewestFirstWithTh
     ASSERT_EQ(Run("QSYS/STRSBS SBSD(QZKMGUI/QZKMSBS)"), 0);
     // A connection of the test's own, opened and closed: its server job starts and ends.
     {
-        SQLHENV env = SQL_NULL_HENV;
-        SQLHDBC dbc = SQL_NULL_HDBC;
-        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
-        SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-        SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
-        const std::string connection = s_host->DefaultConnectionString();
-        EXPECT_TRUE(SQL_SUCCEEDED(SQLDriverConnect(dbc, nullptr, (SQLCHAR*)connection.c_str(), SQL_NTS, nullptr, 0,
-                                                   nullptr, SQL_DRIVER_NOPROMPT)));
-        SQLDisconnect(dbc);
-        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-        SQLFreeHandle(SQL_HANDLE_ENV, env);
+        OdbcConnection own;
+        EXPECT_TRUE(SQL_SUCCEEDED(own.Connect(s_host->DefaultConnectionString()))) << own.Diag().text;
     }
     LookupRows host;
     QStringList hostJobs;
