@@ -274,19 +274,22 @@ CString CFolder::GetValue(int index) const
     return m_vecValues[static_cast<size_t>(index)];
 }
 
+void CFolder::ReserveValues(size_t size)
+{
+    if (size <= m_vecValues.size())
+        return;
+    // A row's values come one by one: room for the parent's whole column set at once.
+    if (m_vecValues.capacity() < size && IsValidFolder(m_pParent) && m_pParent->m_pFieldDefs &&
+        m_pParent->m_pFieldDefs->size() >= size)
+        m_vecValues.reserve(m_pParent->m_pFieldDefs->size() + 1);
+    m_vecValues.resize(size);
+}
+
 void CFolder::SetValue(int index, const CString& value)
 {
     if (!IsValid() || index < 0)
         return;
-    if (index >= static_cast<int>(m_vecValues.size()))
-    {
-        // A row's values come one by one: room for the parent's whole column set at once.
-        const size_t size = static_cast<size_t>(index) + 1;
-        if (m_vecValues.capacity() < size && IsValidFolder(m_pParent) && m_pParent->m_pFieldDefs &&
-            m_pParent->m_pFieldDefs->size() >= size)
-            m_vecValues.reserve(m_pParent->m_pFieldDefs->size() + 1);
-        m_vecValues.resize(size);
-    }
+    ReserveValues(static_cast<size_t>(index) + 1);
     m_vecValues[static_cast<size_t>(index)] = value;
 }
 
@@ -510,20 +513,7 @@ void CFolder::CopyComponentSettings(const CVantrelComponentDoc* doc)
     m_strLibrary = doc->m_strLibraryFilter;
     m_strCollection = doc->m_strCollectionFilter;
     m_strSelection = doc->m_strFilter3;
-    ComponentDocInit init;
-    init.m_iComponentType = doc->m_iComponentType;
-    init.m_bOption = doc->m_iComponentType == 5 && doc->m_bOption ? TRUE : FALSE;
-    init.m_strSystemName = doc->m_strSystemName;
-    init.m_strUserName = doc->m_strUserName;
-    init.m_strLibraryFilter = doc->m_strLibraryFilter;
-    init.m_strCollectionFilter = doc->m_strCollectionFilter;
-    init.m_strFilter3 = doc->m_strFilter3;
-    init.m_bVKFeatures = doc->m_bVKFeatures;
-    init.m_bGVFeatures = doc->m_bGVFeatures;
-    init.m_strSystemType = doc->m_strSystemType;
-    init.m_pTreeWnd = doc->m_pTreeWnd;
-    init.m_pListWnd = doc->m_pListWnd;
-    m_doc.Initialize(init);
+    m_doc.InitializeFrom(*doc);
     m_doc.m_strTitle = doc->m_strTitle;
     m_doc.m_strWorkWithKind = doc->m_strWorkWithKind;
     for (int i = 0; i < CVantrelComponentDoc::kWorkWithParms; ++i)

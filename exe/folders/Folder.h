@@ -389,8 +389,11 @@ private:
         unsigned long long manager = 0;
         std::vector<CString> names;
         std::vector<std::pair<int, int>> places;
+        int last = -1; // the highest value index of the places
     };
     const FillPlan* FillPlanFor(const CODBCDataManager* manager);
+    // Places for the first size values, with room for the parent's whole column set.
+    void ReserveValues(size_t size);
     std::unique_ptr<FillPlan> m_pFillPlan;
 
     void InitState();

@@ -382,13 +382,15 @@ const CFolder::FillPlan* CFolder::FillPlanFor(const CODBCDataManager* manager)
     plan.manager = manager->m_nSerial;
     plan.names = manager->m_vecColumnNames;
     plan.places.clear();
+    plan.last = -1;
     for (const CFolderField& field : *m_pFieldDefs)
     {
         if (field.m_strColumn.IsEmpty())
             continue;
         const auto found = m_pFieldIndex->find(field.m_strColumn);
-        plan.places.emplace_back(manager->FindColumnName(field.m_strColumn),
-                                 found != m_pFieldIndex->end() ? found->second : -1);
+        const int index = found != m_pFieldIndex->end() ? found->second : -1;
+        plan.places.emplace_back(manager->FindColumnName(field.m_strColumn), index);
+        plan.last = std::max(plan.last, index);
     }
     return &plan;
 }
@@ -403,14 +405,20 @@ int CFolder::FillValuesFrom(CODBCDataManager* manager, CFolder* child)
         return 0;
     if (const FillPlan* plan = child->GetParent() == this ? FillPlanFor(manager) : nullptr)
     {
-        // The same reads and writes as below, without a name lookup per field and row.
+        // The same reads and writes as below, without a name lookup per field and row: the
+        // row is found once and each cell goes straight into its place.
+        const CCachedRow* cached = manager->CachedRowAt(manager->m_lCurrentRow);
+        child->ReserveValues(plan->last + 1);
         for (const auto& [column, index] : plan->places)
         {
-            CString value;
-            if (column >= 0)
-                manager->GetCachedText(column, value, manager->m_lCurrentRow);
-            if (index >= 0)
-                child->SetValue(index, YesNoText(value));
+            if (index < 0)
+                continue;
+            CString& value = child->m_vecValues[static_cast<size_t>(index)];
+            if (cached && column >= 0 && static_cast<size_t>(column) < cached->size())
+                value.SetText(cached->View(static_cast<size_t>(column)));
+            else
+                value.Empty();
+            YesNoText(value);
         }
         return static_cast<int>(m_pFieldDefs->size());
     }

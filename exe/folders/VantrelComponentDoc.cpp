@@ -61,23 +61,35 @@ CDocument* CVantrelComponentDoc::CopyForPane(CDocument* source)
     return copy;
 }
 
+// The settings of an init or of another document: they name their members alike.
+template <class Settings> void CVantrelComponentDoc::TakeSettings(const Settings& from, BYTE option)
+{
+    m_iComponentType = from.m_iComponentType;
+    m_bOption = option;
+    m_strSystemName = from.m_strSystemName;
+    m_strUserName = from.m_strUserName;
+    m_strLibraryFilter = from.m_strLibraryFilter;
+    m_strCollectionFilter = from.m_strCollectionFilter;
+    m_strFilter3 = from.m_strFilter3;
+    m_bVKFeatures = from.m_bVKFeatures;
+    m_bGVFeatures = from.m_bGVFeatures;
+    m_strSystemType = from.m_strSystemType;
+    SetComponentNames();
+    if (from.m_pTreeWnd)
+        m_pTreeWnd = from.m_pTreeWnd;
+    if (from.m_pListWnd)
+        m_pListWnd = from.m_pListWnd;
+}
+
+void CVantrelComponentDoc::InitializeFrom(const CVantrelComponentDoc& other)
+{
+    // A folder per list row comes through here: no copy of the settings on the way.
+    TakeSettings(other, other.m_iComponentType == 5 && other.m_bOption ? TRUE : FALSE);
+}
+
 void CVantrelComponentDoc::Initialize(const ComponentDocInit& init)
 {
-    m_iComponentType = init.m_iComponentType;
-    m_bOption = init.m_bOption;
-    m_strSystemName = init.m_strSystemName;
-    m_strUserName = init.m_strUserName;
-    m_strLibraryFilter = init.m_strLibraryFilter;
-    m_strCollectionFilter = init.m_strCollectionFilter;
-    m_strFilter3 = init.m_strFilter3;
-    m_bVKFeatures = init.m_bVKFeatures;
-    m_bGVFeatures = init.m_bGVFeatures;
-    m_strSystemType = init.m_strSystemType;
-    SetComponentNames();
-    if (init.m_pTreeWnd)
-        m_pTreeWnd = init.m_pTreeWnd;
-    if (init.m_pListWnd)
-        m_pListWnd = init.m_pListWnd;
+    TakeSettings(init, init.m_bOption);
 }
 
 void CVantrelComponentDoc::SetComponentType(UINT type, const CString& systemType)

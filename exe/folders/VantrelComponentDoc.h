@@ -46,6 +46,8 @@ public:
     CVantrelComponentDoc();
 
     void Initialize(const ComponentDocInit& init);
+    // As Initialize with the other document's settings, its option only for component 5.
+    void InitializeFrom(const CVantrelComponentDoc& other);
     // A new document of the source's component type (its option only for type 5), system and
     // user, for a merged window's copy of an explorer window; null for another document.
     static CDocument* CopyForPane(CDocument* source);
@@ -91,4 +93,5 @@ public:
 
 private:
     void SetComponentNames();
+    template <class Settings> void TakeSettings(const Settings& from, BYTE option);
 };

@@ -83,7 +83,7 @@ int CFolderHistoryLog::LoadNewRows()
                     CFolderJobMsg::FromMessageRow(this, row.Value("FROM_JOB"), CString(), "QHST",
                                                   row.Value("MESSAGE_ID"), row.Value("MESSAGE_TIMESTAMP")))
             {
-                FillValuesFromDataManager(message);
+                FillValuesFrom(row.manager, message);
                 message->NameBySendingJob();
                 AddChild(message, row.row);
             }

@@ -46,8 +46,11 @@ CFolderJob::CFolderJob(CFolder* parent, const CString& name, const CString& user
         return;
     InitFieldDefinitions();
     SetValue(0, name);
-    SetValueByName("JOBUSER", user);
-    SetValueByName("JOBNBR", number);
+    // The names are made once: a list row per job comes through here.
+    static const CString userColumn("JOBUSER");
+    static const CString numberColumn("JOBNBR");
+    SetValueByName(userColumn, user);
+    SetValueByName(numberColumn, number);
 }
 
 CString CFolderJob::QualifiedJobName(const CString& name, const CString& user, const CString& number)

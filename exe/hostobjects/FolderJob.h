@@ -65,7 +65,12 @@ public:
     // The live-job sheet on this job, modeless in the main frame; 0.
     int DisplayProperties(IVantrelWindow* window) override;
     bool CanEditFields() override { return true; }
-    CString GetColumnSetVersion() const override { return "Job_24_10_10"; }
+    CString GetColumnSetVersion() const override
+    {
+        // Made once: a list row per job asks for it.
+        static const CString version("Job_24_10_10");
+        return version;
+    }
     CString GetNameColumnCaption() const override { return "Thread ID"; }
     CString GetKeyColumn() const override { return "THREADID"; }
 

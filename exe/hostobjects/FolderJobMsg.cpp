@@ -44,7 +44,14 @@ CFolderJobMsg* CFolderJobMsg::FromMessageRow(CFolder* list, const CString& fromJ
 
 void CFolderJobMsg::NameBySendingJob()
 {
-    SetValue(0, GetJobName() + "/" + GetJobUser() + "/" + GetJobNumber());
+    // One string of its own size: a list row per message comes through here.
+    const QString name = GetJobName().Q();
+    const QString user = GetJobUser().Q();
+    const QString number = GetJobNumber().Q();
+    QString text;
+    text.reserve(name.size() + user.size() + number.size() + 2);
+    text.append(name).append(u'/').append(user).append(u'/').append(number);
+    SetValue(0, CString(std::move(text)));
 }
 
 int CFolderJobMsg::DisplayProperties(IVantrelWindow* /*window*/)

@@ -370,7 +370,7 @@ int CFolderWRKACTJOB::LoadNewRows()
             }
             else
                 job = new CFolderIdleJob(this, name, row.Value("JBUSER"), row.Value("JBNBR"), status == "JOBQ");
-            FillValuesFromDataManager(job);
+            FillValuesFrom(row.manager, job);
             AddChild(job, row.row);
             return RowStep::Next;
         });

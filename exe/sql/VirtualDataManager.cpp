@@ -231,7 +231,7 @@ CRowCacheHint CVirtualDataManager::HintFor(long row, CRowCacheMap::iterator entr
                          row, entry};
 }
 
-BOOL CVirtualDataManager::GetCachedText(int column, CString& text, long row)
+const CCachedRow* CVirtualDataManager::CachedRowAt(long row)
 {
     CRowCacheHint& hint = t_cachedTextHint;
     const bool holds = HintHolds(hint);
@@ -244,17 +244,20 @@ BOOL CVirtualDataManager::GetCachedText(int column, CString& text, long row)
     else
         found = m_mapRowCache.find(row);
     if (found == m_mapRowCache.end())
-    {
-        text.Empty();
-        return FALSE;
-    }
+        return nullptr;
     hint = HintFor(row, found);
-    if (column < 0 || static_cast<size_t>(column) >= found->second.size())
+    return &found->second;
+}
+
+BOOL CVirtualDataManager::GetCachedText(int column, CString& text, long row)
+{
+    const CCachedRow* cached = CachedRowAt(row);
+    if (!cached || column < 0 || static_cast<size_t>(column) >= cached->size())
     {
         text.Empty();
         return FALSE;
     }
-    text.SetText(found->second.View(static_cast<size_t>(column)));
+    text.SetText(cached->View(static_cast<size_t>(column)));
     return TRUE;
 }
 

@@ -108,6 +108,9 @@ public:
     // FALSE for a column outside the column count.
     virtual BOOL GetCellText(int column, CString& text, long row = -1, int flag = 0);
     virtual BOOL GetCachedText(int column, CString& text, long row);
+    // The cached row, found as GetCachedText finds it; null when it is not cached. It stands
+    // until the cache changes.
+    const CCachedRow* CachedRowAt(long row);
     // The heading kind of the list columns: the preference HeadingType.
     virtual int GetHeadingType(int column);
 

@@ -664,7 +664,7 @@ bool JobDatabase::RefreshDataAreaView(const HostSqlResult& statement, wire::Erro
     if ((!DataAreaCatalog::IsNamedIn(text) || DataAreaCatalog::Refresh(m_db, m_store, failure)) &&
         (!ObjectPrivilegesCatalog::IsNamedIn(text) || ObjectPrivilegesCatalog::Refresh(m_db, m_store, failure)) &&
         (!ObjectLockCatalog::IsNamedIn(text) || ObjectLockCatalog::Refresh(m_db, m_store, failure)) &&
-        (!WorkManagementCatalog::IsNamedIn(text) || WorkManagementCatalog::Refresh(m_db, m_store, failure)) &&
+        (!WorkManagementCatalog::IsNamedIn(text) || WorkManagementCatalog::Refresh(m_db, m_store, text, failure)) &&
         (!OutputAndProfileCatalog::IsNamedIn(text) || OutputAndProfileCatalog::Refresh(m_db, m_store, text, failure)) &&
         (!MessageQueueCatalog::IsNamedIn(text) || MessageQueueCatalog::Refresh(m_db, m_store, failure)) &&
         (!EnvironmentVariableCatalog::IsNamedIn(text) || EnvironmentVariableCatalog::Refresh(m_db, m_job, failure)))

@@ -583,12 +583,12 @@ private:
     size_t m_blockBytes = 256 * 1024;
     std::map<uint32_t, Prepared> m_prepared;
     // A table function a count over a derived table filled: the job's next statement reads
-    // its table as it is when it calls the function alike, in the same second of the host's
-    // clock, with nothing of the host changed in between.
+    // its table as it is when it calls the function alike, less than a second of the host's
+    // clock after the fill, with nothing of the host changed in between.
     struct CountedFill
     {
         std::string call; // the function, its arguments as written and its table
-        int64_t second = 0;
+        int64_t filledAt = 0; // the host's clock at the fill, in milliseconds
         uint64_t changes = 0;
     };
     std::vector<CountedFill> m_countedFills; // of the statement that runs now

@@ -24,6 +24,9 @@ wire::ErrorReply FunctionError(const std::string& failure)
                : JobDatabase::HostError("38501", -443, "SQL0443", failure);
 }
 
+// How long a count's rows stand for the statement after it, in the host's milliseconds.
+constexpr int64_t kFillReuseMs = 1000;
+
 // What a call's rows depend on besides the host's state and clock; empty when its arguments
 // take parameter values.
 std::string CallText(const std::string& function, const HostTableFunctionCall& call)
@@ -65,20 +68,26 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
             continue;
         }
         const std::string callText = CallText(found->first, call);
-        const int64_t second = callText.empty() ? 0 : HostClock::Now(m_store).toSecsSinceEpoch();
+        const int64_t now = callText.empty() ? 0 : HostClock::Now(m_store).toMSecsSinceEpoch();
         const uint64_t changes = HostStore::Changes();
-        const bool filled =
-            !callText.empty() &&
-            std::any_of(m_offeredFills.begin(), m_offeredFills.end(),
-                        [&](const CountedFill& fill)
-                        { return fill.call == callText && fill.second == second && fill.changes == changes; });
+        // Less than a second of the host's clock since the count's fill, wherever the second's
+        // boundary falls.
+        const auto offered = callText.empty()
+                                 ? m_offeredFills.end()
+                                 : std::find_if(m_offeredFills.begin(), m_offeredFills.end(),
+                                                [&](const CountedFill& fill)
+                                                {
+                                                    return fill.call == callText && fill.changes == changes &&
+                                                           now >= fill.filledAt && now - fill.filledAt < kFillReuseMs;
+                                                });
+        const bool filled = offered != m_offeredFills.end();
         if (!filled && !found->second(m_job, call, Std(call.tempTable), failure))
         {
             error = FunctionError(failure);
             return false;
         }
         if (statement.countsDerivedTable && !callText.empty())
-            m_countedFills.push_back({callText, second, changes});
+            m_countedFills.push_back({callText, filled ? offered->filledAt : now, changes});
     }
     return true;
 }

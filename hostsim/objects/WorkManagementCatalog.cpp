@@ -72,30 +72,53 @@ const char* const kJobQueueRows =
     "WHERE b.job_queue_library = q.library AND b.job_queue = q.name AND j.status = '*ACTIVE') "
     "FROM job_queues q ORDER BY q.library, q.name";
 
-bool ReadState(HostStore& store, std::vector<SubsystemRow>& subsystems, std::vector<JobQueueRow>& queues,
-               std::vector<ConnectionRow>& connections)
+// Which of the views a statement reads: only those are read from the host's state.
+struct NamedViews
+{
+    bool subsystems = false;
+    bool queues = false;
+    bool connections = false;
+};
+
+NamedViews ViewsNamedIn(const std::string& sqliteText)
+{
+    return {sqliteText.find(kSubsystemTable) != std::string::npos, sqliteText.find(kJobQueueTable) != std::string::npos,
+            sqliteText.find(kConnectionTable) != std::string::npos};
+}
+
+bool ReadState(HostStore& store, const NamedViews& views, std::vector<SubsystemRow>& subsystems,
+               std::vector<JobQueueRow>& queues, std::vector<ConnectionRow>& connections)
 {
     const int64_t now = HostClock::Now(store).toSecsSinceEpoch();
     return store.WithState(
         false,
         [&](sqlite3* db)
         {
-            HostSql rows(db, kSubsystemRows);
-            while (rows.Step())
-                subsystems.push_back(
-                    {rows.Text(0), rows.Text(1), rows.Int(2) != 0, rows.Text(3), rows.Text(4), rows.Int(5)});
-            HostSql queueRows(db, kJobQueueRows);
-            queueRows.Bind(1, now);
-            while (queueRows.Step())
-                queues.push_back({queueRows.Text(0), queueRows.Text(1), queueRows.Int(2) != 0, queueRows.Text(3),
-                                  queueRows.Text(4), queueRows.Text(5), queueRows.Int(6) != 0, queueRows.Int(7),
-                                  queueRows.Int(8), queueRows.Int(9), queueRows.Int(10), queueRows.Int(11)});
-            HostSql connectionRows(db, "SELECT job_number || '/' || job_user || '/' || job_name, "
-                                       "local_address, local_port, remote_address, remote_port "
-                                       "FROM tcp_connections ORDER BY 1, 3");
-            while (connectionRows.Step())
-                connections.push_back({connectionRows.Text(0), connectionRows.Text(1), connectionRows.Int(2),
-                                       connectionRows.Text(3), connectionRows.Int(4)});
+            if (views.subsystems)
+            {
+                HostSql rows(db, kSubsystemRows);
+                while (rows.Step())
+                    subsystems.push_back(
+                        {rows.Text(0), rows.Text(1), rows.Int(2) != 0, rows.Text(3), rows.Text(4), rows.Int(5)});
+            }
+            if (views.queues)
+            {
+                HostSql queueRows(db, kJobQueueRows);
+                queueRows.Bind(1, now);
+                while (queueRows.Step())
+                    queues.push_back({queueRows.Text(0), queueRows.Text(1), queueRows.Int(2) != 0, queueRows.Text(3),
+                                      queueRows.Text(4), queueRows.Text(5), queueRows.Int(6) != 0, queueRows.Int(7),
+                                      queueRows.Int(8), queueRows.Int(9), queueRows.Int(10), queueRows.Int(11)});
+            }
+            if (views.connections)
+            {
+                HostSql connectionRows(db, "SELECT job_number || '/' || job_user || '/' || job_name, "
+                                           "local_address, local_port, remote_address, remote_port "
+                                           "FROM tcp_connections ORDER BY 1, 3");
+                while (connectionRows.Step())
+                    connections.push_back({connectionRows.Text(0), connectionRows.Text(1), connectionRows.Int(2),
+                                           connectionRows.Text(3), connectionRows.Int(4)});
+            }
             return true;
         });
 }
@@ -195,24 +218,24 @@ bool CreateTables(sqlite3* libraries, std::string& error)
 
 bool IsNamedIn(const std::string& sqliteText)
 {
-    return sqliteText.find(kSubsystemTable) != std::string::npos ||
-           sqliteText.find(kJobQueueTable) != std::string::npos ||
-           sqliteText.find(kConnectionTable) != std::string::npos;
+    const NamedViews views = ViewsNamedIn(sqliteText);
+    return views.subsystems || views.queues || views.connections;
 }
 
-bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
+bool Refresh(sqlite3* libraries, HostStore& store, const std::string& sqliteText, std::string& error)
 {
+    const NamedViews views = ViewsNamedIn(sqliteText);
     std::vector<SubsystemRow> subsystems;
     std::vector<JobQueueRow> queues;
     std::vector<ConnectionRow> connections;
-    if (!ReadState(store, subsystems, queues, connections))
+    if (!ReadState(store, views, subsystems, queues, connections))
     {
         error = "the host's subsystems and job queues cannot be read";
         return false;
     }
-    if (!HostSql(libraries, "DELETE FROM \"QSYS2/SUBSYSTEM_INFO\"").Run() ||
-        !HostSql(libraries, "DELETE FROM \"QSYS2/JOB_QUEUE_INFO\"").Run() ||
-        !HostSql(libraries, "DELETE FROM \"QSYS2/NETSTAT_JOB_INFO\"").Run())
+    if ((views.subsystems && !HostSql(libraries, "DELETE FROM \"QSYS2/SUBSYSTEM_INFO\"").Run()) ||
+        (views.queues && !HostSql(libraries, "DELETE FROM \"QSYS2/JOB_QUEUE_INFO\"").Run()) ||
+        (views.connections && !HostSql(libraries, "DELETE FROM \"QSYS2/NETSTAT_JOB_INFO\"").Run()))
     {
         error = sqlite3_errmsg(libraries);
         return false;

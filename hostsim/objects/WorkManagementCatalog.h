@@ -14,6 +14,6 @@ namespace WorkManagementCatalog
 bool CreateTables(sqlite3* libraries, std::string& error);
 // Whether the translated statement reads one of the views.
 bool IsNamedIn(const std::string& sqliteText);
-// The views' rows as the host's work is now.
-bool Refresh(sqlite3* libraries, HostStore& store, std::string& error);
+// The rows of the views the translated statement reads, as the host's work is now.
+bool Refresh(sqlite3* libraries, HostStore& store, const std::string& sqliteText, std::string& error);
 } // namespace WorkManagementCatalog

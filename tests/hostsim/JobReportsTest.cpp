@@ -2,7 +2,8 @@
 // job's variables and PRTJVMJOB the JVM's report items as QPJVAWRKVM, whose lines
 // SPOOLED_FILE_DATA gives for the newest file SPOOLED_FILE_INFO names; a job without a JVM is
 // refused and prints nothing. ENVIRONMENT_VARIABLE_INFO lists the system's and the job's own.
-// A list read right after its count agrees with it, and a job started in between is listed.
+// A list read right after its count agrees with it, and a job started in between is listed;
+// one read a second later is read anew.
 #include "HostSimFixture.h"
 #include "OdbcTestHelpers.h"
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -120,6 +122,21 @@ TEST_F(JobReportsTest, TheActiveJobsReadAfterTheirCountAreTheHostsJobsAsTheyAreT
     while (!agreed && std::chrono::steady_clock::now() < until)
         agreed = agree();
     EXPECT_TRUE(agreed);
+}
+
+// The count's rows stand for the list after it for less than a second of the host's clock:
+// once the clock has moved on, the list shows the jobs as they are then.
+TEST_F(JobReportsTest, AListReadASecondAfterItsCountShowsTheJobsAsTheyAreThen)
+{
+    const std::string list = "SELECT ELAPSED_TIME FROM TABLE(QSYS2.ACTIVE_JOB_INFO(DETAILED_INFO => 'NONE')) X";
+    const std::string count = "select count(*) FROM (" + list + "\r\n) RECCOUNT OPTIMIZE FOR 1 ROW";
+    const auto first = [](const std::string& text) { return std::stol(text.substr(0, text.find(';'))); };
+    const long before = first(Rows(list));
+    ASSERT_GT(std::stol(Rows(count)), 0);
+    // The clock's passing is what is waited for; nothing may reach the host in between, as any
+    // statement would take the count's offer away.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_GE(first(Rows(list)), before + 1);
 }
 
 // Each active job counts its initial thread and the threads it runs beside it: the

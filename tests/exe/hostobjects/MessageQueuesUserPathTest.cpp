@@ -13,9 +13,12 @@
 #include "FolderMessageQueues.h"
 #include "FolderSystemMsgs.h"
 #include "FoldersResourceIds.h"
+#include "OdbcTestHelpers.h"
 #include "SheetUserEvents.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -263,29 +266,56 @@ TEST_F(MessageQueuesUserPathTest, OperatorMessagesShowNewestFirstWithTheirSendin
 }
 
 // The history log lists the last hour of the host's QHST newest first: the subsystem the test
-// starts, named by the system arbiter that sent it, and the starts of the test's own server
-// jobs; the demo's subsystem starts two hours back are not listed. A row opens the job sheet
+// starts, named by the system arbiter that sent it, and the starts and ends of the test's own
+// server jobs; the demo's subsystem starts two hours back are not listed. A row opens the job sheet
 // on its job with the message read from the history log.
 TEST_F(MessageQueuesUserPathTest, TheHistoryLogListsTheLastHourNewestFirstWithTheSendingJobs)
 {
     ASSERT_EQ(Run("QSYS/STRSBS SBSD(QZKMGUI/QZKMSBS)"), 0);
+    // A connection of the test's own, opened and closed: its server job starts and ends.
+    {
+        OdbcConnection own;
+        EXPECT_TRUE(SQL_SUCCEEDED(own.Connect(s_host->DefaultConnectionString()))) << own.Diag().text;
+    }
     LookupRows host;
-    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
-                                            "SELECT MESSAGE_ID, FROM_JOB, MESSAGE_TEXT FROM "
-                                            "TABLE(QSYS2.HISTORY_LOG_INFO(CURRENT TIMESTAMP - 1 HOUR)) X "
-                                            "ORDER BY MESSAGE_TIMESTAMP DESC",
-                                            {}, 5000, m_window.get(), host));
     QStringList hostJobs;
     bool ownServerJobStarted = false;
-    for (size_t i = 0; i < host.rows.size(); ++i)
+    bool ownServerJobEnded = false;
+    // The job's end is logged as it ends, a moment after the disconnect returns.
+    const auto read = [&]
     {
-        CString name, user, number;
-        CFolderJobMsg::SplitFromJob(CString(host.Value(i, "FROM_JOB")).Trim(), name, user, number);
-        hostJobs << (name + "/" + user + "/" + number).Q();
-        ownServerJobStarted = ownServerJobStarted || CString(host.Value(i, "MESSAGE_ID")).Trim() == "CPF1124";
+        host = LookupRows();
+        hostJobs.clear();
+        if (!RunLookupQueryOnDataManager(kSystem,
+                                         "SELECT MESSAGE_ID, FROM_JOB, MESSAGE_TEXT FROM "
+                                         "TABLE(QSYS2.HISTORY_LOG_INFO(CURRENT TIMESTAMP - 1 HOUR)) X "
+                                         "ORDER BY MESSAGE_TIMESTAMP DESC",
+                                         {}, 5000, m_window.get(), host))
+            return false;
+        QStringList started;
+        QStringList ended;
+        for (size_t i = 0; i < host.rows.size(); ++i)
+        {
+            CString name, user, number;
+            const CString fromJob = CString(host.Value(i, "FROM_JOB")).Trim();
+            CFolderJobMsg::SplitFromJob(fromJob, name, user, number);
+            hostJobs << (name + "/" + user + "/" + number).Q();
+            const CString id = CString(host.Value(i, "MESSAGE_ID")).Trim();
+            if (name == "QZDASOINIT" && id == "CPF1124")
+                started << fromJob.Q();
+            else if (name == "QZDASOINIT" && id == "CPF1164")
+                ended << fromJob.Q();
+        }
+        ownServerJobStarted = !started.isEmpty();
+        ownServerJobEnded =
+            std::any_of(ended.begin(), ended.end(), [&](const QString& job) { return started.contains(job); });
+        return ownServerJobStarted && ownServerJobEnded;
+    };
+    EXPECT_TRUE(PumpUntil(read, 30000)) << "a server job's start and end within the hour";
+    for (size_t i = 0; i < host.rows.size(); ++i)
         EXPECT_EQ(CString(host.Value(i, "MESSAGE_TEXT")).Find("QCTL"), -1) << "a start from two hours back";
-    }
     EXPECT_TRUE(ownServerJobStarted);
+    EXPECT_TRUE(ownServerJobEnded);
     // The newest message is stamped in the host's own time, within the hour before its now;
     // a syslog form the host does not know is refused.
     LookupRows newest;
