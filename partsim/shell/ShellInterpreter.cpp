@@ -328,6 +328,8 @@ int ShellInterpreter::RunCommand(const Command& command, const std::string& inpu
         status = Ls(args, produced, errors);
     else if (name == "head")
         status = Head(args, input, produced, errors);
+    else if (name == "sort" || name == "/usr/bin/sort")
+        status = Sort(args, input, produced, errors);
     else if (name == "awk")
         status = Awk(args, input, produced, errors);
     else if (name == "ioscli" && m_system.type == "Pellor")
@@ -964,6 +966,38 @@ int ShellInterpreter::OemSetupEnv(const std::string& input, std::string& output,
     return status;
 }
 
+int ShellInterpreter::Sort(const std::vector<ShellWord>& args, const std::string& input, std::string& output,
+                           std::string& errors)
+{
+    std::string text = args.size() == 1 ? input : std::string();
+    for (size_t i = 1; i < args.size(); ++i)
+    {
+        fs::path real;
+        if (!Path("sort", args[i], real, errors))
+            return 2;
+        std::ifstream file(real, std::ios::binary);
+        if (!file)
+        {
+            errors += "sort: open failed: " + args[i].text + ": No such file or directory\n";
+            return 2;
+        }
+        std::ostringstream read;
+        read << file.rdbuf();
+        text += read.str();
+        if (!text.empty() && text.back() != '\n')
+            text += '\n';
+    }
+    std::vector<std::string> lines;
+    std::stringstream split(text);
+    std::string line;
+    while (std::getline(split, line))
+        lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    for (const std::string& sorted : lines)
+        output += sorted + "\n";
+    return 0;
+}
+
 int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t first, std::string& output,
                                     std::string& errors)
 {
@@ -971,7 +1005,7 @@ int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t f
     const size_t slash = word.text.rfind('/');
     const std::string name = slash == std::string::npos ? word.text : word.text.substr(slash + 1);
     static const char* const kScripts[] = {"getovelkver.sh", "startnmon.sh", "startadvisor.sh", "findnmon.sh",
-                                           "findadvisor.sh"};
+                                           "findadvisor.sh", "getVfcList.sh", "buildcfgsummary.sh"};
     if (slash == std::string::npos || std::none_of(std::begin(kScripts), std::end(kScripts),
                                                    [&](const char* script) { return name == script; }))
         return -1;
@@ -983,6 +1017,10 @@ int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t f
         return StartScript(args, first, name == "startadvisor.sh", output, errors);
     if (name == "findnmon.sh" || name == "findadvisor.sh")
         return FindScript(args, first, name == "findnmon.sh" ? ".nmon" : ".xml", output);
+    if (name == "getVfcList.sh")
+        return m_system.type == "Pellor" ? VfcListScript(args, first, errors) : NotFound("ioscli", errors);
+    if (name == "buildcfgsummary.sh")
+        return ConfigSummaryScript(args, first, output, errors);
     // The state is read afresh: a test may install or remove Ovelk meanwhile.
     const std::optional<SystemState> current = ReadSystem(m_state, m_system.name);
     const std::string level = current ? current->ovelkLevel : m_system.ovelkLevel;

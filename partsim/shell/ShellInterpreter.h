@@ -84,6 +84,17 @@ private:
     // A find script's twin: the files of that ending below the listed directories.
     int FindScript(const std::vector<ShellWord>& args, size_t first, const std::string& ending, std::string& output);
 
+    // getVfcList.sh FILE: the Pellor's virtual fibre channels, one "physical virtual client
+    // WWPN" line each, written into the file.
+    int VfcListScript(const std::vector<ShellWord>& args, size_t first, std::string& errors);
+    // buildcfgsummary.sh FILE: the partition's configuration summary in nmon header form.
+    int ConfigSummaryScript(const std::vector<ShellWord>& args, size_t first, std::string& output,
+                            std::string& errors);
+    // A script's output file (a relative name beside the script); its status.
+    int WriteScriptFile(const ShellWord& script, const ShellWord& file, const std::string& text, std::string& errors);
+    // sort [FILE...]: the lines in byte order.
+    int Sort(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);
+
     // The real path of an argument, or false with "tool: arg: reason" in errors.
     bool Path(const std::string& tool, const ShellWord& word, std::filesystem::path& real, std::string& errors,
               std::string* virtualPath = nullptr) const;
