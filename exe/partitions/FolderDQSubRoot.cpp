@@ -351,7 +351,8 @@ int CFolderDQSubRoot::BuildLparConfiguration()
     while (!block.IsEmpty())
     {
         const int feed = block.Find('\n');
-        const CString line = feed < 0 ? block : block.Left(feed);
+        CString line = feed < 0 ? block : block.Left(feed);
+        line.TrimRight("\r");
         auto* row = new CFolderData(this, kCaptionValueType);
         row->SetValue(0, line.Left(9));
         row->SetValue(1, line.Mid(9));
