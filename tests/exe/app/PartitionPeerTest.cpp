@@ -19,7 +19,6 @@
 #include "PumpUntil.h"
 #include "Quoting.h"
 #include "ResourceLibrary.h"
-#include "SourcePath.h"
 #include "TransferMethods.h"
 #include "RemoteCommandQueue.h"
 #include "VantrelApp.h"
@@ -568,19 +567,6 @@ TEST_F(PartitionPeerTest, DeviceFoldersListThePartitionsDisksAndAdaptersAndTheir
 
 namespace
 {
-// The package's scripts put into the partition's script directory, as the install leaves them.
-void PutServerScripts(const PartitionPeerFixture& peer, const char* system)
-{
-    const QDir scripts(QString::fromStdString(SourcePath("serverupdates/Zebrun")));
-    ASSERT_TRUE(QDir().mkpath(peer.LocalPath(system, "/tmp/vantrel")));
-    for (const QString& name : scripts.entryList(QDir::Files))
-    {
-        QFile file(scripts.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        ASSERT_TRUE(peer.WriteFile(system, "/tmp/vantrel/" + name, file.readAll()));
-    }
-}
-
 // Waits until the queue's worker has run every record.
 bool QueueRan()
 {
@@ -608,8 +594,7 @@ QStringList Captions(const CFolder& folder)
 
 TEST_F(PartitionPeerTest, TheConfigurationSummaryIsBuiltOnThePartitionFetchedByTheQueueAndKeptLocally)
 {
-    PutServerScripts(*s_peer, "LP01");
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(s_peer->InstallServerScripts("LP01"));
     s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH_PSCP);
     const CString local = GetAppDataDir() + "/LP01_zkmsyscfg0.nmon";
     QFile::remove(local.Q());
@@ -670,8 +655,7 @@ TEST_F(PartitionPeerTest, TheConfigurationSummaryIsBuiltOnThePartitionFetchedByT
 
 TEST_F(PartitionPeerTest, APellorsFibreChannelListIsItsScriptsLinesSortedAndKeptLocally)
 {
-    PutServerScripts(*s_peer, "VIOS1");
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(s_peer->InstallServerScripts("VIOS1"));
     QFile::remove(GetAppDataDir().Q() + "/PELLOR_VIOS1_npivcfg.out");
     const auto helper = std::make_unique<CPartitionHelper>(m_window->GetSafeHwnd(), "VIOS1", 10, FALSE);
     s_peer->ClearCommandLog("VIOS1");

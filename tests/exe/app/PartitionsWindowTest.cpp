@@ -1992,3 +1992,143 @@ TEST_F(PartitionsWindowTest, ThePartitionRootsMenuChecksAndInstallsTheServerScri
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
 }
+
+namespace
+{
+// The list's rows as "value 0=value 1", once the list is at rest.
+QStringList ListedPairs(CVantrelDQListView& list)
+{
+    QStringList rows;
+    for (CFolder* folder : list.GetFolderArray())
+        rows << folder->GetValue(0).Q() + "=" + folder->GetValue(1).Q();
+    return rows;
+}
+} // namespace
+
+// VIOS1's configuration as a user finds it: the first open of "Configuration summary" has the
+// summary built on the server and fetched by the queue; read again (F5) it lists the Pellor's
+// facts and its device folders, which open on the server's fibre channels, their virtual
+// channels and NPIV mapping, its disks and its shared ethernet adapters.
+TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLeadsToItsDevices)
+{
+    ASSERT_TRUE(s_peer->InstallServerScripts("VIOS1"));
+    s_peer->WriteConnectionKeys("VIOS1", TRANSFER_SSH_PSCP);
+    QFile::remove(GetAppDataDir().Q() + "/VIOS1_zkmsyscfg0.nmon");
+    QFile::remove(GetAppDataDir().Q() + "/PELLOR_VIOS1_npivcfg.out");
+    ASSERT_TRUE(OpenPellorView());
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("VIOS1", 10));
+    ASSERT_NE(frame, nullptr);
+    CVantrelDQTreeView* tree = nullptr;
+    CVantrelDQListView* list = nullptr;
+    TakeExplorerViews(*frame, 10, "VIOS1", tree, list);
+    ASSERT_FALSE(HasFatalFailure());
+    frame->MoveWindow(0, 0, 1200, 800);
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"Configuration summary"}));
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
+    bool fetched = false;
+    for (const CommandInfo& record : Queued())
+        fetched = fetched || (record.m_strCommand.Q().startsWith("get /tmp/vantrel/VIOS1_zkmsyscfg0.nmon ") &&
+                              record.m_bSucceeded);
+    EXPECT_TRUE(fetched) << "the summary's download ran";
+    ASSERT_TRUE(QFile::exists(GetAppDataDir().Q() + "/VIOS1_zkmsyscfg0.nmon"));
+
+    CListCtrl& rows = list->GetListCtrl();
+    QStringList shown;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (list->IsListBusy())
+                return false;
+            shown = ListedPairs(*list);
+            if (shown.contains("Host Name=vios1"))
+                return true;
+            QTest::keyClick(ListRowMouse::Table(rows), Qt::Key_F5);
+            return false;
+        },
+        60000))
+        << shown.join("\n").toStdString();
+    EXPECT_EQ(shown, QStringList({"nmon Version:=16", "Host Name=vios1", "Logical Partition=1 VIOS1",
+                                  "Machine Type=IBM,8286-42A", "Pellor=3.1.4.10", "TL=01",
+                                  "Processor=PowerPC_POWER9", "MHz CPU clock rate=3450 MHz",
+                                  "Entitled Capacity=1.00", "Logical CPUs=8", "SMT threads=4",
+                                  "Hardware=Architecture PowerPC Implementation POWER9_in_P9_mode 64 bit",
+                                  "Kernel=HW-type=CHRP=Common H/W Reference Platform Bus=PCI LPAR=Dynamic "
+                                  "Multi-Processor 64 bit",
+                                  "Memory=8192 MB", "Serial Number=21C1B6V", "Node Name=VIOS1",
+                                  "Firmware Version=IBM,FW950.10 (VL950_075)",
+                                  "LPAR configuration=Additional details about shared processor pools, memory, etc.",
+                                  "NPIV=Displays the server's physical and virtual fiber channel configuration.",
+                                  "Physical volumes=Details about physical volumes",
+                                  "SEA=Displays the server's shared ethernet adapters."}));
+
+    // Each device folder opened from the tree, as a user does.
+    const auto listedOn = [&](const QStringList& path, const QString& first) -> QStringList
+    {
+        QStringList listed;
+        if (!OpenTreeItem(*tree, path))
+            return {"not in the tree"};
+        PumpUntil(
+            [&]
+            {
+                listed.clear();
+                if (list->IsListBusy())
+                    return false;
+                for (CFolder* folder : list->GetFolderArray())
+                    listed << folder->GetValue(0).Q();
+                return listed.join("\n").contains(first);
+            },
+            30000);
+        return listed;
+    };
+    EXPECT_EQ(listedOn({"Configuration summary", "LPAR configuration"}, "LPAR number").mid(0, 3),
+              QStringList({"LPAR number", "LPAR name", "CPU in sys"}));
+    EXPECT_EQ(listedOn({"Configuration summary", "NPIV"}, "fcs0"), QStringList({"fcs0", "fcs1"}));
+    EXPECT_EQ(ListedPairs(*list), QStringList({"fcs0=2", "fcs1=1"}));
+    // A port and then its channel opened by a double click on its row.
+    const auto openRow = [&](const QString& name, const QString& first) -> QStringList
+    {
+        int row = -1;
+        const std::vector<CFolder*>& folders = list->GetFolderArray();
+        for (size_t i = 0; i < folders.size(); ++i)
+            if (folders[i]->GetValue(0).Q() == name)
+                row = static_cast<int>(i);
+        if (row < 0)
+            return {"no row " + name};
+        ListRowMouse::ClickRow(rows, row);
+        QTest::mouseDClick(ListRowMouse::Table(rows)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(rows, row));
+        QStringList listed;
+        PumpUntil(
+            [&]
+            {
+                listed.clear();
+                if (list->IsListBusy())
+                    return false;
+                for (CFolder* folder : list->GetFolderArray())
+                    listed << folder->GetValue(0).Q();
+                return listed.join("\n").contains(first);
+            },
+            30000);
+        return listed;
+    };
+    EXPECT_EQ(openRow("fcs0", "vfchost1"), QStringList({"vfchost1", "vfchost2"}));
+    EXPECT_EQ(ListedPairs(*list), QStringList({"vfchost1=LP02", "vfchost2=LP01"}));
+    const QStringList mapping = openRow("vfchost1", "vfchost1 ");
+    ASSERT_GE(mapping.size(), 3) << mapping.join("\n").toStdString();
+    EXPECT_TRUE(mapping[0].startsWith("Name ")) << mapping.join("\n").toStdString();
+    EXPECT_TRUE(mapping[2].startsWith("vfchost1 ")) << mapping.join("\n").toStdString();
+    EXPECT_EQ(listedOn({"Configuration summary", "Physical volumes"}, "hdisk0").mid(0, 4),
+              QStringList({"hdisk0", "hdisk1", "hdisk2", "hdisk3"}));
+    const QStringList disk = openRow("hdisk2", "Paths");
+    EXPECT_TRUE(disk.first().startsWith("PHYSICAL VOLUME:    hdisk2")) << disk.join("\n").toStdString();
+    EXPECT_EQ(disk.mid(disk.size() - 6), QStringList({"Physical partitions", "Logical volumes",
+                                                              "Logical volume mapping", "Device attributes",
+                                                              "Configuration (VPD)", "Paths"}));
+    EXPECT_TRUE(openRow("Paths", "Enabled hdisk2").join("\n").contains("fscsi1"));
+    EXPECT_EQ(listedOn({"Configuration summary", "SEA"}, "ent6"), QStringList({"ent6", "ent7"}));
+    EXPECT_EQ(openRow("ent6", "real_adapter"),
+              QStringList({"ha_mode", "pvid", "pvid_adapter", "real_adapter", "virt_adapters"}));
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
+}
