@@ -117,7 +117,9 @@ CString CPartitionHelper::TovkText(const CString& raw, const CString& marker)
     if (found < 0)
         return text;
     const int feed = text.Find('\n', found);
-    return feed < 0 ? text.Mid(found) : text.Mid(found, feed - found);
+    CString line = feed < 0 ? text.Mid(found) : text.Mid(found, feed - found);
+    line.TrimRight("\r");
+    return line;
 }
 
 CString CPartitionHelper::ConsoleFolder() const

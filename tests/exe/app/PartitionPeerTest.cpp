@@ -687,3 +687,56 @@ TEST_F(PartitionPeerTest, APellorsFibreChannelListIsItsScriptsLinesSortedAndKept
     EXPECT_EQ(stranger->GetNPIVConfiguration(true), "");
     EXPECT_EQ(stranger->BuildConfigSummary(true), "");
 }
+
+TEST_F(PartitionPeerTest, AConsolesManagedSystemsAndPartitionsAreItsAnswerOrTheLastOneSaved)
+{
+    CPartitionHelper console(m_window->GetSafeHwnd(), "TOVK1", 3, FALSE);
+    QDir(console.GetTovkDir().Q()).removeRecursively();
+    const auto unreachable = [&](bool down)
+    {
+        CPartitionHelper::EndAllSSHSessions();
+        CVantrelAppWnd::RemoveAllConnectionInfo();
+        s_peer->AllowUserKey("TOVK1", !down);
+    };
+    // Nothing saved and no answer: the list stays as it was.
+    unreachable(true);
+    console.m_vecManagedSystems = {"KEPT"};
+    console.GetManagedSystems(false);
+    EXPECT_EQ(console.m_vecManagedSystems, std::vector<CString>{"KEPT"});
+
+    unreachable(false);
+    console.GetManagedSystems(false);
+    EXPECT_EQ(console.m_vecManagedSystems, (std::vector<CString>{"SYS1", "SYS2"}));
+    console.GetManagedSystems(true);
+    EXPECT_EQ(console.m_vecManagedSystems,
+              (std::vector<CString>{"SYS1, Operating", "SYS2, Standby", "SYS3, Power Off"}));
+    std::vector<KeyValueRecord> partitions;
+    EXPECT_FALSE(console.GetPartitions("SYS1", nullptr));
+    ASSERT_TRUE(console.GetPartitions("SYS1", &partitions));
+    ASSERT_EQ(partitions.size(), 3u);
+    EXPECT_EQ(partitions[0]["NAME"], "HALV1");
+    EXPECT_EQ(partitions[2]["LPAR_ENV"], "pellorserver");
+    EXPECT_EQ(partitions[2]["VIRTUAL_SERIAL_ADAPTERS"], "0/server/1/any//any/1,1/server/1/any//any/1")
+        << "a quoted value keeps its commas";
+
+    // The console gone, the saved answers stand.
+    unreachable(true);
+    s_peer->ClearCommandLog("TOVK1");
+    console.GetManagedSystems(false);
+    EXPECT_EQ(console.m_vecManagedSystems, (std::vector<CString>{"SYS1", "SYS2"}));
+    ASSERT_TRUE(console.GetPartitions("SYS1", &partitions));
+    EXPECT_EQ(partitions.size(), 3u);
+    EXPECT_TRUE(s_peer->CommandLog("TOVK1").isEmpty());
+    // Names given are taken as they are, without asking.
+    EXPECT_TRUE(console.SetManagedSystems("SYS-X, SYS-Y", true));
+    EXPECT_EQ(console.m_vecManagedSystems, (std::vector<CString>{"SYS-X", "SYS-Y"}));
+    unreachable(false);
+
+    // A console text file without its prompt, or the line of its marker.
+    ASSERT_TRUE(WriteStringToFile(console.GetTovkDir() + "lstovk -v.txt", "  Version: 10\nRelease: 3\n> ", false));
+    EXPECT_EQ(console.ReadTovkTextFile("lstovk -v", CString()), "Version: 10\r\nRelease: 3");
+    EXPECT_EQ(console.ReadTovkTextFile("lstovk -v", "Version:"), "Version: 10");
+    EXPECT_EQ(console.ReadTovkTextFile("lstovk -v", "Release:"), "Release: 3");
+    EXPECT_EQ(console.ReadTovkTextFile("lstovk -v", "Service Pack:"), "Version: 10\r\nRelease: 3");
+    EXPECT_EQ(console.ReadTovkTextFile("missing", CString()), "");
+}
