@@ -47,25 +47,14 @@ struct VirtualChannel
 const char kPellorPlant[] = "U78D3.001.WZS04FK";
 const char kPellorFrame[] = "U8286.42A.21C1B6V";
 
-std::vector<DiskDevice> DisksOf(const SystemState& system)
+// The device view of the system's one disk table.
+std::vector<DiskDevice> DisksOf(const std::filesystem::path& state, const SystemState& system)
 {
-    if (system.type == "Pellor")
-    {
-        const std::string plant = kPellorPlant;
-        return {{"hdisk0", "Available", "00-08-00", plant + "-P1-C14-T1-L8-L0", "SAS RAID 0 Disk Array",
-                 "00f9c1a86b4c2e01", 140013, "rootvg", "sas0"},
-                {"hdisk1", "Available", "00-08-00", plant + "-P1-C14-T1-L9-L0", "SAS RAID 0 Disk Array",
-                 "00f9c1a86b4c2e02", 285696, "datavg", "sas0"},
-                {"hdisk2", "Available", "01-00-01", plant + "-P1-C2-T1-W500507680C11A2B4-L1000000000000",
-                 "MPIO FC 2145; multipath", "00f9c1a8c1d2e303", 51200, "", "fscsi0"},
-                {"hdisk3", "Defined", "01-00-01", "", "MPIO FC 2145", "", 51200, "", "fscsi1"}};
-    }
-    if (system.type == "Zebrun")
-        return {{"hdisk0", "Available", "", "U8286.42A.21C1B6V-V3-C2-T1-L8100000000000000", "Virtual SCSI Disk Drive",
-                 "00f9c1a8d4e5f601", 51200, "rootvg", "vscsi0"},
-                {"hdisk1", "Available", "", "U8286.42A.21C1B6V-V3-C2-T1-L8200000000000000", "Virtual SCSI Disk Drive",
-                 "00f9c1a8d4e5f602", 102400, "datavg", "vscsi0"}};
-    return {};
+    std::vector<DiskDevice> disks;
+    for (const PellorDisk& disk : ReadDisks(state, system.name))
+        disks.push_back({disk.name, disk.status, disk.deviceLocation, disk.physloc, disk.description, disk.pvid,
+                         disk.sizeMb, disk.volumeGroup == "None" ? std::string() : disk.volumeGroup, disk.parent});
+    return disks;
 }
 
 std::vector<SeaDevice> SeasOf(const SystemState& system)
@@ -154,7 +143,7 @@ int ShellInterpreter::DeviceCommand(const std::vector<ShellWord>& args, std::str
     if (m_system.type != "Zebrun" && m_system.type != "Pellor")
         return -1;
     const std::string name = BaseName(args[0].text);
-    const std::vector<DiskDevice> disks = DisksOf(m_system);
+    const std::vector<DiskDevice> disks = DisksOf(m_state, m_system);
     if (name == "ioscli" && args[0].text != name && m_system.type == "Pellor")
         return Ioscli(args, output, errors);
     if (name == "lsdev" && (args[0].text == name || args[0].text == "/usr/sbin/lsdev"))
@@ -305,7 +294,7 @@ int ShellInterpreter::IoscliDevice(const std::vector<ShellWord>& args, std::stri
     if (args.size() < 2)
         return -1;
     const std::string& sub = args[1].text;
-    const std::vector<DiskDevice> disks = DisksOf(m_system);
+    const std::vector<DiskDevice> disks = DisksOf(m_state, m_system);
     if (sub == "lspv" && args.size() == 3 && args[2].text == "-size")
     {
         output += "NAME             PVID                                 SIZE(megabytes)\n";
@@ -386,7 +375,7 @@ int ShellInterpreter::ConfigSummaryScript(const std::vector<ShellWord>& args, si
     std::string lower = host;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     const int lpar = host == "VIOS1" ? 1 : host == "LP01" ? 3 : 4;
-    const size_t disks = DisksOf(m_system).size();
+    const size_t disks = DisksOf(m_state, m_system).size();
     const std::string os = pellor ? "AIX,7.2,7200-05-03-2148" : linux ? "Linux,5.14.0" : "AIX,7.3,7300-01-02-2320";
     std::ostringstream text;
     text << "AAA,progname,topas_nmon\n"

@@ -895,7 +895,7 @@ int ShellInterpreter::PellorDisks(const std::vector<ShellWord>& args, std::strin
         {
             const bool active = disk.volumeGroup != "None";
             std::string line =
-                pad(disk.name, 16) + pad(disk.pvid, 37) + pad(disk.volumeGroup, 17) +
+                pad(disk.name, 16) + pad(disk.pvid.empty() ? "none" : disk.pvid, 37) + pad(disk.volumeGroup, 17) +
                 (unique ? pad(active ? "active" : "", 8) + disk.udid : std::string(active ? "active" : ""));
             while (!line.empty() && line.back() == ' ')
                 line.pop_back();

@@ -490,13 +490,15 @@ TEST_F(PartitionPeerTest, DeviceFoldersListThePartitionsDisksAndAdaptersAndTheir
     CFolderDQSubRoot volumes(vios.get(), 514, CString(), "VIOS1", false, 1, false);
     ASSERT_EQ(volumes.GetValue(0), "Physical volumes");
     ASSERT_TRUE(Built(volumes));
-    EXPECT_EQ(RowValues(volumes, 0), QStringList({"hdisk0", "hdisk1", "hdisk2", "hdisk3"}));
+    EXPECT_EQ(RowValues(volumes, 0), QStringList({"hdisk0", "hdisk1", "hdisk2", "hdisk3", "hdisk4", "hdisk5",
+                                                  "hdisk6", "hdisk7"}));
     // The description keeps its ";"; the defined disk is not in the size table.
-    EXPECT_EQ(RowValues(volumes, 1), QStringList({"SAS RAID 0 Disk Array", "SAS RAID 0 Disk Array",
-                                                  "MPIO FC 2145; multipath", "MPIO FC 2145"}));
-    EXPECT_EQ(RowValues(volumes, 2), QStringList({"00f9c1a86b4c2e01", "00f9c1a86b4c2e02", "00f9c1a8c1d2e303", ""}));
-    EXPECT_EQ(RowValues(volumes, 3).join("|").toStdString(), "136.73|279|50|");
-    EXPECT_EQ(RowValues(volumes, 4), QStringList({"Available", "Available", "Available", "Defined"}));
+    EXPECT_EQ(RowValues(volumes, 1).mid(0, 4), QStringList({"SAS RAID 0 Disk Array", "SAS RAID 0 Disk Array",
+                                                            "MPIO FC 2145; multipath", "MPIO FC 2145"}));
+    EXPECT_EQ(RowValues(volumes, 2).mid(0, 3), QStringList({"00f9c1a86b4c2e01", "00f9c1a86b4c2e02", "00f6db0a8c5b4e21"}));
+    EXPECT_EQ(RowValues(volumes, 2).last(), "");
+    EXPECT_EQ(RowValues(volumes, 3).join("|").toStdString(), "136.73|279|50|50|50|50|100|");
+    EXPECT_EQ(RowValues(volumes, 4).mid(6), QStringList({"Available", "Defined"}));
     EXPECT_EQ(volumes.GetChild(0)->GetValue(6), "U78D3.001.WZS04FK-P1-C14-T1-L8-L0");
 
     // A disk lists its own lspv lines, then its views; the Pellor has a Paths view.

@@ -417,10 +417,10 @@ TEST_F(PartitionShellTest, DevicesAnswerFromOneTableThroughThePellorsRootShell)
                                  "oem_setup_env");
     EXPECT_EQ(answer.status, 0) << answer.err.constData();
     const QList<QByteArray> disks = answer.out.split('\n');
-    ASSERT_EQ(disks.size(), 5);
+    ASSERT_EQ(disks.size(), 9);
     EXPECT_EQ(disks[0], "hdisk0;Available;00-08-00;U78D3.001.WZS04FK-P1-C14-T1-L8-L0;SAS RAID 0 Disk Array");
     EXPECT_TRUE(disks[2].endsWith(";MPIO FC 2145; multipath"));
-    EXPECT_TRUE(disks[3].startsWith("hdisk3;Defined;"));
+    EXPECT_TRUE(disks[7].startsWith("hdisk7;Defined;"));
 
     // The size table lists the physical volumes only: the defined disk is missing.
     answer = Run("VIOS1", "print \"/usr/ios/cli/ioscli lspv -size\" | oem_setup_env");
@@ -429,7 +429,7 @@ TEST_F(PartitionShellTest, DevicesAnswerFromOneTableThroughThePellorsRootShell)
     EXPECT_TRUE(answer.out.contains("SIZE(megabytes)\nhdisk0 "));
     EXPECT_TRUE(answer.out.contains("00f9c1a86b4c2e01"));
     EXPECT_TRUE(answer.out.contains(" 140013\n"));
-    EXPECT_FALSE(answer.out.contains("hdisk3"));
+    EXPECT_FALSE(answer.out.contains("hdisk7"));
     EXPECT_EQ(Run("VIOS1", "ioscli lspv -size").out, answer.out);
 
     struct Case
@@ -443,7 +443,10 @@ TEST_F(PartitionShellTest, DevicesAnswerFromOneTableThroughThePellorsRootShell)
         {"VIOS1", "lspv hdisk0", 0, "PV IDENTIFIER:      00f9c1a86b4c2e01\n"},
         {"VIOS1", "lspv -l hdisk2", 1, "is not assigned to"},
         {"VIOS1", "lspv -M hdisk1", 0, "hdisk1:1        datalv:1\n"},
-        {"VIOS1", "lspv hdisk3", 1, "was not found"},
+        {"VIOS1", "lspv hdisk7", 1, "was not found"},
+        // The disks that back virtual ones are the same table's.
+        {"VIOS1", "lsattr -E -l hdisk6", 0, "size_in_mb   102400"},
+        {"VIOS1", "/usr/ios/cli/ioscli lspath -dev hdisk6", 0, "Enabled hdisk6 fscsi1 "},
         {"VIOS1", "lsattr -E -l hdisk0", 0, "size_in_mb   140013"},
         {"VIOS1", "lscfg -v -l hdisk2", 0, "MPIO FC 2145; multipath"},
         {"VIOS1", "/usr/ios/cli/ioscli lspath -dev hdisk2", 0, "Enabled hdisk2 fscsi1 "},
