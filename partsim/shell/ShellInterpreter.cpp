@@ -295,8 +295,9 @@ int ShellInterpreter::RunCommand(const Command& command, const std::string& inpu
     const std::string& name = args[0].text;
     if (m_bRestricted)
     {
+        // A Pellor administrator has df too.
         const bool allowed = name == "echo" || name == "print" || (name == "ioscli" && args.size() >= 2) ||
-                             IsConsoleCommand(name);
+                             (name == "df" && m_system.type == "Pellor") || IsConsoleCommand(name);
         if (!allowed || !command.redirect.empty())
             return NotFound(name, errors);
     }
@@ -330,6 +331,8 @@ int ShellInterpreter::RunCommand(const Command& command, const std::string& inpu
         status = Head(args, input, produced, errors);
     else if (name == "sort" || name == "/usr/bin/sort")
         status = Sort(args, input, produced, errors);
+    else if (name == "df")
+        status = DiskFree(args, produced, errors);
     else if (name == "awk")
         status = Awk(args, input, produced, errors);
     else if (name == "ioscli" && m_system.type == "Pellor")
@@ -995,6 +998,45 @@ int ShellInterpreter::Sort(const std::vector<ShellWord>& args, const std::string
     std::sort(lines.begin(), lines.end());
     for (const std::string& sorted : lines)
         output += sorted + "\n";
+    return 0;
+}
+
+int ShellInterpreter::DiskFree(const std::vector<ShellWord>& args, std::string& output, std::string& errors)
+{
+    for (size_t i = 1; i < args.size(); ++i)
+        if (args[i].text != "-k" && args[i].text != "-P" && args[i].text != "-kP")
+        {
+            errors += "df: " + args[i].text + ": A file or directory in the path name does not exist.\n";
+            return 1;
+        }
+    struct FileSystem
+    {
+        const char* device;
+        long blocks;
+        const char* mount;
+    };
+    static const FileSystem kFileSystems[] = {{"/dev/hd4", 2097152, "/"},
+                                              {"/dev/hd2", 6291456, "/usr"},
+                                              {"/dev/hd9var", 1048576, "/var"},
+                                              {"/dev/hd3", 4194304, "/tmp"},
+                                              {"/dev/hd1", 1048576, "/home"}};
+    output += "Filesystem                          1024-blocks      Used Available Capacity Mounted on\n";
+    for (const FileSystem& mounted : kFileSystems)
+    {
+        // What the partition's tree holds below the mount point counts as used.
+        std::error_code failure;
+        std::uintmax_t bytes = 0;
+        const fs::path root = FileTree(m_state, m_system.name) / std::string(mounted.mount).substr(1);
+        for (auto entry = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, failure);
+             !failure && entry != fs::recursive_directory_iterator(); entry.increment(failure))
+            if (!entry->is_symlink() && entry->is_regular_file())
+                bytes += entry->file_size(failure);
+        const long used = std::min(mounted.blocks, static_cast<long>(bytes / 1024) + mounted.blocks / 4);
+        char line[160];
+        std::snprintf(line, sizeof line, "%-35s %11ld %9ld %9ld %7ld%% %s\n", mounted.device, mounted.blocks, used,
+                      mounted.blocks - used, (used * 100 + mounted.blocks - 1) / mounted.blocks, mounted.mount);
+        output += line;
+    }
     return 0;
 }
 

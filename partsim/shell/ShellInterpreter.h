@@ -92,6 +92,8 @@ private:
                             std::string& errors);
     // A script's output file (a relative name beside the script); its status.
     int WriteScriptFile(const ShellWord& script, const ShellWord& file, const std::string& text, std::string& errors);
+    // df [-k] [-P]: the partition's file systems, what its tree holds counted as used.
+    int DiskFree(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
     // sort [FILE...]: the lines in byte order.
     int Sort(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);
 

@@ -2129,6 +2129,17 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
     EXPECT_EQ(listedOn({"Configuration summary", "SEA"}, "ent6"), QStringList({"ent6", "ent7"}));
     EXPECT_EQ(openRow("ent6", "real_adapter"),
               QStringList({"ha_mode", "pvid", "pvid_adapter", "real_adapter", "virt_adapters"}));
+    // The disk free space report: one directory row per file system, on its mount point.
+    EXPECT_TRUE(listedOn({"General functions"}, "Disk free space").contains("Disk free space"));
+    EXPECT_EQ(openRow("Disk free space", "/dev/hd1"),
+              QStringList({"/dev/hd4", "/dev/hd2", "/dev/hd9var", "/dev/hd3", "/dev/hd1"}));
+    const std::vector<CFolder*>& mounts = list->GetFolderArray();
+    ASSERT_EQ(mounts.size(), 5u);
+    auto* tmp = dynamic_cast<CFolderDQDir*>(mounts[3]);
+    ASSERT_NE(tmp, nullptr);
+    EXPECT_EQ(tmp->GetValue(5), "/tmp");
+    EXPECT_TRUE(tmp->GetDirPath().Q().startsWith("/tmp")) << tmp->GetDirPath().ToStdString();
+    EXPECT_EQ(list->GetListCtrl().GetColumnHeading(5).Q().simplified(), "Mounted on");
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
 }
