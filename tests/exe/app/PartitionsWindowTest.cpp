@@ -2143,3 +2143,61 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
 }
+
+// LP01's SSH explorer window (its launch by clicks is the components dialog's case): the
+// summary of a Unix partition's window lists the nmon header's facts and only the LPAR
+// configuration, which lists the configuration commands' lines.
+TEST_F(PartitionsWindowTest, AnSshExplorersConfigurationSummaryListsTheHeadersFactsAndItsCommandLines)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    ASSERT_TRUE(s_peer->InstallServerScripts("LP01"));
+    s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH_PSCP);
+    QFile::remove(GetAppDataDir().Q() + "/LP01_zkmsyscfg0.nmon");
+    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+        m_window.get(), "LP01", 12, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
+    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    CVantrelDQTreeView* tree = nullptr;
+    CVantrelDQListView* list = nullptr;
+    TakeExplorerViews(*frame, 12, "LP01", tree, list);
+    ASSERT_FALSE(HasFatalFailure());
+    frame->MoveWindow(0, 0, 1200, 800);
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"Configuration summary"}));
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
+    QStringList shown;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (list->IsListBusy())
+                return false;
+            shown = ListedPairs(*list);
+            if (shown.contains("Host Name=LP01"))
+                return true;
+            QTest::keyClick(ListRowMouse::Table(list->GetListCtrl()), Qt::Key_F5);
+            return false;
+        },
+        60000))
+        << shown.join("\n").toStdString();
+    EXPECT_EQ(shown, QStringList({"nmon Version=TOPAS-NMON", "Host Name=LP01",
+                                  "OS Information=AIX,7.3,7300-01-02-2320", "CPUs=8,4", "Disks=2",
+                                  "LPAR configuration=Additional details about shared processor pools, memory, etc."}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"Configuration summary", "LPAR configuration"}));
+    QStringList lines;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            lines = list->IsListBusy() ? QStringList() : ListedPairs(*list);
+            return lines.size() == 8;
+        },
+        30000))
+        << lines.join("\n").toStdString();
+    EXPECT_EQ(lines.value(0), "BBBP,000,=lsconf,\"System Model: IBM,8286-42A\"");
+    EXPECT_EQ(lines.value(6), "BBBP,006,=lsconf,\"Host Name: lp01\"");
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
+}
