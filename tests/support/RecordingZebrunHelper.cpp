@@ -133,10 +133,7 @@ public:
 private:
     CString Capture(const char* operation, BOOL refresh, int which)
     {
-        ZebrunCall call;
-        call.m_strOperation = operation;
-        call.m_strSystem = m_strSystem;
-        call.m_iConnectionKind = m_iConnectionKind;
+        ZebrunCall call = Call(operation);
         call.m_bReadOutput = refresh;
         m_recorder.Record(call);
         std::lock_guard<std::mutex> guard(m_recorder.m_mutex);

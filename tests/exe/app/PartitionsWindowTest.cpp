@@ -2003,6 +2003,44 @@ QStringList ListedPairs(CVantrelDQListView& list)
         rows << folder->GetValue(0).Q() + "=" + folder->GetValue(1).Q();
     return rows;
 }
+
+// The list's first values once it is at rest and they hold the text (as they stand after
+// 30 s otherwise).
+QStringList ListedNamesHolding(CVantrelDQListView& list, const QString& text)
+{
+    QStringList listed;
+    PumpUntil(
+        [&]
+        {
+            listed.clear();
+            if (list.IsListBusy())
+                return false;
+            for (CFolder* folder : list.GetFolderArray())
+                listed << folder->GetValue(0).Q();
+            return listed.join("\n").contains(text);
+        },
+        30000);
+    return listed;
+}
+
+// Reads the list again (F5) until a row shows the pair; the rows as they were last.
+QStringList RefreshedUntilShown(CVantrelDQListView& list, const QString& pair)
+{
+    QStringList shown;
+    PumpUntil(
+        [&]
+        {
+            if (list.IsListBusy())
+                return false;
+            shown = ListedPairs(list);
+            if (shown.contains(pair))
+                return true;
+            QTest::keyClick(ListRowMouse::Table(list.GetListCtrl()), Qt::Key_F5);
+            return false;
+        },
+        60000);
+    return shown;
+}
 } // namespace
 
 // VIOS1's configuration as a user finds it: the first open of "Configuration summary" has the
@@ -2034,20 +2072,7 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
     ASSERT_TRUE(QFile::exists(GetAppDataDir().Q() + "/VIOS1_zkmsyscfg0.nmon"));
 
     CListCtrl& rows = list->GetListCtrl();
-    QStringList shown;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (list->IsListBusy())
-                return false;
-            shown = ListedPairs(*list);
-            if (shown.contains("Host Name=vios1"))
-                return true;
-            QTest::keyClick(ListRowMouse::Table(rows), Qt::Key_F5);
-            return false;
-        },
-        60000))
-        << shown.join("\n").toStdString();
+    const QStringList shown = RefreshedUntilShown(*list, "Host Name=vios1");
     EXPECT_EQ(shown, QStringList({"nmon Version:=16", "Host Name=vios1", "Logical Partition=1 VIOS1",
                                   "Machine Type=IBM,8286-42A", "Pellor=3.1.4.10", "TL=01",
                                   "Processor=PowerPC_POWER9", "MHz CPU clock rate=3450 MHz",
@@ -2065,21 +2090,9 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
     // Each device folder opened from the tree, as a user does.
     const auto listedOn = [&](const QStringList& path, const QString& first) -> QStringList
     {
-        QStringList listed;
         if (!OpenTreeItem(*tree, path))
             return {"not in the tree"};
-        PumpUntil(
-            [&]
-            {
-                listed.clear();
-                if (list->IsListBusy())
-                    return false;
-                for (CFolder* folder : list->GetFolderArray())
-                    listed << folder->GetValue(0).Q();
-                return listed.join("\n").contains(first);
-            },
-            30000);
-        return listed;
+        return ListedNamesHolding(*list, first);
     };
     EXPECT_EQ(listedOn({"Configuration summary", "LPAR configuration"}, "LPAR number").mid(0, 3),
               QStringList({"LPAR number", "LPAR name", "CPU in sys"}));
@@ -2098,19 +2111,7 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
         ListRowMouse::ClickRow(rows, row);
         QTest::mouseDClick(ListRowMouse::Table(rows)->viewport(), Qt::LeftButton, Qt::NoModifier,
                            ListRowMouse::RowCenter(rows, row));
-        QStringList listed;
-        PumpUntil(
-            [&]
-            {
-                listed.clear();
-                if (list->IsListBusy())
-                    return false;
-                for (CFolder* folder : list->GetFolderArray())
-                    listed << folder->GetValue(0).Q();
-                return listed.join("\n").contains(first);
-            },
-            30000);
-        return listed;
+        return ListedNamesHolding(*list, first);
     };
     EXPECT_EQ(openRow("fcs0", "vfchost1"), QStringList({"vfchost1", "vfchost2"}));
     EXPECT_EQ(ListedPairs(*list), QStringList({"vfchost1=LP02", "vfchost2=LP01"}));
@@ -2169,20 +2170,7 @@ TEST_F(PartitionsWindowTest, AnSshExplorersConfigurationSummaryListsTheHeadersFa
     ASSERT_TRUE(OpenTreeItem(*tree, {}));
     ASSERT_TRUE(OpenTreeItem(*tree, {"Configuration summary"}));
     ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
-    QStringList shown;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (list->IsListBusy())
-                return false;
-            shown = ListedPairs(*list);
-            if (shown.contains("Host Name=LP01"))
-                return true;
-            QTest::keyClick(ListRowMouse::Table(list->GetListCtrl()), Qt::Key_F5);
-            return false;
-        },
-        60000))
-        << shown.join("\n").toStdString();
+    const QStringList shown = RefreshedUntilShown(*list, "Host Name=LP01");
     EXPECT_EQ(shown, QStringList({"nmon Version=TOPAS-NMON", "Host Name=LP01",
                                   "OS Information=AIX,7.3,7300-01-02-2320", "CPUs=8,4", "Disks=2",
                                   "LPAR configuration=Additional details about shared processor pools, memory, etc."}));
