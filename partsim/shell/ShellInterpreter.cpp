@@ -3,6 +3,8 @@
 #include "PeerCollections.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -1040,6 +1042,66 @@ int ShellInterpreter::DiskFree(const std::vector<ShellWord>& args, std::string& 
     return 0;
 }
 
+namespace
+{
+// A listing's date as ls -l prints it, split at its blanks: month, day, then the time for
+// a file of the last six months, else the year.
+std::string ListedDate(const fs::path& path)
+{
+    std::error_code failure;
+    const auto written = fs::last_write_time(path, failure);
+    if (failure)
+        return "Jan 1 1970";
+    const std::time_t when = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+            written - fs::file_time_type::clock::now() + std::chrono::system_clock::now()));
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&when, &local);
+    char month[8];
+    std::strftime(month, sizeof month, "%b", &local);
+    char last[8];
+    std::strftime(last, sizeof last, now - when < 182L * 24 * 3600 && when <= now + 3600 ? "%H:%M" : "%Y", &local);
+    return std::string(month) + " " + std::to_string(local.tm_mday) + " " + last;
+}
+} // namespace
+
+int ShellInterpreter::ListScript(const std::string& scriptDir, const std::string& key, std::string& output)
+{
+    const bool directories = key == "ovelk";
+    const std::string ending = key == "nmon" ? ".nmon" : ".xml";
+    output += directories ? "Directory,Date\n" : "Name,Size (bytes),Modified date,Time\n";
+    ShellWord word;
+    word.text = scriptDir + "repository/" + key;
+    fs::path real;
+    std::string shown;
+    std::string ignored;
+    if (!Path("sh", word, real, ignored, &shown) || !fs::is_directory(real))
+        return 0;
+    std::vector<std::string> names;
+    std::error_code failure;
+    for (const auto& entry : fs::directory_iterator(real, failure))
+    {
+        const std::string name = entry.path().filename().string();
+        if (directories ? fs::is_directory(entry.path(), failure)
+                        : fs::is_regular_file(entry.path(), failure) && name.size() > ending.size() &&
+                              name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+    {
+        const fs::path path = real / name;
+        const std::string date = ListedDate(path);
+        if (directories)
+            output += shown + "/" + name + "," + date + "\n";
+        else
+            output += shown + "/" + name + "," + std::to_string(fs::file_size(path, failure)) + "," +
+                      date.substr(0, date.rfind(' ')) + "," + date + "\n";
+    }
+    return 0;
+}
+
 int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t first, std::string& output,
                                     std::string& errors)
 {
@@ -1047,7 +1109,8 @@ int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t f
     const size_t slash = word.text.rfind('/');
     const std::string name = slash == std::string::npos ? word.text : word.text.substr(slash + 1);
     static const char* const kScripts[] = {"getovelkver.sh", "startnmon.sh", "startadvisor.sh", "findnmon.sh",
-                                           "findadvisor.sh", "getVfcList.sh", "buildcfgsummary.sh"};
+                                           "findadvisor.sh", "getVfcList.sh", "buildcfgsummary.sh",
+                                           "getnmonlist.sh",  "getovelklist.sh", "getadvisorlist.sh"};
     if (slash == std::string::npos || std::none_of(std::begin(kScripts), std::end(kScripts),
                                                    [&](const char* script) { return name == script; }))
         return -1;
@@ -1063,6 +1126,8 @@ int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t f
         return m_system.type == "Pellor" ? VfcListScript(args, first, errors) : NotFound("ioscli", errors);
     if (name == "buildcfgsummary.sh")
         return ConfigSummaryScript(args, first, output, errors);
+    if (name == "getnmonlist.sh" || name == "getovelklist.sh" || name == "getadvisorlist.sh")
+        return ListScript(word.text.substr(0, slash + 1), name.substr(3, name.size() - 10), output);
     // The state is read afresh: a test may install or remove Ovelk meanwhile.
     const std::optional<SystemState> current = ReadSystem(m_state, m_system.name);
     const std::string level = current ? current->ovelkLevel : m_system.ovelkLevel;

@@ -90,6 +90,9 @@ private:
     // buildcfgsummary.sh FILE: the partition's configuration summary in nmon header form.
     int ConfigSummaryScript(const std::vector<ShellWord>& args, size_t first, std::string& output,
                             std::string& errors);
+    // get<key>list.sh: the repository's files (nmon, advisor) or directories (ovelk) beside
+    // the script, as comma rows after their header.
+    int ListScript(const std::string& scriptDir, const std::string& key, std::string& output);
     // A script's output file (a relative name beside the script); its status.
     int WriteScriptFile(const ShellWord& script, const ShellWord& file, const std::string& text, std::string& errors);
     // df [-k] [-P]: the partition's file systems, what its tree holds counted as used.

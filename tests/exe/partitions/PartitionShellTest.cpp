@@ -3,6 +3,7 @@
 // leave the tree or make more of a line than it says changes nothing.
 #include "PartitionState.h"
 #include "PeerCollections.h"
+#include "SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -473,4 +474,63 @@ TEST_F(PartitionShellTest, DevicesAnswerFromOneTableThroughThePellorsRootShell)
     }
     EXPECT_EQ(Run("LP01", "/usr/sbin/lsdev -t sea -F name").out, "");
     EXPECT_NE(Run("LP02", "lsdev -c disk -F name").status, 0);
+}
+
+TEST_F(PartitionShellTest, TheScriptsThatOnlyReadAnswerAsTheirTwinsDo)
+{
+    // A generated script directory with its repository, and data below another folder.
+    const QString tree = Local("LP01", "");
+    const QDir scripts(QString::fromStdString(SourcePath("serverupdates/Zebrun")));
+    for (const char* folder : {"/tmp/vantrel/repository/nmon", "/tmp/vantrel/repository/advisor",
+                               "/tmp/vantrel/repository/ovelk/run1", "/tmp/vantrel/repository/ovelk/run2",
+                               "/tmp/data/a/b"})
+        ASSERT_TRUE(QDir().mkpath(Local("LP01", folder)));
+    for (const char* file : {"/tmp/vantrel/repository/nmon/lp01_270101_0000.nmon",
+                             "/tmp/vantrel/repository/nmon/lp01_270102_0000.nmon", "/tmp/vantrel/repository/nmon/a.txt",
+                             "/tmp/vantrel/repository/advisor/vios1_270101_0000.xml", "/tmp/data/a/x.nmon",
+                             "/tmp/data/a/b/y.nmon", "/tmp/data/a/b/r.xml"})
+    {
+        QFile data(Local("LP01", file));
+        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+        data.write(QByteArray(QFileInfo(file).fileName().size() * 10, 'x'));
+    }
+    for (const QString& name : scripts.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(scripts.filePath(name), Local("LP01", "/tmp/vantrel/" + name)));
+    struct Case
+    {
+        const char* script;
+        const char* directories; // the find scripts' argument
+    };
+    for (const Case& c : {Case{"getnmonlist.sh", nullptr}, Case{"getadvisorlist.sh", nullptr},
+                          Case{"getovelklist.sh", nullptr}, Case{"findnmon.sh", "/tmp/data /tmp/vantrel/repository"},
+                          Case{"findadvisor.sh", "/tmp/data /nowhere"}})
+    {
+        SCOPED_TRACE(c.script);
+        QString line = QString("/tmp/vantrel/") + c.script;
+        QStringList arguments{Local("LP01", line)};
+        if (c.directories)
+        {
+            line += QString(" '") + c.directories + "'";
+            QStringList local;
+            for (const QString& directory : QString(c.directories).split(' '))
+                local << tree + directory;
+            arguments << local.join(' ');
+        }
+        const Answer twin = Run("LP01", line);
+        EXPECT_EQ(twin.status, 0) << twin.err.constData();
+        QProcess shell;
+        shell.start("/bin/sh", arguments);
+        ASSERT_TRUE(shell.waitForFinished(30000));
+        EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().constData();
+        QStringList real = QString::fromUtf8(shell.readAllStandardOutput()).replace(tree, "").split('\n');
+        QStringList answered = QString::fromUtf8(twin.out).split('\n');
+        // find lists in the directory's order, its twin sorted.
+        if (c.directories)
+        {
+            real.sort();
+            answered.sort();
+        }
+        EXPECT_EQ(answered, real);
+        EXPECT_TRUE(answered.join("\n").contains("/tmp/")) << "the generated folder lists something";
+    }
 }
