@@ -2046,7 +2046,8 @@ QStringList RefreshedUntilShown(CVantrelDQListView& list, const QString& pair)
 // VIOS1's configuration as a user finds it: the first open of "Configuration summary" has the
 // summary built on the server and fetched by the queue; read again (F5) it lists the Pellor's
 // facts and its device folders, which open on the server's fibre channels, their virtual
-// channels and NPIV mapping, its disks and its shared ethernet adapters.
+// channels and NPIV mapping, its disks and its shared ethernet adapters. Then its disk free
+// space report and the advisor and Ovelk repositories' listings.
 TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLeadsToItsDevices)
 {
     ASSERT_TRUE(s_peer->InstallServerScripts("VIOS1"));
@@ -2141,6 +2142,17 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
     EXPECT_EQ(tmp->GetValue(5), "/tmp");
     EXPECT_TRUE(tmp->GetDirPath().Q().startsWith("/tmp")) << tmp->GetDirPath().ToStdString();
     EXPECT_EQ(list->GetListCtrl().GetColumnHeading(5).Q().simplified(), "Mounted on");
+
+    // The advisor reports and Ovelk directories of the server's repository, by its list scripts.
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("VIOS1", "/tmp/vantrel/repository/ovelk/run1")));
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("VIOS1", "/tmp/vantrel/repository/advisor")));
+    ASSERT_TRUE(s_peer->WriteFile("VIOS1", "/tmp/vantrel/repository/advisor/vios1_270101_0000.xml", "<report/>"));
+    const CString report = "/tmp/vantrel/repository/advisor/vios1_270101_0000.xml";
+    EXPECT_EQ(listedOn({"Pellor Advisor"}, report.Q()), QStringList({report.Q()}));
+    ASSERT_EQ(list->GetFolderArray().size(), 1u);
+    EXPECT_EQ(list->GetFolderArray()[0]->GetValue(1), "9");
+    EXPECT_EQ(list->GetFolderArray()[0]->GetValue(3).GetLength(), 26) << "the time as a timestamp";
+    EXPECT_EQ(listedOn({"Ovelk"}, "run1"), QStringList({"/tmp/vantrel/repository/ovelk/run1"}));
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
 }
