@@ -431,6 +431,55 @@ TEST_F(NmonRootUserPathTest, DeletingACollectionDropsItsTablesAndNoOthers)
               CString("1"));
 }
 
+// A copy, called as the views' copy command calls it: the collection's tables under the
+// target library and name with their rows and record; a second copy onto it is refused, and
+// the copy's delete leaves the original (C002: the delete case takes C001).
+TEST_F(NmonRootUserPathTest, ACopiedCollectionKeepsItsTablesRowsAndRecordUnderItsNewName)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    Open({root, "Libraries"});
+    Open({root, "Libraries", "Nmon"}, false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("C002") && !m_list->IsListBusy(); }, 30000))
+        << ListedNames().join(" | ").toStdString();
+    CFolderNMONCol* original = nullptr;
+    for (CFolderNMONCol* collection : Listed<CFolderNMONCol>())
+        if (collection->GetValue(0) == "C002")
+            original = collection;
+    ASSERT_NE(original, nullptr);
+    Run("QSYS/DLTLIB LIB(NMON2)");
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(NMON2)"), 0);
+    const CString tables = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON2' AND TABLE_NAME IN "
+                           "('NMDB_C009', 'NMDISK_C009', 'NMINTI_C009', 'NMISUM_C009')";
+    const CString rows = "SELECT COUNT(*) AS N FROM ";
+    // The record's host and its import file, far apart in the comment.
+    const CString remarks = "SELECT TRIM(SUBSTR(REMARKS, 1, 255)) CONCAT '|' CONCAT LENGTH(REMARKS) AS R FROM "
+                            "QSYS2/SYSTABLES WHERE TABLE_NAME = ";
+    original->CopyCollection(" nmon2", "c009 ", 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return HostValue(tables, "N") == "4"; }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(HostValue(rows + "NMON2/NMDB_C009", "N"), HostValue(rows + "NMON/NMDB_C002", "N"));
+    EXPECT_NE(HostValue(rows + "NMON2/NMDB_C009", "N"), "0");
+    const CString record = HostValue(remarks + "'NMDB_C002' AND TABLE_SCHEMA = 'NMON'", "R");
+    EXPECT_GT(record.GetLength(), 6) << record.ToStdString();
+    EXPECT_EQ(HostValue(remarks + "'NMDB_C009' AND TABLE_SCHEMA = 'NMON2'", "R"), record);
+
+    // Onto an existing collection nothing more is made; the copy's delete keeps C002.
+    const int logStart = static_cast<int>(Logged().size());
+    original->CopyCollection("NMON2", "C009", 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return Logged().mid(logStart).contains("already exists in library NMON2"); }, 30000))
+        << Logged().mid(logStart).toStdString();
+    CFolderNMONCol copy(nullptr, "NMON2", "C009");
+    copy.SetSystemName(original->GetSystem(), CString());
+    copy.GetDocument().SetSystem(original->GetSystem(), original->GetDocument().m_strSystemType);
+    EXPECT_EQ(copy.Delete(), TRUE);
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(tables, "N") == "0"; }, 30000));
+    EXPECT_NE(HostValue(rows + "NMON/NMDB_C002", "N"), "0");
+    Run("QSYS/DLTLIB LIB(NMON2)");
+}
+
 // Added through the Monitors folder's menu: each refusal keeps the dialog open on its field,
 // then the entry is queued and the host's table holds it; edited from its own row, the old
 // entry's removal runs before the new values' addition.
