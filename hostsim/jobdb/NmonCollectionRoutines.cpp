@@ -15,6 +15,32 @@
 #include <string>
 #include <vector>
 
+namespace
+{
+// The tables of the collection in the library: "NM", any text, "_" and the collection.
+std::vector<std::string> NmonTables(sqlite3* db, const std::string& library, const std::string& collection)
+{
+    std::string escaped;
+    for (const char c : collection)
+        escaped += c == '_' ? std::string("+_") : std::string(1, c);
+    std::vector<std::string> tables;
+    jobdb::SelectNames(db, "QSYS2/SYSTABLES", "TABLE_NAME", "TABLE_SCHEMA", library,
+                       "TABLE_NAME LIKE 'NM%+_" + escaped + "' ESCAPE '+'", tables);
+    return tables;
+}
+
+// The collection's data table names it; without one there is no such collection.
+bool FindNmonCollection(sqlite3* db, const std::string& library, const std::string& collection,
+                        wire::ErrorReply& error)
+{
+    if (jobdb::IsRoutineObjectName(collection) && HostCatalog::FindFile(db, library, "NMDB_" + collection))
+        return true;
+    error = JobDatabase::HostError("38501", -443, "SQL0443",
+                                   "CPF9898 - Collection " + collection + " not found in library " + library + ".");
+    return false;
+}
+} // namespace
+
 bool JobDatabase::DeleteNmonCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                                        const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
                                        wire::ErrorReply& error)
@@ -26,13 +52,8 @@ bool JobDatabase::DeleteNmonCollection(const NativeRoutine& routine, const HostS
     const std::string collection = AsciiUpper(jobdb::TrimmedBlanks(values[1]));
     if (!FindRoutineLibrary(m_db, library, error))
         return false;
-    // The collection's data table names it; without one there is no such collection.
-    if (!jobdb::IsRoutineObjectName(collection) || !HostCatalog::FindFile(m_db, library, "NMDB_" + collection))
-    {
-        error = HostError("38501", -443, "SQL0443",
-                          "CPF9898 - Collection " + collection + " not found in library " + library + ".");
+    if (!FindNmonCollection(m_db, library, collection, error))
         return false;
-    }
     int64_t dropped = 0;
     if (!DropNmonTables(library, collection, error, &dropped))
         return false;
@@ -58,18 +79,13 @@ bool JobDatabase::CopyNmonCollection(const NativeRoutine& routine, const HostSql
         error = HostError("38501", -443, "SQL0443", text);
         return false;
     };
-    if (!jobdb::IsRoutineObjectName(collection) || !HostCatalog::FindFile(m_db, library, "NMDB_" + collection))
-        return fail("CPF9898 - Collection " + collection + " not found in library " + library + ".");
+    if (!FindNmonCollection(m_db, library, collection, error))
+        return false;
     if (!jobdb::IsRoutineObjectName(name))
         return fail("CPF9898 - " + name + " is not a valid collection name.");
     if (HostCatalog::FindFile(m_db, target, "NMDB_" + name))
         return fail("CPF9898 - Collection " + name + " already exists in library " + target + ".");
-    std::string escaped;
-    for (const char c : collection)
-        escaped += c == '_' ? std::string("+_") : std::string(1, c);
-    std::vector<std::string> tables;
-    jobdb::SelectNames(m_db, "QSYS2/SYSTABLES", "TABLE_NAME", "TABLE_SCHEMA", library,
-                       "TABLE_NAME LIKE 'NM%+_" + escaped + "' ESCAPE '+'", tables);
+    const std::vector<std::string> tables = NmonTables(m_db, library, collection);
     int64_t copied = 0;
     for (const std::string& table : tables)
     {
@@ -95,12 +111,7 @@ bool JobDatabase::CopyNmonCollection(const NativeRoutine& routine, const HostSql
 bool JobDatabase::DropNmonTables(const std::string& library, const std::string& collection, wire::ErrorReply& error,
                                  int64_t* dropped)
 {
-    std::string escaped;
-    for (const char c : collection)
-        escaped += c == '_' ? std::string("+_") : std::string(1, c);
-    std::vector<std::string> tables;
-    jobdb::SelectNames(m_db, "QSYS2/SYSTABLES", "TABLE_NAME", "TABLE_SCHEMA", library,
-                       "TABLE_NAME LIKE 'NM%+_" + escaped + "' ESCAPE '+'", tables);
+    const std::vector<std::string> tables = NmonTables(m_db, library, collection);
     std::vector<std::string> drops;
     for (const std::string& table : tables)
         drops.push_back("DROP TABLE " + library + "/" + table);

@@ -107,6 +107,24 @@ protected:
         PumpUntil([&] { return ListedNames().contains(name) && !m_list->IsListBusy(); }, 30000);
         return static_cast<int>(ListedNames().indexOf(name));
     }
+    // The collection's row of library NMON, opened by clicks from the root; null when it
+    // does not show.
+    CFolderNMONCol* NmonLibraryRow(const char* name)
+    {
+        const QString root = OpenRoot();
+        if (HasFatalFailure())
+            return nullptr;
+        Open({root, "Libraries"});
+        Open({root, "Libraries", "Nmon"}, false);
+        if (HasFatalFailure())
+            return nullptr;
+        EXPECT_TRUE(PumpUntil([&] { return ListedNames().contains(name) && !m_list->IsListBusy(); }, 30000))
+            << ListedNames().join(" | ").toStdString();
+        for (CFolderNMONCol* collection : Listed<CFolderNMONCol>())
+            if (collection->GetValue(0) == name)
+                return collection;
+        return nullptr;
+    }
     template <class Folder> std::vector<Folder*> Listed()
     {
         std::vector<Folder*> found;
@@ -401,24 +419,12 @@ TEST_F(NmonRootUserPathTest, TheMappingsListTheirTableAndTheDefaultIsCreatedThen
 // Last: it takes C001 from the suite's host.
 TEST_F(NmonRootUserPathTest, DeletingACollectionDropsItsTablesAndNoOthers)
 {
-    const QString root = OpenRoot();
-    if (HasFatalFailure())
-        return;
-    Open({root, "Libraries"});
-    Open({root, "Libraries", "Nmon"}, false);
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("C001") && !m_list->IsListBusy(); }, 30000))
-        << ListedNames().join(" | ").toStdString();
+    CFolderNMONCol* oldest = NmonLibraryRow("C001");
+    ASSERT_NE(oldest, nullptr);
     const CString tables = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME LIKE "
                            "'NM%'";
     const CString before = HostValue(tables, "N");
     // The collection rows' menu offers no delete yet: the delete the views run, called as they call it.
-    CFolderNMONCol* oldest = nullptr;
-    for (CFolderNMONCol* collection : Listed<CFolderNMONCol>())
-        if (collection->GetValue(0) == "C001")
-            oldest = collection;
-    ASSERT_NE(oldest, nullptr);
     EXPECT_EQ(oldest->Delete(), TRUE);
     const CString own = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME IN "
                         "('NMDB_C001', 'NMDISK_C001', 'NMINTI_C001', 'NMISUM_C001')";
@@ -436,19 +442,7 @@ TEST_F(NmonRootUserPathTest, DeletingACollectionDropsItsTablesAndNoOthers)
 // the copy's delete leaves the original (C002: the delete case takes C001).
 TEST_F(NmonRootUserPathTest, ACopiedCollectionKeepsItsTablesRowsAndRecordUnderItsNewName)
 {
-    const QString root = OpenRoot();
-    if (HasFatalFailure())
-        return;
-    Open({root, "Libraries"});
-    Open({root, "Libraries", "Nmon"}, false);
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("C002") && !m_list->IsListBusy(); }, 30000))
-        << ListedNames().join(" | ").toStdString();
-    CFolderNMONCol* original = nullptr;
-    for (CFolderNMONCol* collection : Listed<CFolderNMONCol>())
-        if (collection->GetValue(0) == "C002")
-            original = collection;
+    CFolderNMONCol* original = NmonLibraryRow("C002");
     ASSERT_NE(original, nullptr);
     Run("QSYS/DLTLIB LIB(NMON2)");
     ASSERT_EQ(Run("QSYS/CRTLIB LIB(NMON2)"), 0);
