@@ -11,9 +11,11 @@
 #include "FolderDQSubRoot.h"
 #include "FolderDevices.h"
 #include "FolderMakers.h"
+#include "FolderNMONCol.h"
 #include "FolderPellor.h"
 #include "PartitionDataText.h"
 #include "Partitions.h"
+#include "RecordingProcedureMgr.h"
 #include "RecordingZebrunHelper.h"
 #include "VantrelPreferences.h"
 
@@ -427,4 +429,20 @@ TEST_F(PartitionDataFoldersTest, DeviceListsParseTheirOutputAndAFailedRunListsNo
     EXPECT_TRUE(Build(sea));
     EXPECT_EQ(sea.GetChildCount(), 0);
     SetZebrunHelperFactory(nullptr);
+}
+
+TEST_F(PartitionDataFoldersTest, ACollectionsCopyCallsItsRoutineWithTheTargetOnlyWhenTheRoutineIsThere)
+{
+    RecordedRun run;
+    RecordAnalysesInto(run);
+    CFolderNMONCol collection(nullptr, "NMON", "C001");
+    // Trimmed and upper-cased; an empty name keeps the collection's; values as literals.
+    collection.CopyCollection(" nmon2 ", "", 0, 0);
+    collection.CopyCollection("NMON2", "o'c9", 0, 0);
+    EXPECT_EQ(run.calls, (std::vector<CString>{"QZKMZRNMCP('NMON', 'C001', 'NMON2', 'C001')",
+                                               "QZKMZRNMCP('NMON', 'C001', 'NMON2', 'O''C9')"}));
+    run.refuseCreate = true;
+    collection.CopyCollection("NMON3", "C002", 0, 0);
+    EXPECT_EQ(run.calls.size(), 2u) << "without its routine nothing is called";
+    SetStoredProcedureMgrFactory(nullptr);
 }
