@@ -1121,7 +1121,8 @@ int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t f
     if (name == "startnmon.sh" || name == "startadvisor.sh")
         return StartScript(args, first, name == "startadvisor.sh", output, errors);
     if (name == "findnmon.sh" || name == "findadvisor.sh")
-        return FindScript(args, first, name == "findnmon.sh" ? ".nmon" : ".xml", output);
+        return FindScript(args, first, name == "findnmon.sh" ? ".nmon" : ".xml", output,
+                          word.text.substr(0, slash + 1) + "repository/" + (name == "findnmon.sh" ? "nmon" : "advisor"));
     if (name == "getVfcList.sh")
         return m_system.type == "Pellor" ? VfcListScript(args, first, errors) : NotFound("ioscli", errors);
     if (name == "buildcfgsummary.sh")
@@ -1169,7 +1170,7 @@ int ShellInterpreter::StartScript(const std::vector<ShellWord>& args, size_t fir
 }
 
 int ShellInterpreter::FindScript(const std::vector<ShellWord>& args, size_t first, const std::string& ending,
-                                 std::string& output)
+                                 std::string& output, const std::string& repository)
 {
     constexpr int kMaxDepth = 6;
     std::vector<std::string> found;
@@ -1200,8 +1201,29 @@ int ShellInterpreter::FindScript(const std::vector<ShellWord>& args, size_t firs
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
+    // Each file found is linked into the repository beside the script, by its own name.
+    ShellWord repositoryWord;
+    repositoryWord.text = repository;
+    fs::path linked;
+    std::string repositoryShown;
+    std::string ignored;
+    std::error_code failure;
+    const bool linking = Path("find", repositoryWord, linked, ignored, &repositoryShown) &&
+                         (fs::create_directories(linked, failure), fs::is_directory(linked));
     for (const std::string& path : found)
+    {
         output += path + "\n";
+        if (!linking || path.rfind(repositoryShown + "/", 0) == 0)
+            continue;
+        ShellWord target;
+        target.text = path;
+        fs::path real;
+        if (!Path("find", target, real, ignored))
+            continue;
+        const fs::path link = linked / real.filename();
+        fs::remove(link, failure);
+        fs::create_symlink(real, link, failure);
+    }
     return 0;
 }
 

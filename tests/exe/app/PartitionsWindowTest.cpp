@@ -600,12 +600,18 @@ TEST_F(PartitionsWindowTest, APartitionsTextFileIsEditedInTheViewerAndKeepsItsLi
 }
 
 // A search for nmon data on a helper of two partitions: the find script goes to each, the
-// directories remembered for the kind and system as its one argument.
+// directories remembered for the kind and system as its one argument, and each partition's
+// repository then links the files found.
 TEST_F(PartitionsWindowTest, AFindOfNmonDataStartsTheScriptOnEachPartitionWithTheRememberedDirectories)
 {
     CVantrelPreferences::SetString(CVantrelFindPellorDataDlg::PathKey(865, "LP01,LP02"), "/home /tmp/it's", TRUE);
     for (const char* system : {"LP01", "LP02"})
+    {
         s_peer->ClearCommandLog(system);
+        ASSERT_TRUE(s_peer->InstallServerScripts(system));
+        ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath(system, "/tmp/it's")));
+        ASSERT_TRUE(s_peer->WriteFile(system, QString("/tmp/it's/") + system + "_270101_0000.nmon", "AAA,host\n"));
+    }
     CPartitionHelper helper(m_window->GetSafeHwnd(), "LP01,LP02", 4, TRUE);
     EXPECT_TRUE(helper.FindData(865, false, false, nullptr));
     for (const char* system : {"LP01", "LP02"})
@@ -619,6 +625,13 @@ TEST_F(PartitionsWindowTest, AFindOfNmonDataStartsTheScriptOnEachPartitionWithTh
             },
             30000))
             << system << ": " << s_peer->CommandLog(system).join(" | ").toStdString();
+    for (const char* system : {"LP01", "LP02"})
+    {
+        const QString link =
+            s_peer->LocalPath(system, QString("/tmp/vantrel/repository/nmon/") + system + "_270101_0000.nmon");
+        EXPECT_TRUE(PumpUntil([&] { return QFileInfo(link).isSymLink() && QFileInfo(link).exists(); }, 30000))
+            << system;
+    }
 }
 
 // An "Other" connection opens one FTP file-system root whose site directory lists the

@@ -516,12 +516,33 @@ TEST_F(PartitionShellTest, TheScriptsThatOnlyReadAnswerAsTheirTwinsDo)
                 local << tree + directory;
             arguments << local.join(' ');
         }
-        const Answer twin = Run("LP01", line);
-        EXPECT_EQ(twin.status, 0) << twin.err.constData();
+        // The links a find script leaves in its repository: name and the file it reaches.
+        const QString repository =
+            Local("LP01", QString("/tmp/vantrel/repository/") + (QString(c.script) == "findnmon.sh" ? "nmon" : "advisor"));
+        const auto takeLinks = [&]
+        {
+            QStringList links;
+            for (const QFileInfo& entry : QDir(repository).entryInfoList(QDir::Files | QDir::System))
+                if (entry.isSymLink())
+                {
+                    links << entry.fileName() + " -> " + entry.canonicalFilePath();
+                    QFile::remove(entry.filePath());
+                }
+            links.sort();
+            return links;
+        };
         QProcess shell;
         shell.start("/bin/sh", arguments);
         ASSERT_TRUE(shell.waitForFinished(30000));
         EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().constData();
+        const QStringList realLinks = c.directories ? takeLinks() : QStringList();
+        const Answer twin = Run("LP01", line);
+        EXPECT_EQ(twin.status, 0) << twin.err.constData();
+        if (c.directories)
+        {
+            EXPECT_EQ(takeLinks(), realLinks);
+            EXPECT_FALSE(realLinks.isEmpty());
+        }
         QStringList real = QString::fromUtf8(shell.readAllStandardOutput()).replace(tree, "").split('\n');
         QStringList answered = QString::fromUtf8(twin.out).split('\n');
         // find lists in the directory's order, its twin sorted.
