@@ -94,14 +94,16 @@ endfunction()
 set(VANTREL_ASAN_FOLDERS "^(platform|hostsim|fuzz|resources|catalogue|setup|setupLauncher|exe/(constants|core|sql|host|ui|frames|connections))(/|$)")
 
 # vantrel_add_test(name SOURCES ... DEPS ... [LABELS ...] [TSAN] [ASAN] [NO_UNITY] [CASE_PROCESSES]
-#                  [ALONE] [TIMEOUT seconds] [RESOURCE_LOCK lock]):
+#                  [ALONE] [TIMEOUT seconds] [RESOURCE_LOCK lock] [ASAN_CASES filter]):
 # a GoogleTest program's sources. CTest runs each of its suites as one test named
 # name:Suite, in a process of its own (the suites' cases share it), so a suite's fixture and
 # Qt start once per suite; TIMEOUT is per case. CASE_PROCESSES gives every case a process of
 # its own instead, for cases that need a fresh process (the program's caches live as long as
 # the process). TSAN marks the thread, lock and message tests that the thread-sanitizer
 # build runs; ASAN the programs above the base layers that the AddressSanitizer build runs
-# too; RESOURCE_LOCK keeps tests that share a file outside their own test folder from
+# too; ASAN_CASES, for a program the AddressSanitizer build leaves out, the cases it runs
+# there all the same (a GoogleTest filter), in one test named name:asan of a program of
+# their own; RESOURCE_LOCK keeps tests that share a file outside their own test folder from
 # running at the same time.
 #
 # The tests of one folder that share these options are linked into one executable, made at
@@ -154,7 +156,7 @@ endfunction()
 
 set(VANTREL_TEST_CARRIER_SOURCE ${CMAKE_CURRENT_LIST_DIR}/pch_dummy.cpp)
 function(vantrel_add_test name)
-    cmake_parse_arguments(ARG "TSAN;ASAN;NO_UNITY;CASE_PROCESSES;ALONE" "TIMEOUT;RESOURCE_LOCK;RUNTIME_DIR"
+    cmake_parse_arguments(ARG "TSAN;ASAN;NO_UNITY;CASE_PROCESSES;ALONE" "TIMEOUT;RESOURCE_LOCK;RUNTIME_DIR;ASAN_CASES"
         "SOURCES;DEPS;LABELS" ${ARGN})
     if(VANTREL_TSAN_SUBSET AND NOT ARG_TSAN)
         return()
@@ -172,8 +174,12 @@ function(vantrel_add_test name)
     add_library(${name} OBJECT EXCLUDE_FROM_ALL ${VANTREL_TEST_CARRIER_SOURCE})
     set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    set(asan_cases "")
     if(VANTREL_ASAN_SUBSET AND NOT in_asan)
-        return()
+        if(NOT ARG_ASAN_CASES)
+            return()
+        endif()
+        set(asan_cases "${ARG_ASAN_CASES}")
     endif()
     foreach(source IN LISTS ARG_SOURCES)
         get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
@@ -189,9 +195,10 @@ function(vantrel_add_test name)
     string(REPLACE ";" "," labels "${labels}")
     set(key "asan=${in_asan} cases=${ARG_CASE_PROCESSES} timeout=${ARG_TIMEOUT} lock=${ARG_RESOURCE_LOCK} labels=${labels}")
     # A program of its own folder (RUNTIME_DIR) finds there what it reads beside itself.
-    if(ARG_NO_UNITY OR ARG_ALONE OR ARG_RUNTIME_DIR)
+    if(ARG_NO_UNITY OR ARG_ALONE OR ARG_RUNTIME_DIR OR asan_cases)
         string(APPEND key " alone=${name}")
     endif()
+    set_target_properties(${name} PROPERTIES VANTREL_TEST_ASAN_CASES "${asan_cases}")
     set_target_properties(${name} PROPERTIES VANTREL_TEST_RUNTIME_DIR "${ARG_RUNTIME_DIR}")
     set_target_properties(${name} PROPERTIES VANTREL_TEST_KEY "${key}" VANTREL_TEST_NO_UNITY "${ARG_NO_UNITY}"
         VANTREL_TEST_CASE_PROCESSES "${ARG_CASE_PROCESSES}" VANTREL_TEST_TIMEOUT ${ARG_TIMEOUT}
@@ -388,7 +395,16 @@ function(vantrel_add_test_programs)
         get_target_property(labels ${first} VANTREL_TEST_LABELS)
         get_target_property(resource_lock ${first} VANTREL_TEST_RESOURCE_LOCK)
         get_target_property(case_processes ${first} VANTREL_TEST_CASE_PROCESSES)
-        if(case_processes)
+        get_target_property(asan_cases ${first} VANTREL_TEST_ASAN_CASES)
+        if(asan_cases)
+            # Only the named cases, with the time each case has.
+            add_test(NAME ${first}:asan COMMAND ${group} "--gtest_filter=${asan_cases}")
+            set_tests_properties(${first}:asan PROPERTIES TIMEOUT ${timeout} ENVIRONMENT
+                VANTREL_CASE_TIMEOUT=${timeout})
+            if(resource_lock)
+                set_tests_properties(${first}:asan PROPERTIES RESOURCE_LOCK ${resource_lock})
+            endif()
+        elseif(case_processes)
             set(properties TIMEOUT ${timeout})
             if(labels)
                 string(REPLACE "," ";" labels "${labels}")

@@ -247,6 +247,11 @@ BOOL CInstallServerFTPParmsPage::TestTransfer(const CString& system)
         const std::lock_guard<std::mutex> guard(g_testerLock);
         tester = Tester();
     }
+    // Unless a test put its own in place, the sheet's test transfer sends the file.
+    if (!tester)
+        tester = [sheet](const CString& target, const CString& localFile, const CString& library,
+                         const CString& saveFile, CString& outputFile)
+        { return sheet->TestTransferSaveFile(target, localFile, library, saveFile, outputFile); };
     CString output;
     const CString method = data->m_strTransferMethod;
     if (!tester || !tester(system, folder + kTestFile, "QGPL", "FTPTEST", output))

@@ -27,8 +27,9 @@ public:
     // The image's test save file matches its line in the image's SHA256SUMS.
     static bool IsTestFileVerified(const CString& folder, CString& reason);
 
-    // The save-file transfer of the install (system, local file, library, save file) ->
-    // success, with the path of the transfer's output file; set by the install engine.
+    // The connection check's save-file transfer (system, local file, library, save file) ->
+    // success, with the path of the transfer's output file; the sheet's test transfer
+    // unless one is set here.
     using TransferTester = std::function<BOOL(const CString& system, const CString& localFile,
                                               const CString& library, const CString& saveFile, CString& outputFile)>;
     static void SetTransferTester(TransferTester tester);

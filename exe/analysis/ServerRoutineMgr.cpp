@@ -249,6 +249,7 @@ void CServerRoutineMgr::NoteMissingRoutine(const CString& routine, const LocalRo
                          "\r\nVersion: " + IntToString(local.version) + "\r\nDependencies: " + local.dependencies +
                          "\r\nSource: " + local.contents;
     VANTREL_LOG(m_request.system + " - " + text, LOG_ERROR, "CServerRoutineMgr::CreateRoutine");
+    ShowInformation(text);
 }
 
 BOOL CServerRoutineMgr::RunOrQueue(const CString& statement, const CString& completionText, BOOL runNow,

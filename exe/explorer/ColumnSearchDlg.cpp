@@ -1,20 +1,15 @@
 #include "ColumnSearchDlg.h"
 
 #include "AppLog.h"
-#include "AppWndLink.h"
 #include "BusyGuard.h"
 #include "CDataExchange.h"
 #include "CodeLookups.h"
 #include "GridPlacement.h"
-#include "ODBCConnection.h"
 #include "Quoting.h"
 #include "SheetFactories.h"
 #include "TextHelpers.h"
-#include "VantrelDBConnectionMap.h"
-#include "VantrelPaths.h"
-#include "VantrelPreferences.h"
 #include "WindowRouting.h"
-#include "Workstation.h"
+#include "WritableCatalogue.h"
 
 IMPLEMENT_DYNAMIC(CColumnSearchDlg, CVantrelDlg)
 
@@ -33,6 +28,8 @@ enum : int
     IDC_CS_DELETE = 1071,
 };
 constexpr const char* kSourcePrefix = "LOCAL_VANTREL_";
+// The data source suffix of the dialog's own writable connections.
+constexpr const char* kColumnsSuffix = "_COLUMNS";
 // The list's columns; after "DB" they are the table's, COLOR shown as "RCCOLOR".
 const char* const kHeadings[] = {"DB",          "RCNAM",       "RCDESC",    "RCCOLOR",      "PALETTE",
                                  "BORDERCOLOR", "BORDERWIDTH", "LINEWIDTH", "PATTERNINDEX", "LINESTYLE",
@@ -69,51 +66,6 @@ CString NumberOr(const CString& value, const char* fallback)
     value.Q().toDouble(&ok);
     return ok ? value : CString(fallback);
 }
-
-// One step's own connection to a catalogue file, writable, closed when the step ends: the
-// program's LOCAL_VANTREL_ sources open the catalogues read-only. A file missing on the
-// workstation gives no connection.
-class CatalogueStep
-{
-public:
-    CatalogueStep(CWnd& owner, const CString& code) : m_strSource(CString(kSourcePrefix) + code + "_COLUMNS")
-    {
-        constexpr int kLocalSource = 5;
-        const CString file = CColumnSearchDlg::CatalogueFile(code);
-        if (!LocalFileExists(file))
-            return;
-        CString error;
-        m_bMapped = true;
-        m_pConnection = CVantrelDBConnectionMap::ODBCConnectMulti(
-            GetAppWndHwnd(), owner.GetSafeHwnd(), m_strSource, error, kLocalSource, CString(), CString(), 0,
-            "Driver=SQLite3;Database=" + file + ";NoCreat=1;", FALSE);
-        if (m_pConnection && !m_pConnection->IsConnected())
-            m_pConnection = nullptr;
-    }
-    ~CatalogueStep()
-    {
-        if (m_bMapped)
-            CVantrelDBConnectionMap::DisconnectAll(m_strSource);
-    }
-    CatalogueStep(const CatalogueStep&) = delete;
-    CatalogueStep& operator=(const CatalogueStep&) = delete;
-
-    bool Query(const CString& sql, IVantrelWindow* owner, LookupRows& rows) const
-    {
-        LookupFetchSettings fetch;
-        fetch.connection = m_pConnection;
-        return m_pConnection && RunLookupQueryOnDataManager(m_strSource, sql, {}, 0, owner, rows, fetch);
-    }
-    bool Execute(const CString& sql, IVantrelWindow* owner, bool quiet) const
-    {
-        return m_pConnection && RunStatementOnDataManager(m_strSource, sql, owner, quiet, m_pConnection);
-    }
-
-private:
-    CString m_strSource;
-    CODBCConnection* m_pConnection = nullptr;
-    bool m_bMapped = false;
-};
 
 // The text as a LIKE pattern that holds it anywhere: its own %, _ and \ escaped.
 CString ContainsPattern(const CString& text)
@@ -154,13 +106,6 @@ const std::vector<CString>& CColumnSearchDlg::DataSources()
         return names;
     }();
     return sources;
-}
-
-CString CColumnSearchDlg::CatalogueFile(const CString& code)
-{
-    CString folder = CVantrelPreferences::GetString(kCatalogueFolderSetting, "");
-    folder.Trim();
-    return CVantrelPaths::JoinPath(folder.IsEmpty() ? GetExeDir() : folder, "Kelv" + code + ".mdb");
 }
 
 CString CColumnSearchDlg::SearchCondition(const CString& name, const CString& description)
@@ -216,7 +161,7 @@ void CColumnSearchDlg::OnSearch()
     for (const CString& source : DataSources())
     {
         LookupRows rows;
-        if (!CatalogueStep(*this, source.Right(2)).Query(sql, this, rows))
+        if (!CWritableCatalogue(GetSafeHwnd(), source.Right(2), kColumnsSuffix).Query(sql, this, rows))
             continue;
         for (size_t record = 0; record < rows.rows.size(); ++record)
         {
@@ -257,7 +202,7 @@ void CColumnSearchDlg::OnMoveToUI()
             NumberOr(cell(kBorderWidth), "1") + ", " + NumberOr(LineWidth(cell(kLineWidth)), "2") + ", " +
             NumberOr(cell(kPattern), "NULL") + ", " + NumberOr(cell(kLineStyle), "0") + ", " +
             SqlLiteral(cell(kWidget)) + ", " + SqlLiteral(cell(kWidgetColor)) + ")";
-        if (!CatalogueStep(*this, "UI").Execute(insert, this, false))
+        if (!CWritableCatalogue(GetSafeHwnd(), "UI", kColumnsSuffix).Execute(insert, this, false))
             return;
     }
     OnDeleteRows();
@@ -272,7 +217,7 @@ void CColumnSearchDlg::OnDeleteRows()
         const CString code = m_listCtrl.GetItemText(row, kDB);
         if (code == "UI")
             continue;
-        CatalogueStep(*this, code)
+        CWritableCatalogue(GetSafeHwnd(), code, kColumnsSuffix)
             .Execute("DELETE FROM COLUMNDESCS WHERE RCNAM = " + SqlLiteral(m_listCtrl.GetItemText(row, kName)), this,
                      true);
     }

@@ -12,9 +12,6 @@ class CColumnSearchDlg : public CVantrelDlg
 public:
     static constexpr UINT kTemplate = 4600;
     static constexpr UINT kIcon = 5116;
-    // The folder of the catalogue files the dialog searches and changes; empty (the
-    // default) is the program's folder.
-    static constexpr const char* kCatalogueFolderSetting = "ColumnDescriptionsFolder";
 
     explicit CColumnSearchDlg(CWnd* parent);
     // Registers the dialog for the main window's column-search command.
@@ -24,8 +21,6 @@ public:
     static CString SearchCondition(const CString& name, const CString& description);
     // The data sources searched, the UI database first.
     static const std::vector<CString>& DataSources();
-    // The catalogue file of a data source's two-letter code.
-    static CString CatalogueFile(const CString& code);
 
     CString m_strName;
     CString m_strDescription;

@@ -414,7 +414,13 @@ BOOL CVantrelGraphCacheView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHAN
         {
             if (code == CN_UPDATE_COMMAND_UI)
                 return graph->OnCmdMsg(id, code, extra, handlerInfo);
-            if (!handlerInfo)
+            // Only what the graph view takes; the rest routes on to the frame and the application.
+            AFX_CMDHANDLERINFO taker{};
+            if (!graph->OnCmdMsg(id, code, nullptr, &taker))
+                break;
+            if (handlerInfo)
+                *handlerInfo = taker;
+            else
                 graph->SendMessage(WM_COMMAND, id, 0);
             return TRUE;
         }

@@ -131,12 +131,6 @@ void CVantrelLegendView::OnGraphCommand(UINT id)
         graphView->SendMessage(WM_COMMAND, id, 0);
 }
 
-void CVantrelLegendView::OnUpdateGraphCommand(CCmdUI* ui)
-{
-    if (CWnd* graphView = ui ? GetGraphView() : nullptr)
-        graphView->OnCmdMsg(ui->m_nID, CN_UPDATE_COMMAND_UI, ui, nullptr);
-}
-
 BOOL CVantrelLegendView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
     // The bookmarks of the legend's menu open through its main frame, which owns those commands.
@@ -150,18 +144,21 @@ BOOL CVantrelLegendView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         }
     if (CScrollView::OnCmdMsg(id, code, extra, handlerInfo))
         return TRUE;
-    if (code == CN_COMMAND && legend_rules::IsPassedOnGraphCommand(id))
+    // A graph command goes to the graph view only where that view takes it; the others route on
+    // to the frame and the application, which own some of the same ids.
+    CWnd* graphView = code == CN_COMMAND || code == CN_UPDATE_COMMAND_UI ? GetGraphView() : nullptr;
+    AFX_CMDHANDLERINFO taker{};
+    if (code == CN_COMMAND && legend_rules::IsPassedOnGraphCommand(id) && graphView &&
+        graphView->OnCmdMsg(id, CN_COMMAND, nullptr, &taker))
     {
-        if (!handlerInfo)
+        if (handlerInfo)
+            *handlerInfo = taker;
+        else
             OnGraphCommand(id);
         return TRUE;
     }
-    if (code == CN_UPDATE_COMMAND_UI && legend_rules::IsPassedOnGraphUpdate(id) && GetGraphView())
-    {
-        if (!handlerInfo)
-            OnUpdateGraphCommand(static_cast<CCmdUI*>(extra));
-        return TRUE;
-    }
+    if (code == CN_UPDATE_COMMAND_UI && legend_rules::IsPassedOnGraphUpdate(id) && graphView)
+        return graphView->OnCmdMsg(id, code, extra, handlerInfo);
     return FALSE;
 }
 

@@ -178,7 +178,6 @@ public:
     // Hands the command to the graph view.
     void OnGraphCommand(UINT id);
     // The graph view's update handler sets the item's state.
-    void OnUpdateGraphCommand(CCmdUI* ui);
     // The passed-on graph commands and their update handlers after the legend's own.
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     // The graph view's time-grouping commands reach the legend too; it ignores them.

@@ -12,6 +12,7 @@
 #include "VantrelQueryDefinition.h"
 #include "VirtualList.h"
 #include "WindowRouting.h"
+#include "WritableCatalogue.h"
 
 #include <cstdlib>
 #include <memory>
@@ -163,11 +164,10 @@ BOOL CFolderGraphSearchData::ShiftGraphID(int offset)
     const CString statement = ShiftStatement(m_entry.m_strReportCategory, m_entry.m_strGraphID, offset);
     if (statement.IsEmpty())
         return FALSE;
-    auto definition = std::make_unique<CVantrelQueryDefinition>("LOCAL_VANTREL_" + m_entry.m_strComponent, CString(),
-                                                                CString(), CString());
-    CODBCDataManager manager(definition.get(), GetOwnerWindow(), FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr,
-                             TRUE);
-    return manager.ExecuteSQLStatement(statement, FALSE);
+    // The catalogue is opened writable for this update alone; every other reader keeps it read-only.
+    IVantrelWindow* owner = GetOwnerWindow();
+    const CWritableCatalogue catalogue(owner ? owner->GetWindowHandle() : nullptr, m_entry.m_strComponent, "_GRAPHIDS");
+    return catalogue.Execute(statement, owner, false) ? TRUE : FALSE;
 }
 
 UINT CFolderGraphSearchData::GetMenuId()

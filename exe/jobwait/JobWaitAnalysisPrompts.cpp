@@ -74,7 +74,7 @@ namespace JobWaitAnalysisPrompts
 {
 CString UnaskedCallStackParameters(const CString& start, const CString& end)
 {
-    const CString levels = CVantrelPreferences::GetInt("CallLevelsDefault", 0) == 1 ? "50" : "17";
+    const CString levels = CVantrelPreferences::GetInt("CallLevelsDefault", 1) == 1 ? "50" : "17";
     const CString options =
         "NN" + CString::Formatted("%d", CVantrelPreferences::GetInt("KelvStackGrpDefault", 0)) + "NNN";
     return "'<<LIBRARYXYZ>>', '<<COLLECTION>>', " + levels + ", '" + options + "', '" + start + "', '" + end + "'";

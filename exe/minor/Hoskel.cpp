@@ -324,6 +324,10 @@ void CHoskel::WriteDetailRows()
 
 void CHoskel::WriteSnapshotRows(const CString& month)
 {
+    // A text that was to make the month's tables and was never taken hands that on to the next
+    // one: without the tables every later insert fails.
+    if (m_strPendingSummary.Find("CREATE TABLE ") == 0)
+        m_bTablesDue = true;
     m_strPendingSummary.Empty();
     m_strPendingDetail.Empty();
     const bool importing = m_hAutoImport.Get() != nullptr;
@@ -369,7 +373,11 @@ void CHoskel::WriteSnapshotRows(const CString& month)
     if (appended)
         m_strPendingSummary = m_strPendingSummary.Left(m_strPendingSummary.GetLength() - 2);
     else
+    {
+        if (m_strPendingSummary.Find("CREATE TABLE ") == 0)
+            m_bTablesDue = true;
         m_strPendingSummary.Empty();
+    }
     if (m_bSaveSnapshots)
     {
         const CString path = GetSnapshotFilePath();

@@ -115,9 +115,9 @@ void CVantrelUserDefinedQryPageSQL::Find(bool forward)
 
 BOOL CVantrelUserDefinedQryPageSQL::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
-        if (CWnd* focus = CWnd::GetFocus();
-            focus && focus->GetDlgCtrlID() == IDC_USER_SQL_FIND && focus->GetParent() == this)
+    // Enter in the find box (the key's own window, whether or not the sheet is active yet).
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && pMsg->hwnd)
+        if (CWnd* find = GetDlgItem(IDC_USER_SQL_FIND); find && pMsg->hwnd == find->GetSafeHwnd())
         {
             OnFindNext();
             return TRUE;

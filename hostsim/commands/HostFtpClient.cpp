@@ -3,6 +3,7 @@
 #include "AsciiText.h"
 #include "HostStore.h"
 
+#include <cstdlib>
 #include <curl/curl.h>
 
 #include <cctype>
@@ -96,9 +97,19 @@ std::string Resolve(HostStore& store, const std::string& name)
     return entry.empty() ? FtpTrimmed(name) : entry;
 }
 
-bool SetHostTableEntry(HostStore& store, const std::string& name, const std::string& address)
+bool SetHostTableEntry(HostStore& store, const std::string& name, const std::string& address, int ftpPort)
 {
-    return store.SetSystemValue(kHostTablePrefix + AsciiUpper(FtpTrimmed(name)), FtpTrimmed(address));
+    const std::string key = kHostTablePrefix + AsciiUpper(FtpTrimmed(name));
+    return store.SetSystemValue(key, FtpTrimmed(address)) &&
+           store.SetSystemValue(key + ":21", ftpPort > 0 ? std::to_string(ftpPort) : std::string());
+}
+
+int ResolvePort(HostStore& store, const std::string& name, int port)
+{
+    if (port != 21)
+        return port;
+    const int forwarded = std::atoi(store.SystemValue(kHostTablePrefix + AsciiUpper(FtpTrimmed(name)) + ":21").c_str());
+    return forwarded > 0 && forwarded <= 65535 ? forwarded : port;
 }
 
 bool SetTrustedCertificates(HostStore& store, const std::string& file)
@@ -161,7 +172,8 @@ HostFtpResult Put(HostStore& store, const HostFtpPut& put)
     const std::string address = Resolve(store, put.address);
     const std::string host = address.find(':') != std::string::npos ? "[" + address + "]" : address;
     const std::string url = std::string(put.security == HostFtpPut::Security::Implicit ? "ftps://" : "ftp://") +
-                            host + ":" + std::to_string(put.port) + UrlPath(curl.get(), put.remoteFile);
+                            host + ":" + std::to_string(ResolvePort(store, put.address, put.port)) +
+                            UrlPath(curl.get(), put.remoteFile);
     // Each script command goes on when it is refused: the log keeps the reply.
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> quotes(nullptr, &curl_slist_free_all);
     for (const std::string& command : put.commands)

@@ -40,7 +40,11 @@ namespace HostFtpClient
 // The address of a remote system's name: the host table's entry (control "hosttable"),
 // else the name as it stands for the resolver.
 std::string Resolve(HostStore& store, const std::string& name);
-bool SetHostTableEntry(HostStore& store, const std::string& name, const std::string& address);
+// With ftpPort, the simulated network serves the name's FTP port 21 on that port (a test's
+// server cannot listen on 21); 0 leaves port 21 as it is.
+bool SetHostTableEntry(HostStore& store, const std::string& name, const std::string& address, int ftpPort = 0);
+// The port a connection to the name's port reaches.
+int ResolvePort(HostStore& store, const std::string& name, int port);
 // A certificate file (PEM) the client trusts besides the system's; empty: the system's only.
 bool SetTrustedCertificates(HostStore& store, const std::string& file);
 

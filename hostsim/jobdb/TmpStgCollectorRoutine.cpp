@@ -21,14 +21,6 @@ namespace
 {
 constexpr const char* kRunFile = "QAZKMSYSTMPSTGRUNI";
 
-std::string Literal(const std::string& text)
-{
-    std::string quoted = "'";
-    for (const char c : text)
-        quoted += c == '\'' ? std::string("''") : std::string(1, c);
-    return quoted + "'";
-}
-
 // A whole number of digits only, within low..high; -1 otherwise.
 int ReadWhole(const std::string& text, int low, int high)
 {
@@ -110,10 +102,10 @@ bool JobDatabase::CollectTemporaryStorage(const NativeRoutine& routine, const Ho
                      " (INTNUM INTEGER, INTERVALTIME TIMESTAMP, SYSTMPSTGMB DECIMAL(15, 3))");
     if (!text.empty())
         for (const std::string& table : {jobsTable, systemTable})
-            create.push_back("LABEL ON TABLE " + library + "/" + table + " IS " + Literal(text.substr(0, 50)));
-    create.push_back("INSERT INTO " + library + "/" + kRunFile + " VALUES(" + Literal(collection) + ", " +
-                     Literal(Timestamp(start)) + ", " + std::to_string(intervals) + ", " + std::to_string(seconds) +
-                     ", " + Literal(user) + ")");
+            create.push_back("LABEL ON TABLE " + library + "/" + table + " IS " + jobdb::SqlText(text.substr(0, 50)));
+    create.push_back("INSERT INTO " + library + "/" + kRunFile + " VALUES(" + jobdb::SqlText(collection) + ", " +
+                     jobdb::SqlText(Timestamp(start)) + ", " + std::to_string(intervals) + ", " + std::to_string(seconds) +
+                     ", " + jobdb::SqlText(user) + ")");
     if (!inUnit(create))
         return false;
 
@@ -126,7 +118,7 @@ bool JobDatabase::CollectTemporaryStorage(const NativeRoutine& routine, const Ho
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         if (ended())
             break;
-        const std::string time = Literal(Timestamp(due));
+        const std::string time = jobdb::SqlText(Timestamp(due));
         // The host's temporary storage of each job as its work-management views report it.
         std::vector<std::string> rows;
         double total = 0;
@@ -138,7 +130,7 @@ bool JobDatabase::CollectTemporaryStorage(const NativeRoutine& routine, const Ho
             const double megabytes = 0;
             total += megabytes;
             rows.push_back("INSERT INTO " + library + "/" + jobsTable + " VALUES(" + std::to_string(interval) + ", " +
-                           time + ", " + Literal(jobdb::TrimmedBlanks(job.number) + "/" + jobdb::TrimmedBlanks(job.user) + "/" + name) + ", " +
+                           time + ", " + jobdb::SqlText(jobdb::TrimmedBlanks(job.number) + "/" + jobdb::TrimmedBlanks(job.user) + "/" + name) + ", " +
                            std::to_string(megabytes) + ")");
         }
         rows.push_back("INSERT INTO " + library + "/" + systemTable + " VALUES(" + std::to_string(interval) + ", " +

@@ -16,18 +16,6 @@
 
 namespace
 {
-std::string Quoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char ch : text)
-    {
-        quoted += ch;
-        if (ch == '\'')
-            quoted += '\'';
-    }
-    return quoted + "'";
-}
-
 std::string RightTrimmed(std::string text)
 {
     text.erase(text.find_last_not_of(' ') + 1);
@@ -78,7 +66,7 @@ bool JobDatabase::CreateTovkConfigTables(const NativeRoutine& routine, const Hos
             columns += (columns.empty() ? "" : ", ") + column + " VARCHAR(256)";
         const std::string name = library + "/" + table.prefix + collection;
         if (!run("CREATE TABLE " + name + " (" + columns + ")") ||
-            !run("COMMENT ON TABLE " + name + " IS " + Quoted(text)))
+            !run("COMMENT ON TABLE " + name + " IS " + jobdb::SqlText(text)))
             return false;
     }
     if (!HostCatalog::Find(m_db, "QUSRSYS", "TOVK_COLS", "") &&
@@ -86,8 +74,8 @@ bool JobDatabase::CreateTovkConfigTables(const NativeRoutine& routine, const Hos
         return false;
     const std::string stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
-    if (!run("INSERT INTO QUSRSYS/TOVK_COLS VALUES(" + Quoted(console) + ", " + Quoted(collection) + ", 0, " +
-             Quoted(stamp) + ")"))
+    if (!run("INSERT INTO QUSRSYS/TOVK_COLS VALUES(" + jobdb::SqlText(console) + ", " + jobdb::SqlText(collection) +
+             ", 0, " + jobdb::SqlText(stamp) + ")"))
         return false;
     reply.affectedRows = 0;
     return true;

@@ -22,14 +22,6 @@ namespace
 const char* const kTraceSummaryPrefix = "QAZKMGVS_";
 const char* const kIndexTable = "QAZKMGVX";
 
-std::string Literal(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("''") : std::string(1, c);
-    return quoted + "'";
-}
-
 wire::ErrorReply TraceRoutineFailure(const std::string& text)
 {
     return JobDatabase::HostError("38501", -443, "SQL0443", text);
@@ -93,7 +85,8 @@ bool JobDatabase::SummariseTraceCollection(const NativeRoutine& routine, const H
         std::vector<std::string> parts;
         while (libraries.Step())
             for (const HostMember& member : HostMembers::List(m_db, libraries.Text(0), "QAYPETIDX"))
-                parts.push_back("SELECT " + Literal(member.library) + " AS LIBNAME, " + Literal(member.name) +
+                parts.push_back("SELECT " + jobdb::SqlText(member.library) + " AS LIBNAME, " +
+                                jobdb::SqlText(member.name) +
                                 " AS COLNAME, COUNT(*) AS EVENTS, MIN(QTITSP) AS FIRSTEVT, MAX(QTITSP) AS LASTEVT "
                                 "FROM " +
                                 member.SqliteName());

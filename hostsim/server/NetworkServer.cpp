@@ -544,12 +544,16 @@ std::string NetworkServer::Control(const std::string& command)
     }
     if (verb == "hosttable")
     {
-        // "hosttable NAME ADDRESS": the host table's entry the FTP client resolves the name by.
+        // "hosttable NAME ADDRESS [PORT]": the host table's entry the FTP client resolves the
+        // name by; with PORT, the name's FTP port 21 is served there.
         std::string address;
+        int ftpPort = 0;
         words >> address;
-        if (argument.empty() || address.empty())
-            return "hosttable takes a name and an address";
-        return HostFtpClient::SetHostTableEntry(m_store, argument, address) ? "ok" : "entry not set";
+        if (!(words >> ftpPort))
+            ftpPort = 0;
+        if (argument.empty() || address.empty() || ftpPort < 0 || ftpPort > 65535)
+            return "hosttable takes a name, an address and a port for 21";
+        return HostFtpClient::SetHostTableEntry(m_store, argument, address, ftpPort) ? "ok" : "entry not set";
     }
     if (verb == "ftpcut")
     {

@@ -803,6 +803,32 @@ TEST_F(InstallWorkerSshTest, SupportToolsTravelByPscpWithThePeersKeyAndAreRestor
     Host("QSYS/DLTLIB QZGTOOLS");
 }
 
+// OpenSSH's scp by the user's key to a peer its known hosts hold: the copy goes over SFTP
+// into the host's IFS, which restores it.
+TEST_F(InstallWorkerSshTest, SupportToolsTravelByScpWithTheUsersKeyAndAreRestored)
+{
+    ASSERT_NE(s_server, nullptr);
+    QTemporaryDir client;
+    ASSERT_TRUE(client.isValid() && WriteScpClient(client.path(), *s_server, s_peerPort, true));
+    MakeSupportToolsImage();
+    m_settings->m_strTransferMethod = "SSH (SCP.exe)";
+    m_settings->m_strTransferPort = CString::Formatted("%d", static_cast<int>(s_peerPort));
+    m_settings->m_strPuttyDir = CString(client.path());
+    m_settings->m_strSSHKeyFile = CString(s_server->OpenSshUserKeyFile()) + ".pub";
+    RecordingStatusRows rows(m_sessions);
+    const RecordingStatusRows::Row row = RunRow("ZG", rows);
+    const QStringList lines = LogLines("ZG");
+    EXPECT_EQ(row.text, CString("Installed successfully")) << lines.join(QLatin1Char('\n')).toStdString();
+    const QStringList commands = Commands(lines);
+    const qsizetype removed = commands.indexOf(QStringLiteral("QSYS/QSH CMD('rm /QSYS.LIB/QZKMINSTZG.LIB/QZKMINSTZG.FILE')"));
+    const qsizetype restored = commands.indexOf(
+        QStringLiteral("QSYS/RSTLIB QZGTOOLS *SAVF SAVF(QZKMINSTZG/QZKMINSTZG) MBROPT(*ALL) ALWOBJDIF(*ALL)"));
+    EXPECT_GE(removed, 0) << commands.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(restored, removed);
+    EXPECT_TRUE(Exists("QZGTOOLS/QGETVER", "*DTAARA"));
+    Host("QSYS/DLTLIB QZGTOOLS");
+}
+
 // A host of the oldest release the install takes, and one of the release below it.
 class InstallWorkerReleaseTest : public InstallWorkerTest
 {

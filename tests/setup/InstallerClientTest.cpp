@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 #include "ClientDesktop.h"
+#include "InstalledUserState.h"
 #include "Registry.h"
 
 #include <QtCore/QDirIterator>
@@ -282,23 +283,7 @@ protected:
         for (const QStringList& call : calls)
             ASSERT_EQ(RunChild(tool, call).exitCode, 0) << call.join(QLatin1Char(' ')).toStdString();
     }
-    // Every file below this user's data and configuration folders but the registry store.
-    static std::vector<QString> UserFiles()
-    {
-        std::vector<QString> files;
-        for (const QString& root : {client_desktop::DataHome(), client_desktop::ConfigHome()})
-        {
-            QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-            while (it.hasNext())
-            {
-                const QString path = it.next();
-                if (!path.endsWith(QStringLiteral("registry.db")) && !path.contains(QStringLiteral("registry.db-")))
-                    files.push_back(path);
-            }
-        }
-        std::sort(files.begin(), files.end());
-        return files;
-    }
+    static std::vector<QString> UserFiles() { return InstalledUserFiles(); }
     static std::vector<CString> ProductKeys()
     {
         std::vector<CString> keys;
@@ -328,16 +313,8 @@ TEST_F(InstallerUninstallTest, TheEntriesStartTheProgramAndTheUninstallerTakesEv
 {
     // The image as install_image lays it out: the built workbench, its resource library
     // and catalogues, the uninstaller.
-    QDir().mkpath(m_dir.filePath(QStringLiteral("image/AppFiles")));
-    QDir().mkpath(m_dir.filePath(QStringLiteral("image/MRIFiles")));
+    ASSERT_TRUE(LayWorkbenchImage(m_dir.filePath(QStringLiteral("image"))));
     const QDir bin(QFileInfo(ProgramPath(QStringLiteral("Vantrel"))).path());
-    QStringList programs = {QStringLiteral("Vantrel"), QStringLiteral("VantrelUninstall")};
-    programs += bin.entryList({QStringLiteral("*.mdb")}, QDir::Files);
-    for (const QString& name : programs)
-        ASSERT_TRUE(QFile::copy(bin.filePath(name), m_dir.filePath(QStringLiteral("image/AppFiles/") + name)))
-            << name.toStdString();
-    ASSERT_TRUE(QFile::copy(bin.filePath(QStringLiteral("libVantrelMRI.so")),
-                            m_dir.filePath(QStringLiteral("image/MRIFiles/libVantrelMRI.so"))));
     // The client-access package put in place by its own installer, and the demo's system.
     const std::vector<QString> filesBeforeThePackage = UserFiles();
     const QString packageImage = m_dir.filePath(QStringLiteral("ferrolink"));

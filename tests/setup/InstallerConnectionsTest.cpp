@@ -48,6 +48,13 @@ protected:
         Next(host);
         ASSERT_EQ(ActiveTitle(host), "Connections");
     }
+    // The host's system, the user as given and its password in the page's fields.
+    static void TypeSignOn(CWnd& page, const HostSimFixture& host, const QString& user)
+    {
+        Type(page, IDC_SERVER_SYSTEM, host.Settings().systemName);
+        Type(page, IDC_SERVER_USER, user);
+        Type(page, IDC_SERVER_PASSWORD, QString::fromStdString(host.Password()));
+    }
     static std::vector<CString> Rows(CInstallWizardSheetDlg& host)
     {
         return dynamic_cast<CInstallServerInfoPage*>(Active(host))->Systems();
@@ -172,9 +179,7 @@ TEST_F(InstallerConnectionsHostTest, EveryHostIsSignedOnToAndCheckedBeforeTheWiz
                   ToConnections(host);
                   CWnd& page = *Active(host);
                   CVantrelWizData& data = *host.GetSheet()->GetWizData();
-                  Type(page, IDC_SERVER_SYSTEM, CString(s_host->Settings().systemName).Q());
-                  Type(page, IDC_SERVER_USER, QString::fromStdString(s_host->User()).toLower());
-                  Type(page, IDC_SERVER_PASSWORD, QString::fromStdString(s_host->Password()));
+                  TypeSignOn(page, *s_host, QString::fromStdString(s_host->User()).toLower());
                   const CString prefix = System() + " (0) - ";
                   Next(host);
                   // Every check passed: without the advanced options the whole catalogue
@@ -219,6 +224,47 @@ TEST_F(InstallerConnectionsHostTest, EveryHostIsSignedOnToAndCheckedBeforeTheWiz
                       << host.GetMessageText().ToStdString();
                   EXPECT_EQ(ActiveTitle(host), "Connections");
                   EXPECT_TRUE(data.m_vecComponents.empty());
+              });
+}
+} // namespace
+
+namespace
+{
+// A host of a release no image of the catalogue is for.
+class InstallerConnectionsOldHostTest : public WithSuiteHost<InstallerConnectionsTest>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        // A name of its own: the release another suite's host of the default name left
+        // cached is not this host's.
+        options.systemName = QStringLiteral("oldrelhost");
+        options.release = QStringLiteral("V7R1M0");
+        StartSuiteHost(s_host, options);
+    }
+};
+
+TEST_F(InstallerConnectionsOldHostTest, AReleaseWithoutItsImageIsNamedAndWithItTheChecksPass)
+{
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    RunWizard(dialog,
+              [&](CInstallWizardSheetDlg& host)
+              {
+                  ToConnections(host);
+                  CWnd& page = *Active(host);
+                  CVantrelWizData& data = *host.GetSheet()->GetWizData();
+                  TypeSignOn(page, *s_host, QString::fromStdString(s_host->User()));
+                  Next(host);
+                  EXPECT_EQ(host.GetMessageText().Find("The server version of Vantrel for 710 is not available in this "
+                                                       "install image."),
+                            0)
+                      << host.GetMessageText().ToStdString();
+                  EXPECT_EQ(ActiveTitle(host), "Connections");
+                  EXPECT_TRUE(data.m_vecComponents.empty());
+                  data.m_vecAvailableImages.push_back("710VK250612");
+                  Next(host);
+                  EXPECT_EQ(ActiveTitle(host), "Transfer Options") << host.GetMessageText().ToStdString();
               });
 }
 } // namespace

@@ -605,6 +605,32 @@ TEST_F(InstallerDataManagerTest, AFirstWindowSetsTheRecordCountByWhatCameBack)
     }
 }
 
+// A CALL's count is not asked of the host: with the count unknown, a first window of 200 rows
+// sets it to the rows that came when fewer came, else to 10000.
+TEST_F(InstallerDataManagerTest, ACallsFirstWindowSetsAnUnknownRecordCountByWhatCameBack)
+{
+    {
+        CODBCDataManager filler("simhost", nullptr, FALSE);
+        ASSERT_TRUE(filler.CreateConnectionHandles(FALSE));
+        FillHostTable(filler, "QGPL/KELWCA", 50);
+        FillHostTable(filler, "QGPL/KELWCB", 450);
+    }
+    const std::pair<const char*, long> cases[] = {{"QGPL/KELWCA", 50}, {"QGPL/KELWCB", 10000}};
+    for (const auto& [table, count] : cases)
+    {
+        CODBCDataManager manager("simhost", nullptr, FALSE);
+        ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+        manager.SetExplicitRowsetSize(200);
+        s_host->Control("counter reset");
+        manager.OpenSQLStatement("CALL QZKMGUI/QZKMRUNSQ2('SELECT NAME FROM " + CString(table) + " ORDER BY CODE')");
+        ASSERT_FALSE(manager.IsInError()) << manager.GetLastErrorText().ToStdString();
+        EXPECT_EQ(Statements().find("count(*)"), std::string::npos) << "a CALL is not counted first";
+        manager.PrepareCache(0, 200);
+        EXPECT_EQ(manager.GetRecordCount(), count) << table;
+        EXPECT_EQ(manager.GetCachedRowCount(), std::min<long>(count, 200)) << table;
+    }
+}
+
 TEST_F(InstallerDataManagerTest, AnIdleConnectionIsMadeAgainBeforeTheNextFetch)
 {
     ReconnectSessions reconnect;

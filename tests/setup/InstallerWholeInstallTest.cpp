@@ -7,19 +7,26 @@
 #include "HostApiFrame.h"
 #include "InstallStatusDlg.h"
 #include "InstallThreadWorker.h"
+#include "InstalledUserState.h"
 #include "InstallerHostSignOn.h"
 #include "ChildProcess.h"
+#include "ClientDesktop.h"
 #include "InstallerPagesFixture.h"
 #include "ListCtrlView.h"
+#include "InstallerTestFiles.h"
+#include "WinInet.h"
+#include "LoopbackPorts.h"
 #include "OdbcApi.h"
 #include "PumpUntil.h"
 #include "SetupLauncherApp.h"
+#include "SignonCache.h"
 #include "UserFolders.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelSetupApp.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -352,46 +359,67 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The server images as the simulator makes them, the wizard set to take them from a
+    // folder; "" when they cannot be made.
+    QString MakeImages()
+    {
+        const QString images = m_dir.filePath("images");
+        QProcess maker;
+        maker.start(QCoreApplication::applicationDirPath() + "/halvos-sim", {"--make-install-images", images});
+        if (!maker.waitForFinished(60000) || maker.exitCode() != 0)
+            return QString();
+        m_commandLine.m_nInstallFrom = 2;
+        return images;
+    }
+    // Welcome (the images' folder, the support tools when asked), the agreements, Options and
+    // Connections with the systems and the first host's user and password, by clicks.
+    static void ToTransferOptions(CInstallWizardSheetDlg& host, const QString& images,
+                                  const std::vector<const HostSimFixture*>& hosts, bool supportTools)
+    {
+        ASSERT_EQ(ActiveTitle(host), "Welcome");
+        Type(*Active(host), IDC_WELCOME_PATH, images);
+        if (supportTools)
+            Click(*Active(host), IDC_WELCOME_SUPPORT_TOOLS);
+        Click(*Active(host), IDC_WELCOME_RELOAD);
+        Next(host);
+        AcceptAll(host);
+        Next(host);
+        ASSERT_EQ(ActiveTitle(host), "Options");
+        Next(host);
+        CWnd& connections = *Active(host);
+        for (const HostSimFixture* each : hosts)
+        {
+            Type(connections, IDC_SERVER_SYSTEM, each->Settings().systemName);
+            Click(connections, IDC_SERVER_ADD);
+        }
+        Type(connections, IDC_SERVER_USER, QString::fromStdString(hosts.front()->User()));
+        Type(connections, IDC_SERVER_PASSWORD, QString::fromStdString(hosts.front()->Password()));
+        Next(host);
+        ASSERT_EQ(ActiveTitle(host), "Transfer Options") << host.GetMessageText().ToStdString();
+    }
+
     using RunEnd = std::function<void(CInstallStatusDlg&)>;
     // Makes the images, walks every page by clicks with the systems added to the list, clicks
     // Finish and, once the run has ended, reads the status rows, calls atEnd and clicks Exit.
     void InstallByClicks(const std::vector<const HostSimFixture*>& hosts, std::vector<Row>& rows, bool& runEnded,
-                         const RunEnd& atEnd, const QString& threads = QString(), const CString& method = CString())
+                         const RunEnd& atEnd, const QString& threads = QString(), const CString& method = CString(),
+                         const QString& imageFolder = QString())
     {
         // Each system trusts its own host's certificate.
         for (const HostSimFixture* each : hosts)
             CVantrelPreferences::SetConnectionString(SystemOf(*each), "SSLTrustedCertificates",
                                                      CString(each->FtpCertificateFile()));
-        const QString images = m_dir.filePath("images");
-        QProcess maker;
-        maker.start(QCoreApplication::applicationDirPath() + "/halvos-sim", {"--make-install-images", images});
-        ASSERT_TRUE(maker.waitForFinished(60000));
-        ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
-        m_commandLine.m_nInstallFrom = 2;
+        const QString images = MakeImages();
+        ASSERT_FALSE(images.isEmpty());
         CInstallWizardSheetDlg dialog(&m_commandLine);
         RunWizard(dialog,
                   [&](CInstallWizardSheetDlg& host)
                   {
-                      ASSERT_EQ(ActiveTitle(host), "Welcome");
-                      Type(*Active(host), IDC_WELCOME_PATH, images);
-                      // The support tools too, beside the default components.
-                      Click(*Active(host), IDC_WELCOME_SUPPORT_TOOLS);
-                      Click(*Active(host), IDC_WELCOME_RELOAD);
-                      Next(host);
-                      AcceptAll(host);
-                      Next(host);
-                      ASSERT_EQ(ActiveTitle(host), "Options");
-                      Next(host);
-                      CWnd& connections = *Active(host);
-                      for (const HostSimFixture* each : hosts)
-                      {
-                          Type(connections, IDC_SERVER_SYSTEM, each->Settings().systemName);
-                          Click(connections, IDC_SERVER_ADD);
-                      }
-                      Type(connections, IDC_SERVER_USER, QString::fromStdString(hosts.front()->User()));
-                      Type(connections, IDC_SERVER_PASSWORD, QString::fromStdString(hosts.front()->Password()));
-                      Next(host);
-                      ASSERT_EQ(ActiveTitle(host), "Transfer Options") << host.GetMessageText().ToStdString();
+                      // The installer's own folder, the image it was started from.
+                      if (!imageFolder.isEmpty())
+                          host.GetSheet()->m_strImageFolder = CString(imageFolder) + "/";
+                      ToTransferOptions(host, images, hosts, true);
+                      ASSERT_FALSE(HasFatalFailure());
                       if (!method.IsEmpty())
                           ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, method);
                       auto* port = static_cast<QComboBox*>(Control(*Active(host), IDC_FTP_PORT));
@@ -600,10 +628,86 @@ TEST_F(InstallerWholeInstallTest, TwoSystemsByClicksEachHostTakesItsOwnTransfers
     ExpectUninstallLeavesTheHostFresh(*s_second, fresh[1]);
 }
 
+// The Transfer Options page's connection check by real clicks: by each method the image's
+// test save file reaches QGPL/FTPTEST on the first host and the wizard goes on; a server
+// that does not answer keeps the page with the method's text and the transfer's output.
+TEST_F(InstallerWholeInstallTest, TheTransferCheckSendsTheTestFileToTheFirstHostByEachMethod)
+{
+    const QByteArray savf("the image's test save file");
+    const ProgramFolderFile test("FTPTEST.SAVF", savf);
+    const ProgramFolderFile sums("SHA256SUMS",
+                                 QCryptographicHash::hash(savf, QCryptographicHash::Sha256).toHex() + " *FTPTEST.SAVF\n");
+    CVantrelPreferences::SetConnectionString(System(), "SSLTrustedCertificates", CString(s_host->FtpCertificateFile()));
+    const QString images = MakeImages();
+    ASSERT_FALSE(images.isEmpty());
+    // The stream as the route wrote it: WinInet's name ends ".savf", the helper's ".SAVF".
+    const QString library = s_host->IfsDirectory() + "/QSYS.LIB/QGPL.LIB/";
+    const auto testFile = [&]
+    { return ReadFileBytes(library + "FTPTEST.SAVF") + ReadFileBytes(library + "FTPTEST.savf"); };
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    RunWizard(dialog,
+              [&](CInstallWizardSheetDlg& host)
+              {
+                  ToTransferOptions(host, images, {s_host}, false);
+                  ASSERT_FALSE(HasFatalFailure());
+                  auto* check = qobject_cast<QAbstractButton*>(Control(*Active(host), IDC_FTP_CHECK_CONNECTION));
+                  ASSERT_TRUE(check && check->isChecked());
+                  const auto typePort = [&](int port)
+                  {
+                      auto* combo = static_cast<QComboBox*>(Control(*Active(host), IDC_FTP_PORT));
+                      ASSERT_TRUE(combo && combo->lineEdit());
+                      TypeInto(combo->lineEdit(), QString::number(port));
+                  };
+                  const bool activeRefused = !platform::inet::IsActiveSecureFtpAvailable();
+                  for (const char* method : {"WININET (unsecure)", "SSL (passive)", "SSL (active)"})
+                  {
+                      SCOPED_TRACE(method);
+                      ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, method);
+                      typePort(s_host->FtpPort());
+                      Ran(*s_host, "QSYS/CRTSAVF FILE(QGPL/FTPTEST)");
+                      QFile::remove(library + "FTPTEST.SAVF");
+                      QFile::remove(library + "FTPTEST.savf");
+                      Next(host);
+                      if (QString(method) == "SSL (active)" && activeRefused)
+                      {
+                          EXPECT_EQ(ActiveTitle(host), "Transfer Options");
+                          const CString failed = "SSL (active) verification to " + System() + " failed. ";
+                          EXPECT_EQ(host.GetMessageText().Left(failed.GetLength()), failed)
+                              << host.GetMessageText().ToStdString();
+                          EXPECT_NE(host.GetMessageText().Find("Active data connections over TLS are not available"),
+                                    -1)
+                              << host.GetMessageText().ToStdString();
+                          EXPECT_TRUE(testFile().isEmpty());
+                          continue;
+                      }
+                      ASSERT_EQ(ActiveTitle(host), "Client Options") << host.GetMessageText().ToStdString();
+                      EXPECT_EQ(testFile(), savf);
+                      EXPECT_TRUE(Exists(*s_host, "QGPL/FTPTEST", "*FILE"));
+                      Back(host);
+                      ASSERT_EQ(ActiveTitle(host), "Transfer Options");
+                  }
+                  // Nothing answers on the port: the page stays with the method's text.
+                  ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, "WININET (unsecure)");
+                  typePort(FreeLoopbackPort());
+                  Next(host);
+                  EXPECT_EQ(ActiveTitle(host), "Transfer Options");
+                  const CString failed = "WININET (unsecure) verification to " + System() + " failed.";
+                  EXPECT_EQ(host.GetMessageText().Left(failed.GetLength()), failed)
+                      << host.GetMessageText().ToStdString();
+              });
+    Ran(*s_host, "QSYS/DLTF FILE(QGPL/FTPTEST)");
+}
+
 // The whole install from the launcher: KelvSetup's checks of this PC (its packages, the
 // client-access package from its image on Yes), then the installer it starts, here in this
-// process so that the wizard's windows take real clicks, from Welcome to Finish.
-TEST_F(InstallerWholeInstallTest, TheLauncherChecksThePcAndItsInstallerRunsToTheEnd)
+// process so that the wizard's windows take real clicks, from Welcome to Finish. A suite of
+// its own, so a process of its own: this user's folders and registry store hold no earlier
+// case's install.
+class InstallerLauncherInstallTest : public InstallerWholeInstallTest
+{
+};
+
+TEST_F(InstallerLauncherInstallTest, TheLauncherChecksThePcAndItsInstallerRunsToTheEnd)
 {
     const QString image = m_dir.filePath("kelv");
     ASSERT_TRUE(QDir().mkpath(image + "/Ferrolink"));
@@ -614,6 +718,26 @@ TEST_F(InstallerWholeInstallTest, TheLauncherChecksThePcAndItsInstallerRunsToThe
     const QStringList fresh[] = {HostObjects(*s_host), HostObjects(*s_second)};
     // No client-access package on this PC yet.
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, CSetuplauncherApp::kClientAccessKey);
+    ASSERT_TRUE(LayWorkbenchImage(image));
+    // The systems with their FTP ports and certificates, as scripts/install sets them before
+    // the launcher; none of the product's own settings yet (the one the fixture wrote holds
+    // the default).
+    for (const HostSimFixture* each : {s_host, s_second})
+    {
+        CVantrelPreferences::SetConnectionString(SystemOf(*each), "SSLTrustedCertificates",
+                                                 CString(each->FtpCertificateFile()));
+        CVantrelPreferences::SetConnectionString(SystemOf(*each), "FTPPort",
+                                                 CString::Formatted("%d", int(each->FtpPort())), FALSE);
+    }
+    HKEY settings = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\General Settings", 0,
+                            KEY_SET_VALUE, &settings),
+              ERROR_SUCCESS);
+    RegDeleteValueA(settings, "VerifyConnections");
+    RegCloseKey(settings);
+    CVantrelPreferences::ClearCaches();
+    const std::vector<QString> filesBefore = InstalledUserFiles();
+    const QStringList registryBefore = RegistryStoreLines();
     // Each launcher box is read and answered Yes with a real click.
     QStringList boxes;
     QTimer answerer;
@@ -639,7 +763,7 @@ TEST_F(InstallerWholeInstallTest, TheLauncherChecksThePcAndItsInstallerRunsToThe
             answerer.stop();
             // The installer reads the client-access package the launcher put in place afresh.
             CVantrelPreferences::ClearCaches();
-            InstallByClicks({s_host, s_second}, rows, runEnded, {});
+            InstallByClicks({s_host, s_second}, rows, runEnded, {}, QString(), CString(), image);
         });
     {
         CSetuplauncherApp launcher;
@@ -654,13 +778,71 @@ TEST_F(InstallerWholeInstallTest, TheLauncherChecksThePcAndItsInstallerRunsToThe
     EXPECT_TRUE(QFile::exists(package + "/libfklodbc.so"));
     ASSERT_TRUE(runEnded);
     ExpectRowsInstalled(rows, {s_host, s_second});
+    // The installer's sign-on of each host is in the client-access package's shared cache.
+    for (const HostSimFixture* each : {s_host, s_second})
+    {
+        std::string cached;
+        EXPECT_TRUE(fklSignonCacheGetPassword(SystemOf(*each).ToStdString(), each->User(), cached) &&
+                    cached == each->Password())
+            << SystemOf(*each).ToStdString();
+    }
+    // The installed workbench started from its entry, as the menu starts it, with the
+    // sign-on's password file as scripts/install passes it: its checks pass on each host.
+    QFile entry(client_desktop::DataHome() + "/applications/" + client_desktop::kEntryName);
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    QString exec;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split('\n'))
+        if (line.startsWith("Exec="))
+            exec = line.mid(5);
+    const QStringList arguments = client_desktop::SplitExecLine(exec);
+    ASSERT_EQ(arguments.size(), 5) << exec.toStdString();
+    for (const HostSimFixture* each : {s_host, s_second})
+    {
+        const QString passwordFile = m_dir.filePath("signon-password");
+        QFile secret(passwordFile);
+        ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+        secret.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        secret.write(QByteArray::fromStdString(each->Password()) + '\n');
+        secret.close();
+        QProcess workbench;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        workbench.setProcessEnvironment(environment);
+        workbench.start(arguments[0], arguments.mid(1, 3) + QStringList{"--system", SystemOf(*each).Q(),
+                                                                        "--password-file", passwordFile});
+        ASSERT_TRUE(workbench.waitForFinished(120000));
+        const QString checks = QString::fromUtf8(workbench.readAllStandardOutput());
+        EXPECT_EQ(workbench.exitCode(), 0) << checks.toStdString() << workbench.readAllStandardError().toStdString();
+        for (const char* check : {"Sign-on: OK ", "ODBC connection 0 server job: OK ", "File transfer: OK "})
+            EXPECT_TRUE(checks.contains(QLatin1String(check))) << check << "\n" << checks.toStdString();
+    }
+    // The installed workbench's uninstall, then the package's own removal, leave this
+    // user's folders and registry store as they were before the launcher ran.
+    const ChildResult uninstalled = RunChild(m_dir.filePath("client/VantrelUninstall"), {QStringLiteral("-y")});
+    EXPECT_EQ(uninstalled.exitCode, 0) << uninstalled.out.toStdString() << uninstalled.err.toStdString();
+    EXPECT_EQ(RunChild(package + "/fklinstall", {QStringLiteral("--remove")}).exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(package));
+    // This user's data-protection key is the platform's, as a Windows user's own key is.
+    QStringList filesChanged = ChangedLines(filesBefore, InstalledUserFiles());
+    filesChanged.removeIf([](const QString& line) { return line.endsWith("/KVD/protect.key"); });
+    EXPECT_TRUE(filesChanged.isEmpty()) << filesChanged.join('\n').toStdString();
+    // The systems' entries in the client-access configuration are the user's: a sign-on
+    // keeps its user id there and the workbench its host's release.
+    QStringList keysChanged = ChangedLines(registryBefore, RegistryStoreLines());
+    keysChanged.removeIf(
+        [](const QString& line)
+        {
+            return line.startsWith("+ HKCU\\Software\\KVD\\Ferrolink Express\\CurrentVersion\\Environments\\Halvos "
+                                   "Connections\\") &&
+                   (line.contains("\\Communication\\User ID=") ||
+                    line.contains("\\Communication\\Version Release Level="));
+        });
+    EXPECT_TRUE(keysChanged.isEmpty()) << keysChanged.join('\n').toStdString();
+    SetClientAccessProduct("4163-RW5");
     ExpectInstalled(*s_host);
     ExpectInstalled(*s_second);
     ExpectUninstallLeavesTheHostFresh(*s_host, fresh[0]);
     ExpectUninstallLeavesTheHostFresh(*s_second, fresh[1]);
-    // The package goes with its own removal; the fixture's registration comes back.
-    EXPECT_EQ(RunChild(package + "/fklinstall", {QStringLiteral("--remove")}).exitCode, 0);
-    EXPECT_FALSE(QFileInfo::exists(package));
-    SetClientAccessProduct("4163-RW5");
 }
 } // namespace

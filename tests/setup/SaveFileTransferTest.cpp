@@ -344,6 +344,42 @@ TEST_F(SaveFileTransferSshTest, ScpToAServerWhoseHostKeyIsNotKnownFailsWithTheSs
     EXPECT_EQ(result.caption, CString("SSH connection failed"));
 }
 
+// OpenSSH's scp by the user's key, the peer's host key known or not: a known one carries
+// the save file over SFTP to its library's ".FILE" path, an unknown one moves nothing.
+TEST_F(SaveFileTransferSshTest, ScpByTheUsersKeyCarriesTheSaveFileOnlyToAKnownPeer)
+{
+    const QString library = s_root->filePath(QStringLiteral("ifs/QSYS.LIB/QZKMINSTBA.LIB"));
+    ASSERT_TRUE(QDir().mkpath(library));
+    const QString arrived = library + QStringLiteral("/QZKMINSTBA.FILE");
+    for (const bool known : {false, true})
+    {
+        SCOPED_TRACE(known ? "known peer" : "unknown peer");
+        QFile::remove(arrived);
+        ASSERT_TRUE(WriteScpClient(m_dir.path(), *s_server, s_peerPort, known));
+        m_request.method = "SSH (SCP.exe)";
+        m_request.portText = CString::Formatted("%d", static_cast<int>(s_peerPort));
+        m_request.puttyDir = CString(m_dir.path());
+        m_request.sshKeyFile = CString(s_server->OpenSshUserKeyFile()) + ".pub";
+        CString removed;
+        m_request.runHostCommand = [&removed](const CString& command) { removed = command; };
+        const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
+        EXPECT_EQ(removed, CString("QSH CMD('rm /QSYS.LIB/QZKMINSTBA.LIB/QZKMINSTBA.FILE')"));
+        QFile file(arrived);
+        if (known)
+        {
+            EXPECT_TRUE(result.ok) << result.text.ToStdString();
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << result.text.ToStdString();
+            EXPECT_EQ(file.readAll(), QByteArray("bytes"));
+        }
+        else
+        {
+            EXPECT_FALSE(result.ok);
+            EXPECT_NE(result.text.Find("Host key verification failed."), -1) << result.text.ToStdString();
+            EXPECT_FALSE(file.exists());
+        }
+    }
+}
+
 TEST_F(SaveFileTransferSshTest, PscpByPasswordKeepsItOffTheCommandLineAndFailsWithThePeersRefusal)
 {
     m_request.method = "SSH (PSCP.exe)";

@@ -3,7 +3,11 @@
  * certificate and starts listening, the server is rooted at $VANTREL_FTP_ROOT. The
  * files it opens later from outside that root ($VANTREL_FTP_KEEP, separated by ":")
  * are opened before, and the account lookup of the anonymous session is answered
- * here, since the root holds no password file. */
+ * here, since the root holds no password file.
+ * Preloaded into OpenSSH's sftp-server, which never listens, it roots the server at
+ * $VANTREL_SFTP_ROOT on its one account lookup, made once its standard files are set
+ * up and before it reads its first request; a server that cannot be rooted finds no
+ * account and ends. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -127,4 +131,26 @@ struct passwd* getpwnam(const char* name)
     entry.pw_dir = folder;
     entry.pw_shell = shell;
     return &entry;
+}
+
+/* Only the rooted sftp-server is answered here; any other caller asks the system. */
+struct passwd* getpwuid(uid_t uid)
+{
+    static struct passwd* (*real)(uid_t);
+    static int rooted;
+    if (!real)
+        real = (struct passwd * (*)(uid_t)) dlsym(RTLD_NEXT, "getpwuid");
+    const char* root = getenv("VANTREL_SFTP_ROOT");
+    if (!rooted && root && *root)
+    {
+        if (chroot(root) != 0 || chdir("/") != 0)
+            return NULL;
+        unsetenv("VANTREL_SFTP_ROOT");
+        rooted = 1;
+    }
+    if (!rooted)
+        return real(uid);
+    struct passwd* entry = getpwnam("sftp");
+    entry->pw_uid = uid;
+    return entry;
 }

@@ -50,6 +50,17 @@ QString SshServerFixture::UserKeyFile() const
     return m_work ? WorkFile("user.ppk") : QString();
 }
 
+QString SshServerFixture::OpenSshUserKeyFile() const
+{
+    return m_work ? WorkFile("user") : QString();
+}
+
+QByteArray SshServerFixture::HostPublicKey() const
+{
+    QFile key(m_work ? WorkFile("host.pub") : QString());
+    return m_work && key.open(QIODevice::ReadOnly) ? key.readAll() : QByteArray();
+}
+
 QByteArray SshServerFixture::UserPublicKey() const
 {
     QFile key(m_work ? WorkFile("user.pub") : QString());

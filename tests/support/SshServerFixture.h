@@ -35,8 +35,12 @@ public:
     uint16_t Port() const { return m_port; }
     static QString User();
     QString HostKeyFingerprint() const { return m_fingerprint; }
+    // The host's public key, one known_hosts key ("type key comment").
+    QByteArray HostPublicKey() const;
     // The user's private key in PuTTY's format.
     QString UserKeyFile() const;
+    // The same key in OpenSSH's format; its public half is this path with ".pub".
+    QString OpenSshUserKeyFile() const;
     // The user's public key, one authorized_keys line.
     QByteArray UserPublicKey() const;
     // Whether the user's key signs on; sshd reads the file for every connection.

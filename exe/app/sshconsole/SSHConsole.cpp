@@ -306,64 +306,25 @@ int main(int argc, char** argv)
     if (!ReadScript(inputPath, texts))
         return kInputUnreadable;
 
-    std::vector<std::string> arguments = {"plink", "-ssh", "-batch", "-noagent", "-T", "-l", user};
-    if (!port.empty())
-        arguments.insert(arguments.end(), {"-P", port});
-    arguments.insert(arguments.end(), {"-hostkey", hostKey});
-    if (!keyFile.empty())
-        arguments.insert(arguments.end(), {"-i", keyFile});
-    if (!password.empty())
-        arguments.insert(arguments.end(), {"-pwfile", "/dev/fd/" + std::to_string(kPasswordDescriptor)});
     // The host is plink's last argument: a name that starts with "-" was refused above.
-    arguments.push_back(host);
-
-    int passwordPipe[2];
-    int inputPipe[2];
-    int outputPipe[2];
-    int errorPipe[2];
-    if (pipe(passwordPipe) != 0 || pipe(inputPipe) != 0 || pipe(outputPipe) != 0 || pipe(errorPipe) != 0)
-    {
-        Log(std::string("pipe failed: ") + std::strerror(errno));
-        return kFailed;
-    }
+    std::vector<std::string> arguments =
+        helpertool::PlinkArguments(user, host, port, hostKey, keyFile, !password.empty(), kPasswordDescriptor);
     signal(SIGPIPE, SIG_IGN);
     Session session;
-    session.child = fork();
-    if (session.child < 0)
+    helpertool::PlinkChild plink;
+    std::string failure;
+    if (!helpertool::StartPlink(std::move(arguments), true, kPasswordDescriptor, plink, failure))
     {
-        Log(std::string("fork failed: ") + std::strerror(errno));
+        Log(failure);
         return kFailed;
     }
-    if (session.child == 0)
-    {
-        // plink goes with the console, however the console ends.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        dup2(inputPipe[0], STDIN_FILENO);
-        dup2(outputPipe[1], STDOUT_FILENO);
-        dup2(errorPipe[1], STDERR_FILENO);
-        dup2(passwordPipe[0], kPasswordDescriptor);
-        for (const int descriptor : {passwordPipe[0], passwordPipe[1], inputPipe[0], inputPipe[1], outputPipe[0],
-                                     outputPipe[1], errorPipe[0], errorPipe[1]})
-            if (descriptor != kPasswordDescriptor && descriptor > STDERR_FILENO)
-                close(descriptor);
-        std::vector<char*> argumentList;
-        for (std::string& argument : arguments)
-            argumentList.push_back(argument.data());
-        argumentList.push_back(nullptr);
-        execvp("plink", argumentList.data());
-        std::fprintf(stderr, "plink cannot be started: %s\n", std::strerror(errno));
-        _exit(127);
-    }
-    close(passwordPipe[0]);
-    close(inputPipe[0]);
-    close(outputPipe[1]);
-    close(errorPipe[1]);
-    session.input = inputPipe[1];
-    session.output = outputPipe[0];
-    session.errors = errorPipe[0];
+    session.child = plink.pid;
+    session.input = plink.input;
+    session.output = plink.output;
+    session.errors = plink.errors;
     Log("plink started");
-    WriteAll(passwordPipe[1], password + "\n");
-    close(passwordPipe[1]);
+    WriteAll(plink.password, password + "\n");
+    close(plink.password);
     password.assign(password.size(), '\0');
 
     // Connected once the shell echoes the first marker.

@@ -11,8 +11,8 @@
 // could be opened, 5 the removal failed, 6 the addition failed.
 #include "HelperToolSupport.h"
 
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -98,49 +98,15 @@ int ConnectionFailure(const std::string& errors)
 using helpertool::WriteAll;
 
 // Runs plink with the remote command; its exit status, its output and errors collected.
-int RunPlink(std::vector<std::string> arguments, const std::string& password, std::string& output,
-             std::string& errors)
+int RunPlink(std::vector<std::string> arguments, const std::string& password, std::string& output, std::string& errors)
 {
-    int passwordPipe[2];
-    int outputPipe[2];
-    int errorPipe[2];
-    if (pipe(passwordPipe) != 0 || pipe(outputPipe) != 0 || pipe(errorPipe) != 0)
-    {
-        errors = std::string("pipe failed: ") + std::strerror(errno);
+    helpertool::PlinkChild plink;
+    if (!helpertool::StartPlink(std::move(arguments), false, kPasswordDescriptor, plink, errors))
         return -1;
-    }
-    const pid_t child = fork();
-    if (child < 0)
-    {
-        errors = std::string("fork failed: ") + std::strerror(errno);
-        return -1;
-    }
-    if (child == 0)
-    {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        const int none = open("/dev/null", O_RDONLY);
-        dup2(none, STDIN_FILENO);
-        dup2(outputPipe[1], STDOUT_FILENO);
-        dup2(errorPipe[1], STDERR_FILENO);
-        dup2(passwordPipe[0], kPasswordDescriptor);
-        for (const int descriptor : {none, passwordPipe[0], passwordPipe[1], outputPipe[0], outputPipe[1],
-                                     errorPipe[0], errorPipe[1]})
-            if (descriptor != kPasswordDescriptor && descriptor > STDERR_FILENO)
-                close(descriptor);
-        std::vector<char*> list;
-        for (std::string& argument : arguments)
-            list.push_back(argument.data());
-        list.push_back(nullptr);
-        execvp("plink", list.data());
-        std::fprintf(stderr, "plink cannot be started: %s\n", std::strerror(errno));
-        _exit(127);
-    }
-    close(passwordPipe[0]);
-    close(outputPipe[1]);
-    close(errorPipe[1]);
-    WriteAll(passwordPipe[1], password + "\n");
-    close(passwordPipe[1]);
-    pollfd watched[2] = {{outputPipe[0], POLLIN, 0}, {errorPipe[0], POLLIN, 0}};
+    const pid_t child = plink.pid;
+    WriteAll(plink.password, password + "\n");
+    close(plink.password);
+    pollfd watched[2] = {{plink.output, POLLIN, 0}, {plink.errors, POLLIN, 0}};
     int open = 2;
     while (open > 0)
     {
@@ -199,9 +165,10 @@ int main(int argc, char** argv)
         if (positional.empty() && index + 1 < argc &&
             (argument == "-P" || argument == "-hostkey" || argument == "-address" || argument == "-i"))
         {
-            std::string& value = argument == "-P" ? port : argument == "-hostkey" ? hostKey
-                                                     : argument == "-address"    ? address
-                                                                                 : keyFile;
+            std::string& value = argument == "-P"         ? port
+                                 : argument == "-hostkey" ? hostKey
+                                 : argument == "-address" ? address
+                                                          : keyFile;
             value = argv[++index];
         }
         else
@@ -239,15 +206,8 @@ int main(int argc, char** argv)
         Log("no host key is pinned for " + manager + ": set its SSHHostKey connection value");
         return kUnreachable;
     }
-    std::vector<std::string> base = {"plink", "-ssh", "-batch", "-noagent", "-T", "-l", user};
-    if (!port.empty())
-        base.insert(base.end(), {"-P", port});
-    base.insert(base.end(), {"-hostkey", hostKey});
-    if (!keyFile.empty())
-        base.insert(base.end(), {"-i", keyFile});
-    if (!password.empty())
-        base.insert(base.end(), {"-pwfile", "/dev/fd/" + std::to_string(kPasswordDescriptor)});
-    base.push_back(host);
+    const std::vector<std::string> base =
+        helpertool::PlinkArguments(user, host, port, hostKey, keyFile, !password.empty(), kPasswordDescriptor);
     signal(SIGPIPE, SIG_IGN);
     for (const auto& [option, failed] : {std::pair<const char*, int>{"-r", kRemoveFailed}, {"-a", kAddFailed}})
     {

@@ -1,7 +1,10 @@
 // The routine manager over catalogue rows the demo must not hold, read from the CS catalogue
 // beside this program (built with the test's own rows): a VERSION 0 routine, a missing text,
 // a failing dependency, a circle, a routine queued with and without its program on the host
-// and a function text after a blank, each made at once and through a queued list.
+// a function text after a blank and the job routine, each made at once and through a queued
+// list; and the analyses menu and menu positions over analysis rows of the same catalogue.
+#include "CMenu.h"
+#include "MenuItemTexts.h"
 #include "ODBCDataManager.h"
 #include "ProgramCaches.h"
 #include "RemoteDBCommand.h"
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -136,6 +140,14 @@ TEST_F(RoutineCatalogueHostTest, TheCataloguesEdgeCasesMakeQueueOrRefuseAsTheirR
          true,
          {"CREATE TSTFNBLK", "LABEL ON Procedure QZKMGUI/TSTFNBLK IS '001'"},
          {{"TSTFNBLK", "-"}}},
+        // The job routine is dropped and made at once even in a queued list; its label waits.
+        {"the job routine in a list",
+         "QZKMGETJOB",
+         false,
+         true,
+         true,
+         {"LABEL ON Procedure QZKMGUI/QZKMGETJOB IS '001'"},
+         {{"QZKMGETJOB", ""}}},
     };
     for (const auto& c : cases)
     {
@@ -155,5 +167,43 @@ TEST_F(RoutineCatalogueHostTest, TheCataloguesEdgeCasesMakeQueueOrRefuseAsTheirR
         for (const auto& [routine, label] : c.host)
             EXPECT_EQ(HostLabel(routine), label) << routine.GetString();
     }
+    // A routine without text says so in the manager's box, with what the catalogue holds.
+    const std::vector<CString> shown = m_app->Texts();
+    const CString missing = "The required stored procedure TSTNOTXT could not be found for VRM 750.  Report this "
+                            "issue to ";
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [&](const CString& text)
+                            { return text.Find(missing) == 0 && text.Find("\r\nVersion: 1\r\nDependencies: ") > 0; }))
+        << shown.size();
+    EXPECT_FALSE(std::any_of(shown.begin(), shown.end(),
+                             [](const CString& text) { return text.Find("stored procedure TSTQUEUE") >= 0; }));
+}
+
+// The collection menu's analyses of the catalogue: position 12 is command 39132, an analysis of
+// running collections only is left out, a row without a name ends the list before a complete
+// one; position 255 finds its routine whatever the type list, other positions only in theirs.
+TEST_F(RoutineCatalogueHostTest, TheAnalysesMenuAndItsPositionsFollowTheCataloguesRows)
+{
+    CServerRoutineMgr manager(Request());
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    manager.AppendAnalysesMenu(&menu, " AND TYPE IN(11) ");
+    const std::vector<CString> items = MenuItemTexts(menu);
+    EXPECT_EQ(items, (std::vector<CString>{"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
+                                           "39119 Schedule Run ALL Default Analyses...", "39122 Situation analysis",
+                                           "39123 Change sensitive user data", "39132 Position twelve"}));
+
+    const struct
+    {
+        const char* types;
+        const char* position;
+        const char* routine;
+    } positions[] = {
+        {"11", "12", "TSTPOS12"}, {"1", "12", ""},          {"11", "13", "TSTACTIVE"},
+        {"11", "255", "TSTANYTYPE"}, {"1, 11", "255", "TSTANYTYPE"}, {"12", "12", ""},
+        {"11", "99", ""},
+    };
+    for (const auto& p : positions)
+        EXPECT_EQ(manager.GetAnalysisProgram(p.types, p.position), p.routine) << p.types << " at " << p.position;
 }
 } // namespace

@@ -2,6 +2,7 @@
 // local catalogues' texts, kept while current, made again when outdated, and refused when
 // no catalogue and no host has them.
 #include "CMenu.h"
+#include "MenuItemTexts.h"
 #include "CodeLookups.h"
 #include "ModalDialogRun.h"
 #include "NextModalDialog.h"
@@ -506,15 +507,11 @@ TEST_F(ServerRoutineMgrHostTest, TheAnalysesMenuOffersTheDefaultRunsWhereTheComp
         CMenu menu;
         ASSERT_TRUE(menu.CreatePopupMenu());
         manager.AppendAnalysesMenu(&menu, c.condition);
-        std::vector<CString> items;
-        for (int i = 0; i < menu.GetMenuItemCount() && items.size() < c.first.size(); ++i)
-        {
-            CString text;
-            menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
-            items.push_back(CString::Formatted("%u ", menu.GetMenuItemID(i)) + text);
-        }
+        std::vector<CString> items = MenuItemTexts(menu);
         if (items.size() < c.first.size())
             items.push_back("<end>");
+        else
+            items.resize(c.first.size());
         EXPECT_EQ(items, c.first);
         menu.DestroyMenu();
     }

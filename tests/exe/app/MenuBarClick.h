@@ -110,3 +110,24 @@ inline bool ClickMenuBarCommand(CMainFrame& frame, const CString& menu, UINT com
     poll->start();
     return PopupClickGuard(poll);
 }
+
+// A click on the frame's menu bar item of that text, then on its submenu and the command in
+// it: TRUE once an enabled entry was clicked; the pop-ups have closed by the return.
+inline bool ClickMenuBarSubmenuCommand(CMainFrame& frame, const CString& menu, const QString& submenu, UINT command)
+{
+    CMFCMenuBar* bar = frame.m_Impl.GetMenuBar();
+    int index = -1;
+    for (int i = 0; bar && i < bar->GetCount(); ++i)
+        if (bar->GetItemText(i) == menu)
+            index = i;
+    if (index < 0)
+        return false;
+    bool clicked = false;
+    const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown(submenu, command, &clicked);
+    const CRect item = bar->GetMenuItem(index)->Rect();
+    QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(item.CenterPoint().x, item.CenterPoint().y));
+    const bool chosen = PumpUntil([&] { return clicked; }, 15000);
+    PumpUntil([] { return !QApplication::activePopupWidget(); }, 5000);
+    return chosen;
+}

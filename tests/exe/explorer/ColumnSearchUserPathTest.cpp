@@ -4,6 +4,7 @@
 #include "ReportWindowHostSuite.h"
 
 #include "AppCommandIds.h"
+#include "CatalogueCopies.h"
 #include "CodeLookups.h"
 #include "ColumnSearchDlg.h"
 #include "ExplorerViews.h"
@@ -23,7 +24,6 @@
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace
 {
@@ -41,37 +41,9 @@ protected:
         ReportWindowHostSuite::SetUp();
         InstallExplorerViews();
         // The dialog changes the catalogue files: it works on copies.
-        ASSERT_TRUE(m_catalogues.isValid());
-        const QDir program(GetExeDir().Q());
-        for (const QString& file : program.entryList({"Kelv??.mdb"}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(program.filePath(file), m_catalogues.filePath(file)));
-        CVantrelPreferences::SetString(CColumnSearchDlg::kCatalogueFolderSetting, CString(m_catalogues.path()), TRUE);
+        ASSERT_TRUE(m_catalogues.Make());
     }
-    void TearDown() override
-    {
-        CVantrelPreferences::SetString(CColumnSearchDlg::kCatalogueFolderSetting, "", TRUE);
-        ReportWindowHostSuite::TearDown();
-    }
-    // The first column of the statement's rows in the copied catalogue of the code.
-    std::vector<CString> FileRows(const char* code, const char* sql) const
-    {
-        std::vector<CString> rows;
-        sqlite3* db = nullptr;
-        const QByteArray file = m_catalogues.filePath(QString("Kelv%1.mdb").arg(code)).toUtf8();
-        if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-        {
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK)
-                while (sqlite3_step(statement) == SQLITE_ROW)
-                {
-                    const auto* text = sqlite3_column_text(statement, 0);
-                    rows.push_back(text ? CString(reinterpret_cast<const char*>(text)) : CString("<null>"));
-                }
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close(db);
-        return rows;
-    }
+    std::vector<CString> FileRows(const char* code, const char* sql) const { return m_catalogues.Rows(code, sql); }
     static void Type(CColumnSearchDlg& dialog, int id, const QString& text)
     {
         QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
@@ -111,7 +83,7 @@ protected:
         return Rows(dialog);
     }
 
-    QTemporaryDir m_catalogues;
+    CatalogueCopies m_catalogues;
 };
 } // namespace
 

@@ -4,6 +4,7 @@
 // parameter templates run per collection, once, or split.
 #include "DemoMonitorsSuite.h"
 #include "CMenu.h"
+#include "MenuItemTexts.h"
 #include "CodeLookups.h"
 #include "FolderBaseObject.h"
 #include "FolderLinks.h"
@@ -459,13 +460,7 @@ TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalyses
     // A collection's condition: its report version, the index analyses and the job summaries.
     EXPECT_EQ(manager->AppendAnalysesMenu(&menu, collection->GetReportVersionFilter() + " AND TYPE IN(11) "), 9)
         << Logged().right(1500).toStdString();
-    std::vector<CString> items;
-    for (int i = 0; i < menu.GetMenuItemCount(); ++i)
-    {
-        CString text;
-        menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
-        items.push_back(CString::Formatted("%u ", menu.GetMenuItemID(i)) + text);
-    }
+    const std::vector<CString> items = MenuItemTexts(menu);
     EXPECT_EQ(items, (std::vector<CString>{"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
                                            "39119 Schedule Run ALL Default Analyses...", "39122 Situation analysis",
                                            "39123 Change sensitive user data", "39141 Job summary index",

@@ -273,6 +273,14 @@ TEST_F(GraphCacheViewHostTest, TheGraphsCommandsReachTheGraphWhileTheTableIsActi
     for (const UINT id : {33108u, 45000u, 38003u})
         m_frame->SendMessage(WM_COMMAND, id, 0);
     EXPECT_EQ(m_view->m_vecCommands, (std::vector<UINT>{33108u, 45000u})) << "38003 is none of the graph's";
+    // A graph-range id this graph view does not take (the application's time grouping) routes on.
+    m_view->m_setDeclined.insert(33219u);
+    AFX_CMDHANDLERINFO taker{};
+    EXPECT_FALSE(m_table->OnCmdMsg(33219u, CN_COMMAND, nullptr, &taker));
+    EXPECT_TRUE(m_table->OnCmdMsg(33108u, CN_COMMAND, nullptr, &taker));
+    EXPECT_EQ(taker.pTarget, m_view);
+    m_frame->SendMessage(WM_COMMAND, 33219u, 0);
+    EXPECT_EQ(m_view->m_vecCommands, (std::vector<UINT>{33108u, 45000u}));
     m_view->m_vecUpdates.clear();
     CCmdUI ui;
     for (const UINT id : {33108u, 33089u, 45000u})

@@ -10,6 +10,7 @@
 #include "GraphWindowViews.h"
 #include "VantrelQueryDefinition.h"
 
+#include <set>
 #include <vector>
 
 namespace graphwndtest
@@ -47,9 +48,15 @@ public:
         return m_pDefinition ? m_pDefinition->m_pGraphDefinition : nullptr;
     }
     CVirtualDataManager* GetViewDataManager() override { return m_pManager; }
-    // Records the commands and update requests routed to it, then routes them on.
+    // Records the commands and update requests routed to it, then routes them on. Asked who takes
+    // a command, it answers for itself unless the case declined that id.
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override
     {
+        if (handlerInfo && code == CN_COMMAND && !m_setDeclined.count(id))
+        {
+            handlerInfo->pTarget = this;
+            return TRUE;
+        }
         if (!handlerInfo && code == CN_COMMAND)
             m_vecCommands.push_back(id);
         else if (!handlerInfo && code == CN_UPDATE_COMMAND_UI)
@@ -76,6 +83,7 @@ public:
     std::vector<int> m_vecClickedBars;
     std::vector<UINT> m_vecCommands;
     std::vector<UINT> m_vecUpdates;
+    std::set<UINT> m_setDeclined;
     int m_nContextMenus = 0;
     int m_nRefreshes = 0;
     int m_nRestarts = 0;

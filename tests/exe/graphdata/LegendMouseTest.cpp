@@ -434,6 +434,21 @@ TEST_F(LegendMouseTest, GraphCommandsAndTheirMenuStateComeFromTheGraphView)
     CCmdUI plain;
     plain.m_nID = 33129;
     EXPECT_FALSE(legend->OnCmdMsg(plain.m_nID, CN_UPDATE_COMMAND_UI, &plain, nullptr));
+    // A passed-on id the graph view does not take (the application's time grouping, the frame's
+    // compare mode) is not claimed, so the frame's routing reaches its owner.
+    for (const UINT frameCommand : {33219u, 33379u, 37892u})
+    {
+        AFX_CMDHANDLERINFO taker{};
+        EXPECT_FALSE(legend->OnCmdMsg(frameCommand, CN_COMMAND, nullptr, &taker)) << frameCommand;
+        EXPECT_FALSE(legend->OnCmdMsg(frameCommand, CN_COMMAND, nullptr, nullptr)) << frameCommand;
+        CCmdUI frameState;
+        frameState.m_nID = frameCommand;
+        EXPECT_FALSE(legend->OnCmdMsg(frameCommand, CN_UPDATE_COMMAND_UI, &frameState, nullptr)) << frameCommand;
+    }
+    AFX_CMDHANDLERINFO taker{};
+    EXPECT_TRUE(legend->OnCmdMsg(LegendTestGraphView::kNextPage, CN_COMMAND, nullptr, &taker));
+    EXPECT_EQ(taker.pTarget, m_view);
+    EXPECT_EQ(m_view->m_nNextPages, 1) << "a probe runs nothing";
 }
 
 TEST_F(LegendMouseTest, AnOpenFilterDialogFollowsTheClickedField)

@@ -48,6 +48,8 @@ public:
     {
         if (id != kNextPage)
             return CView::OnCmdMsg(id, code, extra, info);
+        if (info)
+            info->pTarget = this;
         if (code == CN_COMMAND && !info)
             ++m_nNextPages;
         if (code == CN_UPDATE_COMMAND_UI && !info)

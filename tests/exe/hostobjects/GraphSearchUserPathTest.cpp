@@ -5,10 +5,12 @@
 #include "HostObjectsUserPath.h"
 
 #include "CRuntimeClass.h"
+#include "CatalogueCopies.h"
 #include "FolderGraphSearch.h"
 #include "FolderLinks.h"
 #include "GraphSearch.h"
 #include "GraphSearchDouble.h"
+#include "InputDialogAnswer.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
@@ -69,6 +71,51 @@ protected:
     std::vector<CString> m_opened;
 };
 } // namespace
+
+// Adjust graph IDs from the row menu on entries of ids 10, 10 and 12 with +5: the component's
+// catalogue file (a copy) is renumbered once per graph and read back, every row shows its new
+// id, and the shipped catalogue is left as it was.
+TEST_F(GraphSearchUserPathTest, AdjustingGraphIdsRenumbersTheComponentsCatalogueOncePerGraph)
+{
+    CatalogueCopies catalogues;
+    ASSERT_TRUE(catalogues.Make());
+    ASSERT_TRUE(catalogues.Run("VK", "INSERT INTO QAZKMGPH (SIDCOMP, GRAPHID, SQRYCAT) VALUES ('VK', 12, 'SUM')"));
+    const char* const ids = "SELECT GRAPHID FROM QAZKMGPH WHERE SQRYCAT = 'SUM' AND GRAPHID IN (10, 12, 15, 17) "
+                            "ORDER BY GRAPHID";
+    const char* const others = "SELECT COUNT(*) FROM QAZKMGPH WHERE SQRYCAT <> 'SUM' OR GRAPHID NOT IN (10, 12, 15, 17)";
+    ASSERT_EQ(catalogues.Rows("VK", ids), (std::vector<CString>{"10", "12"}));
+    const std::vector<CString> shipped = CatalogueCopies::ShippedRows("VK", ids);
+    const std::vector<CString> untouched = catalogues.Rows("VK", others);
+
+    const GraphSearchDouble::Installed search(
+        {Entry("VK", "Waits by job", "10"), Entry("VK", "Waits by object", "10"), Entry("VK", "Waits by pool", "12")});
+    OpenExplorerFolder("Graphs");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return RowsSettled() && m_list->GetFolderArray().size() == 3; }, 30000));
+    const int first = RowTitled("Waits by job");
+    const int last = RowTitled("Waits by pool");
+    ASSERT_EQ(std::abs(last - first), 2);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), first);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), last, Qt::ShiftModifier);
+    ASSERT_EQ(m_list->GetListCtrl().GetSelectedCount(), 3u);
+    CString title;
+    AnswerInputDialogThen("+5", false, nullptr, &title);
+    ChooseFromRowMenu(first, 37238);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto shown = [&]
+    {
+        std::vector<CString> byTitle;
+        for (const char* row : {"Waits by job", "Waits by object", "Waits by pool"})
+            byTitle.push_back(m_list->GetCellDisplayText(RowTitled(row), 9));
+        return byTitle;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return shown() == std::vector<CString>{"15", "15", "17"}; }, 30000))
+        << shown()[0].GetString() << " " << shown()[1].GetString() << " " << shown()[2].GetString();
+    EXPECT_EQ(title, "Adjust graph IDs");
+    EXPECT_EQ(catalogues.Rows("VK", ids), (std::vector<CString>{"15", "17"}));
+    EXPECT_EQ(catalogues.Rows("VK", others), untouched);
+    EXPECT_EQ(CatalogueCopies::ShippedRows("VK", ids), shipped);
+}
 
 // The root's children in their order, every one real: Graphs after Indexes, the find
 // collections results after the database folder.

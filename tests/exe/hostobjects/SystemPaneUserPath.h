@@ -41,24 +41,9 @@ protected:
     // The menu bar's menu → its submenu → the command, by clicks; false when it was not offered.
     bool ClickMenuBarCommand(const QString& menu, const QString& submenu, UINT command)
     {
-        CMFCMenuBar* bar = m_window->m_Impl.GetMenuBar();
-        int index = -1;
-        for (int i = 0; bar && i < bar->GetCount(); ++i)
-            if (bar->GetItemText(i) == menu)
-                index = i;
-        if (index < 0)
-        {
-            ADD_FAILURE() << "no menu " << menu.toStdString();
-            return false;
-        }
-        bool clicked = false;
-        const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown(submenu, command, &clicked);
-        const CRect item = bar->GetMenuItem(index)->Rect();
-        QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(item.CenterPoint().x, item.CenterPoint().y));
-        EXPECT_TRUE(PumpUntil([&] { return clicked; }, 15000))
-            << menu.toStdString() << " → " << submenu.toStdString() << " → " << command << " is offered enabled";
-        PumpUntil([] { return !QApplication::activePopupWidget(); }, 5000);
+        const bool clicked = ClickMenuBarSubmenuCommand(*m_window, CString(menu), submenu, command);
+        EXPECT_TRUE(clicked) << menu.toStdString() << " → " << submenu.toStdString() << " → " << command
+                             << " is offered enabled";
         return clicked;
     }
     // View → Panes → the command on the main window's menu bar; the pane once it is shown.

@@ -503,9 +503,13 @@ TEST_F(VKGenerationDialogsHostTest, TheCallStackPromptTakesThePreferencesOrTheDi
     request.routine = "QZKMVKSTKA";
     request.ask = FALSE;
     CVantrelPreferences::SetInt("KelvStackGrpDefault", 2, TRUE);
-    for (const auto& [levelsDefault, levels] : {std::pair<int, const char*>{1, "50"}, {0, "17"}})
+    // Unset (no case of the suite's process sets it before this one), the levels are 50.
+    constexpr int kUnset = -1;
+    for (const auto& [levelsDefault, levels] :
+         {std::pair<int, const char*>{kUnset, "50"}, {1, "50"}, {0, "17"}, {2, "17"}})
     {
-        CVantrelPreferences::SetInt("CallLevelsDefault", levelsDefault, TRUE);
+        if (levelsDefault != kUnset)
+            CVantrelPreferences::SetInt("CallLevelsDefault", levelsDefault, TRUE);
         CString start = kStart;
         CString end = kEnd;
         AnalysisPromptResult result;

@@ -1,7 +1,8 @@
 // The workstation watcher's monthly host tables on the real main window and the demo host,
 // by real clicks: the Hoskel window lists the libraries with HSKL tables, a library its
 // months newest first, a month's report reads the host's rows, and Delete queues the
-// month's two DROP TABLE statements, of which the missing table's fails in the queue.
+// month's two DROP TABLE statements, of which the missing table's fails in the queue; the
+// watcher's automatic import makes its library one of the listed ones.
 #include "ComponentWindowUserPath.h"
 
 #include "BrowseRowPick.h"
@@ -15,9 +16,20 @@
 #include "ListRowMouse.h"
 #include "ViewerDialogSteps.h"
 #include "HSKLViews.h"
+#include "Hoskel.h"
+#include "HoskelRows.h"
+#include "InputDialogAnswer.h"
+#include "MainFrm.h"
+#include "MenuBarClick.h"
 #include "Minor.h"
 #include "MinorIds.h"
 #include "NumberText.h"
+#include "PCStatsImportLink.h"
+#include "ProcessWatcherLink.h"
+#include "SystemCache.h"
+#include "fklco.h"
+#include "TextHelpers.h"
+#include "TextVariables.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "VantrelGraphNewDataManager.h"
@@ -69,6 +81,34 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() >= 3 && !m_list->IsListBusy(); }, 30000))
             << ListedNames().join(" | ").toStdString();
     }
+};
+
+// The main window with an elevated workbench's watcher, sampling every quarter second.
+class HoskelAutoImportUserPathTest : public HoskelTablesUserPathTest
+{
+protected:
+    void SetUp() override
+    {
+        // The frame's sampling and the watcher's elevation are read when they are made.
+        CMainFrame::SetLoadSamplePeriod(250);
+        CMainFrame::SetElevatedCheck([] { return true; });
+        m_watcher = std::make_unique<CHoskel>();
+        SetProcessWatcher(m_watcher.get());
+        HoskelTablesUserPathTest::SetUp();
+    }
+    void TearDown() override
+    {
+        HoskelTablesUserPathTest::TearDown();
+        SetProcessWatcher(nullptr);
+        m_watcher.reset();
+        CMainFrame::SetLoadSamplePeriod(0);
+        CMainFrame::SetElevatedCheck(nullptr);
+    }
+    bool ChooseWatcherCommand(UINT command)
+    {
+        return ClickMenuBarSubmenuCommand(*m_window, "&Tools", "Workstation watcher", command);
+    }
+    std::unique_ptr<CHoskel> m_watcher;
 };
 
 TEST_F(HoskelTablesUserPathTest, ALibraryListsItsMonthsNewestFirstAndAMonthsReportReadsTheHostsRows)
@@ -321,3 +361,60 @@ TEST(HoskelTablesTest, AMonthsDeleteDropsBothItsTablesAndTheListingQuotesItsLibr
         EXPECT_EQ(CHSKLDataDefinition::IsMonth(text), month) << text;
 }
 } // namespace
+
+// Tools → Workstation watcher: the import library set to QGPL in its dialog, the per-minute
+// run switched on and the automatic import started; once the import worker has sent the
+// month's table, the Hoskel window lists QGPL beside the demo library and QGPL's list starts
+// with the current month.
+TEST_F(HoskelAutoImportUserPathTest, TheAutomaticImportsLibraryIsListedWithTheCurrentMonthFirst)
+{
+    const CString before = g_strHoskelImportLib;
+    const CString month = hoskel::MonthOf(FormatLocalTimestamp());
+    const CString rows = "SELECT COUNT(*) AS N FROM QGPL/HSKLSUM_" + month;
+    ExecuteOnHost("DROP TABLE QGPL/HSKLSUM_" + month);
+    ExecuteOnHost("DROP TABLE QGPL/HSKLDTL_" + month);
+    SetPCStatsImportWorkers(&CVantrelAppWnd::RunHalvosAutoImport, GetPCStatsManualImportWorker());
+    // The import goes to the default system of the client-access environment.
+    CSystemCache::SetDefaultSystem(kSystem, CString(kFerrolinkDefaultEnvironment));
+
+    CString title;
+    AnswerInputDialogThen("QGPL", false, nullptr, &title);
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherSetImportLibrary));
+    ASSERT_TRUE(PumpUntil([&] { return g_strHoskelImportLib == "QGPL"; }, 15000)) << g_strHoskelImportLib.GetString();
+    EXPECT_EQ(title, "Set import library");
+    if (!m_watcher->IsCaptureMode())
+    {
+        ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherCollectEveryMinute));
+    }
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherStartAutoImport));
+    // The worker sends what the per-minute runs built at its next cycle.
+    const CString made = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = "
+                         "'HSKLSUM_" + month + "'";
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(made, "N") == "1" && TextToInt(HostValue(rows, "N")) > 0; }, 90000))
+        << [&]
+    {
+        std::string texts;
+        for (const CString& text : m_window->GetMessageBarTexts())
+            texts += text.ToStdString() + "\n";
+        return texts;
+    }();
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherCollectEveryMinute));
+
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({kHoskelRoot});
+    Open({kHoskelRoot, "Libraries"});
+    EXPECT_TRUE(PumpUntil(
+        [&] { return ListedNames().contains("Qgpl") && ListedNames().contains("Hskllib") && !m_list->IsListBusy(); },
+        30000))
+        << ListedNames().join(" | ").toStdString();
+    Open({kHoskelRoot, "Libraries", "Qgpl"});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !ListedNames().isEmpty() && !m_list->IsListBusy(); }, 30000));
+    EXPECT_EQ(ListedNames().front(), month.Q()) << ListedNames().join(" | ").toStdString();
+
+    ExecuteOnHost("DROP TABLE QGPL/HSKLSUM_" + month);
+    ExecuteOnHost("DROP TABLE QGPL/HSKLDTL_" + month);
+    g_strHoskelImportLib = before;
+    CVantrelPreferences::SetString("AutoImportLib", before, TRUE);
+}

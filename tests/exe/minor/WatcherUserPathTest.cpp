@@ -71,6 +71,9 @@ protected:
         CMainFrame::SetLoadSamplePeriod(SamplePeriod());
         // The cache view's editor: a program that starts and ends at once.
         CVantrelPreferences::SetString("TextEditorPath", "true", FALSE);
+        // The watcher reads whether the workbench is elevated when it is made.
+        if (Elevated())
+            CMainFrame::SetElevatedCheck([] { return true; });
         m_watcher = std::make_unique<CHoskel>();
         SetProcessWatcher(m_watcher.get());
         ReportWindowHostSuite::SetUp();
@@ -103,27 +106,17 @@ protected:
         SetProcessWatcher(nullptr);
         m_watcher.reset();
         CMainFrame::SetLoadSamplePeriod(0);
+        CMainFrame::SetElevatedCheck(nullptr);
     }
+    // An elevated workbench measures every process it can read each minute and writes the
+    // detail cache and import texts; a plain one reads what an elevated one wrote.
+    virtual bool Elevated() const { return false; }
     // Fast enough that the per-minute run, every sixth tick, measures under a second and does nothing.
     virtual int SamplePeriod() const { return 50; }
     // Tools, Workstation watcher, then the command.
     bool ChooseWatcherCommand(UINT command)
     {
-        CMFCMenuBar* bar = m_window->m_Impl.GetMenuBar();
-        int tools = -1;
-        for (int i = 0; bar && i < bar->GetCount(); ++i)
-            if (bar->GetItemText(i) == "&Tools")
-                tools = i;
-        if (tools < 0)
-            return false;
-        bool clicked = false;
-        const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown("Workstation watcher", command, &clicked);
-        const CRect item = bar->GetMenuItem(tools)->Rect();
-        QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(item.CenterPoint().x, item.CenterPoint().y));
-        const bool chosen = PumpUntil([&] { return clicked; }, 15000);
-        PumpUntil([] { return !QApplication::activePopupWidget(); }, 5000);
-        return chosen;
+        return ClickMenuBarSubmenuCommand(*m_window, "&Tools", "Workstation watcher", command);
     }
     CVantrelCSVGraphWnd* CSVWindow()
     {
@@ -210,6 +203,9 @@ class WatcherRunsUserPathTest : public WatcherUserPathTest
 {
 protected:
     int SamplePeriod() const override { return 250; }
+    // Elevated, whatever the test's own process is: the per-minute runs read this machine's
+    // /proc for every process they may, and count the others as unreadable.
+    bool Elevated() const override { return true; }
 };
 } // namespace
 

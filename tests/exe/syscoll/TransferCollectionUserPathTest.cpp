@@ -86,6 +86,7 @@ protected:
     {
         Base::SetUpTestSuite();
         s_support.Start(false);
+        s_secure.Start(true);
     }
     void SetUp() override
     {
@@ -98,10 +99,13 @@ protected:
     }
     static void TearDownTestSuite()
     {
+        s_secure.Stop();
         s_support.Stop();
         Base::TearDownTestSuite();
     }
     static inline FtpSuiteServer s_support;
+    // The support site: explicit TLS on what the host reaches as its port 21.
+    static inline FtpSuiteServer s_secure;
     static void ChooseAction(CVantrelTransferCollectionDlg& dialog, int action) { ChooseTransferAction(dialog, action); }
     static std::vector<CommandInfo> Records()
     {
@@ -733,6 +737,50 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToAnFtpServerArrivesAfterI
         }
     }
     EXPECT_GT(read, 0) << "the settings' store was read";
+}
+
+// To the support site (action 3) over TLS on port 21, the site's name and port 21 as the
+// host's network reaches them: the collection arrives under the case's folder and name.
+TEST_F(TransferCollectionUserPathTest, ACollectionSentToTheSupportSiteGoesOverTlsToItsPort21)
+{
+    ASSERT_TRUE(s_secure.Started()) << s_secure.error;
+    ASSERT_EQ(Control("hosttable supportsite 127.0.0.1 " + std::to_string(s_secure.server->Port())), "ok");
+    ASSERT_EQ(Control("ftptrust " + s_secure.server->CertificateFile().toStdString()), "ok");
+    CVantrelPreferences::SetString(kPrefSupportFTPSServer, "supportsite", TRUE);
+    ASSERT_TRUE(QDir().mkpath(s_secure.RootPath("tokvd/halvos")));
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    CString path;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseAction(dialog, 3);
+                                     Type(dialog, kPasswordEdit, s_secure.server->Password());
+                                     path = dialog.m_strPath;
+                                     AnswerModalDuring<CVantrelTransferValidationDlg>(
+                                         [&](CVantrelTransferValidationDlg& validation)
+                                         { ClickDialogControl(validation, IDOK); },
+                                         [&] { ClickDialogControl(dialog, IDOK); });
+                                 }));
+    ASSERT_EQ(path.Left(14), CString("/tokvd/halvos/")) << path.GetString();
+    const std::vector<CommandInfo> queued = Records();
+    ASSERT_GE(queued.size(), 3u);
+    const CString savf = queued[0].m_strCommand.Mid(queued[0].m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
+    const CString& send = queued.back().m_strCommand;
+    EXPECT_NE(send.Find("RMTSYS('supportsite')"), -1) << send.GetString();
+    EXPECT_NE(send.Find("PORT(21) SECCNN(*SSL)"), -1) << send.GetString();
+    ASSERT_TRUE(PumpUntil(&AllRan, 120000));
+    for (const CommandInfo& ran : Records())
+        EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strErrorText.GetString();
+    QFile saved(s_host->IfsDirectory() + "/QSYS.LIB/QZKMTMP.LIB/" + savf.Q() + ".SAVF");
+    QFile landed(s_secure.RootPath(path.Mid(1).Q()));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(landed.open(QIODevice::ReadOnly))
+        << QDir(s_secure.RootPath("tokvd/halvos")).entryList().join(",").toStdString();
+    const QByteArray bytes = saved.readAll();
+    EXPECT_GT(bytes.size(), 1000);
+    EXPECT_TRUE(landed.readAll() == bytes) << "the save file arrives byte for byte";
+    EXPECT_EQ(Control("hosttable supportsite 127.0.0.1"), "ok");
 }
 
 // To the PC (action 0) by plain FTP from the host's own server: the collection saved on the

@@ -1,7 +1,10 @@
 -- Routines the demo's catalogues must not hold, added to a copy of the CS catalogue that
 -- only the routine-catalogue test program reads: a VERSION 0 routine, one without text, one
 -- needing it, one needing a routine no catalogue or host has, two needing each other, a
--- version 2 routine for queued creation and a function whose text starts with a blank.
+-- version 2 routine for queued creation, a function whose text starts with a blank and the
+-- job routine, which is made at once even in a queued list; then analyses for the menu: one
+-- at position 12, one of running collections only, one with no name that ends the menu
+-- before a complete one, and one at position 255 of another type.
 -- Every text is a procedure over the aliases program the host already runs.
 INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
     ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
@@ -35,4 +38,18 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
     ('TSTFNBLK', 2, 0, 1, 710, 0,
      ' CREATE FUNCTION QZKMGUI/TSTFNBLK (A VARCHAR(10)) RETURNS INTEGER LANGUAGE C PARAMETER STYLE GENERAL '
          || 'EXTERNAL NAME ''QZKMGUI/QZKMCSCRT1''',
-     '', 'DROP FUNCTION QZKMGUI/TSTFNBLK', NULL, '', 'A function text after a blank', '', '', '0', '', '0', '');
+     '', 'DROP FUNCTION QZKMGUI/TSTFNBLK', NULL, '', 'A function text after a blank', '', '', '0', '', '0', ''),
+    ('QZKMGETJOB', 2, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMGETJOB (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10), IN VRM CHAR(3)) '
+         || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMCSCRT1''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMGETJOB', NULL, '', 'The job routine', '', '', '0', '', '0', '');
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
+    ('TSTPOS12', 11, 0, 1, 710, 0, 'CALL QZKMGUI/TSTPOS12', '', '', 12, 'Position twelve', '', '', '', '0', '', '0',
+     ''),
+    ('TSTACTIVE', 11, 0, 1, 710, 0, 'CALL QZKMGUI/TSTACTIVE', '', '', 13, 'Running collections only', '', '', '1',
+     '0', '', '0', ''),
+    ('TSTNONAME', 11, 0, 1, 710, 0, 'CALL QZKMGUI/TSTNONAME', '', '', 14, '', 'No name', '', '', '0', '', '0', ''),
+    ('TSTLATER', 11, 0, 1, 710, 0, 'CALL QZKMGUI/TSTLATER', '', '', 15, 'After the nameless one', '', '', '', '0', '',
+     '0', ''),
+    ('TSTANYTYPE', 12, 0, 1, 710, 0, 'CALL QZKMGUI/TSTANYTYPE', '', '', 255, 'Any type', '', '', '', '0', '', '0', '');
