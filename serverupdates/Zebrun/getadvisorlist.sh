@@ -1,14 +1,5 @@
 #!/bin/sh
 # getadvisorlist.sh
-# Lists the Pellor Advisor reports of the repository beside this script: a header line, then one
-# comma row per file: its full path, its size in bytes, its modified date and time.
-dir=$(cd "$(dirname "$0")" && pwd)/repository/advisor
-echo "Name,Size (bytes),Modified date,Time"
-[ -d "$dir" ] || exit 0
-for f in "$dir"/*.xml; do
-    [ -f "$f" ] || continue
-    size=$(wc -c < "$f" | tr -d ' ')
-    set -- $(ls -ldL "$f")
-    echo "$f,$size,$6 $7,$6 $7 $8"
-done
-exit 0
+# The Pellor Advisor reports of repository/advisor beside this script, as listrepository.sh
+# lists them.
+exec "$(dirname "$0")/listrepository.sh" advisor xml

@@ -1,14 +1,4 @@
 #!/bin/sh
 # getnmonlist.sh
-# Lists the nmon files of the repository beside this script: a header line, then one
-# comma row per file: its full path, its size in bytes, its modified date and time.
-dir=$(cd "$(dirname "$0")" && pwd)/repository/nmon
-echo "Name,Size (bytes),Modified date,Time"
-[ -d "$dir" ] || exit 0
-for f in "$dir"/*.nmon; do
-    [ -f "$f" ] || continue
-    size=$(wc -c < "$f" | tr -d ' ')
-    set -- $(ls -ldL "$f")
-    echo "$f,$size,$6 $7,$6 $7 $8"
-done
-exit 0
+# The nmon files of repository/nmon beside this script, as listrepository.sh lists them.
+exec "$(dirname "$0")/listrepository.sh" nmon nmon
