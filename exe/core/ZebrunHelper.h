@@ -165,6 +165,19 @@ public:
         (void)system, (void)systemKind;
         return CString();
     }
+    // The partition's configuration summary in nmon header form, kept in a local copy that
+    // refresh makes again; "" when it cannot be had (yet).
+    virtual CString GetConfigurationSummary(BOOL refresh)
+    {
+        (void)refresh;
+        return CString();
+    }
+    // A Pellor server's virtual fibre channel lines, sorted, kept in a local copy; "" on failure.
+    virtual CString GetFibreChannelConfig(BOOL refresh)
+    {
+        (void)refresh;
+        return CString();
+    }
     // Asks modally, over the owner, for the host that holds the analysis tables of a console
     // (3) or Pellor (10) window; true once the choice is stored. Without the partition layer
     // nothing can be chosen.

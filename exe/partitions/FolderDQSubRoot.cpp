@@ -104,6 +104,22 @@ CZebrunHelper* CFolderDQSubRoot::Helper()
     return m_pHelper.get();
 }
 
+void CFolderDQSubRoot::RebuildConfigSummary(bool refresh)
+{
+    const std::unique_ptr<CZebrunHelper> helper =
+        CreateZebrunHelper(nullptr, m_strSystem.IsEmpty() ? m_strPartition : m_strSystem,
+                           static_cast<int>(m_doc.m_iComponentType), FALSE);
+    m_strCaptured = helper ? helper->GetConfigurationSummary(refresh ? TRUE : FALSE) : CString();
+}
+
+void CFolderDQSubRoot::RebuildNPIVConfig(bool refresh)
+{
+    const std::unique_ptr<CZebrunHelper> helper =
+        CreateZebrunHelper(nullptr, m_strSystem.IsEmpty() ? m_strPartition : m_strSystem,
+                           static_cast<int>(m_doc.m_iComponentType), FALSE);
+    m_strCaptured = helper ? helper->GetFibreChannelConfig(refresh ? TRUE : FALSE) : CString();
+}
+
 CString CFolderDQSubRoot::GetDataKindName() const
 {
     return PartitionDataText::DataKindName(m_iDataKind);
@@ -202,13 +218,15 @@ BOOL CFolderDQSubRoot::BuildList()
         return TRUE;
     case PartitionDataIds::kDiskFreeSpaceType:
         return RunCommandAndList();
-    // The configuration views parse the captured summary (not fetched in this build).
+    // The configuration views parse the partition's summary, fetched (or read from its
+    // local copy) before each build.
     case 467:
     case 513:
     case 514:
     case 515:
     case 517:
     case 605:
+        RebuildConfigSummary(false);
         if (m_iSubKind == -1)
             return BuildConfigSummary();
         if (m_iSubKind == 0)
@@ -216,7 +234,10 @@ BOOL CFolderDQSubRoot::BuildList()
         if (m_iSubKind == 1)
             return BuildPhysicalVolumes();
         if (m_iSubKind == 2)
+        {
+            RebuildNPIVConfig(false);
             return BuildFibreChannels();
+        }
         return RunCommandAndList();
     case 516:
         return BuildSharedEthernetAdapters();
@@ -330,7 +351,8 @@ int CFolderDQSubRoot::BuildLparConfiguration()
     while (!block.IsEmpty())
     {
         const int feed = block.Find('\n');
-        const CString line = feed < 0 ? block : block.Left(feed);
+        CString line = feed < 0 ? block : block.Left(feed);
+        line.TrimRight("\r");
         auto* row = new CFolderData(this, kCaptionValueType);
         row->SetValue(0, line.Left(9));
         row->SetValue(1, line.Mid(9));

@@ -34,6 +34,11 @@ public:
     CString GetDataKindName() const;
     // A caption/value row of the captured text between the markers; nothing when either is missing.
     void AddMarkerValue(const CString& start, const CString& end, const CString& caption);
+    // The captured text made the partition's configuration summary, or its fibre channel
+    // list, through a helper of the folder's system and component (their local copies
+    // unless refresh).
+    void RebuildConfigSummary(bool refresh);
+    void RebuildNPIVConfig(bool refresh);
     // The configuration summary's rows and child folders from the captured text; 1.
     int BuildConfigSummary();
     // The "LPAR configuration" rows from the captured text; 1.

@@ -25,6 +25,8 @@ public:
     virtual int RunCommandToRows(const CString& command);
     void SetupListColumns(CVirtualList* list) override;
     int GetImageIndex() const override { return 5176; }
+    // Opened from the tree and by a double click: its list is built on the partition.
+    bool IsExplorable() override { return true; }
     CString GetNameColumnCaption() const override { return "Data"; }
     BOOL BuildList() override;
     // The caption of a view kind 1 to 6; "" for another.
@@ -46,6 +48,8 @@ public:
     void SetupListColumns(CVirtualList* list) override;
     CString GetNameColumnCaption() const override { return "Virtual fiber channel"; }
     int GetImageIndex() const override { return 5176; }
+    // Opened from the tree and by a double click: its list is built on the partition.
+    bool IsExplorable() override { return true; }
     BOOL BuildList() override;
 
     CString m_strConfig;
@@ -60,6 +64,8 @@ public:
     void SetupListColumns(CVirtualList* list) override;
     CString GetNameColumnCaption() const override { return "Data"; }
     int GetImageIndex() const override { return 5176; }
+    // Opened from the tree and by a double click: its list is built on the partition.
+    bool IsExplorable() override { return true; }
     BOOL BuildList() override;
 };
 
@@ -72,6 +78,8 @@ public:
     virtual int RunCommandToRows(const CString& command);
     void SetupListColumns(CVirtualList* list) override;
     int GetImageIndex() const override { return 5176; }
+    // Opened from the tree and by a double click: its list is built on the partition.
+    bool IsExplorable() override { return true; }
     BOOL BuildList() override;
 
     CString m_strName;

@@ -14,6 +14,9 @@
 #include "Quoting.h"
 #include "SheetFactories.h"
 #include "VantrelPreferences.h"
+#include "WindowRouting.h"
+#include "TextHelpers.h"
+#include "StoredProcedureMgrLink.h"
 
 #include <memory>
 
@@ -150,6 +153,30 @@ CString CFolderNMONCol::GetSaveObjectList(BOOL includeAll)
         for (size_t i = 0; i < rows.rows.size(); ++i)
             list += rows.Value(i, "SYSTEM_TABLE_NAME").Trim() + " ";
     return list;
+}
+
+void CFolderNMONCol::CopyCollection(const CString& library, const CString& collection, int, int)
+{
+    CString target = library;
+    CString name = collection;
+    TrimUpper(target);
+    TrimUpper(name);
+    if (name.IsEmpty())
+        name = m_strCollectionName;
+    if (CVantrelPreferences::GetInt("AnalysisDBType", 0) != 0)
+    {
+        MsgBoxAppWnd("Copying a collection within the local analysis database is not available.",
+                     MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+        return;
+    }
+    std::unique_ptr<IStoredProcedureMgr> manager =
+        CreateProcedureMgr(GetServerVRM(), PartitionDataIds::kNmonComponentType);
+    if (!manager || !manager->CreateRoutine("QZKMZRNMCP"))
+        return;
+    manager->CallProcedure("QZKMZRNMCP",
+                           SqlLiteral(m_strCollectionLib) + ", " + SqlLiteral(m_strCollectionName) + ", " +
+                               SqlLiteral(target) + ", " + SqlLiteral(name),
+                           "Collection copied successfully");
 }
 
 int CFolderNMONCol::Delete()

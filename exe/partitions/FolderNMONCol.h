@@ -19,6 +19,9 @@ public:
     // The collection's tables dropped by the server library's QZKMZRNMDL; an SQL table row
     // as the base deletes it.
     int Delete() override;
+    // The collection's tables copied by the server library's QZKMZRNMCP under the target
+    // library and name (upper-cased; an empty name keeps the collection's).
+    void CopyCollection(const CString& library, const CString& collection, int mode, int flag) override;
     // " AND (SQRYVER IS NULL OR SQRYVER IN(<versions>)) ": the versions from the collection's
     // DATAIDs, scanned once.
     CString GetReportVersionFilter() override;

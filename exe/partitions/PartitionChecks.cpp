@@ -10,20 +10,6 @@
 #include "WinInet.h"
 #include "Workstation.h"
 
-namespace
-{
-CString ScriptDir()
-{
-    return CVantrelPreferences::GetString("DQScriptDir", "/tmp/vantrel/");
-}
-
-bool HasConnection(const CString& system)
-{
-    CVantrelAppWndLink* appWnd = GetAppWnd();
-    return appWnd && appWnd->GetConnectionInfo(system);
-}
-} // namespace
-
 bool CPartitionHelper::RunAlone(const CString& command, const CString& inputName, const CString& outputName,
                                 bool showWindow, int sessionMode, bool wrap, CString& output)
 {
@@ -61,9 +47,9 @@ CString CPartitionHelper::CheckServerBuild()
 {
     if (m_iConnectionKind == 3)
         return "31";
-    if (!HasConnection(m_strSystem))
+    if (!HasConnectionRecord())
         return CString();
-    const CString command = "cat " + ShellWord(ScriptDir() + "qzkmvrm.txt");
+    const CString command = "cat " + ShellWord(ScriptDirectory() + "qzkmvrm.txt");
     CString output;
     if (!RunAlone(command, m_strSystem + "_CheckBuildNbr.txt", m_strSystem + "_CheckBuildNbr.out", true, 2, true,
                   output))
@@ -102,7 +88,7 @@ CString CPartitionHelper::CheckPellorLevel()
 
 bool CPartitionHelper::CheckOvelkLevel(CString* level)
 {
-    CString folder = ScriptDir();
+    CString folder = ScriptDirectory();
     folder.TrimRight();
     if (folder.Right(1) != "/")
         folder += "/";
@@ -127,7 +113,7 @@ bool CPartitionHelper::CreateProblemInfo(const CString& remoteDirectory)
 {
     if (!CheckOvelkLevel(nullptr))
         return true;
-    if (!HasConnection(m_strSystem))
+    if (!HasConnectionRecord())
         return false;
     const CString command =
         "cp " + ShellWord(m_strSourceDir + "/PROBLEM.INFO") + " " + ShellWord(remoteDirectory + "/PROBLEM.INFO");

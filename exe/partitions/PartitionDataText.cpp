@@ -75,6 +75,9 @@ std::optional<MarkerValue> FindMarkerValue(const CString& text, const CString& s
     marker.caption = caption.IsEmpty() ? start.Left(start.GetLength() - 1) : caption;
     marker.value = text.Mid(valueStart, to - valueStart);
     marker.value.TrimLeft();
+    // A value that ends its CR LF line loses the CR.
+    if (end == "\n" && marker.value.Right(1) == "\r")
+        marker.value = marker.value.Left(marker.value.GetLength() - 1);
     return marker;
 }
 

@@ -19,8 +19,9 @@ CString ScriptKey(int kind);
 // At most maximum fields of the text split at the delimiter, each trimmed; the last holds
 // the rest. Runs of a blank delimiter count as one.
 std::vector<CString> SplitFields(CString text, int maximum, const CString& delimiter);
-// The text between start and the next end after it, trimmed on the left; none when either
-// is missing. An empty caption is start without its last character.
+// The text between start and the next end after it, trimmed on the left (and without the
+// CR of a CR LF line when the end is a line feed); none when either is missing. An empty
+// caption is start without its last character.
 struct MarkerValue
 {
     CString caption;

@@ -55,6 +55,11 @@ void CPartitionHelper::InitSettings()
     GetPuttyDir();
 }
 
+CString CPartitionHelper::ScriptDirectory()
+{
+    return CVantrelPreferences::GetString("DQScriptDir", "/tmp/vantrel/");
+}
+
 bool CPartitionHelper::GetPartitionSettings() const
 {
     return m_bSettingsFlag != FALSE;

@@ -4,6 +4,7 @@
 // the SSH console program, keeps console sessions per system and session index, checks
 // and installs the server scripts, and queues downloads. Used by one thread at a time;
 // the session table is the program's kept helper processes.
+#include "PartitionTexts.h"
 #include "RemoteCommand.h"
 #include "ZebrunHelper.h"
 
@@ -24,6 +25,8 @@ public:
     using CZebrunHelper::RunSSHCommands;
 
     void InitSettings();
+    // The partition's server scripts folder (DQScriptDir), with its final "/".
+    static CString ScriptDirectory();
     // The system text split at "," (trimmed, duplicates kept).
     void GetSystemList(std::vector<CString>* list) const;
     // The local folder of a console's text files, made when missing.
@@ -153,12 +156,49 @@ public:
     // in a message unless quiet.
     CString ReadRemoteFile(const CString& remotePath, int size, BOOL quiet) override;
 
+    // Configuration captures. The fibre channel list of a Pellor server (getVfcList.sh,
+    // sorted), its echoes cut out; the local copy is used unless refresh is asked or it is
+    // missing. "" on failure.
+    CString GetNPIVConfiguration(bool refresh);
+    // The configuration summary's local copy, in CR LF lines. With refresh (or no copy) the
+    // build on the partition and the download are queued first, so the copy is there only
+    // once the queue has run them. "" on failure or while the transfers are disabled (said).
+    CString BuildConfigSummary(bool refresh);
+    CString GetConfigurationSummary(BOOL refresh) override { return BuildConfigSummary(refresh != FALSE); }
+    CString GetFibreChannelConfig(BOOL refresh) override { return GetNPIVConfiguration(refresh != FALSE); }
+    // A console text file of the console folder, without the prompt; with a marker found,
+    // only its line from the marker on.
+    CString ReadTovkTextFile(const CString& name, const CString& marker) const;
+    static CString TovkText(const CString& raw, const CString& marker);
+    // The output after the last command's echo (and the character after it) with the
+    // echoes of Pellor-wrapped commands removed.
+    static CString CaptureText(const CString& raw, const CString& lastCommand);
+
+    // Managed systems of a console. The console is asked, its answer saved in the console
+    // folder, and the saved answer read (a failed run leaves the last one in effect).
+    void GetManagedSystems(bool withStates);
+    // A saved answer's managed systems ("name, state" with states, else only the Operating
+    // and Standby ones); a missing or empty file leaves the list as it is.
+    void ParseManagedSystemsFile(const CString& path, bool withStates);
+    // The lines' managed systems: the name before the first comma, the state up to a second.
+    static std::vector<CString> ManagedSystemsOf(const CString& text, bool withStates);
+    // The listed names, or the console's when the list is empty; true.
+    bool SetManagedSystems(const CString& names, bool withStates);
+    // The partitions of a managed system as key/value records, from the console's saved
+    // answer; false only without a list.
+    bool GetPartitions(const CString& managedSystem, std::vector<KeyValueRecord>* records);
+
     std::vector<CString> m_vecManagedSystems;
     CString m_strSourceDir;
     int m_iAnalysisDBType = 0;
     BOOL m_bPuttyFound = TRUE;
 
 private:
+    bool HasConnectionRecord() const;
+    // The console folder without its final "/".
+    CString ConsoleFolder() const;
+    // Runs the console command alone and saves its output in the console folder.
+    void RunSaved(const CString& command);
     void QueueTransfer(const CString& command, const TransferParms& parms, int runNow) const;
     TransferParms MakeTransferParms(bool binary, int transferMethod, int batchIndex, int batchCount, int option,
                                     int showWindow, double size) const;

@@ -57,17 +57,18 @@ CString FolderOf(const CString& path)
 }
 
 // A download's remote entry without its ",size" suffix (a number after the last comma),
-// and the size it gave; an entry without one stays whole.
+// and the size it gave; a negative size (unknown) gives 0. An entry without one stays whole.
 CString CutSizeSuffix(const CString& remote, double& size)
 {
     const int comma = remote.ReverseFind(',');
     const CString suffix = comma < 0 ? CString() : remote.Mid(comma + 1).Trim();
-    bool number = !suffix.IsEmpty();
-    for (int i = 0; number && i < suffix.GetLength(); ++i)
+    const int first = suffix.Left(1) == "-" ? 1 : 0;
+    bool number = suffix.GetLength() > first;
+    for (int i = first; number && i < suffix.GetLength(); ++i)
         number = suffix[i].isDigit() || suffix[i] == QLatin1Char('.');
     if (!number)
         return remote;
-    size = atof(suffix.GetString());
+    size = first ? 0.0 : atof(suffix.GetString());
     return remote.Left(comma);
 }
 

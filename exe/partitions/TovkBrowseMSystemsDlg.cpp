@@ -24,7 +24,7 @@ BOOL CTovkBrowseMSystemsDlg::OnInitDialog()
     // An empty text: the window's, with the system unless names are excluded.
     SetTitleWithSystem(CString());
     CTovkConfig helper(m_strSystemName);
-    helper.SetManagedSystems(CString());
+    helper.SetManagedSystems(CString(), false);
     if (auto* list = dynamic_cast<CListCtrl*>(GetDlgItem(static_cast<int>(kManagedSystemList))))
     {
         list->InsertColumn(0, "Managed system");

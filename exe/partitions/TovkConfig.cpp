@@ -86,25 +86,6 @@ CString CTovkConfig::ConsoleWord(const CString& name)
     return word + "\"";
 }
 
-std::vector<CString> CTovkConfig::ActiveManagedSystems(const CString& output)
-{
-    std::vector<CString> lines;
-    CString text = output;
-    text.Replace("\r", "");
-    SplitDelimitedString(text, &lines, false, "\n", false, true);
-    std::vector<CString> systems;
-    for (const CString& line : lines)
-    {
-        const int comma = line.ReverseFind(',');
-        if (comma <= 0)
-            continue;
-        const CString state = line.Mid(comma + 1).Trim();
-        if (state == "Operating" || state == "Standby")
-            systems.push_back(line.Left(comma).Trim());
-    }
-    return systems;
-}
-
 CString CTovkConfig::ImportCommand(const CString& folder, const CString& collection)
 {
     return "import " + folder + ", " + collection;
@@ -117,19 +98,6 @@ void CTovkConfig::BuildCommandList(std::vector<CString>& commands) const
     for (const CString& system : m_vecManagedSystems)
         for (const auto& command : kSystemCommands)
             commands.push_back(CString(command.before) + ConsoleWord(system) + command.after);
-}
-
-void CTovkConfig::SetManagedSystems(const CString& filter)
-{
-    m_vecManagedSystems.clear();
-    if (!CString(filter).Trim().IsEmpty())
-    {
-        SplitDelimitedString(filter, &m_vecManagedSystems, false, ",", false, true);
-        return;
-    }
-    CString output;
-    if (RunSSHCommand("lssyscfg -r sys -F name,state", &output, true, true, false))
-        m_vecManagedSystems = ActiveManagedSystems(output);
 }
 
 bool CTovkConfig::BuildTovkDB(const TovkCaptureParms& parms)
@@ -145,7 +113,7 @@ bool CTovkConfig::BuildTovkDB(const TovkCaptureParms& parms)
         if (!manager.ExecuteSQLStatement(HostProgramCall(parms), FALSE))
             return false;
     }
-    SetManagedSystems(parms.m_strFilter);
+    SetManagedSystems(parms.m_strFilter, false);
     const CString folder = GetTovkDir();
     CString inputFile = GetTempDir() + "BuildTovkDB.txt";
     CString outputFile = inputFile;

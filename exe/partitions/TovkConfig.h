@@ -42,15 +42,9 @@ public:
     // A name as one word of a console command line: in double quotes (", \, $ and `
     // escaped) when it holds a blank, a quote or another character of the shell's syntax.
     static CString ConsoleWord(const CString& name);
-    // The managed systems of "lssyscfg -r sys -F name,state" output that are Operating or
-    // Standby, in order.
-    static std::vector<CString> ActiveManagedSystems(const CString& output);
     // "import " + folder + ", " + collection.
     static CString ImportCommand(const CString& folder, const CString& collection);
 
     static TovkCaptureParms& Parameters();
     static std::atomic<bool> m_bCaptureRunning;
-
-    // The helper's managed systems from the filter, or from the console for an empty one.
-    void SetManagedSystems(const CString& filter);
 };

@@ -482,8 +482,40 @@ QshOutcome QshInterpreter::RunFindScript(const std::string& script, const std::v
     // Each directory is searched inside the IFS only; one outside or missing is passed over.
     std::istringstream directories(operands[0]);
     std::string directory;
+    std::vector<std::string> searched;
     while (directories >> directory)
+    {
         if (!LocalPath(directory, local, error))
             return {1, error};
+        searched.push_back(local);
+    }
+    // The files found are linked into the product's repository by their own names.
+    const std::string name = script.substr(script.rfind('/') + 1);
+    const std::string ending = name == "findnmon.sh" ? ".nmon" : name == "findadvisor.sh" ? ".xml" : "";
+    std::string repository;
+    if (ending.empty() ||
+        !LocalPath(std::string("/QKVD/UserData/Vantrel/repository/") + (ending == ".nmon" ? "nmon" : "advisor"),
+                   repository, error))
+        return {};
+    fs::create_directories(repository, code);
+    for (const std::string& root : searched)
+    {
+        if (!fs::is_directory(root, code))
+            continue;
+        for (auto entry = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, code);
+             !code && entry != fs::recursive_directory_iterator(); entry.increment(code))
+        {
+            const std::string file = entry->path().filename().string();
+            if (entry->is_symlink() || !entry->is_regular_file() || file.size() <= ending.size() ||
+                file.compare(file.size() - ending.size(), ending.size(), ending) != 0 ||
+                entry->path().parent_path() == fs::path(repository))
+                continue;
+            const fs::path link = fs::path(repository) / file;
+            std::error_code ignored;
+            fs::remove(link, ignored);
+            fs::create_symlink(entry->path(), link, ignored);
+        }
+        code.clear();
+    }
     return {};
 }

@@ -327,6 +327,11 @@ private:
     bool ImportNmonFile(const NativeRoutine& routine, const HostSqlResult& statement,
                         const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                         wire::ErrorReply& error);
+    // QZKMZRNMCP (library, collection, target library, target name): its tables copied with
+    // their data and comments; a target collection that exists already is refused.
+    bool CopyNmonCollection(const NativeRoutine& routine, const HostSqlResult& statement,
+                            const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                            wire::ErrorReply& error);
     bool DeleteNmonCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                               const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                               wire::ErrorReply& error);

@@ -101,6 +101,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMJVDLT", 2, nullptr, &JobDatabase::DeleteMinorCollection},
         {"QZKMSTDLT", 2, nullptr, &JobDatabase::DeleteMinorCollection},
         {"QZKMZRNMDL", 2, nullptr, &JobDatabase::DeleteNmonCollection},
+        {"QZKMZRNMCP", 4, nullptr, &JobDatabase::CopyNmonCollection},
         {"QZKMNMCRT2", 6, nullptr, &JobDatabase::ImportNmonFile},
         {"QZKMSYSTMP", 6, nullptr, &JobDatabase::CollectTemporaryStorage},
         {"QZKMQXCDFN", 1, nullptr, &JobDatabase::RestoreSuppliedDefinitions},

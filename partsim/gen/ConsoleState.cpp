@@ -91,7 +91,7 @@ std::vector<ConsoleRecord> ConsoleOfSeed(int seed)
         {"lpar", "SYS1",
          "name=VIOS1,lpar_id=3,lpar_env=pellorserver,state=Running,os_version=Pellor 3.1.4.10,"
          "logical_serial_num=78A1B2C301,curr_profile=default,allow_perf_collection=1,rmc_state=active,ipl_source=a,"
-         "lpar_keylock=norm,auto_start=1"},
+         "lpar_keylock=norm,auto_start=1,\"virtual_serial_adapters=0/server/1/any//any/1,1/server/1/any//any/1\""},
         {"memlpar", "SYS1", "lpar_name=HALV1,lpar_id=1,mem_mode=ded,curr_min_mem=4096,curr_mem=16384,curr_max_mem=32768"},
         {"memlpar", "SYS1", "lpar_name=ZEB1,lpar_id=2,mem_mode=ded,curr_min_mem=2048,curr_mem=8192,curr_max_mem=16384"},
         {"memlpar", "SYS1", "lpar_name=VIOS1,lpar_id=3,mem_mode=ded,curr_min_mem=2048,curr_mem=4096,curr_max_mem=8192"},

@@ -63,20 +63,37 @@ std::optional<SystemState> ReadSystem(const fs::path& state, const std::string& 
 
 namespace
 {
-// The seed's Pellor disks: the root volume, four that back the Halvos partition's disk units
-// (their serials are the host's) and one that backs the Zebrun partition.
+// The seed's Pellor disks: the two internal volumes, four that back the Halvos partition's
+// disk units (their serials are the host's), one that backs the Zebrun partition and one
+// that is only defined. Fields: name, pvid, volume group, udid, adapter, target, client,
+// virtual location, status, location, physical location, description, size (MB), parent.
 const char* const kPellorDisks =
-    "hdisk0,00f6db0a1b2c3d40,rootvg,3E213600507680C8002A7F00000000000000004214503IBMfcp,,,0,\n"
+    "hdisk0,00f9c1a86b4c2e01,rootvg,3E213600507680C8002A7F00000000000000004214503IBMfcp,,,0,,Available,00-08-00,"
+    "U78D3.001.WZS04FK-P1-C14-T1-L8-L0,SAS RAID 0 Disk Array,140013,sas0\n"
+    "hdisk1,00f9c1a86b4c2e02,datavg,3E213600507680C8002A7F00000000000000004314503IBMfcp,,,0,,Available,00-08-00,"
+    "U78D3.001.WZS04FK-P1-C14-T1-L9-L0,SAS RAID 0 Disk Array,285696,sas0\n"
     "hdisk2,00f6db0a8c5b4e21,None,33213605076YL30A41C2F0000004214503IBMfcp,vhost0,vtscsi0,1,"
-    "U9009.42A.78A1B2C-V3-C11-L8100000000000000\n"
+    "U9009.42A.78A1B2C-V3-C11-L8100000000000000,Available,01-00-01,"
+    "U78D3.001.WZS04FK-P1-C2-T1-W500507680C11A2B4-L1000000000000,MPIO FC 2145; multipath,51200,fscsi0\n"
     "hdisk3,00f6db0a8c5b4e22,None,33213605076YL30B7730E0000004214503IBMfcp,vhost0,vtscsi1,1,"
-    "U9009.42A.78A1B2C-V3-C11-L8200000000000000\n"
+    "U9009.42A.78A1B2C-V3-C11-L8200000000000000,Available,01-00-01,"
+    "U78D3.001.WZS04FK-P1-C2-T1-W500507680C11A2B4-L2000000000000,MPIO FC 2145,51200,fscsi0\n"
     "hdisk4,00f6db0a8c5b4e23,None,33213605076ZS91C05D4A0000004214503IBMfcp,vhost0,vtscsi2,1,"
-    "U9009.42A.78A1B2C-V3-C11-L8300000000000000\n"
+    "U9009.42A.78A1B2C-V3-C11-L8300000000000000,Available,01-00-01,"
+    "U78D3.001.WZS04FK-P1-C2-T1-W500507680C11A2B4-L3000000000000,MPIO FC 2145,51200,fscsi0\n"
     "hdisk5,00f6db0a8c5b4e24,None,33213605076YL30D2291B0000004214503IBMfcp,vhost0,vtscsi3,1,"
-    "U9009.42A.78A1B2C-V3-C11-L8400000000000000\n"
+    "U9009.42A.78A1B2C-V3-C11-L8400000000000000,Available,01-00-01,"
+    "U78D3.001.WZS04FK-P1-C2-T1-W500507680C11A2B4-L4000000000000,MPIO FC 2145,51200,fscsi0\n"
     "hdisk6,00f6db0a8c5b4e25,None,33213605076YL31E90A7C0000004214503IBMfcp,vhost1,vtscsi4,2,"
-    "U9009.42A.78A1B2C-V3-C12-L8100000000000000\n";
+    "U9009.42A.78A1B2C-V3-C12-L8100000000000000,Available,01-01-01,"
+    "U78D3.001.WZS04FK-P1-C3-T1-W500507680C21A2B4-L1000000000000,MPIO FC 2145,102400,fscsi1\n"
+    "hdisk7,,None,,,,0,,Defined,01-01-01,,MPIO FC 2145,51200,fscsi1\n";
+// The Zebrun partition's two virtual disks.
+const char* const kZebrunDisks =
+    "hdisk0,00f9c1a8d4e5f601,rootvg,,,,0,,Available,,U8286.42A.21C1B6V-V3-C2-T1-L8100000000000000,"
+    "Virtual SCSI Disk Drive,51200,vscsi0\n"
+    "hdisk1,00f9c1a8d4e5f602,datavg,,,,0,,Available,,U8286.42A.21C1B6V-V3-C2-T1-L8200000000000000,"
+    "Virtual SCSI Disk Drive,102400,vscsi0\n";
 } // namespace
 
 std::vector<PellorDisk> ReadDisks(const fs::path& state, const std::string& name)
@@ -93,9 +110,10 @@ std::vector<PellorDisk> ReadDisks(const fs::path& state, const std::string& name
             fields.push_back(field);
         if (fields.size() < 7)
             continue;
-        fields.resize(8);
+        fields.resize(14);
         disks.push_back({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], std::atoi(fields[6].c_str()),
-                         fields[7]});
+                         fields[7], fields[8], fields[9], fields[10], fields[11], std::atol(fields[12].c_str()),
+                         fields[13]});
     }
     return disks;
 }
@@ -121,6 +139,8 @@ bool Generate(const fs::path& state, int seed, const std::string& user, std::str
         profile << "PATH=/usr/bin:/etc:/usr/sbin\nexport PATH\n";
         if (system.type == "Pellor")
             std::ofstream(state / system.name / "disks.txt", std::ios::trunc) << kPellorDisks;
+        if (system.type == "Zebrun")
+            std::ofstream(state / system.name / "disks.txt", std::ios::trunc) << kZebrunDisks;
         if (system.type == "Tovk" && !WriteConsole(state, system.name, ConsoleOfSeed(seed)))
         {
             if (error)

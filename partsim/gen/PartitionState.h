@@ -31,18 +31,26 @@ bool WriteSystem(const std::filesystem::path& state, const SystemState& system);
 std::filesystem::path FileTree(const std::filesystem::path& state, const std::string& name);
 std::string HomeOf(const SystemState& system);
 
-// A physical volume of a Pellor server and, when it backs a virtual disk, its mapping.
+// A disk of a partition: the device, its physical volume and, on a Pellor server when it
+// backs a virtual disk, its mapping.
 struct PellorDisk
 {
     std::string name; // hdiskN
-    std::string pvid;
+    std::string pvid;        // "" for a disk that is no physical volume
     std::string volumeGroup; // "None" when in no group
     std::string udid;        // the unique device id, which holds the disk's serial
     std::string adapter;     // vhostN; empty when not mapped
     std::string device;      // the virtual target device
     int clientId = 0;        // the client partition's id
-    std::string location;
+    std::string location;    // the virtual disk's location code; empty when not mapped
+    std::string status;      // "Available" or "Defined"
+    std::string deviceLocation;
+    std::string physloc;
+    std::string description; // may hold ";" but no ","
+    long sizeMb = 0;
+    std::string parent;      // the adapter the disk hangs on
 };
-// The Pellor's disks (disks.txt of its state folder, one comma-separated line each).
+// The system's disks (disks.txt of its state folder, one comma-separated line each): the
+// one table its device, volume and mapping commands answer from.
 std::vector<PellorDisk> ReadDisks(const std::filesystem::path& state, const std::string& name);
 } // namespace partsim

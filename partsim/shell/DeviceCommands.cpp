@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 
 namespace partsim
@@ -39,30 +41,20 @@ struct VirtualChannel
     int clientId;
     std::string client;
     std::string slot;
+    std::string wwpn; // the client adapter's port name
 };
 
 const char kPellorPlant[] = "U78D3.001.WZS04FK";
 const char kPellorFrame[] = "U8286.42A.21C1B6V";
 
-std::vector<DiskDevice> DisksOf(const SystemState& system)
+// The device view of the system's one disk table.
+std::vector<DiskDevice> DisksOf(const std::filesystem::path& state, const SystemState& system)
 {
-    if (system.type == "Pellor")
-    {
-        const std::string plant = kPellorPlant;
-        return {{"hdisk0", "Available", "00-08-00", plant + "-P1-C14-T1-L8-L0", "SAS RAID 0 Disk Array",
-                 "00f9c1a86b4c2e01", 140013, "rootvg", "sas0"},
-                {"hdisk1", "Available", "00-08-00", plant + "-P1-C14-T1-L9-L0", "SAS RAID 0 Disk Array",
-                 "00f9c1a86b4c2e02", 285696, "datavg", "sas0"},
-                {"hdisk2", "Available", "01-00-01", plant + "-P1-C2-T1-W500507680C11A2B4-L1000000000000",
-                 "MPIO FC 2145; multipath", "00f9c1a8c1d2e303", 51200, "", "fscsi0"},
-                {"hdisk3", "Defined", "01-00-01", "", "MPIO FC 2145", "", 51200, "", "fscsi1"}};
-    }
-    if (system.type == "Zebrun")
-        return {{"hdisk0", "Available", "", "U8286.42A.21C1B6V-V3-C2-T1-L8100000000000000", "Virtual SCSI Disk Drive",
-                 "00f9c1a8d4e5f601", 51200, "rootvg", "vscsi0"},
-                {"hdisk1", "Available", "", "U8286.42A.21C1B6V-V3-C2-T1-L8200000000000000", "Virtual SCSI Disk Drive",
-                 "00f9c1a8d4e5f602", 102400, "datavg", "vscsi0"}};
-    return {};
+    std::vector<DiskDevice> disks;
+    for (const PellorDisk& disk : ReadDisks(state, system.name))
+        disks.push_back({disk.name, disk.status, disk.deviceLocation, disk.physloc, disk.description, disk.pvid,
+                         disk.sizeMb, disk.volumeGroup == "None" ? std::string() : disk.volumeGroup, disk.parent});
+    return disks;
 }
 
 std::vector<SeaDevice> SeasOf(const SystemState& system)
@@ -76,9 +68,10 @@ std::vector<VirtualChannel> ChannelsOf(const SystemState& system)
 {
     if (system.type != "Pellor")
         return {};
-    return {{"vfchost0", "fcs0", 3, "LP01", "C30"},
-            {"vfchost1", "fcs0", 4, "LP02", "C31"},
-            {"vfchost2", "fcs1", 3, "LP01", "C32"}};
+    // In the server's adapter order, which is not that of the physical ports.
+    return {{"vfchost0", "fcs1", 3, "LP01", "C30", "c050760a1b2c0002"},
+            {"vfchost1", "fcs0", 4, "LP02", "C31", "c050760a1b2c0004"},
+            {"vfchost2", "fcs0", 3, "LP01", "C32", "c050760a1b2c0006"}};
 }
 
 const DiskDevice* FindDisk(const std::vector<DiskDevice>& disks, const std::string& name)
@@ -150,7 +143,7 @@ int ShellInterpreter::DeviceCommand(const std::vector<ShellWord>& args, std::str
     if (m_system.type != "Zebrun" && m_system.type != "Pellor")
         return -1;
     const std::string name = BaseName(args[0].text);
-    const std::vector<DiskDevice> disks = DisksOf(m_system);
+    const std::vector<DiskDevice> disks = DisksOf(m_state, m_system);
     if (name == "ioscli" && args[0].text != name && m_system.type == "Pellor")
         return Ioscli(args, output, errors);
     if (name == "lsdev" && (args[0].text == name || args[0].text == "/usr/sbin/lsdev"))
@@ -301,7 +294,7 @@ int ShellInterpreter::IoscliDevice(const std::vector<ShellWord>& args, std::stri
     if (args.size() < 2)
         return -1;
     const std::string& sub = args[1].text;
-    const std::vector<DiskDevice> disks = DisksOf(m_system);
+    const std::vector<DiskDevice> disks = DisksOf(m_state, m_system);
     if (sub == "lspv" && args.size() == 3 && args[2].text == "-size")
     {
         output += "NAME             PVID                                 SIZE(megabytes)\n";
@@ -353,5 +346,131 @@ int ShellInterpreter::IoscliDevice(const std::vector<ShellWord>& args, std::stri
         return 0;
     }
     return -1;
+}
+
+int ShellInterpreter::VfcListScript(const std::vector<ShellWord>& args, size_t first, std::string& errors)
+{
+    if (args.size() < first + 2)
+    {
+        errors += "Usage: getVfcList.sh FILE\n";
+        return 1;
+    }
+    std::string lines;
+    for (const VirtualChannel& channel : ChannelsOf(m_system))
+        lines += channel.physical + " " + channel.adapter + " " + channel.client + " " + channel.wwpn + "\n";
+    return WriteScriptFile(args[first], args[first + 1], lines, errors);
+}
+
+int ShellInterpreter::ConfigSummaryScript(const std::vector<ShellWord>& args, size_t first, std::string& output,
+                                          std::string& errors)
+{
+    if (args.size() < first + 2)
+    {
+        errors += "Usage: buildcfgsummary.sh FILE\n";
+        return 1;
+    }
+    const bool pellor = m_system.type == "Pellor";
+    const bool linux = m_system.type == "Linux";
+    const std::string host = m_system.name;
+    std::string lower = host;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const int lpar = host == "VIOS1" ? 1 : host == "LP01" ? 3 : 4;
+    const size_t disks = DisksOf(m_state, m_system).size();
+    const std::string os = pellor ? "AIX,7.2,7200-05-03-2148" : linux ? "Linux,5.14.0" : "AIX,7.3,7300-01-02-2320";
+    std::ostringstream text;
+    text << "AAA,progname,topas_nmon\n"
+         << "AAA,command,/usr/bin/topas_nmon -f -s 1 -c 1\n"
+         << "AAA,version,TOPAS-NMON\n"
+         << "AAA,note0,nmon version: 16\n"
+         << "AAA,host," << host << "\n"
+         << "AAA,user,root\n"
+         << "AAA,OS," << os << "\n"
+         << "AAA,runname," << host << "\n"
+         << "AAA,interval,1\n"
+         << "AAA,snapshots,1\n"
+         << "AAA,hardware,Architecture PowerPC Implementation POWER9_in_P9_mode 64 bit\n"
+         << "AAA,cpus,8,4\n"
+         << "AAA,kernel, HW-type=CHRP=Common H/W Reference Platform Bus=PCI LPAR=Dynamic Multi-Processor 64 bit\n"
+         << "AAA,SerialNumber,21C1B6V\n"
+         << "AAA,LPARNumberName," << lpar << "," << host << "\n"
+         << "AAA,MachineType,IBM,8286-42A\n"
+         << "AAA,NodeName," << host << "\n";
+    if (pellor)
+        text << "AAA,PELLOR," << m_system.iosLevel << "\n";
+    else if (!linux)
+        text << "AAA,ZEBRUN,7.3.1.2\n";
+    text << "AAA,TL,01\n"
+         << "AAA,disks," << disks << "\n";
+    const std::pair<const char*, std::string> lparLines[] = {{"lparno", std::to_string(lpar)},
+                                                             {"lparname", host},
+                                                             {"CPU in sys", "16"},
+                                                             {"Virtual CPU", pellor ? "2" : "1"},
+                                                             {"Logical CPU", "8"},
+                                                             {"Pool CPU", "16"},
+                                                             {"smt threads", "4"},
+                                                             {"capped", pellor ? "0" : "1"},
+                                                             {"min Virtual", "1"},
+                                                             {"max Virtual", "4"},
+                                                             {"min Logical", "1"},
+                                                             {"max Logical", "16"},
+                                                             {"min Capacity", "0.10"},
+                                                             {"max Capacity", "4.00"},
+                                                             {"Entitled Capacity", pellor ? "1.00" : "0.50"},
+                                                             {"Weight", pellor ? "255" : "128"},
+                                                             {"min Memory MB", "2048"},
+                                                             {"max Memory MB", "16384"},
+                                                             {"online Memory", "8192"},
+                                                             {"pool id", "0"}};
+    int number = 1;
+    char prefix[16];
+    for (const auto& [key, value] : lparLines)
+    {
+        std::snprintf(prefix, sizeof prefix, "BBBL,%02d,", number++);
+        text << prefix << key << "," << value << "\n";
+    }
+    text << "BBBL,21,Flags,LPARed DRable SMT " << (pellor ? "Shared UnCapped" : "Shared Capped") << " PoolAuth\n";
+    const std::string config[] = {"System Model: IBM,8286-42A",
+                                  "Machine Serial Number: 21C1B6V",
+                                  "Processor Type: PowerPC_POWER9",
+                                  "Processor Clock Speed: 3450 MHz",
+                                  "Memory Size: 8192 MB",
+                                  "Firmware Version: IBM,FW950.10 (VL950_075)",
+                                  "Host Name: " + lower,
+                                  "LPAR Info: " + std::to_string(lpar) + " " + host};
+    number = 0;
+    for (const std::string& line : config)
+    {
+        std::snprintf(prefix, sizeof prefix, "BBBP,%03d,", number++);
+        text << prefix << "lsconf,\"" << line << "\"\n";
+    }
+    text << "ZZZZ,T0001,00:00:01,01-JAN-2027\n";
+    const int status = WriteScriptFile(args[first], args[first + 1], text.str(), errors);
+    if (status == 0)
+        output += "buildcfgsummary.sh: " + args[first + 1].text + " completed successfully\n";
+    return status;
+}
+
+int ShellInterpreter::WriteScriptFile(const ShellWord& script, const ShellWord& file, const std::string& text,
+                                      std::string& errors)
+{
+    // A relative name lands beside the script, which works in its own directory.
+    ShellWord target = file;
+    if (!file.text.empty() && file.text[0] != '/' && !file.tilde)
+    {
+        const size_t slash = script.text.rfind('/');
+        target.text = script.text.substr(0, slash + 1) + file.text;
+    }
+    std::filesystem::path real;
+    if (!Path("sh", target, real, errors))
+        return 1;
+    std::ofstream out(real, std::ios::trunc | std::ios::binary);
+    out << text;
+    out.close();
+    if (!out)
+    {
+        errors += "sh: " + file.text + ": cannot create\n";
+        return 1;
+    }
+    return 0;
 }
 } // namespace partsim

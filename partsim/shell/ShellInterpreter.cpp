@@ -3,6 +3,8 @@
 #include "PeerCollections.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -295,8 +297,9 @@ int ShellInterpreter::RunCommand(const Command& command, const std::string& inpu
     const std::string& name = args[0].text;
     if (m_bRestricted)
     {
+        // A Pellor administrator has df too.
         const bool allowed = name == "echo" || name == "print" || (name == "ioscli" && args.size() >= 2) ||
-                             IsConsoleCommand(name);
+                             (name == "df" && m_system.type == "Pellor") || IsConsoleCommand(name);
         if (!allowed || !command.redirect.empty())
             return NotFound(name, errors);
     }
@@ -328,6 +331,10 @@ int ShellInterpreter::RunCommand(const Command& command, const std::string& inpu
         status = Ls(args, produced, errors);
     else if (name == "head")
         status = Head(args, input, produced, errors);
+    else if (name == "sort" || name == "/usr/bin/sort")
+        status = Sort(args, input, produced, errors);
+    else if (name == "df")
+        status = DiskFree(args, produced, errors);
     else if (name == "awk")
         status = Awk(args, input, produced, errors);
     else if (name == "ioscli" && m_system.type == "Pellor")
@@ -893,7 +900,7 @@ int ShellInterpreter::PellorDisks(const std::vector<ShellWord>& args, std::strin
         {
             const bool active = disk.volumeGroup != "None";
             std::string line =
-                pad(disk.name, 16) + pad(disk.pvid, 37) + pad(disk.volumeGroup, 17) +
+                pad(disk.name, 16) + pad(disk.pvid.empty() ? "none" : disk.pvid, 37) + pad(disk.volumeGroup, 17) +
                 (unique ? pad(active ? "active" : "", 8) + disk.udid : std::string(active ? "active" : ""));
             while (!line.empty() && line.back() == ' ')
                 line.pop_back();
@@ -964,6 +971,137 @@ int ShellInterpreter::OemSetupEnv(const std::string& input, std::string& output,
     return status;
 }
 
+int ShellInterpreter::Sort(const std::vector<ShellWord>& args, const std::string& input, std::string& output,
+                           std::string& errors)
+{
+    std::string text = args.size() == 1 ? input : std::string();
+    for (size_t i = 1; i < args.size(); ++i)
+    {
+        fs::path real;
+        if (!Path("sort", args[i], real, errors))
+            return 2;
+        std::ifstream file(real, std::ios::binary);
+        if (!file)
+        {
+            errors += "sort: open failed: " + args[i].text + ": No such file or directory\n";
+            return 2;
+        }
+        std::ostringstream read;
+        read << file.rdbuf();
+        text += read.str();
+        if (!text.empty() && text.back() != '\n')
+            text += '\n';
+    }
+    std::vector<std::string> lines;
+    std::stringstream split(text);
+    std::string line;
+    while (std::getline(split, line))
+        lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    for (const std::string& sorted : lines)
+        output += sorted + "\n";
+    return 0;
+}
+
+int ShellInterpreter::DiskFree(const std::vector<ShellWord>& args, std::string& output, std::string& errors)
+{
+    for (size_t i = 1; i < args.size(); ++i)
+        if (args[i].text != "-k" && args[i].text != "-P" && args[i].text != "-kP")
+        {
+            errors += "df: " + args[i].text + ": A file or directory in the path name does not exist.\n";
+            return 1;
+        }
+    struct FileSystem
+    {
+        const char* device;
+        long blocks;
+        const char* mount;
+    };
+    static const FileSystem kFileSystems[] = {{"/dev/hd4", 2097152, "/"},
+                                              {"/dev/hd2", 6291456, "/usr"},
+                                              {"/dev/hd9var", 1048576, "/var"},
+                                              {"/dev/hd3", 4194304, "/tmp"},
+                                              {"/dev/hd1", 1048576, "/home"}};
+    output += "Filesystem                          1024-blocks      Used Available Capacity Mounted on\n";
+    for (const FileSystem& mounted : kFileSystems)
+    {
+        // What the partition's tree holds below the mount point counts as used.
+        std::error_code failure;
+        std::uintmax_t bytes = 0;
+        const fs::path root = FileTree(m_state, m_system.name) / std::string(mounted.mount).substr(1);
+        for (auto entry = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, failure);
+             !failure && entry != fs::recursive_directory_iterator(); entry.increment(failure))
+            if (!entry->is_symlink() && entry->is_regular_file())
+                bytes += entry->file_size(failure);
+        const long used = std::min(mounted.blocks, static_cast<long>(bytes / 1024) + mounted.blocks / 4);
+        char line[160];
+        std::snprintf(line, sizeof line, "%-35s %11ld %9ld %9ld %7ld%% %s\n", mounted.device, mounted.blocks, used,
+                      mounted.blocks - used, (used * 100 + mounted.blocks - 1) / mounted.blocks, mounted.mount);
+        output += line;
+    }
+    return 0;
+}
+
+namespace
+{
+// A listing's date as ls -l prints it, split at its blanks: month, day, then the time for
+// a file of the last six months, else the year.
+std::string ListedDate(const fs::path& path)
+{
+    std::error_code failure;
+    const auto written = fs::last_write_time(path, failure);
+    if (failure)
+        return "Jan 1 1970";
+    const std::time_t when = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+            written - fs::file_time_type::clock::now() + std::chrono::system_clock::now()));
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&when, &local);
+    char month[8];
+    std::strftime(month, sizeof month, "%b", &local);
+    char last[8];
+    std::strftime(last, sizeof last, now - when < 182L * 24 * 3600 && when <= now + 3600 ? "%H:%M" : "%Y", &local);
+    return std::string(month) + " " + std::to_string(local.tm_mday) + " " + last;
+}
+} // namespace
+
+int ShellInterpreter::ListScript(const std::string& scriptDir, const std::string& key, std::string& output)
+{
+    const bool directories = key == "ovelk";
+    const std::string ending = key == "nmon" ? ".nmon" : ".xml";
+    output += directories ? "Directory,Date\n" : "Name,Size (bytes),Modified date,Time\n";
+    ShellWord word;
+    word.text = scriptDir + "repository/" + key;
+    fs::path real;
+    std::string shown;
+    std::string ignored;
+    if (!Path("sh", word, real, ignored, &shown) || !fs::is_directory(real))
+        return 0;
+    std::vector<std::string> names;
+    std::error_code failure;
+    for (const auto& entry : fs::directory_iterator(real, failure))
+    {
+        const std::string name = entry.path().filename().string();
+        if (directories ? fs::is_directory(entry.path(), failure)
+                        : fs::is_regular_file(entry.path(), failure) && name.size() > ending.size() &&
+                              name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+    {
+        const fs::path path = real / name;
+        const std::string date = ListedDate(path);
+        if (directories)
+            output += shown + "/" + name + "," + date + "\n";
+        else
+            output += shown + "/" + name + "," + std::to_string(fs::file_size(path, failure)) + "," +
+                      date.substr(0, date.rfind(' ')) + "," + date + "\n";
+    }
+    return 0;
+}
+
 int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t first, std::string& output,
                                     std::string& errors)
 {
@@ -971,7 +1109,8 @@ int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t f
     const size_t slash = word.text.rfind('/');
     const std::string name = slash == std::string::npos ? word.text : word.text.substr(slash + 1);
     static const char* const kScripts[] = {"getovelkver.sh", "startnmon.sh", "startadvisor.sh", "findnmon.sh",
-                                           "findadvisor.sh"};
+                                           "findadvisor.sh", "getVfcList.sh", "buildcfgsummary.sh",
+                                           "getnmonlist.sh",  "getovelklist.sh", "getadvisorlist.sh"};
     if (slash == std::string::npos || std::none_of(std::begin(kScripts), std::end(kScripts),
                                                    [&](const char* script) { return name == script; }))
         return -1;
@@ -982,7 +1121,14 @@ int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t f
     if (name == "startnmon.sh" || name == "startadvisor.sh")
         return StartScript(args, first, name == "startadvisor.sh", output, errors);
     if (name == "findnmon.sh" || name == "findadvisor.sh")
-        return FindScript(args, first, name == "findnmon.sh" ? ".nmon" : ".xml", output);
+        return FindScript(args, first, name == "findnmon.sh" ? ".nmon" : ".xml", output,
+                          word.text.substr(0, slash + 1) + "repository/" + (name == "findnmon.sh" ? "nmon" : "advisor"));
+    if (name == "getVfcList.sh")
+        return m_system.type == "Pellor" ? VfcListScript(args, first, errors) : NotFound("ioscli", errors);
+    if (name == "buildcfgsummary.sh")
+        return ConfigSummaryScript(args, first, output, errors);
+    if (name == "getnmonlist.sh" || name == "getovelklist.sh" || name == "getadvisorlist.sh")
+        return ListScript(word.text.substr(0, slash + 1), name.substr(3, name.size() - 10), output);
     // The state is read afresh: a test may install or remove Ovelk meanwhile.
     const std::optional<SystemState> current = ReadSystem(m_state, m_system.name);
     const std::string level = current ? current->ovelkLevel : m_system.ovelkLevel;
@@ -1024,7 +1170,7 @@ int ShellInterpreter::StartScript(const std::vector<ShellWord>& args, size_t fir
 }
 
 int ShellInterpreter::FindScript(const std::vector<ShellWord>& args, size_t first, const std::string& ending,
-                                 std::string& output)
+                                 std::string& output, const std::string& repository)
 {
     constexpr int kMaxDepth = 6;
     std::vector<std::string> found;
@@ -1055,8 +1201,29 @@ int ShellInterpreter::FindScript(const std::vector<ShellWord>& args, size_t firs
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
+    // Each file found is linked into the repository beside the script, by its own name.
+    ShellWord repositoryWord;
+    repositoryWord.text = repository;
+    fs::path linked;
+    std::string repositoryShown;
+    std::string ignored;
+    std::error_code failure;
+    const bool linking = Path("find", repositoryWord, linked, ignored, &repositoryShown) &&
+                         (fs::create_directories(linked, failure), fs::is_directory(linked));
     for (const std::string& path : found)
+    {
         output += path + "\n";
+        if (!linking || path.rfind(repositoryShown + "/", 0) == 0)
+            continue;
+        ShellWord target;
+        target.text = path;
+        fs::path real;
+        if (!Path("find", target, real, ignored))
+            continue;
+        const fs::path link = linked / real.filename();
+        fs::remove(link, failure);
+        fs::create_symlink(real, link, failure);
+    }
     return 0;
 }
 

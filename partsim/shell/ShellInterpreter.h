@@ -81,8 +81,26 @@ private:
     // A start script's twin: its command run first, in a directory of its own, then the start.
     int StartScript(const std::vector<ShellWord>& args, size_t first, bool advisor, std::string& output,
                     std::string& errors);
-    // A find script's twin: the files of that ending below the listed directories.
-    int FindScript(const std::vector<ShellWord>& args, size_t first, const std::string& ending, std::string& output);
+    // A find script's twin: the files of that ending below the listed directories, each
+    // linked into the repository directory.
+    int FindScript(const std::vector<ShellWord>& args, size_t first, const std::string& ending, std::string& output,
+                   const std::string& repository);
+
+    // getVfcList.sh FILE: the Pellor's virtual fibre channels, one "physical virtual client
+    // WWPN" line each, written into the file.
+    int VfcListScript(const std::vector<ShellWord>& args, size_t first, std::string& errors);
+    // buildcfgsummary.sh FILE: the partition's configuration summary in nmon header form.
+    int ConfigSummaryScript(const std::vector<ShellWord>& args, size_t first, std::string& output,
+                            std::string& errors);
+    // get<key>list.sh: the repository's files (nmon, advisor) or directories (ovelk) beside
+    // the script, as comma rows after their header.
+    int ListScript(const std::string& scriptDir, const std::string& key, std::string& output);
+    // A script's output file (a relative name beside the script); its status.
+    int WriteScriptFile(const ShellWord& script, const ShellWord& file, const std::string& text, std::string& errors);
+    // df [-k] [-P]: the partition's file systems, what its tree holds counted as used.
+    int DiskFree(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
+    // sort [FILE...]: the lines in byte order.
+    int Sort(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);
 
     // The real path of an argument, or false with "tool: arg: reason" in errors.
     bool Path(const std::string& tool, const ShellWord& word, std::filesystem::path& real, std::string& errors,

@@ -1,9 +1,5 @@
 #!/bin/sh
 # findadvisor.sh 'DIRECTORY ...'
-# Lists the Pellor advisor reports found below the directories, one path a line.
-for dir in $1; do
-    if [ -d "$dir" ]; then
-        find "$dir" -type f -name '*.xml' 2>/dev/null
-    fi
-done
-exit 0
+# The Pellor advisor reports below the directories, one path a line, each linked into
+# repository/advisor/ beside this script.
+exec "$(dirname "$0")/findrepository.sh" advisor xml "$1"

@@ -1,9 +1,5 @@
 #!/bin/sh
 # findnmon.sh 'DIRECTORY ...'
-# Lists the nmon files found below the directories, one path a line.
-for dir in $1; do
-    if [ -d "$dir" ]; then
-        find "$dir" -type f -name '*.nmon' 2>/dev/null
-    fi
-done
-exit 0
+# The nmon files below the directories, one path a line, each linked into repository/nmon/
+# beside this script.
+exec "$(dirname "$0")/findrepository.sh" nmon nmon "$1"

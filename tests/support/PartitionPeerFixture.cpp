@@ -3,6 +3,7 @@
 #include "LoopbackPorts.h"
 #include "PartitionState.h"
 #include "PeerCollections.h"
+#include "SourcePath.h"
 #include "VantrelPreferences.h"
 
 #include <QtCore/QCoreApplication>
@@ -166,6 +167,20 @@ bool PartitionPeerFixture::WriteFile(const QString& system, const QString& path,
 {
     QFile file(LocalPath(system, path));
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool PartitionPeerFixture::InstallServerScripts(const QString& system) const
+{
+    const QDir scripts(QString::fromStdString(SourcePath("serverupdates/Zebrun")));
+    if (!QDir().mkpath(LocalPath(system, QStringLiteral("/tmp/vantrel"))))
+        return false;
+    for (const QString& name : scripts.entryList(QDir::Files))
+    {
+        QFile file(scripts.filePath(name));
+        if (!file.open(QIODevice::ReadOnly) || !WriteFile(system, "/tmp/vantrel/" + name, file.readAll()))
+            return false;
+    }
+    return true;
 }
 
 bool PartitionPeerFixture::AllowUserKey(const QString& system, bool allow) const

@@ -43,6 +43,9 @@ public:
     bool SetTimeScale(double scale) const;
     bool AdvanceClock(double seconds) const;
     bool WriteFile(const QString& system, const QString& path, const QByteArray& bytes) const;
+    // The package's server scripts put into the partition's script directory /tmp/vantrel/,
+    // as an install leaves them.
+    bool InstallServerScripts(const QString& system) const;
     // The partition user's home, "/home/" + the test's user.
     static QString Home();
     // The lines the system's shell received, oldest first; ClearCommandLog starts it afresh.

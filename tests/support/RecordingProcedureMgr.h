@@ -17,6 +17,8 @@ struct RecordedRun
     CString rangeStart;
     CString rangeEnd;
     bool submitted = false;
+    // Routines the manager cannot make; their calls are then never made.
+    bool refuseCreate = false;
 };
 
 class RecordingProcedureMgr : public IStoredProcedureMgr
@@ -24,7 +26,7 @@ class RecordingProcedureMgr : public IStoredProcedureMgr
 public:
     explicit RecordingProcedureMgr(RecordedRun& run) : m_run(run) {}
     BOOL RunRoutineStatement(CODBCDataManager*, const CString&, const CString&) override { return FALSE; }
-    BOOL CreateRoutine(const CString&) override { return TRUE; }
+    BOOL CreateRoutine(const CString&) override { return m_run.refuseCreate ? FALSE : TRUE; }
     CString GetAnalysisProgram(const CString&, const CString& position) override { return "QZKMA" + position; }
     BOOL CallProcedure(const CString& routine, const CString& parameters, const CString&) override
     {

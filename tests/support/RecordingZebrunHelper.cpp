@@ -44,6 +44,9 @@ public:
         return m_recorder.m_bPutty;
     }
 
+    CString GetConfigurationSummary(BOOL refresh) override { return Capture("GetConfigurationSummary", refresh, 0); }
+    CString GetFibreChannelConfig(BOOL refresh) override { return Capture("GetFibreChannelConfig", refresh, 1); }
+
     bool TransferFilesSSL(const std::vector<CString>& localPaths, const std::vector<CString>& remotePaths,
                           const CString& remotePath, CString& errorText, bool download, bool option, int showWindow,
                           bool binary) override
@@ -128,6 +131,15 @@ public:
     }
 
 private:
+    CString Capture(const char* operation, BOOL refresh, int which)
+    {
+        ZebrunCall call = Call(operation);
+        call.m_bReadOutput = refresh;
+        m_recorder.Record(call);
+        std::lock_guard<std::mutex> guard(m_recorder.m_mutex);
+        return m_recorder.m_captures[which];
+    }
+
     bool RecordSingle(const char* operation, const CString& file, const CString& localDirectory,
                       const CString& remoteDirectory, bool download, bool open, int batchIndex, int batchCount,
                       int showWindow)
@@ -204,6 +216,13 @@ void CZebrunRecorder::SetTransferResult(bool succeeds, const CString& errorText)
     std::lock_guard<std::mutex> guard(m_mutex);
     m_bTransferSucceeds = succeeds;
     m_strTransferError = errorText;
+}
+
+void CZebrunRecorder::SetCaptures(const CString& summary, const CString& fibreChannels)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_captures[0] = summary;
+    m_captures[1] = fibreChannels;
 }
 
 void CZebrunRecorder::SetPuttyAvailable(bool available)

@@ -59,6 +59,9 @@ public:
     void SetCommandOutputs(const std::vector<std::pair<CString, QByteArray>>& outputs);
     // The remote text also arrives in the local files of a successful SSH download.
     void SetRemoteFileText(const CString& text);
+    // What the configuration captures answer: the summary and the fibre channel list (the
+    // refresh flag is recorded as the call's read-output flag).
+    void SetCaptures(const CString& summary, const CString& fibreChannels);
     // What the helpers' PuTTY flag says (present by default).
     void SetPuttyAvailable(bool available);
 
@@ -80,6 +83,7 @@ private:
     std::vector<std::pair<CString, QByteArray>> m_commandOutputs;
     CString m_strRemoteText;
     bool m_bPutty = true;
+    CString m_captures[2];
     int m_iOutputFiles = 0;
     QTemporaryDir m_folder;
 };

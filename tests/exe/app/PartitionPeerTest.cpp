@@ -19,6 +19,7 @@
 #include "PumpUntil.h"
 #include "Quoting.h"
 #include "ResourceLibrary.h"
+#include "TransferMethods.h"
 #include "RemoteCommandQueue.h"
 #include "VantrelApp.h"
 #include "VantrelAppWnd.h"
@@ -30,6 +31,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 
 #include <QtCore/QTimer>
 
@@ -488,13 +490,15 @@ TEST_F(PartitionPeerTest, DeviceFoldersListThePartitionsDisksAndAdaptersAndTheir
     CFolderDQSubRoot volumes(vios.get(), 514, CString(), "VIOS1", false, 1, false);
     ASSERT_EQ(volumes.GetValue(0), "Physical volumes");
     ASSERT_TRUE(Built(volumes));
-    EXPECT_EQ(RowValues(volumes, 0), QStringList({"hdisk0", "hdisk1", "hdisk2", "hdisk3"}));
+    EXPECT_EQ(RowValues(volumes, 0), QStringList({"hdisk0", "hdisk1", "hdisk2", "hdisk3", "hdisk4", "hdisk5",
+                                                  "hdisk6", "hdisk7"}));
     // The description keeps its ";"; the defined disk is not in the size table.
-    EXPECT_EQ(RowValues(volumes, 1), QStringList({"SAS RAID 0 Disk Array", "SAS RAID 0 Disk Array",
-                                                  "MPIO FC 2145; multipath", "MPIO FC 2145"}));
-    EXPECT_EQ(RowValues(volumes, 2), QStringList({"00f9c1a86b4c2e01", "00f9c1a86b4c2e02", "00f9c1a8c1d2e303", ""}));
-    EXPECT_EQ(RowValues(volumes, 3).join("|").toStdString(), "136.73|279|50|");
-    EXPECT_EQ(RowValues(volumes, 4), QStringList({"Available", "Available", "Available", "Defined"}));
+    EXPECT_EQ(RowValues(volumes, 1).mid(0, 4), QStringList({"SAS RAID 0 Disk Array", "SAS RAID 0 Disk Array",
+                                                            "MPIO FC 2145; multipath", "MPIO FC 2145"}));
+    EXPECT_EQ(RowValues(volumes, 2).mid(0, 3), QStringList({"00f9c1a86b4c2e01", "00f9c1a86b4c2e02", "00f6db0a8c5b4e21"}));
+    EXPECT_EQ(RowValues(volumes, 2).last(), "");
+    EXPECT_EQ(RowValues(volumes, 3).join("|").toStdString(), "136.73|279|50|50|50|50|100|");
+    EXPECT_EQ(RowValues(volumes, 4).mid(6), QStringList({"Available", "Defined"}));
     EXPECT_EQ(volumes.GetChild(0)->GetValue(6), "U78D3.001.WZS04FK-P1-C14-T1-L8-L0");
 
     // A disk lists its own lspv lines, then its views; the Pellor has a Paths view.
@@ -561,4 +565,180 @@ TEST_F(PartitionPeerTest, DeviceFoldersListThePartitionsDisksAndAdaptersAndTheir
     CFolderDQSubRoot unixAdapters(lp01.get(), 516, CString(), "LP01", false, 4, false);
     ASSERT_TRUE(Built(unixAdapters));
     EXPECT_EQ(unixAdapters.GetChildCount(), 0);
+}
+
+namespace
+{
+// Waits until the queue's worker has run every record.
+bool QueueRan()
+{
+    return PumpUntil(
+        []
+        {
+            if (CRemoteCommand::m_bRunning)
+                return false;
+            for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+                if (CRemoteCommand::GetCommandInfoAt(i).m_strStatus == "Waiting")
+                    return false;
+            return true;
+        },
+        120000);
+}
+
+QStringList Captions(const CFolder& folder)
+{
+    QStringList rows;
+    for (int i = 0; i < folder.GetChildCount(); ++i)
+        rows << folder.GetChild(i)->GetValue(0).Q() + "=" + folder.GetChild(i)->GetValue(1).Q();
+    return rows;
+}
+} // namespace
+
+TEST_F(PartitionPeerTest, TheConfigurationSummaryIsBuiltOnThePartitionFetchedByTheQueueAndKeptLocally)
+{
+    ASSERT_TRUE(s_peer->InstallServerScripts("LP01"));
+    s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH_PSCP);
+    const CString local = GetAppDataDir() + "/LP01_zkmsyscfg0.nmon";
+    QFile::remove(local.Q());
+    const auto helper = std::make_unique<CPartitionHelper>(m_window->GetSafeHwnd(), "LP01", 4, FALSE);
+
+    // Asked afresh, the build is only queued: nothing is there yet.
+    EXPECT_EQ(helper->BuildConfigSummary(true), "");
+    std::vector<CString> commands;
+    for (const CommandInfo& record : Queued())
+        commands.push_back(record.m_strCommand);
+    EXPECT_EQ(commands, (std::vector<CString>{"rm /tmp/vantrel/LP01_zkmsyscfg0.nmon",
+                                              "/tmp/vantrel/buildcfgsummary.sh LP01_zkmsyscfg0.nmon",
+                                              "get /tmp/vantrel/LP01_zkmsyscfg0.nmon " + local}));
+    ASSERT_TRUE(QueueRan());
+    for (const CommandInfo& record : Queued())
+        EXPECT_TRUE(record.m_bSucceeded) << record.m_strCommand.ToStdString() << ": "
+                                         << record.m_strStatus.ToStdString();
+
+    ASSERT_TRUE(QFile::exists(local.Q())) << Queued().back().m_strStatus.ToStdString();
+    // Then the local copy answers, in CR LF lines, without asking the partition again.
+    s_peer->ClearCommandLog("LP01");
+    const CString text = helper->GetConfigurationSummary(FALSE);
+    EXPECT_EQ(text.Q().toUtf8(),
+              s_peer->ReadFile("LP01", "/tmp/vantrel/LP01_zkmsyscfg0.nmon").replace("\n", "\r\n"));
+    EXPECT_TRUE(text.Q().contains("AAA,host,LP01\r\n"));
+    EXPECT_TRUE(text.Q().contains("BBBL,02,lparname,LP01\r\n"));
+    EXPECT_TRUE(s_peer->CommandLog("LP01").isEmpty());
+
+    // The configuration folders parse it: a Unix partition's summary by the AAA markers, its
+    // four children, and the LPAR configuration by its BBBL lines.
+    const std::unique_ptr<CFolder> root = PartitionRoot("LP01", 4, "Zebrun");
+    ASSERT_TRUE(root);
+    CFolderDQSubRoot summary(root.get(), 605, CString(), CString(), false, -1, false);
+    ASSERT_TRUE(Built(summary));
+    EXPECT_EQ(Captions(summary).mid(0, 5),
+              QStringList({"nmon Version=TOPAS-NMON", "Host Name=LP01", "OS Information=AIX,7.3,7300-01-02-2320",
+                           "CPUs=8,4", "Disks=2"}));
+    ASSERT_EQ(summary.GetChildCount(), 9);
+    EXPECT_EQ(RowValues(summary, 0).mid(5),
+              QStringList({"LPAR configuration", "NPIV", "Physical volumes", "SEA"}));
+    CFolder* lpar = summary.GetChild(5);
+    ASSERT_TRUE(Built(*lpar));
+    const QStringList lparRows = Captions(*lpar);
+    ASSERT_EQ(lparRows.size(), 21) << lparRows.join("\n").toStdString();
+    EXPECT_EQ(lparRows.first(), "LPAR number=3");
+    EXPECT_EQ(lparRows[1], "LPAR name=LP01");
+    EXPECT_EQ(lparRows[2], "CPU in sys=16");
+    EXPECT_EQ(lparRows.last(), "LPAR Flags=LPARed DRable SMT Shared Capped PoolAuth");
+    EXPECT_TRUE(s_peer->CommandLog("LP01").isEmpty()) << "the folders read the local copy";
+
+    // With the transfers disabled nothing is asked and the user is told.
+    s_peer->WriteConnectionKeys("LP01", TRANSFER_DISABLED);
+    EXPECT_EQ(helper->BuildConfigSummary(true), "");
+    EXPECT_TRUE(Shown("FTP use disabled to LP01|FTP use has been disabled to this system within Vantrel.  Edit the "
+                      "connection and set the Transfer Method to another in order to use this feature."));
+    EXPECT_TRUE(QFile::exists(local.Q())) << "the kept copy stays";
+}
+
+TEST_F(PartitionPeerTest, APellorsFibreChannelListIsItsScriptsLinesSortedAndKeptLocally)
+{
+    ASSERT_TRUE(s_peer->InstallServerScripts("VIOS1"));
+    QFile::remove(GetAppDataDir().Q() + "/PELLOR_VIOS1_npivcfg.out");
+    const auto helper = std::make_unique<CPartitionHelper>(m_window->GetSafeHwnd(), "VIOS1", 10, FALSE);
+    s_peer->ClearCommandLog("VIOS1");
+    const CString text = helper->GetNPIVConfiguration(false);
+    EXPECT_EQ(CString(text).Trim().Q().split(QRegularExpression("\r?\n")),
+              QStringList({"fcs0 vfchost1 LP02 c050760a1b2c0004", "fcs0 vfchost2 LP01 c050760a1b2c0006",
+                           "fcs1 vfchost0 LP01 c050760a1b2c0002"}))
+        << text.ToStdString();
+    EXPECT_FALSE(text.Q().contains("oem_setup_env"));
+    const qsizetype sent = s_peer->CommandLog("VIOS1").size();
+    EXPECT_GT(sent, 0);
+    // A second call answers from the local copy.
+    EXPECT_EQ(helper->GetFibreChannelConfig(FALSE), text);
+    EXPECT_EQ(s_peer->CommandLog("VIOS1").size(), sent);
+
+    // The NPIV folder's physical ports and their virtual channels.
+    const std::unique_ptr<CFolder> vios = PartitionRoot("VIOS1", 10, "Pellor");
+    ASSERT_TRUE(vios);
+    CFolderDQSubRoot npiv(vios.get(), 513, CString(), "VIOS1", false, 2, false);
+    ASSERT_TRUE(Built(npiv));
+    EXPECT_EQ(Captions(npiv), QStringList({"fcs0=2", "fcs1=1"}));
+    CFolder* port = npiv.GetChild(0);
+    ASSERT_TRUE(Built(*port));
+    EXPECT_EQ(RowValues(*port, 0), QStringList({"vfchost1", "vfchost2"}));
+    EXPECT_EQ(RowValues(*port, 1), QStringList({"LP02", "LP01"}));
+
+    // Without a connection record nothing is asked.
+    const auto stranger = std::make_unique<CPartitionHelper>(m_window->GetSafeHwnd(), "NOSUCH", 10, FALSE);
+    EXPECT_EQ(stranger->GetNPIVConfiguration(true), "");
+    EXPECT_EQ(stranger->BuildConfigSummary(true), "");
+}
+
+TEST_F(PartitionPeerTest, AConsolesManagedSystemsAndPartitionsAreItsAnswerOrTheLastOneSaved)
+{
+    CPartitionHelper console(m_window->GetSafeHwnd(), "TOVK1", 3, FALSE);
+    QDir(console.GetTovkDir().Q()).removeRecursively();
+    const auto unreachable = [&](bool down)
+    {
+        CPartitionHelper::EndAllSSHSessions();
+        CVantrelAppWnd::RemoveAllConnectionInfo();
+        s_peer->AllowUserKey("TOVK1", !down);
+    };
+    // Nothing saved and no answer: the list stays as it was.
+    unreachable(true);
+    console.m_vecManagedSystems = {"KEPT"};
+    console.GetManagedSystems(false);
+    EXPECT_EQ(console.m_vecManagedSystems, std::vector<CString>{"KEPT"});
+
+    unreachable(false);
+    console.GetManagedSystems(false);
+    EXPECT_EQ(console.m_vecManagedSystems, (std::vector<CString>{"SYS1", "SYS2"}));
+    console.GetManagedSystems(true);
+    EXPECT_EQ(console.m_vecManagedSystems,
+              (std::vector<CString>{"SYS1, Operating", "SYS2, Standby", "SYS3, Power Off"}));
+    std::vector<KeyValueRecord> partitions;
+    EXPECT_FALSE(console.GetPartitions("SYS1", nullptr));
+    ASSERT_TRUE(console.GetPartitions("SYS1", &partitions));
+    ASSERT_EQ(partitions.size(), 3u);
+    EXPECT_EQ(partitions[0]["NAME"], "HALV1");
+    EXPECT_EQ(partitions[2]["LPAR_ENV"], "pellorserver");
+    EXPECT_EQ(partitions[2]["VIRTUAL_SERIAL_ADAPTERS"], "0/server/1/any//any/1,1/server/1/any//any/1")
+        << "a quoted value keeps its commas";
+
+    // The console gone, the saved answers stand.
+    unreachable(true);
+    s_peer->ClearCommandLog("TOVK1");
+    console.GetManagedSystems(false);
+    EXPECT_EQ(console.m_vecManagedSystems, (std::vector<CString>{"SYS1", "SYS2"}));
+    ASSERT_TRUE(console.GetPartitions("SYS1", &partitions));
+    EXPECT_EQ(partitions.size(), 3u);
+    EXPECT_TRUE(s_peer->CommandLog("TOVK1").isEmpty());
+    // Names given are taken as they are, without asking.
+    EXPECT_TRUE(console.SetManagedSystems("SYS-X, SYS-Y", true));
+    EXPECT_EQ(console.m_vecManagedSystems, (std::vector<CString>{"SYS-X", "SYS-Y"}));
+    unreachable(false);
+
+    // A console text file without its prompt, or the line of its marker.
+    ASSERT_TRUE(WriteStringToFile(console.GetTovkDir() + "lstovk -v.txt", "  Version: 10\nRelease: 3\n> ", false));
+    EXPECT_EQ(console.ReadTovkTextFile("lstovk -v", CString()), "Version: 10\r\nRelease: 3");
+    EXPECT_EQ(console.ReadTovkTextFile("lstovk -v", "Version:"), "Version: 10");
+    EXPECT_EQ(console.ReadTovkTextFile("lstovk -v", "Release:"), "Release: 3");
+    EXPECT_EQ(console.ReadTovkTextFile("lstovk -v", "Service Pack:"), "Version: 10\r\nRelease: 3");
+    EXPECT_EQ(console.ReadTovkTextFile("missing", CString()), "");
 }

@@ -600,12 +600,18 @@ TEST_F(PartitionsWindowTest, APartitionsTextFileIsEditedInTheViewerAndKeepsItsLi
 }
 
 // A search for nmon data on a helper of two partitions: the find script goes to each, the
-// directories remembered for the kind and system as its one argument.
+// directories remembered for the kind and system as its one argument, and each partition's
+// repository then links the files found.
 TEST_F(PartitionsWindowTest, AFindOfNmonDataStartsTheScriptOnEachPartitionWithTheRememberedDirectories)
 {
     CVantrelPreferences::SetString(CVantrelFindPellorDataDlg::PathKey(865, "LP01,LP02"), "/home /tmp/it's", TRUE);
     for (const char* system : {"LP01", "LP02"})
+    {
         s_peer->ClearCommandLog(system);
+        ASSERT_TRUE(s_peer->InstallServerScripts(system));
+        ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath(system, "/tmp/it's")));
+        ASSERT_TRUE(s_peer->WriteFile(system, QString("/tmp/it's/") + system + "_270101_0000.nmon", "AAA,host\n"));
+    }
     CPartitionHelper helper(m_window->GetSafeHwnd(), "LP01,LP02", 4, TRUE);
     EXPECT_TRUE(helper.FindData(865, false, false, nullptr));
     for (const char* system : {"LP01", "LP02"})
@@ -619,6 +625,13 @@ TEST_F(PartitionsWindowTest, AFindOfNmonDataStartsTheScriptOnEachPartitionWithTh
             },
             30000))
             << system << ": " << s_peer->CommandLog(system).join(" | ").toStdString();
+    for (const char* system : {"LP01", "LP02"})
+    {
+        const QString link =
+            s_peer->LocalPath(system, QString("/tmp/vantrel/repository/nmon/") + system + "_270101_0000.nmon");
+        EXPECT_TRUE(PumpUntil([&] { return QFileInfo(link).isSymLink() && QFileInfo(link).exists(); }, 30000))
+            << system;
+    }
 }
 
 // An "Other" connection opens one FTP file-system root whose site directory lists the
@@ -1989,6 +2002,215 @@ TEST_F(PartitionsWindowTest, ThePartitionRootsMenuChecksAndInstallsTheServerScri
     EXPECT_TRUE(s_peer->Exists("LP01", "/tmp/vantrel/qzkmvrm.txt"));
     EXPECT_TRUE(CVantrelPreferences::GetString("LP01_Collection_Systems", CString()).IsEmpty())
         << "the partition's own collection systems are cleared";
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
+}
+
+namespace
+{
+// The list's rows as "value 0=value 1", once the list is at rest.
+QStringList ListedPairs(CVantrelDQListView& list)
+{
+    QStringList rows;
+    for (CFolder* folder : list.GetFolderArray())
+        rows << folder->GetValue(0).Q() + "=" + folder->GetValue(1).Q();
+    return rows;
+}
+
+// The list's first values once it is at rest and they hold the text (as they stand after
+// 30 s otherwise).
+QStringList ListedNamesHolding(CVantrelDQListView& list, const QString& text)
+{
+    QStringList listed;
+    PumpUntil(
+        [&]
+        {
+            listed.clear();
+            if (list.IsListBusy())
+                return false;
+            for (CFolder* folder : list.GetFolderArray())
+                listed << folder->GetValue(0).Q();
+            return listed.join("\n").contains(text);
+        },
+        30000);
+    return listed;
+}
+
+// Reads the list again (F5) until a row shows the pair; the rows as they were last.
+QStringList RefreshedUntilShown(CVantrelDQListView& list, const QString& pair)
+{
+    QStringList shown;
+    PumpUntil(
+        [&]
+        {
+            if (list.IsListBusy())
+                return false;
+            shown = ListedPairs(list);
+            if (shown.contains(pair))
+                return true;
+            QTest::keyClick(ListRowMouse::Table(list.GetListCtrl()), Qt::Key_F5);
+            return false;
+        },
+        60000);
+    return shown;
+}
+} // namespace
+
+// VIOS1's configuration as a user finds it: the first open of "Configuration summary" has the
+// summary built on the server and fetched by the queue; read again (F5) it lists the Pellor's
+// facts and its device folders, which open on the server's fibre channels, their virtual
+// channels and NPIV mapping, its disks and its shared ethernet adapters. Then its disk free
+// space report and the advisor and Ovelk repositories' listings.
+TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLeadsToItsDevices)
+{
+    ASSERT_TRUE(s_peer->InstallServerScripts("VIOS1"));
+    s_peer->WriteConnectionKeys("VIOS1", TRANSFER_SSH_PSCP);
+    QFile::remove(GetAppDataDir().Q() + "/VIOS1_zkmsyscfg0.nmon");
+    QFile::remove(GetAppDataDir().Q() + "/PELLOR_VIOS1_npivcfg.out");
+    ASSERT_TRUE(OpenPellorView());
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("VIOS1", 10));
+    ASSERT_NE(frame, nullptr);
+    CVantrelDQTreeView* tree = nullptr;
+    CVantrelDQListView* list = nullptr;
+    TakeExplorerViews(*frame, 10, "VIOS1", tree, list);
+    ASSERT_FALSE(HasFatalFailure());
+    frame->MoveWindow(0, 0, 1200, 800);
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"Configuration summary"}));
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
+    bool fetched = false;
+    for (const CommandInfo& record : Queued())
+        fetched = fetched || (record.m_strCommand.Q().startsWith("get /tmp/vantrel/VIOS1_zkmsyscfg0.nmon ") &&
+                              record.m_bSucceeded);
+    EXPECT_TRUE(fetched) << "the summary's download ran";
+    ASSERT_TRUE(QFile::exists(GetAppDataDir().Q() + "/VIOS1_zkmsyscfg0.nmon"));
+
+    CListCtrl& rows = list->GetListCtrl();
+    const QStringList shown = RefreshedUntilShown(*list, "Host Name=vios1");
+    EXPECT_EQ(shown, QStringList({"nmon Version:=16", "Host Name=vios1", "Logical Partition=1 VIOS1",
+                                  "Machine Type=IBM,8286-42A", "Pellor=3.1.4.10", "TL=01",
+                                  "Processor=PowerPC_POWER9", "MHz CPU clock rate=3450 MHz",
+                                  "Entitled Capacity=1.00", "Logical CPUs=8", "SMT threads=4",
+                                  "Hardware=Architecture PowerPC Implementation POWER9_in_P9_mode 64 bit",
+                                  "Kernel=HW-type=CHRP=Common H/W Reference Platform Bus=PCI LPAR=Dynamic "
+                                  "Multi-Processor 64 bit",
+                                  "Memory=8192 MB", "Serial Number=21C1B6V", "Node Name=VIOS1",
+                                  "Firmware Version=IBM,FW950.10 (VL950_075)",
+                                  "LPAR configuration=Additional details about shared processor pools, memory, etc.",
+                                  "NPIV=Displays the server's physical and virtual fiber channel configuration.",
+                                  "Physical volumes=Details about physical volumes",
+                                  "SEA=Displays the server's shared ethernet adapters."}));
+
+    // Each device folder opened from the tree, as a user does.
+    const auto listedOn = [&](const QStringList& path, const QString& first) -> QStringList
+    {
+        if (!OpenTreeItem(*tree, path))
+            return {"not in the tree"};
+        return ListedNamesHolding(*list, first);
+    };
+    EXPECT_EQ(listedOn({"Configuration summary", "LPAR configuration"}, "LPAR number").mid(0, 3),
+              QStringList({"LPAR number", "LPAR name", "CPU in sys"}));
+    EXPECT_EQ(listedOn({"Configuration summary", "NPIV"}, "fcs0"), QStringList({"fcs0", "fcs1"}));
+    EXPECT_EQ(ListedPairs(*list), QStringList({"fcs0=2", "fcs1=1"}));
+    // A port and then its channel opened by a double click on its row.
+    const auto openRow = [&](const QString& name, const QString& first) -> QStringList
+    {
+        int row = -1;
+        const std::vector<CFolder*>& folders = list->GetFolderArray();
+        for (size_t i = 0; i < folders.size(); ++i)
+            if (folders[i]->GetValue(0).Q() == name)
+                row = static_cast<int>(i);
+        if (row < 0)
+            return {"no row " + name};
+        ListRowMouse::ClickRow(rows, row);
+        QTest::mouseDClick(ListRowMouse::Table(rows)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(rows, row));
+        return ListedNamesHolding(*list, first);
+    };
+    EXPECT_EQ(openRow("fcs0", "vfchost1"), QStringList({"vfchost1", "vfchost2"}));
+    EXPECT_EQ(ListedPairs(*list), QStringList({"vfchost1=LP02", "vfchost2=LP01"}));
+    const QStringList mapping = openRow("vfchost1", "vfchost1 ");
+    ASSERT_GE(mapping.size(), 3) << mapping.join("\n").toStdString();
+    EXPECT_TRUE(mapping[0].startsWith("Name ")) << mapping.join("\n").toStdString();
+    EXPECT_TRUE(mapping[2].startsWith("vfchost1 ")) << mapping.join("\n").toStdString();
+    EXPECT_EQ(listedOn({"Configuration summary", "Physical volumes"}, "hdisk0").mid(0, 4),
+              QStringList({"hdisk0", "hdisk1", "hdisk2", "hdisk3"}));
+    const QStringList disk = openRow("hdisk2", "Paths");
+    EXPECT_TRUE(disk.first().startsWith("PHYSICAL VOLUME:    hdisk2")) << disk.join("\n").toStdString();
+    EXPECT_EQ(disk.mid(disk.size() - 6), QStringList({"Physical partitions", "Logical volumes",
+                                                              "Logical volume mapping", "Device attributes",
+                                                              "Configuration (VPD)", "Paths"}));
+    EXPECT_TRUE(openRow("Paths", "Enabled hdisk2").join("\n").contains("fscsi1"));
+    EXPECT_EQ(listedOn({"Configuration summary", "SEA"}, "ent6"), QStringList({"ent6", "ent7"}));
+    EXPECT_EQ(openRow("ent6", "real_adapter"),
+              QStringList({"ha_mode", "pvid", "pvid_adapter", "real_adapter", "virt_adapters"}));
+    // The disk free space report: one directory row per file system, on its mount point.
+    EXPECT_TRUE(listedOn({"General functions"}, "Disk free space").contains("Disk free space"));
+    EXPECT_EQ(openRow("Disk free space", "/dev/hd1"),
+              QStringList({"/dev/hd4", "/dev/hd2", "/dev/hd9var", "/dev/hd3", "/dev/hd1"}));
+    const std::vector<CFolder*>& mounts = list->GetFolderArray();
+    ASSERT_EQ(mounts.size(), 5u);
+    auto* tmp = dynamic_cast<CFolderDQDir*>(mounts[3]);
+    ASSERT_NE(tmp, nullptr);
+    EXPECT_EQ(tmp->GetValue(5), "/tmp");
+    EXPECT_TRUE(tmp->GetDirPath().Q().startsWith("/tmp")) << tmp->GetDirPath().ToStdString();
+    EXPECT_EQ(list->GetListCtrl().GetColumnHeading(5).Q().simplified(), "Mounted on");
+
+    // The advisor reports and Ovelk directories of the server's repository, by its list scripts.
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("VIOS1", "/tmp/vantrel/repository/ovelk/run1")));
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("VIOS1", "/tmp/vantrel/repository/advisor")));
+    ASSERT_TRUE(s_peer->WriteFile("VIOS1", "/tmp/vantrel/repository/advisor/vios1_270101_0000.xml", "<report/>"));
+    const CString report = "/tmp/vantrel/repository/advisor/vios1_270101_0000.xml";
+    EXPECT_EQ(listedOn({"Pellor Advisor"}, report.Q()), QStringList({report.Q()}));
+    ASSERT_EQ(list->GetFolderArray().size(), 1u);
+    EXPECT_EQ(list->GetFolderArray()[0]->GetValue(1), "9");
+    EXPECT_EQ(list->GetFolderArray()[0]->GetValue(3).GetLength(), 26) << "the time as a timestamp";
+    EXPECT_EQ(listedOn({"Ovelk"}, "run1"), QStringList({"/tmp/vantrel/repository/ovelk/run1"}));
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
+}
+
+// LP01's SSH explorer window (its launch by clicks is the components dialog's case): the
+// summary of a Unix partition's window lists the nmon header's facts and only the LPAR
+// configuration, which lists the configuration commands' lines.
+TEST_F(PartitionsWindowTest, AnSshExplorersConfigurationSummaryListsTheHeadersFactsAndItsCommandLines)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    ASSERT_TRUE(s_peer->InstallServerScripts("LP01"));
+    s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH_PSCP);
+    QFile::remove(GetAppDataDir().Q() + "/LP01_zkmsyscfg0.nmon");
+    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+        m_window.get(), "LP01", 12, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
+    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    CVantrelDQTreeView* tree = nullptr;
+    CVantrelDQListView* list = nullptr;
+    TakeExplorerViews(*frame, 12, "LP01", tree, list);
+    ASSERT_FALSE(HasFatalFailure());
+    frame->MoveWindow(0, 0, 1200, 800);
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"Configuration summary"}));
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
+    const QStringList shown = RefreshedUntilShown(*list, "Host Name=LP01");
+    EXPECT_EQ(shown, QStringList({"nmon Version=TOPAS-NMON", "Host Name=LP01",
+                                  "OS Information=AIX,7.3,7300-01-02-2320", "CPUs=8,4", "Disks=2",
+                                  "LPAR configuration=Additional details about shared processor pools, memory, etc."}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"Configuration summary", "LPAR configuration"}));
+    QStringList lines;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            lines = list->IsListBusy() ? QStringList() : ListedPairs(*list);
+            return lines.size() == 8;
+        },
+        30000))
+        << lines.join("\n").toStdString();
+    EXPECT_EQ(lines.value(0), "BBBP,000,=lsconf,\"System Model: IBM,8286-42A\"");
+    EXPECT_EQ(lines.value(6), "BBBP,006,=lsconf,\"Host Name: lp01\"");
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
 }

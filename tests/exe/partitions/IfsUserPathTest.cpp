@@ -1105,6 +1105,7 @@ TEST_F(IfsOldReleaseUserPathTest, AFileJustBelowTheTransferLimitIsReadWholeAndEd
 TEST_F(IfsUserPathTest, ADirectoryRowsFindRunsTheHostsFindScriptWithTheTypedDirectories)
 {
     WriteIfsFile("/QKVD/ProdData/Vantrel/scripts/findnmon.sh", "#!/bin/sh\n");
+    WriteIfsFile("/home/o'brien/runs/lp01_270101_0000.nmon", "AAA,host,LP01\n");
     const int row = ShowFolderRow("IFS", "o'brien");
     ASSERT_GE(row, 0);
     CRemoteCommandQueue::Install().Clear();
@@ -1121,6 +1122,9 @@ TEST_F(IfsUserPathTest, ADirectoryRowsFindRunsTheHostsFindScriptWithTheTypedDire
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
     EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QSH CMD('/QKVD/ProdData/Vantrel/scripts/findnmon.sh "
                                                       "''/home/o''\\''''brien''')"}));
+    // The host's repository links the file found.
+    const QFileInfo link(s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/repository/nmon/lp01_270101_0000.nmon");
+    EXPECT_TRUE(link.isSymLink() && link.exists());
 
     // Without the installed script the host says so.
     QFile::remove(s_host->IfsDirectory() + "/QKVD/ProdData/Vantrel/scripts/findnmon.sh");

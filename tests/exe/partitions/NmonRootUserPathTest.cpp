@@ -107,6 +107,24 @@ protected:
         PumpUntil([&] { return ListedNames().contains(name) && !m_list->IsListBusy(); }, 30000);
         return static_cast<int>(ListedNames().indexOf(name));
     }
+    // The collection's row of library NMON, opened by clicks from the root; null when it
+    // does not show.
+    CFolderNMONCol* NmonLibraryRow(const char* name)
+    {
+        const QString root = OpenRoot();
+        if (HasFatalFailure())
+            return nullptr;
+        Open({root, "Libraries"});
+        Open({root, "Libraries", "Nmon"}, false);
+        if (HasFatalFailure())
+            return nullptr;
+        EXPECT_TRUE(PumpUntil([&] { return ListedNames().contains(name) && !m_list->IsListBusy(); }, 30000))
+            << ListedNames().join(" | ").toStdString();
+        for (CFolderNMONCol* collection : Listed<CFolderNMONCol>())
+            if (collection->GetValue(0) == name)
+                return collection;
+        return nullptr;
+    }
     template <class Folder> std::vector<Folder*> Listed()
     {
         std::vector<Folder*> found;
@@ -401,24 +419,12 @@ TEST_F(NmonRootUserPathTest, TheMappingsListTheirTableAndTheDefaultIsCreatedThen
 // Last: it takes C001 from the suite's host.
 TEST_F(NmonRootUserPathTest, DeletingACollectionDropsItsTablesAndNoOthers)
 {
-    const QString root = OpenRoot();
-    if (HasFatalFailure())
-        return;
-    Open({root, "Libraries"});
-    Open({root, "Libraries", "Nmon"}, false);
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("C001") && !m_list->IsListBusy(); }, 30000))
-        << ListedNames().join(" | ").toStdString();
+    CFolderNMONCol* oldest = NmonLibraryRow("C001");
+    ASSERT_NE(oldest, nullptr);
     const CString tables = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME LIKE "
                            "'NM%'";
     const CString before = HostValue(tables, "N");
     // The collection rows' menu offers no delete yet: the delete the views run, called as they call it.
-    CFolderNMONCol* oldest = nullptr;
-    for (CFolderNMONCol* collection : Listed<CFolderNMONCol>())
-        if (collection->GetValue(0) == "C001")
-            oldest = collection;
-    ASSERT_NE(oldest, nullptr);
     EXPECT_EQ(oldest->Delete(), TRUE);
     const CString own = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME IN "
                         "('NMDB_C001', 'NMDISK_C001', 'NMINTI_C001', 'NMISUM_C001')";
@@ -429,6 +435,43 @@ TEST_F(NmonRootUserPathTest, DeletingACollectionDropsItsTablesAndNoOthers)
                         "'NMINTI_XC001'",
                         "N"),
               CString("1"));
+}
+
+// A copy, called as the views' copy command calls it: the collection's tables under the
+// target library and name with their rows and record; a second copy onto it is refused, and
+// the copy's delete leaves the original (C002: the delete case takes C001).
+TEST_F(NmonRootUserPathTest, ACopiedCollectionKeepsItsTablesRowsAndRecordUnderItsNewName)
+{
+    CFolderNMONCol* original = NmonLibraryRow("C002");
+    ASSERT_NE(original, nullptr);
+    Run("QSYS/DLTLIB LIB(NMON2)");
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(NMON2)"), 0);
+    const CString tables = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON2' AND TABLE_NAME IN "
+                           "('NMDB_C009', 'NMDISK_C009', 'NMINTI_C009', 'NMISUM_C009')";
+    const CString rows = "SELECT COUNT(*) AS N FROM ";
+    // The record's host and its import file, far apart in the comment.
+    const CString remarks = "SELECT TRIM(SUBSTR(REMARKS, 1, 255)) CONCAT '|' CONCAT LENGTH(REMARKS) AS R FROM "
+                            "QSYS2/SYSTABLES WHERE TABLE_NAME = ";
+    original->CopyCollection(" nmon2", "c009 ", 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return HostValue(tables, "N") == "4"; }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(HostValue(rows + "NMON2/NMDB_C009", "N"), HostValue(rows + "NMON/NMDB_C002", "N"));
+    EXPECT_NE(HostValue(rows + "NMON2/NMDB_C009", "N"), "0");
+    const CString record = HostValue(remarks + "'NMDB_C002' AND TABLE_SCHEMA = 'NMON'", "R");
+    EXPECT_GT(record.GetLength(), 6) << record.ToStdString();
+    EXPECT_EQ(HostValue(remarks + "'NMDB_C009' AND TABLE_SCHEMA = 'NMON2'", "R"), record);
+
+    // Onto an existing collection nothing more is made; the copy's delete keeps C002.
+    const int logStart = static_cast<int>(Logged().size());
+    original->CopyCollection("NMON2", "C009", 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return Logged().mid(logStart).contains("already exists in library NMON2"); }, 30000))
+        << Logged().mid(logStart).toStdString();
+    CFolderNMONCol copy(nullptr, "NMON2", "C009");
+    copy.SetSystemName(original->GetSystem(), CString());
+    copy.GetDocument().SetSystem(original->GetSystem(), original->GetDocument().m_strSystemType);
+    EXPECT_EQ(copy.Delete(), TRUE);
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(tables, "N") == "0"; }, 30000));
+    EXPECT_NE(HostValue(rows + "NMON/NMDB_C002", "N"), "0");
+    Run("QSYS/DLTLIB LIB(NMON2)");
 }
 
 // Added through the Monitors folder's menu: each refusal keeps the dialog open on its field,

@@ -11,9 +11,12 @@
 #include "FolderDQSubRoot.h"
 #include "FolderDevices.h"
 #include "FolderMakers.h"
+#include "FolderNMONCol.h"
 #include "FolderPellor.h"
 #include "PartitionDataText.h"
 #include "Partitions.h"
+#include "RecordingProcedureMgr.h"
+#include "RecordingZebrunHelper.h"
 #include "VantrelPreferences.h"
 
 #include <QtCore/QFile>
@@ -203,15 +206,18 @@ TEST_F(PartitionDataFoldersTest, CommandOutputRowsAndTheCoresFolderAfterKeyValue
 
 TEST_F(PartitionDataFoldersTest, TheConfigurationSummaryReadsItsMarkersByComponent)
 {
+    // Each build fetches the summary again: the partition answers with the text.
+    CZebrunRecorder peer;
     const auto summaryOf = [&](int component, const CString& text)
     {
+        peer.SetCaptures(text, CString());
         auto root = std::make_unique<CFolderDQRoot>(nullptr, "VIOS1", component);
         root->SetComponentType(component, component == 10 ? "Pellor" : "Zebrun");
         auto* summary = new CFolderDQSubRoot(root.get(), 605, CString(), CString(), false, -1, false);
         root->AddChild(summary, -1);
         root->m_bChildrenLoaded = TRUE;
-        summary->m_strCaptured = text;
         EXPECT_TRUE(Build(*summary));
+        EXPECT_EQ(summary->m_strCaptured, text);
         return root;
     };
     const auto rows = [](const CFolder& folder)
@@ -285,14 +291,19 @@ TEST_F(PartitionDataFoldersTest, ConfigurationAndCommandFoldersHaveTheirColumnsB
 
 namespace
 {
-// A partition that answers every script with one text, or does not run it.
+// A partition that answers every script with one text, or does not run it, and whose
+// captures are the texts given.
 class CannedHelper : public CZebrunHelper
 {
 public:
-    CannedHelper(const CString& system, int kind, QString file, const CString& output, bool runs)
-        : CZebrunHelper(nullptr, system, kind, FALSE), m_file(std::move(file)), m_output(output), m_runs(runs)
+    CannedHelper(const CString& system, int kind, QString file, const CString& output, bool runs,
+                 const CString& summary = CString(), const CString& fibreChannels = CString())
+        : CZebrunHelper(nullptr, system, kind, FALSE), m_file(std::move(file)), m_output(output), m_runs(runs),
+          m_summary(summary), m_fibreChannels(fibreChannels)
     {
     }
+    CString GetConfigurationSummary(BOOL) override { return m_summary; }
+    CString GetFibreChannelConfig(BOOL) override { return m_fibreChannels; }
     bool TransferFilesSSH(const std::vector<CString>&, const std::vector<CString>&, const CString&, CString&, bool,
                           bool, int) override
     {
@@ -327,6 +338,8 @@ private:
     QString m_file;
     CString m_output;
     bool m_runs;
+    CString m_summary;
+    CString m_fibreChannels;
 };
 } // namespace
 
@@ -336,8 +349,13 @@ TEST_F(PartitionDataFoldersTest, DeviceListsParseTheirOutputAndAFailedRunListsNo
     ASSERT_TRUE(dir.isValid());
     CString output;
     bool runs = true;
-    SetZebrunHelperFactory([&](HWND, const CString& system, int kind, BOOL) -> std::unique_ptr<CZebrunHelper>
-                           { return std::make_unique<CannedHelper>(system, kind, dir.filePath("out.txt"), output, runs); });
+    CString fibreChannels;
+    SetZebrunHelperFactory(
+        [&](HWND, const CString& system, int kind, BOOL) -> std::unique_ptr<CZebrunHelper>
+        {
+            return std::make_unique<CannedHelper>(system, kind, dir.filePath("out.txt"), output, runs, CString(),
+                                                  fibreChannels);
+        });
     const auto volumes = [&](const char* type, const CString& text, bool ran)
     {
         output = text;
@@ -383,8 +401,8 @@ TEST_F(PartitionDataFoldersTest, DeviceListsParseTheirOutputAndAFailedRunListsNo
     // last line without a line feed is lost.
     auto root = MakeRoot(10, "VIOS1");
     CFolderDQSubRoot npiv(root.get(), 513, CString(), "VIOS1", false, 2, false);
-    npiv.m_strCaptured = "fcs0 vfchost0 LP01 c0507601\nfcs0 vfchost1 LP02\nlonely\nfcs0 vfchost2 LP03 c0507603\n"
-                         "fcs1 vfchost3 LP04 c0507604";
+    fibreChannels = "fcs0 vfchost0 LP01 c0507601\nfcs0 vfchost1 LP02\nlonely\nfcs0 vfchost2 LP03 c0507603\n"
+                    "fcs1 vfchost3 LP04 c0507604";
     ASSERT_TRUE(Build(npiv));
     ASSERT_EQ(npiv.GetChildCount(), 2);
     EXPECT_EQ(npiv.GetChild(0)->GetValue(1), "2");
@@ -411,4 +429,20 @@ TEST_F(PartitionDataFoldersTest, DeviceListsParseTheirOutputAndAFailedRunListsNo
     EXPECT_TRUE(Build(sea));
     EXPECT_EQ(sea.GetChildCount(), 0);
     SetZebrunHelperFactory(nullptr);
+}
+
+TEST_F(PartitionDataFoldersTest, ACollectionsCopyCallsItsRoutineWithTheTargetOnlyWhenTheRoutineIsThere)
+{
+    RecordedRun run;
+    RecordAnalysesInto(run);
+    CFolderNMONCol collection(nullptr, "NMON", "C001");
+    // Trimmed and upper-cased; an empty name keeps the collection's; values as literals.
+    collection.CopyCollection(" nmon2 ", "", 0, 0);
+    collection.CopyCollection("NMON2", "o'c9", 0, 0);
+    EXPECT_EQ(run.calls, (std::vector<CString>{"QZKMZRNMCP('NMON', 'C001', 'NMON2', 'C001')",
+                                               "QZKMZRNMCP('NMON', 'C001', 'NMON2', 'O''C9')"}));
+    run.refuseCreate = true;
+    collection.CopyCollection("NMON3", "C002", 0, 0);
+    EXPECT_EQ(run.calls.size(), 2u) << "without its routine nothing is called";
+    SetStoredProcedureMgrFactory(nullptr);
 }

@@ -42,6 +42,11 @@ TEST(PartitionDataMarkerValue, TheValueLiesBetweenTheMarkersAndAnEmptyCaptionIsT
     EXPECT_EQ(mode->value, CString("Dedicated"));
     EXPECT_FALSE(FindMarkerValue(text, "Pool:", "\n", CString()).has_value());
     EXPECT_FALSE(FindMarkerValue("Entitled: 0.50", "Entitled:", "\n", CString()).has_value());
+    // The summary comes in CR LF lines: the value is the line's text, a quote's end keeps it.
+    EXPECT_EQ(FindMarkerValue("AAA,host, LP01\r\nAAA,OS,AIX\r\n", "AAA,host,", "\n", "Host Name")->value,
+              CString("LP01"));
+    EXPECT_EQ(FindMarkerValue("\"Host Name: lp01\r\"\r\n", "Host Name:", "\"", "Host Name")->value,
+              CString("lp01\r"));
 }
 
 TEST(PartitionDataRemarks, ValuesComeFromTheirPositionsAndAShortRecordGivesEmptyValues)

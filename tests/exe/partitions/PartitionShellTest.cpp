@@ -3,6 +3,7 @@
 // leave the tree or make more of a line than it says changes nothing.
 #include "PartitionState.h"
 #include "PeerCollections.h"
+#include "SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -417,10 +418,10 @@ TEST_F(PartitionShellTest, DevicesAnswerFromOneTableThroughThePellorsRootShell)
                                  "oem_setup_env");
     EXPECT_EQ(answer.status, 0) << answer.err.constData();
     const QList<QByteArray> disks = answer.out.split('\n');
-    ASSERT_EQ(disks.size(), 5);
+    ASSERT_EQ(disks.size(), 9);
     EXPECT_EQ(disks[0], "hdisk0;Available;00-08-00;U78D3.001.WZS04FK-P1-C14-T1-L8-L0;SAS RAID 0 Disk Array");
     EXPECT_TRUE(disks[2].endsWith(";MPIO FC 2145; multipath"));
-    EXPECT_TRUE(disks[3].startsWith("hdisk3;Defined;"));
+    EXPECT_TRUE(disks[7].startsWith("hdisk7;Defined;"));
 
     // The size table lists the physical volumes only: the defined disk is missing.
     answer = Run("VIOS1", "print \"/usr/ios/cli/ioscli lspv -size\" | oem_setup_env");
@@ -429,7 +430,7 @@ TEST_F(PartitionShellTest, DevicesAnswerFromOneTableThroughThePellorsRootShell)
     EXPECT_TRUE(answer.out.contains("SIZE(megabytes)\nhdisk0 "));
     EXPECT_TRUE(answer.out.contains("00f9c1a86b4c2e01"));
     EXPECT_TRUE(answer.out.contains(" 140013\n"));
-    EXPECT_FALSE(answer.out.contains("hdisk3"));
+    EXPECT_FALSE(answer.out.contains("hdisk7"));
     EXPECT_EQ(Run("VIOS1", "ioscli lspv -size").out, answer.out);
 
     struct Case
@@ -443,7 +444,10 @@ TEST_F(PartitionShellTest, DevicesAnswerFromOneTableThroughThePellorsRootShell)
         {"VIOS1", "lspv hdisk0", 0, "PV IDENTIFIER:      00f9c1a86b4c2e01\n"},
         {"VIOS1", "lspv -l hdisk2", 1, "is not assigned to"},
         {"VIOS1", "lspv -M hdisk1", 0, "hdisk1:1        datalv:1\n"},
-        {"VIOS1", "lspv hdisk3", 1, "was not found"},
+        {"VIOS1", "lspv hdisk7", 1, "was not found"},
+        // The disks that back virtual ones are the same table's.
+        {"VIOS1", "lsattr -E -l hdisk6", 0, "size_in_mb   102400"},
+        {"VIOS1", "/usr/ios/cli/ioscli lspath -dev hdisk6", 0, "Enabled hdisk6 fscsi1 "},
         {"VIOS1", "lsattr -E -l hdisk0", 0, "size_in_mb   140013"},
         {"VIOS1", "lscfg -v -l hdisk2", 0, "MPIO FC 2145; multipath"},
         {"VIOS1", "/usr/ios/cli/ioscli lspath -dev hdisk2", 0, "Enabled hdisk2 fscsi1 "},
@@ -470,4 +474,84 @@ TEST_F(PartitionShellTest, DevicesAnswerFromOneTableThroughThePellorsRootShell)
     }
     EXPECT_EQ(Run("LP01", "/usr/sbin/lsdev -t sea -F name").out, "");
     EXPECT_NE(Run("LP02", "lsdev -c disk -F name").status, 0);
+}
+
+TEST_F(PartitionShellTest, TheScriptsThatOnlyReadAnswerAsTheirTwinsDo)
+{
+    // A generated script directory with its repository, and data below another folder.
+    const QString tree = Local("LP01", "");
+    const QDir scripts(QString::fromStdString(SourcePath("serverupdates/Zebrun")));
+    for (const char* folder : {"/tmp/vantrel/repository/nmon", "/tmp/vantrel/repository/advisor",
+                               "/tmp/vantrel/repository/ovelk/run1", "/tmp/vantrel/repository/ovelk/run2",
+                               "/tmp/data/a/b"})
+        ASSERT_TRUE(QDir().mkpath(Local("LP01", folder)));
+    for (const char* file : {"/tmp/vantrel/repository/nmon/lp01_270101_0000.nmon",
+                             "/tmp/vantrel/repository/nmon/lp01_270102_0000.nmon", "/tmp/vantrel/repository/nmon/a.txt",
+                             "/tmp/vantrel/repository/advisor/vios1_270101_0000.xml", "/tmp/data/a/x.nmon",
+                             "/tmp/data/a/b/y.nmon", "/tmp/data/a/b/r.xml"})
+    {
+        QFile data(Local("LP01", file));
+        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+        data.write(QByteArray(QFileInfo(file).fileName().size() * 10, 'x'));
+    }
+    for (const QString& name : scripts.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(scripts.filePath(name), Local("LP01", "/tmp/vantrel/" + name)));
+    struct Case
+    {
+        const char* script;
+        const char* directories; // the find scripts' argument
+    };
+    for (const Case& c : {Case{"getnmonlist.sh", nullptr}, Case{"getadvisorlist.sh", nullptr},
+                          Case{"getovelklist.sh", nullptr}, Case{"findnmon.sh", "/tmp/data /tmp/vantrel/repository"},
+                          Case{"findadvisor.sh", "/tmp/data /nowhere"}})
+    {
+        SCOPED_TRACE(c.script);
+        QString line = QString("/tmp/vantrel/") + c.script;
+        QStringList arguments{Local("LP01", line)};
+        if (c.directories)
+        {
+            line += QString(" '") + c.directories + "'";
+            QStringList local;
+            for (const QString& directory : QString(c.directories).split(' '))
+                local << tree + directory;
+            arguments << local.join(' ');
+        }
+        // The links a find script leaves in its repository: name and the file it reaches.
+        const QString repository =
+            Local("LP01", QString("/tmp/vantrel/repository/") + (QString(c.script) == "findnmon.sh" ? "nmon" : "advisor"));
+        const auto takeLinks = [&]
+        {
+            QStringList links;
+            for (const QFileInfo& entry : QDir(repository).entryInfoList(QDir::Files | QDir::System))
+                if (entry.isSymLink())
+                {
+                    links << entry.fileName() + " -> " + entry.canonicalFilePath();
+                    QFile::remove(entry.filePath());
+                }
+            links.sort();
+            return links;
+        };
+        QProcess shell;
+        shell.start("/bin/sh", arguments);
+        ASSERT_TRUE(shell.waitForFinished(30000));
+        EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().constData();
+        const QStringList realLinks = c.directories ? takeLinks() : QStringList();
+        const Answer twin = Run("LP01", line);
+        EXPECT_EQ(twin.status, 0) << twin.err.constData();
+        if (c.directories)
+        {
+            EXPECT_EQ(takeLinks(), realLinks);
+            EXPECT_FALSE(realLinks.isEmpty());
+        }
+        QStringList real = QString::fromUtf8(shell.readAllStandardOutput()).replace(tree, "").split('\n');
+        QStringList answered = QString::fromUtf8(twin.out).split('\n');
+        // find lists in the directory's order, its twin sorted.
+        if (c.directories)
+        {
+            real.sort();
+            answered.sort();
+        }
+        EXPECT_EQ(answered, real);
+        EXPECT_TRUE(answered.join("\n").contains("/tmp/")) << "the generated folder lists something";
+    }
 }

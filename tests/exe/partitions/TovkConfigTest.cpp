@@ -88,11 +88,18 @@ TEST(TovkConfigTest, TheHostProgramTextIsAlways265CharactersAndItsLiteralsAreDou
                                                        "')");
 }
 
-TEST(TovkConfigTest, OnlyOperatingAndStandbyManagedSystemsAreCaptured)
+TEST(TovkConfigTest, ManagedSystemsAreSplitAtTheirFirstCommaAndOnlyActiveOnesKeptWithoutStates)
 {
-    const CString output = "SYS1,Operating\r\nSYS2,Standby\nSYS3,Power Off\nSYS4,Error\n\nno state\nSYS,5,Operating\n";
-    EXPECT_EQ(CaptureTexts(CTovkConfig::ActiveManagedSystems(output)), QStringList({"SYS1", "SYS2", "SYS,5"}));
-    EXPECT_TRUE(CTovkConfig::ActiveManagedSystems("").empty());
+    // The console's answer holds a name and a state per line: a third field is dropped, so a
+    // line "SYS,5,Operating" names "SYS" in state "5".
+    const CString output = "SYS-A,Operating\r\nSYS-B,No Connection\nSYS-C,Standby\nSYS-D,operating\n\nno state\n"
+                           ",Operating\nSYS,5,Operating\nSYS-E,Operating,extra  \n";
+    EXPECT_EQ(CaptureTexts(CPartitionHelper::ManagedSystemsOf(output, false)),
+              QStringList({"SYS-A", "SYS-C", "SYS-E"}));
+    EXPECT_EQ(CaptureTexts(CPartitionHelper::ManagedSystemsOf(output, true)),
+              QStringList({"SYS-A, Operating", "SYS-B, No Connection", "SYS-C, Standby", "SYS-D, operating",
+                           "SYS, 5", "SYS-E, Operating"}));
+    EXPECT_TRUE(CPartitionHelper::ManagedSystemsOf("", false).empty());
     EXPECT_EQ(CTovkConfig::ImportCommand("/home/u/TOVK/TOVK1/", "CAP1"), "import /home/u/TOVK/TOVK1/, CAP1");
 }
 
