@@ -70,7 +70,7 @@ BOOL CFolderFQTovk::BuildManagedSystems()
     if (!helper.RunSSHCommand("lslparutil -r config", &output, true, true, false))
         return TRUE;
     const std::vector<CTovkConfigLoader::Record> rows = CTovkConfigLoader::ParseLines(output);
-    helper.SetManagedSystems(CString());
+    helper.SetManagedSystems(CString(), false);
     for (const CString& name : helper.m_vecManagedSystems)
     {
         auto system = std::make_unique<CFolderFQMSystem>(this, name);

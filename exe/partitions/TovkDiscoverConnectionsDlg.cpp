@@ -119,7 +119,7 @@ bool CTovkDiscoverConnectionsDlg::Discover()
         return false;
     CWaitCursorOnUIThread wait(this);
     list->DeleteAllItems();
-    m_helper->SetManagedSystems(CString());
+    m_helper->SetManagedSystems(CString(), false);
     int count = 0;
     for (const CString& managedSystem : m_helper->m_vecManagedSystems)
     {
