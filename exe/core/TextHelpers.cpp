@@ -232,8 +232,7 @@ void ConvertHtmlEntities(CString& text, bool toHtml)
 
 int TextToInt(CString text)
 {
-    text.Remove(',');
-    return std::atoi(text.GetString());
+    return TextViewToInt(text.Q());
 }
 
 double TextToDouble(CString text)
@@ -315,6 +314,29 @@ double TextViewToDouble(QStringView text)
     if (error == std::errc() && !(end - begin == 1 && *begin == '0' && (*end == 'x' || *end == 'X')))
         return value;
     return std::atof(buffer);
+}
+
+int TextViewToInt(QStringView text)
+{
+    // The bytes atoi would read, commas left out; a character beyond ASCII ends the number.
+    char buffer[64];
+    size_t n = 0;
+    for (const QChar c : text)
+    {
+        if (c == u',')
+            continue;
+        if (c.unicode() > 0x7F || n + 1 >= sizeof(buffer))
+            break;
+        buffer[n++] = static_cast<char>(c.unicode());
+    }
+    if (n + 1 >= sizeof(buffer))
+    {
+        QString whole = text.toString();
+        whole.remove(u',');
+        return std::atoi(whole.toUtf8().constData());
+    }
+    buffer[n] = '\0';
+    return std::atoi(buffer);
 }
 
 int TextToLong(const CString& text)

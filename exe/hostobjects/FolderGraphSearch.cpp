@@ -80,7 +80,8 @@ CFolderGraphSearchData* CFolderGraphSearch::AddFound(const CReportCatalogEntry& 
     auto* found = new CFolderGraphSearchData(this, &entry);
     found->m_iFolderType = graph ? CFolderVantrelReport::kGraphType : CFolderVantrelReport::kReportType;
     found->m_bIsGraph = graph;
-    for (size_t i = 0; i < values.size(); ++i)
+    // The last first: the row's values get their room at once.
+    for (size_t i = values.size(); i-- > 0;)
         found->SetValue(static_cast<int>(i), values[i]);
     AddChild(found, -1);
     return found;

@@ -18,9 +18,9 @@ struct Reference
     char16_t to;
 };
 constexpr Reference kReferences[] = {
-    {u"&lt;", u'<'},       {u"&gt;", u'>'},       {u"&apos;", u'\''},   {u"&nbsp;", u' '},
-    {u"&quot;", u'"'},     {u"&cent;", u'\u00A2'}, {u"&pound;", u'\u00A3'}, {u"&yen;", u'\u00A5'},
-    {u"&euro;", u'\u20AC'}, {u"&copy;", u'\u00A9'}, {u"&reg;", u'\u00AE'},  {u"&#8217;", u'\''},
+    {u"&lt;", u'<'},        {u"&gt;", u'>'},        {u"&apos;", u'\''},      {u"&nbsp;", u' '},
+    {u"&quot;", u'"'},      {u"&cent;", u'\u00A2'}, {u"&pound;", u'\u00A3'}, {u"&yen;", u'\u00A5'},
+    {u"&euro;", u'\u20AC'}, {u"&copy;", u'\u00A9'}, {u"&reg;", u'\u00AE'},   {u"&#8217;", u'\''},
 };
 
 // Every reference of the table in one pass; true when one was replaced.
