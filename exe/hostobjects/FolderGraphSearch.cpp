@@ -63,6 +63,9 @@ platform::Hook<GraphSearchMaker>& GraphSearchLink()
 
 CFolderGraphSearch::CFolderGraphSearch(CFolder* parent) : CFolderSubRoot(parent, kFolderType, FALSE, CString())
 {
+    // The rows' columns go by position: a look-up by name finds none at once.
+    static const auto noFields = std::make_shared<FolderFieldIndex>();
+    m_pFieldIndex = noFields;
     SetValue(0, "Graphs");
     SetValue(1, "Work with graphs defined in Vantrel");
 }
