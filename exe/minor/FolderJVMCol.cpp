@@ -20,8 +20,8 @@ void CFolderJVMCol::SplitTableName(const CString& table, CString& job, CString& 
     job.Empty();
     user.Empty();
     number.Empty();
-    const CString prefix = MinorIds::kJvmTablePrefix;
-    if (table.Left(prefix.GetLength()) != prefix)
+    static const CString prefix(MinorIds::kJvmTablePrefix);
+    if (!table.Q().startsWith(prefix.Q()))
         return;
     const int start = prefix.GetLength();
     // A job name has at least one character, so its end is looked for from two on.

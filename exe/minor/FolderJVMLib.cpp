@@ -65,7 +65,8 @@ BOOL CFolderJVMLib::BuildCollections()
                                          return nullptr;
                                      auto* collection = new CFolderJVMCol(this, name, field("LIBNAME"),
                                                                           field("TABLE_NAME"), field("GENTIME"));
-                                     collection->SetReleaseLevels(MinorIds::kJvmRelease, MinorIds::kJvmRelease);
+                                     static const CString release(MinorIds::kJvmRelease);
+                                     collection->SetReleaseLevels(release, release);
                                      return collection;
                                  });
 }

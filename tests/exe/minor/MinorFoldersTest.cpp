@@ -6,6 +6,7 @@
 #include "FolderJVMReport.h"
 #include "FolderJVMLib.h"
 #include "FolderMakers.h"
+#include "FolderTmpStg.h"
 #include "FolderTmpStgCol.h"
 #include "FolderTmpStgLib.h"
 #include "Minor.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 TEST(MinorFoldersTest, AJvmTableNameGivesTheJobPartsItHas)
 {
@@ -55,6 +57,35 @@ TEST(MinorFoldersTest, TheCollectionsStatementsReadTheLibrarysOwnTables)
     // The run-information file's library stands as a name: anything else runs nothing.
     for (const char* library : {"O'LIB", "TS LIB", "1LIB", "LIB/X", ""})
         EXPECT_EQ(CFolderTmpStgLib::CollectionsStatement(library, "/"), "") << library;
+}
+
+// The temporary-storage root lists its libraries, and the collections over the library
+// filter too when its view was opened for a library.
+TEST(MinorFoldersTest, TheTamriskRootAddsTheCollectionsSubRootOnlyForALibrary)
+{
+    const struct
+    {
+        const char* library;
+        std::vector<int> subRoots;
+    } cases[] = {{"", {CFolderSubRoot::kLibraries}},
+                 {"TMPSTGDATA", {CFolderSubRoot::kLibraries, CFolderSubRoot::kAllCollections}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.library);
+        CFolderTmpStg root(nullptr, CString());
+        root.m_strLibrary = c.library;
+        ASSERT_TRUE(root.BuildList());
+        ASSERT_NE(root.m_pChildren, nullptr);
+        std::vector<int> subRoots;
+        for (CFolder* child : *root.m_pChildren)
+            if (auto* subRoot = dynamic_cast<CFolderTmpStgSubRoot*>(child))
+                subRoots.push_back(subRoot->m_iFolderType);
+        EXPECT_EQ(subRoots, c.subRoots);
+        // The sub-roots come first, the children every root has after them.
+        ASSERT_GE(root.m_pChildren->size(), c.subRoots.size());
+        for (size_t i = 0; i < c.subRoots.size(); ++i)
+            EXPECT_NE(dynamic_cast<CFolderTmpStgSubRoot*>((*root.m_pChildren)[i]), nullptr) << i;
+    }
 }
 
 // The analysis-output lists make the collections of both codes; a JVM collection gets its job
