@@ -282,26 +282,38 @@ bool ReadPlainDecimal(QStringView text, double& value)
     value = negative ? -magnitude : magnitude;
     return true;
 }
+
+constexpr size_t kLibraryBytes = 64;
+
+// The bytes the C library reads of the text, its commas left out, ended by a zero; a
+// character beyond ASCII ends them as it ends the library's reading. False when they do
+// not fit.
+bool LibraryBytes(QStringView text, char (&buffer)[kLibraryBytes], size_t& n)
+{
+    n = 0;
+    for (const QChar c : text)
+    {
+        if (c == u',')
+            continue;
+        if (c.unicode() > 0x7F || n + 1 >= kLibraryBytes)
+            break;
+        buffer[n++] = static_cast<char>(c.unicode());
+    }
+    if (n + 1 >= kLibraryBytes)
+        return false;
+    buffer[n] = '\0';
+    return true;
+}
 } // namespace
 
 double TextViewToDouble(QStringView text)
 {
     if (double plain = 0; ReadPlainDecimal(text, plain))
         return plain;
-    char buffer[64];
+    char buffer[kLibraryBytes];
     size_t n = 0;
-    for (const QChar c : text)
-    {
-        if (c == u',')
-            continue;
-        // A character beyond ASCII ends the number as it ends atof's reading.
-        if (c.unicode() > 0x7F || n + 1 >= sizeof(buffer))
-            break;
-        buffer[n++] = static_cast<char>(c.unicode());
-    }
-    if (n + 1 >= sizeof(buffer))
+    if (!LibraryBytes(text, buffer, n))
         return TextToDouble(CString(text.toString()));
-    buffer[n] = '\0';
     // Decimal texts read as atof reads them, without its locale work; anything else (hex
     // forms) goes to atof itself.
     const char* begin = buffer;
@@ -318,24 +330,14 @@ double TextViewToDouble(QStringView text)
 
 int TextViewToInt(QStringView text)
 {
-    // The bytes atoi would read, commas left out; a character beyond ASCII ends the number.
-    char buffer[64];
+    char buffer[kLibraryBytes];
     size_t n = 0;
-    for (const QChar c : text)
-    {
-        if (c == u',')
-            continue;
-        if (c.unicode() > 0x7F || n + 1 >= sizeof(buffer))
-            break;
-        buffer[n++] = static_cast<char>(c.unicode());
-    }
-    if (n + 1 >= sizeof(buffer))
+    if (!LibraryBytes(text, buffer, n))
     {
         QString whole = text.toString();
         whole.remove(u',');
         return std::atoi(whole.toUtf8().constData());
     }
-    buffer[n] = '\0';
     return std::atoi(buffer);
 }
 
