@@ -170,6 +170,26 @@ TEST_F(TmpStgStartUserPathTest, AnUnsubmittedCollectionRunsInTheInteractiveJob)
     EXPECT_FALSE(Logged().contains("QZKMSYSTMP submitted as job"));
 }
 
+// A collection's output files are its two tables, no other of its library's collection tables,
+// beside the product's reference tables every output list shows.
+TEST_F(TmpStgStartUserPathTest, ACollectionsOutputFilesAreItsTwoTables)
+{
+    OpenLibraries();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tamrisk", "Libraries", "Tmpstgdata"});
+    Open({"Tamrisk", "Libraries", "Tmpstgdata", "TS0102"});
+    Open({"Tamrisk", "Libraries", "Tmpstgdata", "TS0102", "Server side output files"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !ListedNames().isEmpty() && !m_list->IsListBusy(); }, 30000));
+    QStringList own;
+    for (const QString& name : ListedNames())
+        if (name.toUpper().startsWith("QAZKMSYSTMPSTG"))
+            own << name.toUpper();
+    own.sort();
+    EXPECT_EQ(own, QStringList({"QAZKMSYSTMPSTGSNAP_TS0102", "QAZKMSYSTMPSTG_TS0102"}))
+        << ListedNames().join(" | ").toStdString();
+}
+
 // A run row without a collection name ends the library's list: the collections older than
 // it are not listed.
 TEST_F(TmpStgStartUserPathTest, ARunRowWithoutANameEndsTheLibrarysList)
