@@ -10,6 +10,7 @@
 #include "FolderTmpStgCol.h"
 #include "FolderTmpStgLib.h"
 #include "Minor.h"
+#include "RemoteDBCommand.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
@@ -119,6 +120,29 @@ TEST(MinorFoldersTest, TheCollectionMakersByCodeMakeEachFamilysCollection)
     std::unique_ptr<CFolder> tmpStg(CFolderMakers::Make(FolderRole::CollectionFolder, "TS", args));
     ASSERT_NE(dynamic_cast<CFolderTmpStgCol*>(tmpStg.get()), nullptr);
     EXPECT_EQ(dynamic_cast<CFolderTmpStgCol*>(tmpStg.get())->m_strCollectionName, "TS0101");
+}
+
+// A JVM table row is dropped as the table its catalogue entry names, not through the
+// family's delete program; without a table name nothing is queued.
+TEST(MinorFoldersTest, AJvmTableRowIsDroppedAsATable)
+{
+    FolderMakeArgs args;
+    const std::unique_ptr<CFolderJVMCol> table = MadeJvmCollection(args);
+    ASSERT_NE(table, nullptr);
+    table->m_bSQLTable = TRUE;
+    CRemoteDBCommand::Clear();
+    CReportCatalogEntry entry;
+    table->SetCatalogEntry(&entry);
+    EXPECT_FALSE(table->Delete());
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
+    entry.m_strFile = "QAZKMJVMGC_ABC_USER1_123456";
+    EXPECT_TRUE(table->Delete());
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand.Find("DROP TABLE JVMDATA"), 0)
+        << CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand.GetString();
+    EXPECT_GE(CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand.Find("QAZKMJVMGC_ABC_USER1_123456"), 0);
+    table->SetCatalogEntry(nullptr);
+    CRemoteDBCommand::Clear();
 }
 
 // A JVM collection's definition offers "Quick View"; its product reports show the default
