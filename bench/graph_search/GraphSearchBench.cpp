@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -70,8 +71,9 @@ int main()
     const auto searchRun = [&]
     {
         CFolderGraphSearch folder(nullptr);
-        for (const GraphSearchRow& row : CGraphSearch::SelectRows(criteria, 5, &catalogue, nullptr))
-            folder.AddFound(*row.entry, row.graph, row.values);
+        // As the search's own results step adds them.
+        for (GraphSearchRow& row : CGraphSearch::SelectRows(criteria, 5, &catalogue, nullptr))
+            folder.AddFound(*row.entry, row.graph, std::move(row.values));
         built = static_cast<size_t>(folder.GetChildCount());
     };
 

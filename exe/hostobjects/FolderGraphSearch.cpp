@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CFolderGraphSearch, CFolderSubRoot)
 IMPLEMENT_DYNAMIC(CFolderGraphSearchData, CFolderVantrelReport)
@@ -80,12 +81,21 @@ CString CFolderGraphSearch::GetViewInfo(CString& title)
 CFolderGraphSearchData* CFolderGraphSearch::AddFound(const CReportCatalogEntry& entry, BOOL graph,
                                                      const std::vector<CString>& values)
 {
+    return AddFound(entry, graph, std::vector<CString>(values));
+}
+
+CFolderGraphSearchData* CFolderGraphSearch::AddFound(const CReportCatalogEntry& entry, BOOL graph,
+                                                     std::vector<CString>&& values)
+{
     auto* found = new CFolderGraphSearchData(this, &entry);
     found->m_iFolderType = graph ? CFolderVantrelReport::kGraphType : CFolderVantrelReport::kReportType;
     found->m_bIsGraph = graph;
-    // The last first: the row's values get their room at once.
-    for (size_t i = values.size(); i-- > 0;)
-        found->SetValue(static_cast<int>(i), values[i]);
+    // The row's values in their column order replace the few the report folder set.
+    if (values.size() >= found->m_vecValues.size())
+        found->m_vecValues = std::move(values);
+    else
+        for (size_t i = values.size(); i-- > 0;)
+            found->SetValue(static_cast<int>(i), values[i]);
     AddChild(found, -1);
     return found;
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace
 {
@@ -541,8 +542,8 @@ BOOL CGraphSearch::BuildResults(CFolderGraphSearch* parent)
             criteria.m_iGraphs ? CReportCatalog::GetGraphCatalog(filter) : CReportCatalogListPtr();
         const CReportCatalogListPtr reports =
             criteria.m_iTables ? CReportCatalog::GetReportCatalog(filter) : CReportCatalogListPtr();
-        for (const GraphSearchRow& row : SelectRows(criteria, type, graphs.get(), reports.get()))
-            parent->AddFound(*row.entry, row.graph, row.values);
+        for (GraphSearchRow& row : SelectRows(criteria, type, graphs.get(), reports.get()))
+            parent->AddFound(*row.entry, row.graph, std::move(row.values));
     }
     return TRUE;
 }
