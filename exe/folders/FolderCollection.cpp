@@ -105,6 +105,12 @@ CString TitleCase(CString text)
 }
 } // namespace
 
+const CString& CFolderCollection::DefaultText(DefaultTextKind kind)
+{
+    static const CString sum("SUM"), description("COLLDESC");
+    return kind == kSumCategory ? sum : description;
+}
+
 CFolderCollection::CFolderCollection(CFolder* parent, const CString& library, const CString& collection)
     : CFolder(parent, CString()), m_strCollectionLib(library)
 {
