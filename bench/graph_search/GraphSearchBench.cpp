@@ -1,8 +1,9 @@
 // graph_search: the graphs pane's search over generated catalogues of 20,000 entries with
 // three SQL variants each, its rows added to a Graphs folder, against a plain loop that
 // applies the same title and SQL filters to the same cached entries and counts what passes,
-// in one run. Prints "ratio <x>" (folder build / plain loop); each side takes its best of
-// five runs.
+// in one run. Prints "ratio <x>" (folder build / plain loop). The two sides take turns, so
+// that both meet the machine in the same state, after one untimed turn each; each side takes
+// its best of five.
 #include "FolderGraphSearch.h"
 #include "GraphSearch.h"
 
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -47,17 +49,13 @@ CReportCatalogList Generate()
     return list;
 }
 
+// Seconds of one run of the work.
 template <typename Work>
-double BestOf(Work work)
+double Timed(Work& work)
 {
-    double best = 1e100;
-    for (int run = 0; run < kRuns; ++run)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 } // namespace
 
@@ -70,43 +68,53 @@ int main()
     criteria.m_strSQLSearch = "qapmsystem";
 
     size_t built = 0;
-    const double search = BestOf(
-        [&]
-        {
-            CFolderGraphSearch folder(nullptr);
-            for (const GraphSearchRow& row : CGraphSearch::SelectRows(criteria, 5, &catalogue, nullptr))
-                folder.AddFound(*row.entry, row.graph, row.values);
-            built = static_cast<size_t>(folder.GetChildCount());
-        });
+    const auto searchRun = [&]
+    {
+        CFolderGraphSearch folder(nullptr);
+        // As the search's own results step adds them.
+        for (GraphSearchRow& row : CGraphSearch::SelectRows(criteria, 5, &catalogue, nullptr))
+            folder.AddFound(*row.entry, row.graph, std::move(row.values));
+        built = static_cast<size_t>(folder.GetChildCount());
+    };
 
     size_t passed = 0;
-    const double plain = BestOf(
-        [&]
+    const auto plainRun = [&]
+    {
+        CString title = criteria.m_strGraph;
+        title.Trim();
+        title.MakeUpper();
+        CString sqlText = criteria.m_strSQLSearch;
+        sqlText.Trim();
+        sqlText.MakeUpper();
+        passed = 0;
+        for (const auto& entry : catalogue)
         {
-            CString title = criteria.m_strGraph;
-            title.Trim();
-            title.MakeUpper();
-            CString sqlText = criteria.m_strSQLSearch;
-            sqlText.Trim();
-            sqlText.MakeUpper();
-            passed = 0;
-            for (const auto& entry : catalogue)
-            {
-                if (!entry->m_strTitle.Q().contains(title.Q(), Qt::CaseInsensitive))
-                    continue;
-                for (const auto& [key, sql] : entry->m_mapSQLByRelease)
-                    if (sql.Q().contains(sqlText.Q(), Qt::CaseInsensitive))
-                        ++passed;
-            }
-        });
+            if (!entry->m_strTitle.Q().contains(title.Q(), Qt::CaseInsensitive))
+                continue;
+            for (const auto& [key, sql] : entry->m_mapSQLByRelease)
+                if (sql.Q().contains(sqlText.Q(), Qt::CaseInsensitive))
+                    ++passed;
+        }
+    };
+    double search = 1e100;
+    double plain = 1e100;
+    for (int run = -1; run < kRuns; ++run)
+    {
+        const double searchSeconds = Timed(searchRun);
+        const double plainSeconds = Timed(plainRun);
+        if (run < 0)
+            continue;
+        search = std::min(search, searchSeconds);
+        plain = std::min(plain, plainSeconds);
+    }
     g_sink = passed;
     if (built != passed || built == 0)
     {
         std::fprintf(stderr, "graph_search: the folder has %zu rows, the plain loop passed %zu\n", built, passed);
         return 1;
     }
-    std::printf("graph_search: %d entries x %d variants, %zu rows; search %.4f s, plain %.4f s\n", kEntries,
-                kVariants, built, search, plain);
+    std::printf("graph_search: %d entries x %d variants, %zu rows; search %.4f s, plain %.4f s\n", kEntries, kVariants,
+                built, search, plain);
     std::printf("ratio %.3f\n", search / plain);
     return 0;
 }

@@ -2,7 +2,8 @@
 // 100,000 unless set, beside the demo's own) as a user's list reads it: Populate, then one
 // window of rows after another to the end, each row a document folder named by its decoded
 // description. The baseline is a plain block-fetch loop of the same statement through the same
-// driver, reading DOCID, DESC and URL, its connect left out. Folder and plain runs alternate,
+// driver, reading the columns the list shows (the description and the seven of "All Documents"
+// that the statement holds), its connect left out. Folder and plain runs alternate,
 // three each after an untimed run; the best of each counts. Prints "ratio <x>" (folder / plain).
 #include "AppHostSuite.h"
 #include "BenchFolderWalk.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,13 +32,16 @@ int Documents()
     return BenchSize("KB_DOCUMENTS_COUNT", 100000);
 }
 
-// Every row of the statement, a row array at a time, with the three columns the list shows
-// bound as text (column numbers of QAZKMKB1's DOCID, DESC and URL).
+// Every row of the statement, a row array at a time, with the columns the list shows bound
+// as text: QAZKMKB1's DOCID, TYPE, REQUESTOR, INTERESTEDPARTIES, DESC, CREATIONDATE,
+// MODIFIEDDATE and URL by their column numbers.
 long PlainFetch(const std::string& connection, const CString& sql, double& seconds, CString& lastDescription)
 {
     constexpr SQLULEN kRowArray = 100;
     constexpr SQLLEN kWidth = 1024;
-    const SQLUSMALLINT kColumns[] = {1, 7, 11};
+    const SQLUSMALLINT kColumns[] = {1, 2, 5, 6, 7, 9, 10, 11};
+    constexpr int kShown = static_cast<int>(std::size(kColumns));
+    constexpr int kDescription = 4;
     SQLHENV env = SQL_NULL_HENV;
     SQLHDBC dbc = SQL_NULL_HDBC;
     SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
@@ -52,12 +57,12 @@ long PlainFetch(const std::string& connection, const CString& sql, double& secon
         const auto started = std::chrono::steady_clock::now();
         if (SQL_SUCCEEDED(SQLExecDirect(stmt, (SQLCHAR*)text.constData(), SQL_NTS)))
         {
-            std::vector<char> buffers[3];
-            std::vector<SQLLEN> lengths[3];
+            std::vector<char> buffers[kShown];
+            std::vector<SQLLEN> lengths[kShown];
             SQLULEN fetched = 0;
             SQLSetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(kRowArray), 0);
             SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
-            for (int c = 0; c < 3; ++c)
+            for (int c = 0; c < kShown; ++c)
             {
                 buffers[c].resize(kRowArray * kWidth);
                 lengths[c].resize(kRowArray);
@@ -68,7 +73,7 @@ long PlainFetch(const std::string& connection, const CString& sql, double& secon
             {
                 rows += static_cast<long>(fetched);
                 if (fetched > 0)
-                    lastDescription = CString(buffers[1].data() + (fetched - 1) * kWidth);
+                    lastDescription = CString(buffers[kDescription].data() + (fetched - 1) * kWidth);
             }
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         }

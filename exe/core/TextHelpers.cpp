@@ -232,8 +232,7 @@ void ConvertHtmlEntities(CString& text, bool toHtml)
 
 int TextToInt(CString text)
 {
-    text.Remove(',');
-    return std::atoi(text.GetString());
+    return TextViewToInt(text.Q());
 }
 
 double TextToDouble(CString text)
@@ -283,26 +282,38 @@ bool ReadPlainDecimal(QStringView text, double& value)
     value = negative ? -magnitude : magnitude;
     return true;
 }
+
+constexpr size_t kLibraryBytes = 64;
+
+// The bytes the C library reads of the text, its commas left out, ended by a zero; a
+// character beyond ASCII ends them as it ends the library's reading. False when they do
+// not fit.
+bool LibraryBytes(QStringView text, char (&buffer)[kLibraryBytes], size_t& n)
+{
+    n = 0;
+    for (const QChar c : text)
+    {
+        if (c == u',')
+            continue;
+        if (c.unicode() > 0x7F || n + 1 >= kLibraryBytes)
+            break;
+        buffer[n++] = static_cast<char>(c.unicode());
+    }
+    if (n + 1 >= kLibraryBytes)
+        return false;
+    buffer[n] = '\0';
+    return true;
+}
 } // namespace
 
 double TextViewToDouble(QStringView text)
 {
     if (double plain = 0; ReadPlainDecimal(text, plain))
         return plain;
-    char buffer[64];
+    char buffer[kLibraryBytes];
     size_t n = 0;
-    for (const QChar c : text)
-    {
-        if (c == u',')
-            continue;
-        // A character beyond ASCII ends the number as it ends atof's reading.
-        if (c.unicode() > 0x7F || n + 1 >= sizeof(buffer))
-            break;
-        buffer[n++] = static_cast<char>(c.unicode());
-    }
-    if (n + 1 >= sizeof(buffer))
+    if (!LibraryBytes(text, buffer, n))
         return TextToDouble(CString(text.toString()));
-    buffer[n] = '\0';
     // Decimal texts read as atof reads them, without its locale work; anything else (hex
     // forms) goes to atof itself.
     const char* begin = buffer;
@@ -315,6 +326,19 @@ double TextViewToDouble(QStringView text)
     if (error == std::errc() && !(end - begin == 1 && *begin == '0' && (*end == 'x' || *end == 'X')))
         return value;
     return std::atof(buffer);
+}
+
+int TextViewToInt(QStringView text)
+{
+    char buffer[kLibraryBytes];
+    size_t n = 0;
+    if (!LibraryBytes(text, buffer, n))
+    {
+        QString whole = text.toString();
+        whole.remove(u',');
+        return std::atoi(whole.toUtf8().constData());
+    }
+    return std::atoi(buffer);
 }
 
 int TextToLong(const CString& text)

@@ -51,6 +51,7 @@ void ConvertHtmlEntities(CString& text, bool toHtml);
 int TextToInt(CString text);
 double TextToDouble(CString text);
 // The same for a view of cached text, without copying it.
+int TextViewToInt(QStringView text);
 double TextViewToDouble(QStringView text);
 int TextToLong(const CString& text);
 LONGLONG TextToInt64(const CString& text);

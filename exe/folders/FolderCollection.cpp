@@ -105,6 +105,12 @@ CString TitleCase(CString text)
 }
 } // namespace
 
+const CString& CFolderCollection::DefaultText(DefaultTextKind kind)
+{
+    static const CString sum("SUM"), description("COLLDESC");
+    return kind == kSumCategory ? sum : description;
+}
+
 CFolderCollection::CFolderCollection(CFolder* parent, const CString& library, const CString& collection)
     : CFolder(parent, CString()), m_strCollectionLib(library)
 {
@@ -337,12 +343,14 @@ void CFolderCollection::SetReleaseLevels(const CString& release, const CString& 
     m_strVRM = texts.threeDigits;
     m_strCreatedOnVRM = texts.createdOnThreeDigits;
     m_strVRMText = texts.levelForm;
-    SetValueByName("OSVRM", texts.createdOnText);
-    SetValueByName("DBVRM", texts.releaseText);
-    if (GetValueByName("OSVRM") != GetValueByName("DBVRM"))
+    // The column names made once, not for every collection of a list.
+    static const CString createdOnColumn("OSVRM"), releaseColumn("DBVRM"), statusColumn("STATUS");
+    SetValueByName(createdOnColumn, texts.createdOnText);
+    SetValueByName(releaseColumn, texts.releaseText);
+    if (GetValueByName(createdOnColumn) != GetValueByName(releaseColumn))
     {
         m_bConverted = true;
-        SetValueByName("STATUS", kConvertedStatus);
+        SetValueByName(statusColumn, kConvertedStatus);
     }
 }
 

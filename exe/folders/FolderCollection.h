@@ -239,7 +239,7 @@ public:
     CString m_strVRM;
     CString m_strVRMText;
     CString m_strCreatedOnVRM;
-    CString m_strCategory = "SUM";
+    CString m_strCategory = DefaultText(kSumCategory);
     int m_iPartitionCount = 1;
     CString m_strMonitor;
     bool m_bTypeMarker = false;
@@ -284,9 +284,17 @@ public:
     CString m_strSelectedInterval;
     bool m_bOld = false;
     CString m_strMainFile;
-    CString m_strDescriptionColumn = "COLLDESC";
+    CString m_strDescriptionColumn = DefaultText(kDescriptionColumn);
 
 protected:
+    // The members' default texts, shared: a new row makes no string of its own for them.
+    enum DefaultTextKind
+    {
+        kSumCategory,
+        kDescriptionColumn
+    };
+    static const CString& DefaultText(DefaultTextKind kind);
+
     // "This function not yet implemented." in the message bar.
     void NotImplemented();
 

@@ -163,7 +163,8 @@ std::shared_ptr<FolderFieldIndex> CFolderLib::MakeCollectionFieldIndex(const Fol
     auto places = std::make_shared<FolderFieldIndex>();
     for (size_t i = 0; i < fields.size(); ++i)
         (*places)[fields[i].m_strColumn] = static_cast<int>(i) + 1;
-    (*places)[extraColumn] = static_cast<int>(fields.size()) + 1;
+    if (extraColumn)
+        (*places)[extraColumn] = static_cast<int>(fields.size()) + 1;
     return places;
 }
 

@@ -104,7 +104,8 @@ public:
         bool shown = true;
     };
     static std::shared_ptr<FolderFieldList> MakeCollectionFields(std::initializer_list<CollectionColumn> columns);
-    // Each field's 1-based place, and the extra column the routine returns after them.
+    // Each field's 1-based place, and the extra column the routine returns after them (none
+    // when null).
     static std::shared_ptr<FolderFieldIndex> MakeCollectionFieldIndex(const FolderFieldList& fields,
                                                                       const char* extraColumn);
     // "*ALL" or a filter starting with "*" takes all, "AB*" those starting with AB, else the name itself.

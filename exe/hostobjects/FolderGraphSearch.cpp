@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CFolderGraphSearch, CFolderSubRoot)
 IMPLEMENT_DYNAMIC(CFolderGraphSearchData, CFolderVantrelReport)
@@ -64,6 +65,9 @@ platform::Hook<GraphSearchMaker>& GraphSearchLink()
 
 CFolderGraphSearch::CFolderGraphSearch(CFolder* parent) : CFolderSubRoot(parent, kFolderType, FALSE, CString())
 {
+    // The rows' columns go by position: a look-up by name finds none at once.
+    static const auto noFields = std::make_shared<FolderFieldIndex>();
+    m_pFieldIndex = noFields;
     SetValue(0, "Graphs");
     SetValue(1, "Work with graphs defined in Vantrel");
 }
@@ -78,11 +82,21 @@ CString CFolderGraphSearch::GetViewInfo(CString& title)
 CFolderGraphSearchData* CFolderGraphSearch::AddFound(const CReportCatalogEntry& entry, BOOL graph,
                                                      const std::vector<CString>& values)
 {
+    return AddFound(entry, graph, std::vector<CString>(values));
+}
+
+CFolderGraphSearchData* CFolderGraphSearch::AddFound(const CReportCatalogEntry& entry, BOOL graph,
+                                                     std::vector<CString>&& values)
+{
     auto* found = new CFolderGraphSearchData(this, &entry);
     found->m_iFolderType = graph ? CFolderVantrelReport::kGraphType : CFolderVantrelReport::kReportType;
     found->m_bIsGraph = graph;
-    for (size_t i = 0; i < values.size(); ++i)
-        found->SetValue(static_cast<int>(i), values[i]);
+    // The row's values in their column order replace the few the report folder set.
+    if (values.size() >= found->m_vecValues.size())
+        found->m_vecValues = std::move(values);
+    else
+        for (size_t i = values.size(); i-- > 0;)
+            found->SetValue(static_cast<int>(i), values[i]);
     AddChild(found, -1);
     return found;
 }

@@ -20,6 +20,9 @@ public:
     // folder type 55, a report's 54).
     class CFolderGraphSearchData* AddFound(const CReportCatalogEntry& entry, BOOL graph,
                                            const std::vector<CString>& values);
+    // The same, the values taken over.
+    class CFolderGraphSearchData* AddFound(const CReportCatalogEntry& entry, BOOL graph,
+                                           std::vector<CString>&& values);
 
     // The graphs pane's search for the folder's system; without one, no children.
     BOOL BuildList() override;

@@ -54,6 +54,15 @@ bool IsNewMode(int mode)
 
 } // namespace
 
+bool CVantrelHTMLDlg::IsCacheCurrent(const CString& localFile, const CString& changed, int offsetHours)
+{
+    const QFileInfo cached(localFile.Q());
+    if (!cached.exists())
+        return false;
+    const std::time_t host = changed.IsEmpty() ? 0 : ParseTimestampText(changed) - offsetHours * 3600;
+    return cached.lastModified().toSecsSinceEpoch() >= static_cast<qint64>(host);
+}
+
 CString CVantrelHTMLDlg::LocalPath(const CString& windowsPath)
 {
     CString path = CVantrelPaths::MapWindowsPath(windowsPath);
@@ -232,15 +241,8 @@ BOOL CVantrelHTMLDlg::DoInit()
     else if (!id.IsEmpty())
     {
         m_strLocalFile = m_strLocalFolder + id + ".html";
-        bool useCache = false;
-        const QFileInfo cached(m_strLocalFile.Q());
-        if (cached.exists())
-        {
-            const CString changed = m_info.GetField(7);
-            const int offset = CVantrelPreferences::GetString(m_strSystemName + "_UTCOFFSET", "0").Q().toInt();
-            const std::time_t host = changed.IsEmpty() ? 0 : ParseTimestampText(changed) - offset * 3600;
-            useCache = cached.lastModified().toSecsSinceEpoch() >= static_cast<qint64>(host);
-        }
+        const int offset = CVantrelPreferences::GetString(m_strSystemName + "_UTCOFFSET", "0").Q().toInt();
+        const bool useCache = IsCacheCurrent(m_strLocalFile, m_info.GetField(7), offset);
         if (!useCache && !IsNewMode(m_iMode))
         {
             const CString text = ReadHostFileViaSQL(this, m_strSystemName, hostFile);

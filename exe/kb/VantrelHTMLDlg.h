@@ -49,6 +49,9 @@ public:
 
     // A program folder's Windows path as the local one, joined with "/".
     static CString LocalPath(const CString& windowsPath);
+    // Whether the local copy is as new as the host's document, changed at the host timestamp
+    // text (none: any copy is), offsetHours the host's hours ahead of the PC; false without a copy.
+    static bool IsCacheCurrent(const CString& localFile, const CString& changed, int offsetHours);
     // The document text between the first start marker and the end marker after it.
     void ReplaceSection(const CString& start, const CString& end, const CString& value);
     CString ExtractSection(const CString& start, const CString& end) const;

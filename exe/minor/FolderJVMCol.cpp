@@ -20,8 +20,8 @@ void CFolderJVMCol::SplitTableName(const CString& table, CString& job, CString& 
     job.Empty();
     user.Empty();
     number.Empty();
-    const CString prefix = MinorIds::kJvmTablePrefix;
-    if (table.Left(prefix.GetLength()) != prefix)
+    static const CString prefix(MinorIds::kJvmTablePrefix);
+    if (!table.Q().startsWith(prefix.Q()))
         return;
     const int start = prefix.GetLength();
     // A job name has at least one character, so its end is looked for from two on.
@@ -44,11 +44,13 @@ void CFolderJVMCol::SplitTableName(const CString& table, CString& job, CString& 
 
 void CFolderJVMCol::SetRowValues(CODBCDataManager* /*rows*/)
 {
+    // The column names made once, not for every row.
+    static const CString created("GENTIME"), job("JOBNAME"), user("JOBUSER"), number("JOBNBR");
     SetValue(0, m_strCollectionName);
-    SetValueByName("GENTIME", m_strCreated);
-    SetValueByName("JOBNAME", m_strJobName);
-    SetValueByName("JOBUSER", m_strJobUser);
-    SetValueByName("JOBNBR", m_strJobNumber);
+    SetValueByName(created, m_strCreated);
+    SetValueByName(job, m_strJobName);
+    SetValueByName(user, m_strJobUser);
+    SetValueByName(number, m_strJobNumber);
 }
 
 int CFolderJVMCol::DisplayProperties(IVantrelWindow* window)

@@ -21,11 +21,20 @@ const std::shared_ptr<FolderFieldList>& JvmCollectionFields()
                                           {"JOBNBR", "Job number", false}});
     return fields;
 }
+
+// The fields' places, so that a collection finds its columns without asking the registry.
+const std::shared_ptr<FolderFieldIndex>& JvmCollectionFieldIndex()
+{
+    static const std::shared_ptr<FolderFieldIndex> index =
+        CFolderLib::MakeCollectionFieldIndex(*JvmCollectionFields(), nullptr);
+    return index;
+}
 } // namespace
 
 CFolderJVMLib::CFolderJVMLib(CFolder* parent, const LibraryListEntry& row) : CFolderLib(parent, row)
 {
     m_pFieldDefs = JvmCollectionFields();
+    m_pFieldIndex = JvmCollectionFieldIndex();
 }
 
 FolderFieldList* CFolderJVMLib::GetFieldDefinitions()
@@ -65,7 +74,8 @@ BOOL CFolderJVMLib::BuildCollections()
                                          return nullptr;
                                      auto* collection = new CFolderJVMCol(this, name, field("LIBNAME"),
                                                                           field("TABLE_NAME"), field("GENTIME"));
-                                     collection->SetReleaseLevels(MinorIds::kJvmRelease, MinorIds::kJvmRelease);
+                                     static const CString release(MinorIds::kJvmRelease);
+                                     collection->SetReleaseLevels(release, release);
                                      return collection;
                                  });
 }

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
 namespace
 {
@@ -275,8 +277,7 @@ const RequirementRule kGVRules[] = {
     {91, 91, nullptr, nullptr, nullptr, "Seize lock"},
 };
 
-template <size_t N>
-const RequirementRule* FindRule(const RequirementRule (&rules)[N], int number)
+template <size_t N> const RequirementRule* FindRule(const RequirementRule (&rules)[N], int number)
 {
     for (const RequirementRule& rule : rules)
         if (number >= rule.from && number <= rule.to)
@@ -284,16 +285,26 @@ const RequirementRule* FindRule(const RequirementRule (&rules)[N], int number)
     return nullptr;
 }
 
+// The text of one of the tables' literals, made once per thread and shared by the rows.
+const CString& Shared(const char* text)
+{
+    thread_local std::unordered_map<const char*, CString> made;
+    auto found = made.find(text);
+    if (found == made.end())
+        found = made.emplace(text, CString(text)).first;
+    return found->second;
+}
+
 void ApplyRule(const RequirementRule& rule, std::vector<CString>& values)
 {
     if (rule.location)
-        values[kLocation] = rule.location;
+        values[kLocation] = Shared(rule.location);
     if (rule.comments)
-        values[kComments] = rule.comments;
+        values[kComments] = Shared(rule.comments);
     if (rule.files)
-        values[kFiles] = rule.files;
+        values[kFiles] = Shared(rule.files);
     if (rule.analyses)
-        values[kAnalyses] = rule.analyses;
+        values[kAnalyses] = Shared(rule.analyses);
 }
 
 bool AllDigits(const CString& text)
@@ -317,6 +328,21 @@ CString Normalised(CString text)
 bool HoldsText(const CString& text, const CString& filter)
 {
     return text.Q().contains(filter.Q(), Qt::CaseInsensitive);
+}
+
+// The view without the blanks CString::Trim takes off.
+QStringView Trimmed(QStringView text)
+{
+    const auto blank = [](QChar c)
+    {
+        const char16_t u = c.unicode();
+        return u == ' ' || u == '\t' || u == '\n' || u == '\v' || u == '\f' || u == '\r';
+    };
+    while (!text.isEmpty() && blank(text.front()))
+        text = text.mid(1);
+    while (!text.isEmpty() && blank(text.back()))
+        text.chop(1);
+    return text;
 }
 
 // "0" as the highest release means no upper bound.
@@ -415,52 +441,78 @@ std::vector<GraphSearchRow> CGraphSearch::SelectRows(const GraphSearchCriteria& 
     take(reports, c.m_iTables);
 
     std::vector<GraphSearchRow> rows;
+    // Neighbouring entries mostly share their category and layout: each made once for them.
+    CString locationCategory, locationSubType, location;
+    CString layoutParent, layoutCategory, layout;
+    bool haveLocation = false;
+    bool haveLayout = false;
     for (const CReportCatalogEntry* entry : candidates)
     {
         const bool graph = !CString(entry->m_strGraphID).Trim().IsEmpty();
         const CString entryVersion = CString(entry->m_strReportVersion).Trim();
         const bool hidden = entry->m_strCategoryName.IsEmpty() || entryVersion == "9999";
+        const int entryLow = TextToInt(entry->m_strMinVRM);
+        const int entryHigh = TextToInt(HighestRelease(entry->m_strMaxVRM));
         for (const auto& [key, sql] : entry->m_mapSQLByRelease)
         {
             if (sql.IsEmpty())
                 continue;
             if (!sqlText.IsEmpty() && !HoldsText(sql, sqlText))
                 continue;
-            const int first = key.Find('_');
+            // The key's parts as views: texts are made only for a row that is kept.
+            const QStringView keyView(key.Q());
+            const qsizetype first = keyView.indexOf(u'_');
             if (first < 0)
                 continue;
-            const int second = key.Find('_', first + 1);
-            const CString low = key.Left(first);
-            const CString high = HighestRelease(second < 0 ? key.Mid(first + 1) : key.Mid(first + 1, second - first - 1));
-            const CString version = second < 0 ? CString() : key.Mid(second + 1);
-            if (TextToInt(entry->m_strMinVRM) > TextToInt(low) ||
-                TextToInt(HighestRelease(entry->m_strMaxVRM)) < TextToInt(high))
+            const qsizetype second = keyView.indexOf(u'_', first + 1);
+            const QStringView lowView = keyView.left(first);
+            const QStringView highText =
+                Trimmed(second < 0 ? keyView.mid(first + 1) : keyView.mid(first + 1, second - first - 1));
+            // "0" as the highest release means no upper bound.
+            const bool highOpen = highText.isEmpty() || highText == u"0";
+            const QStringView versionView = second < 0 ? QStringView() : keyView.mid(second + 1);
+            if (entryLow > TextViewToInt(lowView) || entryHigh < (highOpen ? 999 : TextViewToInt(highText)))
                 continue;
-            if (version != entryVersion && !entryVersion.IsEmpty())
+            if (!entryVersion.IsEmpty() && versionView != entryVersion.Q())
                 continue;
-            const CString ruleNumber = version.IsEmpty() ? CString(componentType == 1 ? "3" : "0") : version;
             if (!graph && CString(entry->m_strGraphRef).Trim() == "1")
                 continue;
-            const bool accepted = entryVersion == "9999" ||
-                                  (c.m_iHidden ? entry->m_strCategoryName.IsEmpty() : !entry->m_strCategoryName.IsEmpty());
+            const bool accepted = entryVersion == "9999" || (c.m_iHidden ? entry->m_strCategoryName.IsEmpty()
+                                                                         : !entry->m_strCategoryName.IsEmpty());
             if (!accepted)
                 continue;
+            const CString version = versionView.toString();
+            const CString ruleNumber = version.IsEmpty() ? CString(componentType == 1 ? "3" : "0") : version;
             GraphSearchRow row;
             row.entry = entry;
             row.graph = graph ? TRUE : FALSE;
             std::vector<CString>& v = row.values;
-            v.assign(kColumnCount, CString());
-            v[kLocation] = code + " " +
-                           GetCategoryLabel(componentType, entry->m_strReportCategory, entry->m_strReportSubType);
-            v[kHidden] = hidden ? "X" : "";
+            v.resize(kColumnCount);
+            if (!haveLocation || locationCategory != entry->m_strReportCategory ||
+                locationSubType != entry->m_strReportSubType)
+            {
+                locationCategory = entry->m_strReportCategory;
+                locationSubType = entry->m_strReportSubType;
+                location = code + " " + GetCategoryLabel(componentType, locationCategory, locationSubType);
+                haveLocation = true;
+            }
+            v[kLocation] = location;
+            if (hidden)
+                v[kHidden] = Shared("X");
             v[kName] = entry->m_strTitle;
-            v[kLayout] = entry->m_strParentCategoryName.IsEmpty()
-                             ? entry->m_strCategoryName
-                             : entry->m_strParentCategoryName + " -> " + entry->m_strCategoryName;
+            if (!haveLayout || layoutParent != entry->m_strParentCategoryName ||
+                layoutCategory != entry->m_strCategoryName)
+            {
+                layoutParent = entry->m_strParentCategoryName;
+                layoutCategory = entry->m_strCategoryName;
+                layout = layoutParent.IsEmpty() ? layoutCategory : layoutParent + " -> " + layoutCategory;
+                haveLayout = true;
+            }
+            v[kLayout] = layout;
             v[kGraphMin] = entry->m_strMinVRM;
             v[kGraphMax] = entry->m_strMaxVRM;
-            v[kSQLMin] = low;
-            v[kSQLMax] = high;
+            v[kSQLMin] = lowView.toString();
+            v[kSQLMax] = highOpen ? Shared("999") : CString(highText.toString());
             v[kCategory] = entry->m_strReportCategory;
             v[kSubCategory] = entry->m_strReportSubType;
             v[kRequirement] = entryVersion;
@@ -490,8 +542,8 @@ BOOL CGraphSearch::BuildResults(CFolderGraphSearch* parent)
             criteria.m_iGraphs ? CReportCatalog::GetGraphCatalog(filter) : CReportCatalogListPtr();
         const CReportCatalogListPtr reports =
             criteria.m_iTables ? CReportCatalog::GetReportCatalog(filter) : CReportCatalogListPtr();
-        for (const GraphSearchRow& row : SelectRows(criteria, type, graphs.get(), reports.get()))
-            parent->AddFound(*row.entry, row.graph, row.values);
+        for (GraphSearchRow& row : SelectRows(criteria, type, graphs.get(), reports.get()))
+            parent->AddFound(*row.entry, row.graph, std::move(row.values));
     }
     return TRUE;
 }
@@ -508,7 +560,7 @@ CString CGraphSearch::GetCategoryLabel(int componentType, const CString& categor
                                   : "Interval details -> call stack -> call stack search on multiple call levels";
     for (const CategoryLabel& label : kCategoryLabels)
         if (label.type == componentType && category == label.code)
-            return label.label;
+            return Shared(label.label);
     return CString();
 }
 
@@ -541,18 +593,18 @@ void CGraphSearch::SetVKRequirements(std::vector<CString>& values, int number, c
     if (const RequirementRule* rule = FindRule(kVKRules, number))
         ApplyRule(*rule, values);
     if ((category == "SUM" && subCategory == "CALLSTACKRPT") || (category == "DTL" && subCategory == "50STACKQ7"))
-        values[kAnalyses] = "Call stack summary";
+        values[kAnalyses] = Shared("Call stack summary");
     else if (category == "JSM")
     {
-        values[kLocation] = "VK SQL tables";
-        values[kAnalyses] = "Job summary";
+        values[kLocation] = Shared("VK SQL tables");
+        values[kAnalyses] = Shared("Job summary");
     }
     else if (category == "DTL" && subCategory == "PRCACTGRP")
-        values[kFiles] = "QAPYVKAIGP, QAPYVKAIHP, QAPYVKAIPA";
+        values[kFiles] = Shared("QAPYVKAIGP, QAPYVKAIHP, QAPYVKAIPA");
     else if (category == "DTA" && subCategory == "PGM")
-        values[kFiles] = "QAPYVKAIPA";
+        values[kFiles] = Shared("QAPYVKAIPA");
     if (subCategory.Find("Q7") >= 0)
-        values[kFiles] = "QAPYVKIJVM";
+        values[kFiles] = Shared("QAPYVKIJVM");
 }
 
 void CGraphSearch::SetZYVRequirements(std::vector<CString>& values, int number)
@@ -560,7 +612,7 @@ void CGraphSearch::SetZYVRequirements(std::vector<CString>& values, int number)
     const RequirementRule* rule = FindRule(kZYVRules, number);
     if (!rule)
     {
-        values[kFiles] = "QAPMSYSTEM";
+        values[kFiles] = Shared("QAPMSYSTEM");
         return;
     }
     ApplyRule(*rule, values);

@@ -1,10 +1,54 @@
 #include "ReportCatalogEntry.h"
 
+// Member by member, in their order: the shared fields, the description and the run number.
 CReportCatalogEntry::CReportCatalogEntry(const CReportCatalogEntry& source)
+    : m_strDataSource(source.m_strDataSource),
+      m_strUserLibrary(source.m_strUserLibrary),
+      m_strReportCategory(source.m_strReportCategory),
+      m_strReportSubType(source.m_strReportSubType),
+      m_strVersionCondition(source.m_strVersionCondition),
+      m_strGraphRef(source.m_strGraphRef),
+      m_strBucketID(source.m_strBucketID),
+      m_strReportID(source.m_strReportID),
+      m_strGraphID(source.m_strGraphID),
+      m_strGroupID(source.m_strGroupID),
+      m_strAltGraphID(source.m_strAltGraphID),
+      m_strAltID(source.m_strAltID),
+      m_strAltFields(source.m_strAltFields),
+      m_strAltFieldChoice(source.m_strAltFieldChoice),
+      m_vecAltSQL(source.m_vecAltSQL),
+      m_strTitle(source.m_strTitle),
+      m_strStoredTitle(source.m_strStoredTitle),
+      m_strMenuText(source.m_strMenuText),
+      m_strDescription(source.m_strDescription),
+      m_strSQL(source.m_strSQL),
+      m_strObjectName(source.m_strObjectName),
+      m_strObjectRemarks(source.m_strObjectRemarks),
+      m_strObjectText(source.m_strObjectText),
+      m_strFile(source.m_strFile),
+      m_strMember(source.m_strMember),
+      m_strFileLibrary(source.m_strFileLibrary),
+      m_strJobGroupType(source.m_strJobGroupType),
+      m_strReserved1(source.m_strReserved1),
+      m_strModifiedOn(source.m_strModifiedOn),
+      m_strModifiedBy(source.m_strModifiedBy),
+      m_strReportOSVRM(source.m_strReportOSVRM),
+      m_strReportCreatedOnVRM(source.m_strReportCreatedOnVRM),
+      m_strComponent(source.m_strComponent),
+      m_strReportRankings(source.m_strReportRankings),
+      m_strMultiplesOnly(source.m_strMultiplesOnly),
+      m_strReportExtra(source.m_strReportExtra),
+      m_strObjectFlag(source.m_strObjectFlag),
+      m_strCollectionColumn(source.m_strCollectionColumn),
+      m_strMinVRM(source.m_strMinVRM),
+      m_strMaxVRM(source.m_strMaxVRM),
+      m_vecParmNames(source.m_vecParmNames),
+      m_vecParmValues(source.m_vecParmValues),
+      m_vecObjectList(source.m_vecObjectList),
+      m_bHierarchical(source.m_bHierarchical),
+      m_strRunNumber(source.m_strRunNumber),
+      m_iEntryTag(source.m_iEntryTag)
 {
-    CopyShared(source);
-    m_strDescription = source.m_strDescription;
-    m_strRunNumber = source.m_strRunNumber;
 }
 
 CReportCatalogEntry& CReportCatalogEntry::operator=(const CReportCatalogEntry& source)

@@ -120,6 +120,17 @@ TEST(TextHelpers, NumbersAreReadAsTheCLibraryReadsThem)
     EXPECT_EQ(TextToInt("1,234"), 1234);
     EXPECT_EQ(TextToInt("  -12abc"), -12);
     EXPECT_EQ(TextToInt("abc"), 0);
+    // Read as atoi reads the text without its commas, also from a view.
+    for (const char* text : {"1,234", " \t\n-12abc", "+-5", "+", "-0", ",,7,", "12 3", "7\xc3\xa9", "\xc3\xa9" "7",
+                             "2147483647", "2147483648", "-2147483649", "99999999999999999999", "0x1A", "",
+                             "1,000,000,000,000,000,000,000,000,000,000,000,000,000,000,000,000,000,000"})
+    {
+        QString plain = QString::fromUtf8(text);
+        plain.remove(u',');
+        const int expected = std::atoi(plain.toUtf8().constData());
+        EXPECT_EQ(TextToInt(text), expected) << text;
+        EXPECT_EQ(TextViewToInt(QString::fromUtf8(text)), expected) << text;
+    }
     EXPECT_DOUBLE_EQ(TextToDouble("1,234.5"), 1234.5);
     // A view reads exactly as the text does.
     for (const char* text : {"1,234.5", "  -12.75abc", "+3e2", "abc", "", "0.1", "123456789012345678901234567890",

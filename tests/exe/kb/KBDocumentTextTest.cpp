@@ -2,11 +2,16 @@
 // inside a value included), the body file, the signed entry's one bottom anchor, picture
 // sources, the table's detail text and the row statements a save sends.
 #include "FolderKB.h"
+#include "HostTimestamps.h"
 #include "KBDocumentText.h"
 #include "VantrelKBDocDlg.h"
 #include "VantrelVKKBDocDlg.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QDateTime>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 namespace
 {
@@ -255,5 +260,42 @@ TEST(KBOffsetHours, TheHostsSignedHoursLessThePCsInEveryZoneAndSeason)
     EXPECT_EQ(hours, 14);
     for (const char* none : {"", "abc", "+5", "0100"})
         EXPECT_FALSE(CFolderKB::OffsetHours(none, 0, hours)) << none;
+}
+
+// A document's cached copy is used while it was written no earlier than the host's change,
+// the host's time moved to the PC's by the offset; an older copy is read from the host again.
+TEST(KBOffsetHours, ACopyCachedBeforeTheHostsChangeIsReadAgainAndOneCachedAfterIsNot)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString file = CString(folder.filePath("D1.html"));
+    const CString changed = "2026-07-15-12.00.00.000000";
+    // The host's change in the PC's time for an offset.
+    const auto hostChange = [&](int hours) { return static_cast<qint64>(ParseTimestampText(changed)) - hours * 3600; };
+    EXPECT_FALSE(CVantrelHTMLDlg::IsCacheCurrent(file, changed, 0)) << "no copy yet";
+    {
+        QFile copy(file.Q());
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write("<!DOCTYPE html>");
+    }
+    const struct
+    {
+        int hours;      // the host's hours ahead of the PC
+        qint64 cached;  // seconds from the host's change, in the PC's time
+        bool current;
+    } cases[] = {{0, -60, false}, {0, 0, true},    {0, 60, true},       {9, -60, false}, {9, 60, true},
+                 {-5, -60, false}, {-5, 60, true}, {9, 9 * 3600, true}, {-5, -5 * 3600, false}};
+    for (const auto& c : cases)
+    {
+        QFile copy(file.Q());
+        ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(copy.setFileTime(QDateTime::fromSecsSinceEpoch(hostChange(c.hours) + c.cached),
+                                     QFileDevice::FileModificationTime));
+        copy.close();
+        EXPECT_EQ(CVantrelHTMLDlg::IsCacheCurrent(file, changed, c.hours), c.current)
+            << c.hours << " h, cached " << c.cached << " s from the change";
+    }
+    // A row without a change time keeps any copy.
+    EXPECT_TRUE(CVantrelHTMLDlg::IsCacheCurrent(file, CString(), 9));
 }
 } // namespace

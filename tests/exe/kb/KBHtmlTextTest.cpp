@@ -22,6 +22,11 @@ TEST(KBHtmlTextTest, DecodesReferencesBreaksAndUpperCaseSpansInOrder)
         {"&cent;&pound;&yen;&euro;&copy;&reg;", QString::fromUtf8("¢£¥€©®")},
         {"&AMP; &Lt;", "&AMP; &Lt;"},
         {"Plain text; 100% as it is", "Plain text; 100% as it is"},
+        // Each replacement runs over what the ones before it left.
+        {"&amp;amp; &amp;#8217; &&lt;", "&amp; ' &<"},
+        {"&lt;br&gt;x&lt;SPAN a&gt;y&lt;/SPAN&gt;", "\r\nxy"},
+        {"</ta</tr>ble>|</t</td>d>", "|</td>"},
+        {"&lt", "&lt"},
     };
     for (const auto& c : kCases)
     {

@@ -6,15 +6,18 @@
 #include "FolderJVMReport.h"
 #include "FolderJVMLib.h"
 #include "FolderMakers.h"
+#include "FolderTmpStg.h"
 #include "FolderTmpStgCol.h"
 #include "FolderTmpStgLib.h"
 #include "Minor.h"
+#include "RemoteDBCommand.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 TEST(MinorFoldersTest, AJvmTableNameGivesTheJobPartsItHas)
 {
@@ -57,6 +60,35 @@ TEST(MinorFoldersTest, TheCollectionsStatementsReadTheLibrarysOwnTables)
         EXPECT_EQ(CFolderTmpStgLib::CollectionsStatement(library, "/"), "") << library;
 }
 
+// The temporary-storage root lists its libraries, and the collections over the library
+// filter too when its view was opened for a library.
+TEST(MinorFoldersTest, TheTamriskRootAddsTheCollectionsSubRootOnlyForALibrary)
+{
+    const struct
+    {
+        const char* library;
+        std::vector<int> subRoots;
+    } cases[] = {{"", {CFolderSubRoot::kLibraries}},
+                 {"TMPSTGDATA", {CFolderSubRoot::kLibraries, CFolderSubRoot::kAllCollections}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.library);
+        CFolderTmpStg root(nullptr, CString());
+        root.m_strLibrary = c.library;
+        ASSERT_TRUE(root.BuildList());
+        ASSERT_NE(root.m_pChildren, nullptr);
+        std::vector<int> subRoots;
+        for (CFolder* child : *root.m_pChildren)
+            if (auto* subRoot = dynamic_cast<CFolderTmpStgSubRoot*>(child))
+                subRoots.push_back(subRoot->m_iFolderType);
+        EXPECT_EQ(subRoots, c.subRoots);
+        // The sub-roots come first, the children every root has after them.
+        ASSERT_GE(root.m_pChildren->size(), c.subRoots.size());
+        for (size_t i = 0; i < c.subRoots.size(); ++i)
+            EXPECT_NE(dynamic_cast<CFolderTmpStgSubRoot*>((*root.m_pChildren)[i]), nullptr) << i;
+    }
+}
+
 // The analysis-output lists make the collections of both codes; a JVM collection gets its job
 // parts from the name.
 namespace
@@ -88,6 +120,29 @@ TEST(MinorFoldersTest, TheCollectionMakersByCodeMakeEachFamilysCollection)
     std::unique_ptr<CFolder> tmpStg(CFolderMakers::Make(FolderRole::CollectionFolder, "TS", args));
     ASSERT_NE(dynamic_cast<CFolderTmpStgCol*>(tmpStg.get()), nullptr);
     EXPECT_EQ(dynamic_cast<CFolderTmpStgCol*>(tmpStg.get())->m_strCollectionName, "TS0101");
+}
+
+// A JVM table row is dropped as the table its catalogue entry names, not through the
+// family's delete program; without a table name nothing is queued.
+TEST(MinorFoldersTest, AJvmTableRowIsDroppedAsATable)
+{
+    FolderMakeArgs args;
+    const std::unique_ptr<CFolderJVMCol> table = MadeJvmCollection(args);
+    ASSERT_NE(table, nullptr);
+    table->m_bSQLTable = TRUE;
+    CRemoteDBCommand::Clear();
+    CReportCatalogEntry entry;
+    table->SetCatalogEntry(&entry);
+    EXPECT_FALSE(table->Delete());
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
+    entry.m_strFile = "QAZKMJVMGC_ABC_USER1_123456";
+    EXPECT_TRUE(table->Delete());
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand.Find("DROP TABLE JVMDATA"), 0)
+        << CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand.GetString();
+    EXPECT_GE(CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand.Find("QAZKMJVMGC_ABC_USER1_123456"), 0);
+    table->SetCatalogEntry(nullptr);
+    CRemoteDBCommand::Clear();
 }
 
 // A JVM collection's definition offers "Quick View"; its product reports show the default

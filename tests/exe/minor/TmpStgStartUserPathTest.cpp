@@ -4,6 +4,7 @@
 // host's clock moves, submitted as its own batch job or run in the interactive job.
 #include "ComponentWindowUserPath.h"
 
+#include "CodeLookups.h"
 #include "Minor.h"
 #include "MinorIds.h"
 #include "RemoteDBCommand.h"
@@ -11,6 +12,8 @@
 #include "VantrelListView.h"
 #include "VantrelStartTmpStgCollectionDlg.h"
 #include "VantrelTreeView.h"
+
+#include <QtCore/QDateTime>
 
 namespace
 {
@@ -165,5 +168,53 @@ TEST_F(TmpStgStartUserPathTest, AnUnsubmittedCollectionRunsInTheInteractiveJob)
     EXPECT_EQ(call.m_strStatus.Left(53), "Temporary storage collection TMPSTGDATA/TSINT1 ended.");
     EXPECT_EQ(call.m_strJob.Left(10), "QZDASOINIT") << call.m_strJob.Q().toStdString();
     EXPECT_FALSE(Logged().contains("QZKMSYSTMP submitted as job"));
+}
+
+// A collection's output files are its two tables, no other of its library's collection tables,
+// beside the product's reference tables every output list shows.
+TEST_F(TmpStgStartUserPathTest, ACollectionsOutputFilesAreItsTwoTables)
+{
+    OpenLibraries();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tamrisk", "Libraries", "Tmpstgdata"});
+    Open({"Tamrisk", "Libraries", "Tmpstgdata", "TS0102"});
+    Open({"Tamrisk", "Libraries", "Tmpstgdata", "TS0102", "Server side output files"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !ListedNames().isEmpty() && !m_list->IsListBusy(); }, 30000));
+    QStringList own;
+    for (const QString& name : ListedNames())
+        if (name.toUpper().startsWith("QAZKMSYSTMPSTG"))
+            own << name.toUpper();
+    own.sort();
+    EXPECT_EQ(own, QStringList({"QAZKMSYSTMPSTGSNAP_TS0102", "QAZKMSYSTMPSTG_TS0102"}))
+        << ListedNames().join(" | ").toStdString();
+}
+
+// A run row without a collection name ends the library's list: the collections older than
+// it are not listed.
+TEST_F(TmpStgStartUserPathTest, ARunRowWithoutANameEndsTheLibrarysList)
+{
+    // Between the demo's TS0102 (two hours old) and TS0101 (two days old).
+    const CString created(QDateTime::currentDateTime().addDays(-1).toString("yyyy-MM-dd-HH.mm.ss.000000"));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "INSERT INTO TMPSTGDATA/QAZKMSYSTMPSTGRUNI VALUES('', '" + created + "', 1, 60, 'QSECOFR')", nullptr))
+        << Logged().right(2000).toStdString();
+    struct Remove
+    {
+        ~Remove()
+        {
+            RunStatementOnDataManager(kSystem, "DELETE FROM TMPSTGDATA/QAZKMSYSTMPSTGRUNI WHERE COLNAME = ''",
+                                      nullptr);
+        }
+    } remove;
+    ASSERT_EQ(Count("QAZKMSYSTMPSTGRUNI", "COLNAME = 'TS0101'"), "1");
+    OpenLibraries();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tamrisk", "Libraries", "Tmpstgdata"});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("TS0102") && !m_list->IsListBusy(); }, 30000))
+        << ListedNames().join(" | ").toStdString();
+    EXPECT_FALSE(ListedNames().contains("TS0101")) << ListedNames().join(" | ").toStdString();
+    EXPECT_FALSE(ListedNames().contains("")) << "the nameless row is no collection";
 }
 } // namespace
