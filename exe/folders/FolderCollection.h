@@ -196,6 +196,8 @@ public:
     BOOL BuildCollectionContents();
     // The catalogue sections of the category, the output files and the user reports.
     void AddCatalogueContents(const CString& category);
+    // The catalogue sections of the category alone, appended.
+    void AddCatalogueSections(const CString& category);
     void SetCatalogEntry(CReportCatalogEntry* entry) { m_pCatalogEntry = entry; }
     // The graph list first, then the report list; null when neither holds the id.
     CReportCatalogEntry* FindCatalogEntry(const CString& commandId) const;

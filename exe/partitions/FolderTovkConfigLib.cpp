@@ -1,5 +1,6 @@
 #include "FolderTovkConfigLib.h"
 
+#include "FolderCollection.h"
 #include "FolderTovkConfig.h"
 #include "HostNames.h"
 #include "ODBCDataManager.h"
@@ -25,6 +26,8 @@ void CFolderTovkConfigLib::SetupListColumns(CVirtualList* list)
 
 BOOL CFolderTovkConfigLib::BuildList()
 {
+    // The library's release, read once for its collections.
+    const CCollectionListRelease release(*this);
     TovkFolders::RunList(*this, TovkTables::ConfigurationsStatement(m_strLibraryName), CString(),
                          [&](CODBCDataManager& rows)
                          {

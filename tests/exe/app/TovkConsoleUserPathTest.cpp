@@ -15,6 +15,7 @@
 #include "FolderTovkLPAR.h"
 #include "FolderTovkMSystem.h"
 #include "FolderTovkSubRoot.h"
+#include "FolderVantrelReport.h"
 #include "FrestelConnectionIds.h"
 #include "FrestelWindowDriver.h"
 #include "HelperProcesses.h"
@@ -29,6 +30,7 @@
 #include "PumpUntil.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
+#include "ReportDefinitionServices.h"
 #include "RightClick.h"
 #include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
@@ -91,6 +93,8 @@ protected:
         InstallTreeViews();
         InstallExplorerViews();
         InstallPartitions();
+        // The catalogue's reports and their definitions, as the program's start installs them.
+        InstallReportDefinitions();
         // As the program's start installs it: a window's opening brings the analysis host's
         // routines up to date.
         CServerRoutineMgr::Install();
@@ -194,6 +198,29 @@ protected:
             return -1;
         return value.Q().trimmed().toInt();
     }
+    // The rows of a listed report as its folder's definition runs them on the host; -1 when
+    // it cannot be prepared, does not name the table or fails.
+    static long ReportRows(CFolder* report, const CString& table)
+    {
+        if (!report || !report->OpensReport())
+            return -1;
+        std::unique_ptr<CVantrelQueryDefinition> definition(
+            dynamic_cast<CFolderVantrelReport*>(report) ? dynamic_cast<CFolderVantrelReport*>(report)->CreateDefinition()
+                                                        : nullptr);
+        // As the report window prepares it before its run.
+        if (!definition || !definition->PrepareDefinition())
+            return -1;
+        CString sql = definition->m_strSQL;
+        if (sql.MakeUpper().Find("TOVKDATA/" + table) < 0 && sql.Find("TOVKDATA." + table) < 0)
+        {
+            ADD_FAILURE() << definition->m_strSQL.ToStdString();
+            return -1;
+        }
+        CODBCDataManager manager(definition.get(), nullptr, TRUE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        if (!manager.RetrieveAllRecordsIntoCache(FALSE, 1000, FALSE, FALSE, FALSE, -1))
+            return -1;
+        return manager.GetRecordCount();
+    }
     static int TablesOf(const char* pattern)
     {
         return HostCount(CString("select COUNT(*) AS N from QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'TOVKDATA' AND "
@@ -295,7 +322,10 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
 
     Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1"});
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(Rows(1), (QList<QStringList>{{"System summary"},
+    // The catalogue's configuration section, the nine data sections, the output tables and,
+    // on the host, the user-defined reports.
+    EXPECT_EQ(Rows(1), (QList<QStringList>{{"Configuration reports"},
+                                           {"System summary"},
                                            {"CPU"},
                                            {"CPU pools"},
                                            {"Memory"},
@@ -303,7 +333,23 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
                                            {"Virtual ethernet slots"},
                                            {"Virtual switches"},
                                            {"Virtual SCSI"},
-                                           {"Virtual fiber channels"}}));
+                                           {"Virtual fiber channels"},
+                                           {"Server side output files"},
+                                           {"User defined reports"}}));
+
+    // Only the configuration's reports, and each runs over CFG1's own tables.
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "Configuration reports"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(1), (QList<QStringList>{{"Managed systems"}, {"LPARs"}}));
+    const struct
+    {
+        const char* report;
+        const char* table;
+        long rows;
+    } reports[] = {{"Managed systems", "TOVKCFGMSYS_CFG1", 2}, {"LPARs", "TOVKCFGLPARS_CFG1", 4}};
+    for (const auto& report : reports)
+        EXPECT_EQ(ReportRows(Row(report.report), report.table), report.rows) << report.report;
+
 
     const QStringList summary = {"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary"};
     Open(summary);
@@ -379,6 +425,15 @@ TEST_F(TovkConsoleUserPathTest, TheUtilisationCollectionsShowTheirConsoleAndAllF
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Headings().size(), 5);
     EXPECT_EQ(Rows(4), (QList<QStringList>{{"UTIL1", "TOVKDATA", "TOVK1", "All"}}));
+
+    // The utilisation reports alone, and no user-defined reports.
+    Open({"Tovk1", kConsoleUtilisation, "UTIL1"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(1), (QList<QStringList>{{"Utilisation reports"}, {"Server side output files"}}));
+    Open({"Tovk1", kConsoleUtilisation, "UTIL1", "Utilisation reports"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(1), (QList<QStringList>{{"System samples"}, {"LPAR samples"}}));
+    EXPECT_EQ(ReportRows(Row("LPAR samples"), "TOVKUDLPAR_UTIL1"), 1);
 }
 
 TEST_F(TovkConsoleUserPathTest, AConsoleSettingsSectionListsOneRowPerColumnWithItsValue)
