@@ -31,6 +31,7 @@
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
 #include "ReportDefinitionServices.h"
+#include "SqlDataManagerFactory.h"
 #include "RightClick.h"
 #include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
@@ -93,8 +94,10 @@ protected:
         InstallTreeViews();
         InstallExplorerViews();
         InstallPartitions();
-        // The catalogue's reports and their definitions, as the program's start installs them.
+        // The catalogue's reports and their definitions, and the views' data managers, as the
+        // program's start installs them.
         InstallReportDefinitions();
+        CSqlDataManagerFactory::Install();
         // As the program's start installs it: a window's opening brings the analysis host's
         // routines up to date.
         CServerRoutineMgr::Install();
@@ -349,6 +352,27 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
     } reports[] = {{"Managed systems", "TOVKCFGMSYS_CFG1", 2}, {"LPARs", "TOVKCFGLPARS_CFG1", 4}};
     for (const auto& report : reports)
         EXPECT_EQ(ReportRows(Row(report.report), report.table), report.rows) << report.report;
+
+    // Its output tables: the nineteen of CFG1, none of another collection (the demo library
+    // holds UTIL1's too).
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "Server side output files"});
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList tables;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            tables.clear();
+            for (const QStringList& row : Rows(1))
+                tables << row[0].toUpper();
+            return tables.size() >= 19 && !m_list->IsListBusy();
+        },
+        30000))
+        << tables.join(" | ").toStdString();
+    // Beside the server library's own tables, every console table listed is one of CFG1's.
+    const QStringList console = tables.filter(QRegularExpression("^TOVK"));
+    EXPECT_EQ(console.size(), 19) << tables.join(" ").toStdString();
+    EXPECT_EQ(console.filter(QRegularExpression("^TOVKCFG.*_CFG1$")), console) << tables.join(" ").toStdString();
+    EXPECT_EQ(TablesOf("TOVKCFG%CFG1"), 19);
 
 
     const QStringList summary = {"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary"};
