@@ -1,7 +1,7 @@
 #include "FolderTovkSection.h"
 
 #include "FolderCollection.h"
-#include "Quoting.h"
+#include "FolderPellorSection.h"
 #include "TovkDataDefinition.h"
 #include "TovkTables.h"
 
@@ -20,13 +20,7 @@ CFolderTovkSection::CFolderTovkSection(CFolder* parent, int sectionType) : CFold
 
 CString CFolderTovkSection::OutputTablesCondition(CString collection)
 {
-    collection.Trim();
-    collection.MakeUpper();
-    // Without the escapes C1 would match C12's tables, and "_" any character.
-    collection.Replace("+", "++");
-    collection.Replace("_", "+_");
-    collection.Replace("%", "+%");
-    return "TABLE_NAME LIKE " + SqlLiteral("TOVKCFG%+_" + collection) + " ESCAPE '+'";
+    return CFolderPellorSection::SuffixTablesCondition("TOVKCFG%", collection);
 }
 
 void CFolderTovkSection::AddTo(CFolderCollection& collection, int sectionType, int sectionKind)

@@ -418,122 +418,6 @@ TEST_F(PartitionsWindowTest, ThePellorViewsSessionStartsFirstAndItsQueuedCommand
     EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 1));
 }
 
-// VIOS1's window by clicks: General functions, then File systems lists the server's lsfs -c
-// entries, each mount point a row and the header's fields its columns; the listing went to
-// the server's root shell.
-TEST_F(PartitionsWindowTest, APellorsFileSystemsListItsMountPointsWithTheHeaderAsColumns)
-{
-    ASSERT_TRUE(OpenPellorView()) << m_window->GetMsgBar().GetMessageText().ToStdString();
-    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("VIOS1", 10));
-    ASSERT_NE(frame, nullptr);
-    CVantrelDQTreeView* tree = nullptr;
-    CVantrelDQListView* list = nullptr;
-    TakeExplorerViews(*frame, 10, "VIOS1", tree, list);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(s_peer->WriteFile("VIOS1", PartitionPeerFixture::Home() + "/sized.bin", QByteArray(5120, 'x')));
-    s_peer->ClearCommandLog("VIOS1");
-    auto* widget = qobject_cast<QTreeWidget*>(tree->GetTreeCtrl().GetWidget());
-    ASSERT_NE(widget, nullptr);
-    // The item of that path, the last of each text, found again each time: the tree
-    // rebuilds its items as folders fill.
-    const auto find = [&](const QStringList& path)
-    {
-        QTreeWidgetItem* item = nullptr;
-        for (const QString& text : path)
-        {
-            QTreeWidgetItem* found = nullptr;
-            const int count = item ? item->childCount() : widget->topLevelItemCount();
-            for (int i = 0; i < count; ++i)
-                if (QTreeWidgetItem* child = item ? item->child(i) : widget->topLevelItem(i); child->text(0) == text)
-                    found = child;
-            if (!(item = found))
-                return item;
-        }
-        return item;
-    };
-    // A click on the item, then Return and, for a branch, the right arrow, as a user opens it.
-    const auto open = [&](const QStringList& path, bool branch)
-    {
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                QTreeWidgetItem* item = find(path);
-                if (!item)
-                    return false;
-                widget->scrollToItem(item);
-                if (!(item = find(path)))
-                    return false;
-                const QRect shown = widget->visualItemRect(item).intersected(widget->viewport()->rect());
-                if (shown.isEmpty())
-                    return false;
-                if (widget->currentItem() != item)
-                    QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center(), 50);
-                return widget->currentItem() == item;
-            },
-            30000))
-            << path.join(" / ").toStdString();
-        QTest::keyClick(widget, Qt::Key_Return);
-        if (!branch)
-            return;
-        if (QTreeWidgetItem* item = find(path); item && !item->isExpanded())
-            QTest::keyClick(widget, Qt::Key_Right);
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                QTreeWidgetItem* item = find(path);
-                return item && item->isExpanded() && item->childCount() > 0;
-            },
-            30000))
-            << path.join(" / ").toStdString() << " opens";
-    };
-    open({"Tirvane"}, true);
-    ASSERT_FALSE(HasFatalFailure());
-    // The root's last "General functions": its general functions, after the data sections.
-    open({"Tirvane", "General functions"}, true);
-    ASSERT_FALSE(HasFatalFailure());
-    open({"Tirvane", "General functions", "File systems"}, false);
-    ASSERT_FALSE(HasFatalFailure());
-    QStringList mounts;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            CFolder* shown = list->GetCurrentFolder();
-            if (!shown || shown->GetValue(0) != "File systems" || list->IsListBusy())
-                return false;
-            mounts.clear();
-            for (CFolder* folder : list->GetFolderArray())
-                mounts << folder->GetValue(0).Q();
-            return !mounts.isEmpty();
-        },
-        30000))
-        << Logged().right(2000).toStdString();
-    // The root and the standard directories the server's tree holds.
-    QStringList expected{"/"};
-    for (const char* point : {"/usr", "/var", "/tmp", "/home", "/opt"})
-        if (s_peer->Exists("VIOS1", point))
-            expected << point;
-    EXPECT_EQ(mounts, expected);
-    QAbstractItemModel* model = ListRowMouse::Table(list->GetListCtrl())->model();
-    QStringList headings;
-    for (int column = 0; column < model->columnCount(); ++column)
-        headings << model->headerData(column, Qt::Horizontal).toString();
-    EXPECT_EQ(headings.mid(0, 9), (QStringList{"#MountPoint", "Device", "Vfs", "Nodename", "Type", "Size", "Options",
-                                               "AutoMount", "Acct"}));
-    // /home's size holds the file written into it: ten blocks beyond its free room.
-    CFolder* home = nullptr;
-    for (CFolder* folder : list->GetFolderArray())
-        if (folder->GetValue(0) == "/home")
-            home = folder;
-    ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->GetValue(1), "/dev/hd1");
-    EXPECT_GE(home->GetValue(5).Q().toLongLong(), 262144 + 10);
-    const QStringList log = s_peer->CommandLog("VIOS1");
-    EXPECT_TRUE(log.contains("print \"lsfs -c\" | oem_setup_env")) << log.join("\n").toStdString();
-    EXPECT_FALSE(log.contains("lsfs -c")) << "a Pellor's restricted shell has no lsfs";
-    frame->GetWidget()->close();
-    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
-}
-
 // The Pellor view's session 0, then the same three commands one-shot (mode 0), in a session
 // opened with them (mode 1) and in the running session (mode 2): each run leaves the echoes
 // and outputs in its file and one entry per command; a second script reads only its own.
@@ -2107,4 +1991,63 @@ TEST_F(PartitionsWindowTest, ThePartitionRootsMenuChecksAndInstallsTheServerScri
         << "the partition's own collection systems are cleared";
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
+}
+
+// VIOS1's window by clicks: General functions, then File systems lists the server's lsfs -c
+// entries, each mount point a row and the header's fields its columns; the listing went to
+// the server's root shell.
+TEST_F(PartitionsWindowTest, APellorsFileSystemsListItsMountPointsWithTheHeaderAsColumns)
+{
+    ASSERT_TRUE(OpenPellorView()) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("VIOS1", 10));
+    ASSERT_NE(frame, nullptr);
+    CVantrelDQTreeView* tree = nullptr;
+    CVantrelDQListView* list = nullptr;
+    TakeExplorerViews(*frame, 10, "VIOS1", tree, list);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(s_peer->WriteFile("VIOS1", PartitionPeerFixture::Home() + "/sized.bin", QByteArray(5120, 'x')));
+    s_peer->ClearCommandLog("VIOS1");
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    // The root's general functions, after the data sections.
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions", "File systems"})) << Logged().right(1500).toStdString();
+    QStringList mounts;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            CFolder* shown = list->GetCurrentFolder();
+            if (!shown || shown->GetValue(0) != "File systems" || list->IsListBusy())
+                return false;
+            mounts.clear();
+            for (CFolder* folder : list->GetFolderArray())
+                mounts << folder->GetValue(0).Q();
+            return !mounts.isEmpty();
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    // The root and the standard directories the server's tree holds.
+    QStringList expected{"/"};
+    for (const char* point : {"/usr", "/var", "/tmp", "/home", "/opt"})
+        if (s_peer->Exists("VIOS1", point))
+            expected << point;
+    EXPECT_EQ(mounts, expected);
+    QAbstractItemModel* model = ListRowMouse::Table(list->GetListCtrl())->model();
+    QStringList headings;
+    for (int column = 0; column < model->columnCount(); ++column)
+        headings << model->headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(headings.mid(0, 9), (QStringList{"#MountPoint", "Device", "Vfs", "Nodename", "Type", "Size", "Options",
+                                               "AutoMount", "Acct"}));
+    // /home's size holds the file written into it: ten blocks beyond its free room.
+    CFolder* home = nullptr;
+    for (CFolder* folder : list->GetFolderArray())
+        if (folder->GetValue(0) == "/home")
+            home = folder;
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->GetValue(1), "/dev/hd1");
+    EXPECT_GE(home->GetValue(5).Q().toLongLong(), 262144 + 10);
+    const QStringList log = s_peer->CommandLog("VIOS1");
+    EXPECT_TRUE(log.contains("print \"lsfs -c\" | oem_setup_env")) << log.join("\n").toStdString();
+    EXPECT_FALSE(log.contains("lsfs -c")) << "a Pellor's restricted shell has no lsfs";
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
 }
