@@ -3,6 +3,9 @@
 // then its configurations and utilisation collections, a configuration's sections and the
 // managed systems below them, each opened by a click and Return in the tree.
 #include "AppHostSuite.h"
+#include "ReportWindowHostSuite.h"
+#include "VantrelDataView.h"
+#include "VantrelSQLChildWnd.h"
 
 #include "AppCommandIds.h"
 #include "DestroyChildFrames.h"
@@ -76,7 +79,7 @@ namespace
 constexpr const char* kConsoleConnections =
     "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\DataViewer\\Connections\\";
 
-class TovkConsoleUserPathTest : public AppHostSuite
+class TovkConsoleUserPathTest : public ReportWindowHostSuite
 {
 protected:
     static void SetUpTestSuite()
@@ -89,7 +92,7 @@ protected:
     }
     void SetUp() override
     {
-        AppHostSuite::SetUp();
+        ReportWindowHostSuite::SetUp();
         RegisterSplitterChildWindowClass();
         InstallTreeViews();
         InstallExplorerViews();
@@ -119,7 +122,7 @@ protected:
         CVantrelPreferences::SetString("VantrelAnalysisSystem", "", TRUE);
         CVantrelPreferences::Cleanup();
         SetStoredProcedureMgrFactory(nullptr);
-        AppHostSuite::TearDown();
+        ReportWindowHostSuite::TearDown();
     }
 
     void OpenWindow()
@@ -458,6 +461,23 @@ TEST_F(TovkConsoleUserPathTest, TheUtilisationCollectionsShowTheirConsoleAndAllF
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Rows(1), (QList<QStringList>{{"System samples"}, {"LPAR samples"}}));
     EXPECT_EQ(ReportRows(Row("LPAR samples"), "TOVKUDLPAR_UTIL1"), 1);
+
+    // A double click opens the report in a data viewer with UTIL1's one row.
+    const auto& shown = m_list->GetFolderArray();
+    const int row = static_cast<int>(std::find(shown.begin(), shown.end(), Row("LPAR samples")) - shown.begin());
+    ASSERT_LT(row, static_cast<int>(shown.size()));
+    CListCtrl& rows = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(rows, row);
+    QTest::mouseDClick(ListRowMouse::Table(rows)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(rows, row));
+    CVantrelSQLChildWnd* report = LoadedViewerWindow();
+    ASSERT_NE(report, nullptr) << Logged().right(2000).toStdString();
+    QAbstractItemModel* model = Model(*report->GetDataView());
+    ASSERT_EQ(model->rowCount(), 1);
+    QStringList cells;
+    for (int column = 0; column < model->columnCount(); ++column)
+        cells << model->index(0, column).data().toString().trimmed();
+    EXPECT_TRUE(cells.contains("HALV1")) << cells.join(" | ").toStdString();
 }
 
 TEST_F(TovkConsoleUserPathTest, AConsoleSettingsSectionListsOneRowPerColumnWithItsValue)
