@@ -24,6 +24,9 @@ class CCollectionListRelease
 {
 public:
     explicit CCollectionListRelease(CFolder& library);
+    // A listing whose collections carry a release of their own, not their host's (a
+    // console's analysis data): no connection is asked.
+    CCollectionListRelease(CFolder& library, const CString& release);
     ~CCollectionListRelease();
     CCollectionListRelease(const CCollectionListRelease&) = delete;
     CCollectionListRelease& operator=(const CCollectionListRelease&) = delete;

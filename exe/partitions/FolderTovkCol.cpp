@@ -10,7 +10,7 @@ CFolderTovkCol::CFolderTovkCol(CFolder* parent, const CString& library, const CS
     : CFolderCollection(parent, library, collection), m_strLibraryName(library)
 {
     m_iFolderType = TovkTables::kUtilisationFolderType;
-    SetReleaseLevels("710", CString());
+    SetReleaseLevels(TovkTables::kCollectionRelease, CString());
 }
 
 void CFolderTovkCol::SetupListColumns(CVirtualList* list)
@@ -20,7 +20,7 @@ void CFolderTovkCol::SetupListColumns(CVirtualList* list)
 
 BOOL CFolderTovkCol::BuildList()
 {
-    SetReleaseLevels("710", CString());
+    SetReleaseLevels(TovkTables::kCollectionRelease, CString());
     AddCatalogueSections("SUM");
     AddOutputFilesSection();
     return TRUE;

@@ -26,8 +26,8 @@ void CFolderTovkConfigLib::SetupListColumns(CVirtualList* list)
 
 BOOL CFolderTovkConfigLib::BuildList()
 {
-    // The library's release, read once for its collections.
-    const CCollectionListRelease release(*this);
+    // Console data has no host release: the console catalogue's reports start at 710.
+    const CCollectionListRelease release(*this, TovkTables::kCollectionRelease);
     TovkFolders::RunList(*this, TovkTables::ConfigurationsStatement(m_strLibraryName), CString(),
                          [&](CODBCDataManager& rows)
                          {
