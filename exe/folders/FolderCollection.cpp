@@ -141,6 +141,12 @@ CCollectionListRelease::CCollectionListRelease(CFolder& library)
     t_pListRelease = this;
 }
 
+CCollectionListRelease::CCollectionListRelease(CFolder& library, const CString& release)
+    : m_library(library), m_strRelease(release), m_pOuter(t_pListRelease)
+{
+    t_pListRelease = this;
+}
+
 CCollectionListRelease::~CCollectionListRelease()
 {
     t_pListRelease = m_pOuter;

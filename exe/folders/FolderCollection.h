@@ -24,6 +24,9 @@ class CCollectionListRelease
 {
 public:
     explicit CCollectionListRelease(CFolder& library);
+    // A listing whose collections carry a release of their own, not their host's (a
+    // console's analysis data): no connection is asked.
+    CCollectionListRelease(CFolder& library, const CString& release);
     ~CCollectionListRelease();
     CCollectionListRelease(const CCollectionListRelease&) = delete;
     CCollectionListRelease& operator=(const CCollectionListRelease&) = delete;
@@ -196,6 +199,8 @@ public:
     BOOL BuildCollectionContents();
     // The catalogue sections of the category, the output files and the user reports.
     void AddCatalogueContents(const CString& category);
+    // The catalogue sections of the category alone, appended.
+    void AddCatalogueSections(const CString& category);
     void SetCatalogEntry(CReportCatalogEntry* entry) { m_pCatalogEntry = entry; }
     // The graph list first, then the report list; null when neither holds the id.
     CReportCatalogEntry* FindCatalogEntry(const CString& commandId) const;

@@ -64,12 +64,17 @@ BOOL CFolderCollection::BuildCollectionContents()
     return TRUE;
 }
 
-void CFolderCollection::AddCatalogueContents(const CString& category)
+void CFolderCollection::AddCatalogueSections(const CString& category)
 {
     std::vector<CFolder*> sections;
     BuildReportCatalogList(this, &sections, category);
     for (CFolder* section : sections)
         AddChild(section, -1);
+}
+
+void CFolderCollection::AddCatalogueContents(const CString& category)
+{
+    AddCatalogueSections(category);
     AddOutputFilesSection();
     AddUserDefinedReports();
 }

@@ -223,8 +223,26 @@ bool CFolderDQCore::UsesFieldDefinitions() const
 
 CString CFolderDQCore::GetColumnSetVersion() const
 {
+    const CString header = HeaderLabelsColumns() ? CString::Formatted("h%d", static_cast<int>(m_vecColumnNames.size()))
+                                                 : CString();
     return CFolder::GetColumnSetVersion() + (m_iFolderType == kFileSystemsType ? "1" : "0") +
-           (m_bHostList ? "1" : "0") + m_strServerVRM + "_20220907b";
+           (m_bHostList ? "1" : "0") + m_strServerVRM + "_20220907b" + header;
+}
+
+bool CFolderDQCore::HeaderLabelsColumns() const
+{
+    return (m_iFolderType == kFileSystemsType || !UsesFieldDefinitions()) && !m_vecColumnNames.empty();
+}
+
+void CFolderDQCore::SetupListColumns(CVirtualList* list)
+{
+    if (!IsValid() || !list)
+        return;
+    // The values of a file system are set by position: the header's captions label them.
+    if (!HeaderLabelsColumns())
+        return CFolder::SetupListColumns(list);
+    for (const CString& name : m_vecColumnNames)
+        list->AddColumn(name, LVCFMT_LEFT);
 }
 
 CString CFolderDQCore::GetListTitle()

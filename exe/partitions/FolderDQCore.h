@@ -107,11 +107,15 @@ public:
     CString GetListTitle() override;
     UINT GetMenuId() override;
     CString GetColumnSetVersion() const override;
+    // A file-system list's columns are the header of its last listing.
+    void SetupListColumns(CVirtualList* list) override;
     FolderFieldList* GetFieldDefinitions() override;
     CString GetNameColumnCaption() const override { return "Name"; }
     CString GetKeyColumn() const override { return "PATH2"; }
 
     virtual bool UsesFieldDefinitions() const;
+    // True once a listing's header gives the columns their captions.
+    bool HeaderLabelsColumns() const;
     // The new name of the item (the rename dialog's); FALSE when cancelled.
     bool AskNewName(const CString& name, CString& newName);
     // The move of the item to the path run on the host at once; FALSE with the host's messages

@@ -15,13 +15,18 @@ CFolderPellorSection::CFolderPellorSection(CFolder* parent, int sectionType, int
 
 CString CFolderPellorSection::OutputTablesCondition(CString collection)
 {
+    return SuffixTablesCondition("NM%", collection);
+}
+
+CString CFolderPellorSection::SuffixTablesCondition(const CString& pattern, CString collection)
+{
     collection.Trim();
     collection.MakeUpper();
     // Without the escapes C1 would match C12's tables, and "_" any character.
     collection.Replace("+", "++");
     collection.Replace("_", "+_");
     collection.Replace("%", "+%");
-    return "TABLE_NAME LIKE " + SqlLiteral("NM%+_" + collection) + " ESCAPE '+'";
+    return "TABLE_NAME LIKE " + SqlLiteral(pattern + "+_" + collection) + " ESCAPE '+'";
 }
 
 BOOL CFolderPellorSection::BuildOutputFiles()

@@ -16,6 +16,8 @@ public:
 
     // TABLE_NAME LIKE 'NM%+_<name>' ESCAPE '+', the name's own "_", "%" and "+" escaped.
     static CString OutputTablesCondition(CString collection);
+    // The same for tables whose names begin with the pattern and end with "_" and the name.
+    static CString SuffixTablesCondition(const CString& pattern, CString collection);
 
     int m_iReportKind;
 };

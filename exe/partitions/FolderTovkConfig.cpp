@@ -1,6 +1,7 @@
 #include "FolderTovkConfig.h"
 
 #include "AppLog.h"
+#include "FolderTovkSection.h"
 #include "FolderTovkSubRoot.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
@@ -8,10 +9,10 @@
 #include "TovkTables.h"
 #include "VantrelQueryDefinition.h"
 
-IMPLEMENT_DYNAMIC(CFolderTovkConfig, CFolder)
+IMPLEMENT_DYNAMIC(CFolderTovkConfig, CFolderCollection)
 
 CFolderTovkConfig::CFolderTovkConfig(CFolder* parent, const CString& library, const CString& collection, bool live)
-    : CFolder(parent, CString()), m_strLibraryName(library)
+    : CFolderCollection(parent, library, collection), m_strLibraryName(library)
 {
     m_iFolderType = TovkTables::kConfigFolderType;
     m_dataSet.schema = TovkFolders::DataSetOf(parent).schema;
@@ -29,10 +30,34 @@ void CFolderTovkConfig::SetupListColumns(CVirtualList* list)
 BOOL CFolderTovkConfig::BuildList()
 {
     using namespace TovkTables;
+    AddCatalogueSections("SUM");
     for (const int kind : {kSystemSummary, kCPU, kCPUPools, kMemory, kPhysicalSlots, kVirtualEthernet, kVirtualSwitches,
                            kVirtualSCSI, kVirtualFibre})
         AddChild(new CFolderTovkSubRoot(this, kind, m_dataSet.schema, m_dataSet.suffix, m_dataSet.live), -1);
+    AddSection(kOutputTablesSection, CFolderSection::kOutputFilesKind);
+    AddUserDefinedReports();
     return TRUE;
+}
+
+CString CFolderTovkConfig::GetReportVersionFilter()
+{
+    m_strReportVersions = "11";
+    return " AND (SQRYVER IS NULL OR SQRYVER IN(" + m_strReportVersions + ")) ";
+}
+
+CVantrelQueryDefinition* CFolderTovkConfig::CreateDefinition()
+{
+    return CFolderTovkSection::NewDefinition(*this);
+}
+
+CFolder* CFolderTovkConfig::CreateSectionFolder(CFolder* parent)
+{
+    return new CFolderTovkSection(parent, CFolderSection::kReportSection);
+}
+
+void CFolderTovkConfig::AddSection(int folderType, int sectionKind)
+{
+    CFolderTovkSection::AddTo(*this, folderType, sectionKind);
 }
 
 int CFolderTovkConfig::Delete()

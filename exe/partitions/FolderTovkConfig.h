@@ -1,9 +1,10 @@
 #pragma once
-// One captured console configuration: the sections of its data set.
-#include "Folder.h"
+// One captured console configuration: its catalogue sections, the sections of its data
+// set, its output tables and user-defined reports.
+#include "FolderCollection.h"
 #include "TovkFolders.h"
 
-class CFolderTovkConfig : public CFolder, public ITovkFolder
+class CFolderTovkConfig : public CFolderCollection, public ITovkFolder
 {
     DECLARE_DYNAMIC(CFolderTovkConfig)
 public:
@@ -22,6 +23,11 @@ public:
     // Opens the configuration's property sheet as a view of the main window.
     int DisplayProperties(IVantrelWindow* window) override;
     BOOL BuildList() override;
+    // Report version 11: the console configuration reports.
+    CString GetReportVersionFilter() override;
+    CVantrelQueryDefinition* CreateDefinition() override;
+    CFolder* CreateSectionFolder(CFolder* parent) override;
+    void AddSection(int folderType, int sectionKind) override;
     // Removes the catalogue row and drops the tables; a statement that fails does not stop
     // the rest.
     int Delete() override;

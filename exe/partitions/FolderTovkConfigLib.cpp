@@ -1,5 +1,6 @@
 #include "FolderTovkConfigLib.h"
 
+#include "FolderCollection.h"
 #include "FolderTovkConfig.h"
 #include "HostNames.h"
 #include "ODBCDataManager.h"
@@ -25,6 +26,8 @@ void CFolderTovkConfigLib::SetupListColumns(CVirtualList* list)
 
 BOOL CFolderTovkConfigLib::BuildList()
 {
+    // Console data has no host release: the console catalogue's reports start at 710.
+    const CCollectionListRelease release(*this, TovkTables::kCollectionRelease);
     TovkFolders::RunList(*this, TovkTables::ConfigurationsStatement(m_strLibraryName), CString(),
                          [&](CODBCDataManager& rows)
                          {

@@ -1,5 +1,6 @@
 #include "FolderTovkSubRoot.h"
 
+#include "FolderCollection.h"
 #include "FolderData.h"
 #include "FolderTovkCol.h"
 #include "FolderTovkConfigLib.h"
@@ -171,6 +172,7 @@ BOOL CFolderTovkSubRoot::BuildManagedSystems(int managedKind)
 
 BOOL CFolderTovkSubRoot::BuildUtilisationCollections()
 {
+    const CCollectionListRelease release(*this, TovkTables::kCollectionRelease);
     TovkFolders::RunList(*this, UtilisationStatement(GetConnectionType()), CString(),
                          [&](CODBCDataManager& rows)
                          {

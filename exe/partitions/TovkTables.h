@@ -18,6 +18,10 @@ constexpr int kLPARFolderType = 437;
 // The managed systems of the console's live lslparutil settings.
 constexpr int kLiveLPARsKind = 999;
 constexpr int kConfigLibraryFolderType = 509;
+// The release console collections are listed at (they have no host release of their own).
+constexpr const char* kCollectionRelease = "710";
+// The output-tables section a configuration adds (an output-files section once set up).
+constexpr int kOutputTablesSection = 444;
 
 // Section kinds (their folder types).
 enum SectionKind : int

@@ -47,6 +47,7 @@ constexpr std::array kTokenKinds{
     TokenKindRow{"<<SQLTABLEARRAY>>", K::Expression},
     TokenKindRow{"<<MBRNAME>>", K::Name},
     TokenKindRow{"<<LIBNAME>>", K::Name},
+    TokenKindRow{"<<COLNAME>>", K::Name},
     TokenKindRow{"<<SQLTABLENAME>>", K::Name},
     TokenKindRow{"<<UNIONSTART>>", K::Expression},
     TokenKindRow{"<<UNIONEND>>", K::Expression},

@@ -351,6 +351,8 @@ int ShellInterpreter::RunCommand(const Command& command, const std::string& inpu
     {
         status = DeviceCommand(args, produced, errors);
         if (status < 0)
+            status = FileSystemCommand(args, produced, errors);
+        if (status < 0)
             status = ProductScript(args, 0, produced, errors);
         if (status < 0)
             return NotFound(name, errors);

@@ -73,6 +73,8 @@ private:
     // The device commands (DeviceCommands.cpp): lsdev, lspv, lsattr and lscfg, also by their
     // full paths; -1 for another command.
     int DeviceCommand(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
+    // lsfs [-c] [FileSystem...] (FileSystemCommands.cpp); -1 for another command.
+    int FileSystemCommand(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
     // ioscli's device subcommands: lspv -size, lspath -dev, lsmap -vadapter -npiv; -1 for another.
     int IoscliDevice(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
     // The server scripts' native twins, while the script file is installed; -1 for none.

@@ -2214,3 +2214,62 @@ TEST_F(PartitionsWindowTest, AnSshExplorersConfigurationSummaryListsTheHeadersFa
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
 }
+
+// VIOS1's window by clicks: General functions, then File systems lists the server's lsfs -c
+// entries, each mount point a row and the header's fields its columns; the listing went to
+// the server's root shell.
+TEST_F(PartitionsWindowTest, APellorsFileSystemsListItsMountPointsWithTheHeaderAsColumns)
+{
+    ASSERT_TRUE(OpenPellorView()) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("VIOS1", 10));
+    ASSERT_NE(frame, nullptr);
+    CVantrelDQTreeView* tree = nullptr;
+    CVantrelDQListView* list = nullptr;
+    TakeExplorerViews(*frame, 10, "VIOS1", tree, list);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(s_peer->WriteFile("VIOS1", PartitionPeerFixture::Home() + "/sized.bin", QByteArray(5120, 'x')));
+    s_peer->ClearCommandLog("VIOS1");
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    // The root's general functions, after the data sections.
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions", "File systems"})) << Logged().right(1500).toStdString();
+    QStringList mounts;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            CFolder* shown = list->GetCurrentFolder();
+            if (!shown || shown->GetValue(0) != "File systems" || list->IsListBusy())
+                return false;
+            mounts.clear();
+            for (CFolder* folder : list->GetFolderArray())
+                mounts << folder->GetValue(0).Q();
+            return !mounts.isEmpty();
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    // The root and the standard directories the server's tree holds.
+    QStringList expected{"/"};
+    for (const char* point : {"/usr", "/var", "/tmp", "/home", "/opt"})
+        if (s_peer->Exists("VIOS1", point))
+            expected << point;
+    EXPECT_EQ(mounts, expected);
+    QAbstractItemModel* model = ListRowMouse::Table(list->GetListCtrl())->model();
+    QStringList headings;
+    for (int column = 0; column < model->columnCount(); ++column)
+        headings << model->headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(headings.mid(0, 9), (QStringList{"#MountPoint", "Device", "Vfs", "Nodename", "Type", "Size", "Options",
+                                               "AutoMount", "Acct"}));
+    // /home's size holds the file written into it: ten blocks beyond its free room.
+    CFolder* home = nullptr;
+    for (CFolder* folder : list->GetFolderArray())
+        if (folder->GetValue(0) == "/home")
+            home = folder;
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->GetValue(1), "/dev/hd1");
+    EXPECT_GE(home->GetValue(5).Q().toLongLong(), 262144 + 10);
+    const QStringList log = s_peer->CommandLog("VIOS1");
+    EXPECT_TRUE(log.contains("print \"lsfs -c\" | oem_setup_env")) << log.join("\n").toStdString();
+    EXPECT_FALSE(log.contains("lsfs -c")) << "a Pellor's restricted shell has no lsfs";
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
+}

@@ -3,6 +3,9 @@
 // then its configurations and utilisation collections, a configuration's sections and the
 // managed systems below them, each opened by a click and Return in the tree.
 #include "AppHostSuite.h"
+#include "ReportWindowHostSuite.h"
+#include "VantrelDataView.h"
+#include "VantrelSQLChildWnd.h"
 
 #include "AppCommandIds.h"
 #include "DestroyChildFrames.h"
@@ -15,6 +18,7 @@
 #include "FolderTovkLPAR.h"
 #include "FolderTovkMSystem.h"
 #include "FolderTovkSubRoot.h"
+#include "FolderVantrelReport.h"
 #include "FrestelConnectionIds.h"
 #include "FrestelWindowDriver.h"
 #include "HelperProcesses.h"
@@ -30,6 +34,8 @@
 #include "PumpUntil.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
+#include "ReportDefinitionServices.h"
+#include "SqlDataManagerFactory.h"
 #include "RightClick.h"
 #include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
@@ -76,7 +82,7 @@ namespace
 constexpr const char* kConsoleConnections =
     "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\DataViewer\\Connections\\";
 
-class TovkConsoleUserPathTest : public AppHostSuite
+class TovkConsoleUserPathTest : public ReportWindowHostSuite
 {
 protected:
     static void SetUpTestSuite()
@@ -89,11 +95,15 @@ protected:
     }
     void SetUp() override
     {
-        AppHostSuite::SetUp();
+        ReportWindowHostSuite::SetUp();
         RegisterSplitterChildWindowClass();
         InstallTreeViews();
         InstallExplorerViews();
         InstallPartitions();
+        // The catalogue's reports and their definitions, and the views' data managers, as the
+        // program's start installs them.
+        InstallReportDefinitions();
+        CSqlDataManagerFactory::Install();
         // As the program's start installs it: a window's opening brings the analysis host's
         // routines up to date.
         CServerRoutineMgr::Install();
@@ -115,7 +125,7 @@ protected:
         CVantrelPreferences::SetString("VantrelAnalysisSystem", "", TRUE);
         CVantrelPreferences::Cleanup();
         SetStoredProcedureMgrFactory(nullptr);
-        AppHostSuite::TearDown();
+        ReportWindowHostSuite::TearDown();
     }
 
     void OpenWindow()
@@ -196,6 +206,29 @@ protected:
             !manager.GetFieldValue("N", value))
             return -1;
         return value.Q().trimmed().toInt();
+    }
+    // The rows of a listed report as its folder's definition runs them on the host; -1 when
+    // it cannot be prepared, does not name the table or fails.
+    static long ReportRows(CFolder* report, const CString& table)
+    {
+        if (!report || !report->OpensReport())
+            return -1;
+        std::unique_ptr<CVantrelQueryDefinition> definition(
+            dynamic_cast<CFolderVantrelReport*>(report) ? dynamic_cast<CFolderVantrelReport*>(report)->CreateDefinition()
+                                                        : nullptr);
+        // As the report window prepares it before its run.
+        if (!definition || !definition->PrepareDefinition())
+            return -1;
+        CString sql = definition->m_strSQL;
+        if (sql.MakeUpper().Find("TOVKDATA/" + table) < 0 && sql.Find("TOVKDATA." + table) < 0)
+        {
+            ADD_FAILURE() << definition->m_strSQL.ToStdString();
+            return -1;
+        }
+        CODBCDataManager manager(definition.get(), nullptr, TRUE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        if (!manager.RetrieveAllRecordsIntoCache(FALSE, 1000, FALSE, FALSE, FALSE, -1))
+            return -1;
+        return manager.GetRecordCount();
     }
     static int TablesOf(const char* pattern)
     {
@@ -298,7 +331,10 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
 
     Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1"});
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(Rows(1), (QList<QStringList>{{"System summary"},
+    // The catalogue's configuration section, the nine data sections, the output tables and,
+    // on the host, the user-defined reports.
+    EXPECT_EQ(Rows(1), (QList<QStringList>{{"Configuration reports"},
+                                           {"System summary"},
                                            {"CPU"},
                                            {"CPU pools"},
                                            {"Memory"},
@@ -306,7 +342,44 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
                                            {"Virtual ethernet slots"},
                                            {"Virtual switches"},
                                            {"Virtual SCSI"},
-                                           {"Virtual fiber channels"}}));
+                                           {"Virtual fiber channels"},
+                                           {"Server side output files"},
+                                           {"User defined reports"}}));
+
+    // Only the configuration's reports, and each runs over CFG1's own tables.
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "Configuration reports"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(1), (QList<QStringList>{{"Managed systems"}, {"LPARs"}}));
+    const struct
+    {
+        const char* report;
+        const char* table;
+        long rows;
+    } reports[] = {{"Managed systems", "TOVKCFGMSYS_CFG1", 2}, {"LPARs", "TOVKCFGLPARS_CFG1", 4}};
+    for (const auto& report : reports)
+        EXPECT_EQ(ReportRows(Row(report.report), report.table), report.rows) << report.report;
+
+    // Its output tables: the nineteen of CFG1, none of another collection (the demo library
+    // holds UTIL1's too).
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "Server side output files"});
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList tables;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            tables.clear();
+            for (const QStringList& row : Rows(1))
+                tables << row[0].toUpper();
+            return tables.size() >= 19 && !m_list->IsListBusy();
+        },
+        30000))
+        << tables.join(" | ").toStdString();
+    // Beside the server library's own tables, every console table listed is one of CFG1's.
+    const QStringList console = tables.filter(QRegularExpression("^TOVK"));
+    EXPECT_EQ(console.size(), 19) << tables.join(" ").toStdString();
+    EXPECT_EQ(console.filter(QRegularExpression("^TOVKCFG.*_CFG1$")), console) << tables.join(" ").toStdString();
+    EXPECT_EQ(TablesOf("TOVKCFG%CFG1"), 19);
+
 
     const QStringList summary = {"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary"};
     Open(summary);
@@ -382,6 +455,32 @@ TEST_F(TovkConsoleUserPathTest, TheUtilisationCollectionsShowTheirConsoleAndAllF
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Headings().size(), 5);
     EXPECT_EQ(Rows(4), (QList<QStringList>{{"UTIL1", "TOVKDATA", "TOVK1", "All"}}));
+
+    // The utilisation reports alone, and no user-defined reports.
+    Open({"Tovk1", kConsoleUtilisation, "UTIL1"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(1), (QList<QStringList>{{"Utilisation reports"}, {"Server side output files"}}));
+    Open({"Tovk1", kConsoleUtilisation, "UTIL1", "Utilisation reports"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(1), (QList<QStringList>{{"System samples"}, {"LPAR samples"}}));
+    EXPECT_EQ(ReportRows(Row("LPAR samples"), "TOVKUDLPAR_UTIL1"), 1);
+
+    // A double click opens the report in a data viewer with UTIL1's one row.
+    const auto& shown = m_list->GetFolderArray();
+    const int row = static_cast<int>(std::find(shown.begin(), shown.end(), Row("LPAR samples")) - shown.begin());
+    ASSERT_LT(row, static_cast<int>(shown.size()));
+    CListCtrl& rows = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(rows, row);
+    QTest::mouseDClick(ListRowMouse::Table(rows)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(rows, row));
+    CVantrelSQLChildWnd* report = LoadedViewerWindow();
+    ASSERT_NE(report, nullptr) << Logged().right(2000).toStdString();
+    QAbstractItemModel* model = Model(*report->GetDataView());
+    ASSERT_EQ(model->rowCount(), 1);
+    QStringList cells;
+    for (int column = 0; column < model->columnCount(); ++column)
+        cells << model->index(0, column).data().toString().trimmed();
+    EXPECT_TRUE(cells.contains("HALV1")) << cells.join(" | ").toStdString();
 }
 
 TEST_F(TovkConsoleUserPathTest, AConsoleSettingsSectionListsOneRowPerColumnWithItsValue)

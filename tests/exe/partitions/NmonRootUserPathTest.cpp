@@ -242,6 +242,90 @@ TEST_F(NmonRootUserPathTest, TheRootLeadsToTheLibrariesCollectionsNewestFirstWit
     EXPECT_EQ(tables, QStringList({"Nmdb_c001", "Nmdisk_c001", "Nminti_c001", "Nmisum_c001"}));
 }
 
+// A library of collections made by SQL alone: its NMDB_ tables, newest import first, each
+// with every field of the record its comment holds; a "_" name and an NMDB2_ table stay out.
+TEST_F(NmonRootUserPathTest, ALibrarysNmdbTablesListNewestFirstWithEveryFieldOfTheirRecord)
+{
+    struct Field
+    {
+        int position;
+        int length;
+        const char* value;
+        CString CFolderNMONCol::* member;
+    };
+    // The host's record: fixed positions in the table's comment.
+    const Field fields[] = {
+        {1, 255, "lp09", &CFolderNMONCol::m_strHost},
+        {292, 10, "600", &CFolderNMONCol::m_strDuration},
+        {557, 50, "Weekly LP09 run", &CFolderNMONCol::m_strDescription},
+        {607, 50, "lp09node", &CFolderNMONCol::m_strNodeName},
+        {657, 20, "padmin", &CFolderNMONCol::m_strUser},
+        {677, 10, "B16", &CFolderNMONCol::m_strBuild},
+        {687, 10, "7.3", &CFolderNMONCol::m_strZebrun},
+        {697, 10, "78A1B2E", &CFolderNMONCol::m_strSerial},
+        {707, 10, "16g", &CFolderNMONCol::m_strVersion},
+        {717, 255, "nmon -f -s 600 -c 144", &CFolderNMONCol::m_strCommand},
+        {972, 10, "5", &CFolderNMONCol::m_strDisks},
+        {982, 10, "2", &CFolderNMONCol::m_strIOAdapters},
+        {992, 10, "7", &CFolderNMONCol::m_strJFSFiles},
+        {1002, 10, "3", &CFolderNMONCol::m_strNet},
+        {1012, 10, "1", &CFolderNMONCol::m_strFCRead},
+        {1300, 100, "NMTEST    QAZKM00001", &CFolderNMONCol::m_strMapping},
+        {1427, 500, "/nmon/in/lp09 week.nmon", &CFolderNMONCol::m_strImportFile},
+        {1927, 1, "0", &CFolderNMONCol::m_strMode},
+        {1928, 26, "2026-12-01-00.00.00.000000", &CFolderNMONCol::m_strStartTime},
+        {1954, 26, "2026-12-02-00.00.00.000000", &CFolderNMONCol::m_strEndTime},
+        {1980, 10, "144", &CFolderNMONCol::m_strSnapshots},
+    };
+    const auto record = [&](const char* importTime)
+    {
+        QString text(1990, ' ');
+        for (const Field& field : fields)
+            text.replace(field.position - 1, QString(field.value).size(), field.value);
+        text.replace(1400, 26, importTime);
+        return CString(text);
+    };
+    const char* const older = "2026-12-03-08.00.00.000000";
+    const char* const newer = "2026-12-04-08.00.00.000000";
+    std::vector<CString> statements = {"CREATE SCHEMA NMTEST", "CREATE TABLE NMTEST/NMINTI_W1 (INTERVAL INTEGER)"};
+    for (const char* table : {"NMDB_W1", "NMDB_W2", "NMDB__W3", "NMDB2_W4"})
+        statements.push_back(CString("CREATE TABLE NMTEST/") + table + " (DATAID VARCHAR(10))");
+    for (const auto& [table, time] : {std::pair<const char*, const char*>{"NMDB_W1", older}, {"NMDB_W2", newer},
+                                      {"NMDB__W3", newer}, {"NMDB2_W4", newer}})
+        statements.push_back(CString("COMMENT ON TABLE NMTEST/") + table + " IS '" + record(time) + "'");
+    for (const CString& statement : statements)
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, statement, m_window.get())) << statement.ToStdString();
+    struct DropLibrary
+    {
+        IVantrelWindow* owner;
+        ~DropLibrary() { RunStatementOnDataManager(kSystem, "DROP SCHEMA NMTEST CASCADE", owner); }
+    } drop{m_window.get()};
+
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    Open({root, "Libraries"});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(RowNamed("Nmtest"), 0) << ListedNames().join(" | ").toStdString();
+    Open({root, "Libraries", "Nmtest"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !Listed<CFolderNMONCol>().empty() && !m_list->IsListBusy(); }, 30000))
+        << ListedNames().join(" | ").toStdString();
+    EXPECT_EQ(ListedNames(), QStringList({"W2", "W1"}));
+    for (CFolderNMONCol* collection : Listed<CFolderNMONCol>())
+    {
+        const bool first = collection->GetValue(0) == "W1";
+        EXPECT_EQ(collection->m_strImportTime, CString(first ? older : newer));
+        for (const Field& field : fields)
+            EXPECT_EQ(collection->*field.member, CString(field.value)) << field.position;
+    }
+    // The list shows the record as its columns.
+    CFolderNMONCol* shown = Listed<CFolderNMONCol>().back();
+    EXPECT_EQ(shown->GetValueByName("HOST"), CString("lp09"));
+    EXPECT_EQ(shown->GetValueByName("COLDESC"), CString("Weekly LP09 run"));
+    EXPECT_EQ(shown->GetValueByName("MAPPING"), CString("Yes"));
+}
+
 // A collection row's Properties: the collection's sheet with its record, the CPU summary's
 // three rows and the disk totals the host's tables add up to.
 TEST_F(NmonRootUserPathTest, ACollectionsPropertiesShowItsRecordCpuSummaryAndDiskTotals)

@@ -99,6 +99,33 @@ TEST_F(PartitionShellTest, CommandsChangeTheTreeAndAnswerFromIt)
         EXPECT_TRUE(rows[i] == "-rw-r--r--,6,f" || rows[i].startsWith("drwx")) << rows[i].constData();
 }
 
+// lsfs -c: the root and each standard top-level directory of the tree, sized in 512-byte
+// blocks by what it holds beyond the room every file system has.
+TEST_F(PartitionShellTest, FileSystemsAreTheTreesMountPointsSizedByWhatTheyHold)
+{
+    QDir(Local("LP01", "/opt")).removeRecursively();
+    QFile big(Local("LP01", "/tmp/big.bin"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(512 * 40, 'x'));
+    big.close();
+    const Answer all = Run("LP01", "lsfs -c");
+    ASSERT_EQ(all.status, 0) << all.err.toStdString();
+    const QStringList lines = QString::fromUtf8(all.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines[0], "#MountPoint:Device:Vfs:Nodename:Type:Size:Options:AutoMount:Acct");
+    QStringList points;
+    for (const QString& line : lines.mid(1))
+        points << line.section(':', 0, 0);
+    EXPECT_FALSE(points.contains("/opt")) << "a directory the tree lacks is no file system";
+    EXPECT_EQ(points.first(), "/");
+    const Answer tmp = Run("LP01", "lsfs -c /tmp");
+    ASSERT_EQ(tmp.status, 0);
+    const QStringList row = QString::fromUtf8(tmp.out).split('\n', Qt::SkipEmptyParts).value(1).split(':');
+    ASSERT_EQ(row.size(), 9) << tmp.out.toStdString();
+    EXPECT_EQ(row[1], "/dev/hd3");
+    EXPECT_GE(row[5].toLongLong(), 262144 + 40);
+}
+
 TEST_F(PartitionShellTest, FailuresPrintTheToolsTextAndChangeNothing)
 {
     struct Case
@@ -121,6 +148,8 @@ TEST_F(PartitionShellTest, FailuresPrintTheToolsTextAndChangeNothing)
         {"rm -r /t?p", 1, "rm: /t?p: No such file or directory\n"},
         {"cat /tmp/*x", 1, "cat: /tmp/*x: No such file or directory\n"},
         {"ioscli ioslevel", 127, "sh: ioscli: not found\n"},
+        {"lsfs -x", 1, "Usage: lsfs [-q] [-c | -l] [-a | -v VfsType | -u MountGroup | FileSystem...]\n"},
+        {"lsfs -c /nope", 1, "lsfs: No record matching '/nope' was found in /etc/filesystems.\n"},
     };
     for (const Case& c : cases)
     {
