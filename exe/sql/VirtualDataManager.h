@@ -88,6 +88,11 @@ public:
     // Before a block fetch of rows first..last: a cache holding more than MaxCacheSize
     // rows keeps only that window. Every data manager trims by this one rule.
     void TrimCacheBeforeFetch(long first, long last);
+    // The rows first..last-1 a fill makes, in order, found by one walk along the cache: the
+    // rows without an entry or with an empty one, and with refill every row.
+    void FindRowsToFill(long first, long last, bool refill, std::vector<CRowCachePlace>& places);
+    // The fill's rows, built in the order of places, put into the cache.
+    void StoreFilledRows(const std::vector<CRowCachePlace>& places, std::vector<CCachedRow>& built);
     BOOL IsRowInCache(long row) const;
     // Whether the hint, taken from this manager, still names its row's entry.
     bool HintHolds(const CRowCacheHint& hint) const;
