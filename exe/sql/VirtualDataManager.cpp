@@ -267,18 +267,6 @@ unsigned long long CVirtualDataManager::NextSerial()
     return g_nextManagerSerial.fetch_add(1, std::memory_order_relaxed);
 }
 
-bool CVirtualDataManager::HintHolds(const CRowCacheHint& hint) const
-{
-    return hint.manager == this && hint.serial == m_nSerial &&
-           hint.freed == m_nCacheRowsFreed.load(std::memory_order_relaxed) && hint.cached == m_mapRowCache.size();
-}
-
-CRowCacheHint CVirtualDataManager::HintFor(long row, CRowCacheMap::iterator entry) const
-{
-    return CRowCacheHint{this, m_nSerial, m_nCacheRowsFreed.load(std::memory_order_relaxed), m_mapRowCache.size(),
-                         row, entry};
-}
-
 BOOL CVirtualDataManager::GetCachedText(int column, CString& text, long row)
 {
     CRowCacheHint& hint = t_cachedTextHint;

@@ -34,7 +34,7 @@ public:
 
     // IDataManagerLink
     bool IsValidDataManager() const override;
-    bool IsRunning() const override { return m_bRunning.load(); }
+    bool IsRunning() const final { return m_bRunning.load(); }
     bool IsCanceling() const override { return m_bCancelRequested.load() || m_bCancelWorkerActive.load(); }
     bool IsCanceled() const override { return m_bFailedOrCanceled.load(); }
     void CancelSQL(BOOL) override {}
@@ -94,10 +94,19 @@ public:
     // The fill's rows, built in the order of places, put into the cache.
     void StoreFilledRows(const std::vector<CRowCachePlace>& places, std::vector<CCachedRow>& built);
     BOOL IsRowInCache(long row) const;
-    // Whether the hint, taken from this manager, still names its row's entry.
-    bool HintHolds(const CRowCacheHint& hint) const;
+    // Whether the hint, taken from this manager, still names its row's entry (asked for
+    // every cell a list paints).
+    bool HintHolds(const CRowCacheHint& hint) const
+    {
+        return hint.manager == this && hint.serial == m_nSerial &&
+               hint.freed == m_nCacheRowsFreed.load(std::memory_order_relaxed) && hint.cached == m_mapRowCache.size();
+    }
     // The hint for the row's entry as the cache stands now.
-    CRowCacheHint HintFor(long row, CRowCacheMap::iterator entry) const;
+    CRowCacheHint HintFor(long row, CRowCacheMap::iterator entry) const
+    {
+        return CRowCacheHint{this, m_nSerial, m_nCacheRowsFreed.load(std::memory_order_relaxed), m_mapRowCache.size(),
+                             row, entry};
+    }
     int GetCachedRowCount() const { return static_cast<int>(m_mapRowCache.size()); }
     // The record count, or the rows fetched when that is set and smaller.
     long GetRecordCount() const;
