@@ -15,6 +15,7 @@
 #include "PartitionDataText.h"
 #include "Partitions.h"
 #include "VantrelPreferences.h"
+#include "ZebrunHelper.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
