@@ -2,6 +2,7 @@
 // columns bound to row-set buffers, windows of rows fetched block by block into the cache.
 #include "Clock.h"
 #include "LogLevels.h"
+#include "MessageCore.h"
 #include "ODBCDataManager.h"
 #include "ODBCDataManagerLock.h"
 #include "VantrelDBConnectionMap.h"

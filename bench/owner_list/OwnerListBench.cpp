@@ -90,13 +90,13 @@ public:
         if (first < m_step.first - kHintMargin || last - 1 > m_step.last || first > last)
             ++m_nOutside;
         TrimCacheBeforeFetch(first, last);
-        // One builder for every fill, as the manager's own fetch keeps one.
+        // One builder for every fill, as the manager's own fetch keeps one, and the rows
+        // it lacks found and stored as that fetch finds and stores them.
         CCachedRowBuilder& builder = m_builder;
-        std::vector<long> made;
-        for (long row = first; row < last && row < kRows; ++row)
+        FindRowsToFill(first, std::min<long>(last, kRows), false, m_places);
+        for (const CRowCachePlace& place : m_places)
         {
-            if (m_mapRowCache.count(row))
-                continue;
+            const long row = place.row;
             // From bytes, as the manager's fill reads its bound buffers.
             const auto& cells = m_rows.bytes[static_cast<size_t>(row % kPrepared)];
             char number[24];
@@ -108,11 +108,9 @@ public:
                 builder.AppendAscii(text.constData(), static_cast<size_t>(text.size()));
             }
             builder.EndRow(kColumns);
-            made.push_back(row);
         }
         std::vector<CCachedRow> built = builder.TakeRows();
-        for (size_t i = 0; i < made.size(); ++i)
-            m_mapRowCache.emplace(made[i], std::move(built[i]));
+        StoreFilledRows(m_places, built);
         m_nLargestWindow = std::max(m_nLargestWindow, last - first);
         m_nMostCached = std::max(m_nMostCached, static_cast<long>(m_mapRowCache.size()));
     }
@@ -124,6 +122,7 @@ private:
     const PreparedRows& m_rows;
     const StepRows& m_step;
     CCachedRowBuilder m_builder;
+    std::vector<CRowCachePlace> m_places;
 };
 
 // Display requests outside the step's rows are counted, by either path.

@@ -1,6 +1,7 @@
 #include "ProcessUtil.h"
 
 #include "AppLog.h"
+#include "WindowStyles.h"
 #include "WindowRouting.h"
 
 #include "ProcessHandles.h"

@@ -12,6 +12,7 @@
 #include "VantrelChangeParametersDlg.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
+#include "VantrelPane.h"
 #include "VantrelQueryDefinition.h"
 
 namespace

@@ -13,6 +13,7 @@
 #include "TextHelpers.h"
 #include "TreeLinks.h"
 #include "VantrelPreferences.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNAMIC(CVantrelCSConfigSysMonDlg, CVantrelDlg)
 

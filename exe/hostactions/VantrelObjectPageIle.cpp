@@ -7,6 +7,7 @@
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
 #include "LogLevels.h"
+#include "NumberText.h"
 #include "TextHelpers.h"
 #include "VantrelRPC.h"
 

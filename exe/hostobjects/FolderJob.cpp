@@ -9,6 +9,7 @@
 #include "HostReceivers.h"
 #include "JobHelpers.h"
 #include "MainFrameLink.h"
+#include "ODBCDataManager.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
 #include "StoredProcedureMgrLink.h"

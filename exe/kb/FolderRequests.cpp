@@ -1,6 +1,7 @@
 #include "FolderRequests.h"
 
 #include "AppLog.h"
+#include "Clock.h"
 #include "ComponentTypes.h"
 #include "HostNames.h"
 #include "HostObjectLists.h"

@@ -6,6 +6,7 @@
 #include "MessageMap.h"
 #include "Quoting.h"
 #include "RequestsIds.h"
+#include "TextHelpers.h"
 #include "WindowRouting.h"
 
 #include <iterator>

@@ -11,6 +11,7 @@
 #include "MinorIds.h"
 #include "ODBCDataManager.h"
 #include "SortStringArray.h"
+#include "TextHelpers.h"
 #include "Util.h"
 #include "VantrelQueryDefinition.h"
 

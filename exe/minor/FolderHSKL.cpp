@@ -6,6 +6,7 @@
 #include "FolderHSKLCol.h"
 #include "HSKLDataDefinition.h"
 #include "HostNames.h"
+#include "LogLevels.h"
 #include "MinorCollectionList.h"
 #include "MinorIds.h"
 #include "ODBCDataManager.h"

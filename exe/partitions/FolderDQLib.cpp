@@ -2,6 +2,7 @@
 
 #include "AppWndLink.h"
 #include "CachedRowReader.h"
+#include "Clock.h"
 #include "FolderNMONCol.h"
 #include "ODBCDataManager.h"
 #include "PartitionDataIds.h"

@@ -10,6 +10,7 @@
 #include "FolderSheets.h"
 #include "PartitionMenuIds.h"
 #include "VantrelComponentDoc.h"
+#include "WindowRouting.h"
 #include "ZebrunHelper.h"
 
 #include <memory>

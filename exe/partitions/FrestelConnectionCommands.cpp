@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "Clock.h"
 #include "ConnectionKeys.h"
 #include "ConnectionListHost.h"
 #include "ConnectionPrograms.h"

@@ -1,5 +1,6 @@
 #include "NMONSheet.h"
 
+#include "NumberText.h"
 #include "TextHelpers.h"
 
 IMPLEMENT_DYNAMIC(CNMONSheet, CAppPropertySheet)

@@ -6,6 +6,7 @@
 #include "ConnectionInfo.h"
 #include "CoreMessages.h"
 #include "FTPTransfer.h"
+#include "PartitionTexts.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
 #include "TextHelpers.h"

@@ -23,6 +23,7 @@
 #include "TransferMethods.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
+#include "WindowRouting.h"
 #include "Workstation.h"
 
 #include <algorithm>

@@ -160,6 +160,15 @@ using CRowCacheMap = std::pmr::map<long, CCachedRow>;
 
 class CVirtualDataManager;
 
+// A row a fill makes and where it goes in the cache: its own empty entry, or the entry
+// the row goes before.
+struct CRowCachePlace
+{
+    long row = 0;
+    CRowCacheMap::iterator place{};
+    bool entry = false;
+};
+
 // The cache entry a reader found last. It stays that row's entry while its manager has
 // freed no rows and the cache's size is the same (CVirtualDataManager::HintHolds); the
 // next row then lies beside it.

@@ -283,25 +283,8 @@ void CODBCDataManager::FillCache(long r0)
     const size_t cellCount = static_cast<size_t>(std::max(m_iColumnCount, static_cast<int>(columns)));
     // The rows come in order: one walk along the cache finds the cached ones and where
     // the new ones go.
-    struct NewRow
-    {
-        long i;
-        decltype(m_mapRowCache)::iterator place;
-        bool entry;
-    };
-    std::vector<NewRow> newRows;
-    newRows.reserve(static_cast<size_t>(std::max(rows, 0L)));
-    auto next = m_mapRowCache.lower_bound(r0);
-    for (long i = 0; i < rows; ++i)
-    {
-        const long row = r0 + i;
-        while (next != m_mapRowCache.end() && next->first < row)
-            ++next;
-        const bool entry = next != m_mapRowCache.end() && next->first == row;
-        if (!exporting && entry && !next->second.empty())
-            continue;
-        newRows.push_back({i, next, entry});
-    }
+    std::vector<CRowCachePlace> newRows;
+    FindRowsToFill(r0, r0 + std::max(rows, 0L), exporting, newRows);
     // The text of one cell as the rules give it, shared where its column repeats values;
     // null for an empty text. scratch holds a text made for this cell.
     auto cellText = [&](size_t j, long i, CString& scratch) -> const CString*
@@ -344,7 +327,7 @@ void CODBCDataManager::FillCache(long r0)
         {
             for (size_t k = 0; k < newRows.size(); ++k)
             {
-                const CString* text = cellText(j, newRows[k].i, scratch);
+                const CString* text = cellText(j, newRows[k].row - r0, scratch);
                 texts[k].push_back(text ? *text : CString());
             }
         }
@@ -381,9 +364,9 @@ void CODBCDataManager::FillCache(long r0)
         column.capped = info.m_nCType == SQL_C_CHAR && IsHost() && maxFieldBytes > 0;
     }
     CCachedRowBuilder& builder = m_rowBuilder;
-    for (const NewRow& newRow : newRows)
+    for (const CRowCachePlace& newRow : newRows)
     {
-        const long i = newRow.i;
+        const long i = newRow.row - r0;
         for (size_t j = 0; j < columns; ++j)
         {
             if (direct[j].kind != DirectKind::None && AppendDirect(builder, direct[j], i, maxFieldBytes))
@@ -396,14 +379,7 @@ void CODBCDataManager::FillCache(long r0)
         builder.EndRow(cellCount);
     }
     std::vector<CCachedRow> built = builder.TakeRows();
-    for (size_t k = 0; k < newRows.size(); ++k)
-    {
-        const NewRow& newRow = newRows[k];
-        if (newRow.entry)
-            newRow.place->second = std::move(built[k]);
-        else
-            m_mapRowCache.emplace_hint(newRow.place, r0 + newRow.i, std::move(built[k]));
-    }
+    StoreFilledRows(newRows, built);
 }
 
 CODBCDataManager::DirectKind CODBCDataManager::DirectKindOf(SQLSMALLINT cType)

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -109,19 +110,66 @@ void CVirtualDataManager::FreeCacheRows(long first, long last)
         m_rowCachePool.release();
         return;
     }
-    for (auto it = m_mapRowCache.begin(); it != m_mapRowCache.end();)
+    const auto keepBegin = m_mapRowCache.lower_bound(first);
+    const auto keepEnd = last < first ? keepBegin : m_mapRowCache.upper_bound(last);
+    const auto kept = static_cast<size_t>(std::distance(keepBegin, keepEnd));
+    if (kept * 4 < m_mapRowCache.size())
     {
-        if (it->first == -1 || it->first < first || it->first > last)
-            it = m_mapRowCache.erase(it);
-        else
-            ++it;
+        // A trim keeps a window of a much larger cache: the window's nodes are taken out
+        // and the rest freed at once, without rebalancing the tree node by node.
+        std::vector<CRowCacheMap::node_type> window;
+        window.reserve(kept);
+        for (auto it = keepBegin; it != keepEnd;)
+        {
+            const auto node = it++;
+            if (node->first != -1)
+                window.push_back(m_mapRowCache.extract(node));
+        }
+        m_mapRowCache.clear();
+        for (CRowCacheMap::node_type& node : window)
+            m_mapRowCache.insert(m_mapRowCache.end(), std::move(node));
+        return;
     }
+    m_mapRowCache.erase(m_mapRowCache.begin(), keepBegin);
+    m_mapRowCache.erase(keepEnd, m_mapRowCache.end());
+    m_mapRowCache.erase(-1);
 }
 
 void CVirtualDataManager::TrimCacheBeforeFetch(long first, long last)
 {
     if (GetCachedRowCount() > MaxCacheSize)
         FreeCacheRows(first, last);
+}
+
+void CVirtualDataManager::FindRowsToFill(long first, long last, bool refill, std::vector<CRowCachePlace>& places)
+{
+    places.clear();
+    if (last <= first)
+        return;
+    places.reserve(static_cast<size_t>(last - first));
+    auto next = m_mapRowCache.lower_bound(first);
+    for (long row = first; row < last; ++row)
+    {
+        while (next != m_mapRowCache.end() && next->first < row)
+            ++next;
+        const bool entry = next != m_mapRowCache.end() && next->first == row;
+        if (!refill && entry && !next->second.empty())
+            continue;
+        places.push_back({row, next, entry});
+    }
+}
+
+void CVirtualDataManager::StoreFilledRows(const std::vector<CRowCachePlace>& places, std::vector<CCachedRow>& built)
+{
+    const size_t count = std::min(places.size(), built.size());
+    for (size_t k = 0; k < count; ++k)
+    {
+        const CRowCachePlace& place = places[k];
+        if (place.entry)
+            place.place->second = std::move(built[k]);
+        else
+            m_mapRowCache.emplace_hint(place.place, place.row, std::move(built[k]));
+    }
 }
 
 BOOL CVirtualDataManager::IsRowInCache(long row) const
@@ -217,18 +265,6 @@ std::atomic<unsigned long long> g_nextManagerSerial{1};
 unsigned long long CVirtualDataManager::NextSerial()
 {
     return g_nextManagerSerial.fetch_add(1, std::memory_order_relaxed);
-}
-
-bool CVirtualDataManager::HintHolds(const CRowCacheHint& hint) const
-{
-    return hint.manager == this && hint.serial == m_nSerial &&
-           hint.freed == m_nCacheRowsFreed.load(std::memory_order_relaxed) && hint.cached == m_mapRowCache.size();
-}
-
-CRowCacheHint CVirtualDataManager::HintFor(long row, CRowCacheMap::iterator entry) const
-{
-    return CRowCacheHint{this, m_nSerial, m_nCacheRowsFreed.load(std::memory_order_relaxed), m_mapRowCache.size(),
-                         row, entry};
 }
 
 const CCachedRow* CVirtualDataManager::CachedRowAt(long row)

@@ -34,7 +34,7 @@ public:
 
     // IDataManagerLink
     bool IsValidDataManager() const override;
-    bool IsRunning() const override { return m_bRunning.load(); }
+    bool IsRunning() const final { return m_bRunning.load(); }
     bool IsCanceling() const override { return m_bCancelRequested.load() || m_bCancelWorkerActive.load(); }
     bool IsCanceled() const override { return m_bFailedOrCanceled.load(); }
     void CancelSQL(BOOL) override {}
@@ -88,11 +88,25 @@ public:
     // Before a block fetch of rows first..last: a cache holding more than MaxCacheSize
     // rows keeps only that window. Every data manager trims by this one rule.
     void TrimCacheBeforeFetch(long first, long last);
+    // The rows first..last-1 a fill makes, in order, found by one walk along the cache: the
+    // rows without an entry or with an empty one, and with refill every row.
+    void FindRowsToFill(long first, long last, bool refill, std::vector<CRowCachePlace>& places);
+    // The fill's rows, built in the order of places, put into the cache.
+    void StoreFilledRows(const std::vector<CRowCachePlace>& places, std::vector<CCachedRow>& built);
     BOOL IsRowInCache(long row) const;
-    // Whether the hint, taken from this manager, still names its row's entry.
-    bool HintHolds(const CRowCacheHint& hint) const;
+    // Whether the hint, taken from this manager, still names its row's entry (asked for
+    // every cell a list paints).
+    bool HintHolds(const CRowCacheHint& hint) const
+    {
+        return hint.manager == this && hint.serial == m_nSerial &&
+               hint.freed == m_nCacheRowsFreed.load(std::memory_order_relaxed) && hint.cached == m_mapRowCache.size();
+    }
     // The hint for the row's entry as the cache stands now.
-    CRowCacheHint HintFor(long row, CRowCacheMap::iterator entry) const;
+    CRowCacheHint HintFor(long row, CRowCacheMap::iterator entry) const
+    {
+        return CRowCacheHint{this, m_nSerial, m_nCacheRowsFreed.load(std::memory_order_relaxed), m_mapRowCache.size(),
+                             row, entry};
+    }
     int GetCachedRowCount() const { return static_cast<int>(m_mapRowCache.size()); }
     // The record count, or the rows fetched when that is set and smaller.
     long GetRecordCount() const;

@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "CDataExchange.h"
+#include "CoreMessages.h"
 #include "FTPFileDefinition.h"
 #include "FTPFileViewIds.h"
 #include "IFSFiles.h"
@@ -9,6 +10,7 @@
 #include "RemoteCommand.h"
 #include "RemoteTextRules.h"
 #include "VantrelPaths.h"
+#include "WindowRouting.h"
 #include "Workstation.h"
 #include "ZebrunHelper.h"
 

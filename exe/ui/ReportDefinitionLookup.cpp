@@ -7,6 +7,7 @@
 #include "MessageRouting.h"
 #include "NumberText.h"
 #include "Quoting.h"
+#include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
 
 CString ReportDefinitionLookupSQL(const CString& library, const CString& file, const CString& componentCode,

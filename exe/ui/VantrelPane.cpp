@@ -5,6 +5,7 @@
 #include "AppPropertySheet.h"
 #include "AppWndLink.h"
 #include "CComboBox.h"
+#include "CDC.h"
 #include "CDockingManager.h"
 #include "CFrameWnd.h"
 #include "CMDIFrameWnd.h"

@@ -9,6 +9,7 @@
 #include "ComponentTypes.h"
 #include "AppPropertySheet.h"
 #include "SheetFactories.h"
+#include "SqlMessages.h"
 #include "HostApi.h"
 #include "MainFrm.h"
 #include "NumberReleaseText.h"

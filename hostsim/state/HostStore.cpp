@@ -766,8 +766,10 @@ sqlite3* HostStore::OpenLibraries(std::string& error) const
     // closes, so that no job copies pages at its end.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     char* message = nullptr;
-    // The tables a job's table functions fill live as long as its statement: in memory.
-    if (sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA temp_store=MEMORY; ATTACH ':memory:' AS qtemp", nullptr,
+    // The tables a job's table functions fill live as long as its statement: they stay in
+    // the temporary schema's page cache, while a larger temporary store (the sort or copy of
+    // a statement over millions of rows) goes to its file instead of the daemon's memory.
+    if (sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA temp.cache_size=-32768; ATTACH ':memory:' AS qtemp", nullptr,
                      nullptr, &message) !=
         SQLITE_OK)
     {

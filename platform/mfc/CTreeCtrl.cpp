@@ -337,7 +337,14 @@ void CTreeCtrl::ApplyImage(QTreeWidgetItem* item) const
         item->setIcon(0, QIcon());
         return;
     }
-    item->setIcon(0, QIcon(QPixmap::fromImage(m_pImageList->GetImage(image))));
+    const QImage picture = m_pImageList->GetImage(image);
+    auto& [made, icon] = m_mapIcons[image];
+    if (made != picture.cacheKey() || icon.isNull())
+    {
+        made = picture.cacheKey();
+        icon = QIcon(QPixmap::fromImage(picture));
+    }
+    item->setIcon(0, icon);
 }
 
 BOOL CTreeCtrl::DeleteItem(HTREEITEM item)
@@ -455,6 +462,7 @@ CImageList* CTreeCtrl::SetImageList(CImageList* imageList, int kind)
         return nullptr;
     CImageList* previous = m_pImageList;
     m_pImageList = imageList;
+    m_mapIcons.clear();
     if (QTreeWidget* tree = Tree(GetWidget()))
     {
         if (imageList && imageList->GetImageSize().cx > 0)

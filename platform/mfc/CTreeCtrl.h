@@ -9,7 +9,11 @@
 #include "CWnd.h"
 #include "TreeViewMessages.h"
 
+#include <QtGui/QIcon>
+
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 class CDC;
 class CImageList;
@@ -83,6 +87,9 @@ private:
     void ForgetItems(QTreeWidgetItem* item);
 
     CImageList* m_pImageList = nullptr;
+    // The icon made of each image of the list, with the image it was made of: items of one
+    // image share one icon, and a changed image makes a new one.
+    mutable std::unordered_map<int, std::pair<qint64, QIcon>> m_mapIcons;
     bool m_bCodeExpand = false;
     // The items inserted and not yet deleted: a handle is trusted only while it is here.
     std::unordered_set<QTreeWidgetItem*> m_setItems;

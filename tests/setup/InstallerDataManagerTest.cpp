@@ -4,6 +4,7 @@
 // resetting and renewing the managers on a connection it drops or re-makes.
 #include "CWnd.h"
 #include "InstallerHostTest.h"
+#include "InstallerMessages.h"
 #include "InstallerSignOn.h"
 #include "InstallerTestFiles.h"
 #include "ODBCDataManager.h"
@@ -12,6 +13,7 @@
 #include "VantrelDlg.h"
 #include "VantrelODBCMap.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 #include "globals.h"
 #include "WindowStyles.h"

@@ -550,14 +550,22 @@ TEST_F(FrestelConnectionsUserPathTest, WithAnAnalysisSystemTheStartSaysNothingAn
     EXPECT_FALSE(BarShowed("Analysis database not yet set"));
 
     // The tree's own delete of its selected connection, after Yes.
-    QTreeWidgetItem* root = Tree()->topLevelItem(0);
-    ASSERT_TRUE(PumpUntil([&] { return root->childCount() == 3; }));
-    QTreeWidgetItem* item = root->child(2);
+    ASSERT_TRUE(PumpUntil([&] { return Tree()->topLevelItem(0)->childCount() == 3; }));
+    // Scrolling to a child opens its collapsed root, and the opening makes the root's
+    // items again: the child is found anew after it.
+    Tree()->scrollToItem(Tree()->topLevelItem(0)->child(2));
+    QTreeWidgetItem* item = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* root = Tree()->topLevelItem(0);
+            item = root->isExpanded() && root->childCount() == 3 ? root->child(2) : nullptr;
+            return item && !m_tree->IsBusy();
+        }));
     ASSERT_EQ(item->text(0), "Vios2");
     m_window->m_iAnswer = IDYES;
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_FRESTEL_DELETE, &states);
-    Tree()->scrollToItem(item);
     RightClickThroughWindow(Tree()->viewport(), Tree()->visualItemRect(item).center());
     ASSERT_TRUE(PumpUntil([&] { return !KeyExists("VIOS2"); }));
     EXPECT_EQ(m_window->m_questions.back(), "Are you sure you want to delete the selected connection?");

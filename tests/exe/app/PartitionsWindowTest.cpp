@@ -4,8 +4,10 @@
 // SSH view's console session and the queued commands of a Pellor server; every queued
 // entry in the Remote Command Status view.
 #include "AppHostSuite.h"
+
 #include "OpenedDocuments.h"
 #include "PartitionPeerFixture.h"
+#include "PartitionTexts.h"
 #include "RemoteCommandStatus.h"
 
 #include "CListCtrl.h"

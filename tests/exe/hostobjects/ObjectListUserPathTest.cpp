@@ -12,6 +12,7 @@
 #include "FolderData.h"
 #include "FolderLinks.h"
 #include "FolderMakers.h"
+#include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>

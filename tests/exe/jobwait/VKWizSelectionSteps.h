@@ -1,6 +1,7 @@
 #pragma once
 // The job-wait add wizard over the real main window and the demo host, brought to its job
 // selection page and a kind's add dialog by real events.
+#include "CButton.h"
 #include "DestroyChildFrames.h"
 #include "JobWait.h"
 #include "ReportWindowHostSuite.h"
@@ -12,7 +13,9 @@
 #include "VKWizSheet.h"
 #include "VKWizWelcome.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelWizSheetView.h"
 #include "WindowRouting.h"
+
 
 #include <vector>
 

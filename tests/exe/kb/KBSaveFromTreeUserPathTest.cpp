@@ -24,9 +24,11 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTreeWidgetItemIterator>
+#include <QtWebEngineWidgets/QWebEngineView>
 
 #include <algorithm>
 #include <functional>

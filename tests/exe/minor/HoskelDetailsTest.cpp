@@ -2,6 +2,7 @@
 // users' shares, the summary and "CPU details" texts, the status files' freshness and the
 // detail graphs' rows.
 #include "HoskelDetails.h"
+#include "HoskelRows.h"
 
 #include <QtCore/QDateTime>
 

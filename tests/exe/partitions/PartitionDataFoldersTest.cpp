@@ -18,6 +18,7 @@
 #include "RecordingProcedureMgr.h"
 #include "RecordingZebrunHelper.h"
 #include "VantrelPreferences.h"
+#include "ZebrunHelper.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>

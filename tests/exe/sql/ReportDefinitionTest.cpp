@@ -707,6 +707,76 @@ TEST(DataManagerBaseTest, CacheEntriesColumnsAndSortStates)
     EXPECT_EQ(manager.GetCachedRowCount(), 0);
 }
 
+// A trim keeps exactly the window's rows with their texts, whether the window is a small
+// part of the cache or most of it; row -1 never stays.
+TEST(DataManagerBaseTest, FreeingRowsKeepsTheWindowWithItsTexts)
+{
+    struct Case
+    {
+        long first;
+        long last;
+        long keptFirst;
+        long keptLast;
+    };
+    for (const Case& c : {Case{40, 49, 40, 49}, Case{10, 90, 10, 90}, Case{50, 20, 0, -1}, Case{-5, 3, 0, 3},
+                          Case{95, 500, 95, 99}})
+    {
+        Def definition;
+        CVirtualDataManager manager(&definition, 0);
+        manager.m_mapRowCache[-1] = {"none"};
+        for (long row = 0; row < 100; ++row)
+            manager.m_mapRowCache[row] = {CString::Formatted("r%ld", row)};
+        manager.FreeCacheRows(c.first, c.last);
+        std::vector<long> kept;
+        for (const auto& [row, cells] : manager.m_mapRowCache)
+        {
+            kept.push_back(row);
+            EXPECT_EQ(cells[0], CString::Formatted("r%ld", row)) << row;
+        }
+        std::vector<long> expected;
+        for (long row = c.keptFirst; row <= c.keptLast; ++row)
+            expected.push_back(row);
+        EXPECT_EQ(kept, expected) << c.first << ".." << c.last;
+        manager.m_mapRowCache[c.keptLast + 1] = {"added"};
+        EXPECT_EQ(manager.GetCachedRowCount(), static_cast<int>(expected.size()) + 1) << "the map still takes rows";
+    }
+}
+
+// A fill makes the rows the cache lacks or holds empty (all of them when refilling) and
+// puts each built row where it belongs.
+TEST(DataManagerBaseTest, AFillFindsTheRowsItMakesAndStoresThemInPlace)
+{
+    Def definition;
+    CVirtualDataManager manager(&definition, 0);
+    manager.m_mapRowCache[2] = {"kept"};
+    manager.m_mapRowCache[4] = CCachedRow();
+    manager.m_mapRowCache[9] = {"after"};
+    std::vector<CRowCachePlace> places;
+    manager.FindRowsToFill(0, 6, false, places);
+    std::vector<long> rows;
+    for (const CRowCachePlace& place : places)
+        rows.push_back(place.row);
+    EXPECT_EQ(rows, (std::vector<long>{0, 1, 3, 4, 5}));
+    ASSERT_EQ(places.size(), 5u);
+    EXPECT_TRUE(places[3].entry) << "row 4's empty entry is filled in place";
+    EXPECT_FALSE(places[2].entry);
+    std::vector<CCachedRow> built;
+    for (const CRowCachePlace& place : places)
+        built.push_back({CString::Formatted("new%ld", place.row)});
+    manager.StoreFilledRows(places, built);
+    EXPECT_EQ(manager.GetCachedRowCount(), 7) << "four rows added, row 4 filled in place";
+    for (long row : {0L, 1L, 3L, 4L, 5L})
+        EXPECT_EQ(manager.GetCachedValue(row, 0), CString::Formatted("new%ld", row));
+    EXPECT_EQ(manager.GetCachedValue(2, 0), "kept");
+    EXPECT_EQ(manager.GetCachedValue(9, 0), "after");
+
+    manager.FindRowsToFill(1, 4, true, places);
+    ASSERT_EQ(places.size(), 3u) << "a refill makes every row";
+    EXPECT_TRUE(places[0].entry && places[1].entry && places[2].entry);
+    manager.FindRowsToFill(5, 5, false, places);
+    EXPECT_TRUE(places.empty());
+}
+
 TEST(DataManagerBaseTest, ListColumnsFollowTheShownFields)
 {
     CWnd parent;

@@ -5,6 +5,7 @@
 #include "CComboBox.h"
 #include "CDockingManager.h"
 #include "CMFCAutoHideBar.h"
+#include "NonClientMessages.h"
 #include "DockingTestFrame.h"
 #include "PumpUntil.h"
 #include "ResourceLibraryEnvironment.h"

@@ -1,6 +1,7 @@
 // The properties sheet of a user-defined report run modal with real keys and clicks: the
 // Details page's release window, a page never shown storing nothing, the SQL page of a
 // report without a catalogue entry, and the look-up of the report's catalogue row.
+#include "CEdit.h"
 #include "DocumentOpener.h"
 #include "ReportCatalogEntry.h"
 #include "ReportDefinitionLookup.h"
