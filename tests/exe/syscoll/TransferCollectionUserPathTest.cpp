@@ -394,6 +394,89 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToTheOtherHostsFtpServerIs
     EXPECT_EQ(joined.Find(CString(s_old->Password())), -1);
 }
 
+// A library chosen in the tree goes whole into the other host: the user is warned that the
+// target's copy is deleted and recreated, the library is saved into a save file, sent by the
+// host's FTP client and restored there under its own name, every member equal row for row.
+TEST_F(TransferCollectionUserPathTest, ALibraryFromTheTreeGoesWholeIntoTheOtherHostRowForRow)
+{
+    PointTheHostTableAtTheOlderHost();
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    const CString name =
+        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    const std::vector<CString> files =
+        Rows(kSystem, "SELECT TABLE_NAME FROM QSYS2.SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QPFRDATA' AND "
+                      "TABLE_PARTITION = '" + name + "' ORDER BY 1");
+    ASSERT_GE(files.size(), 3u) << files.front().GetString();
+
+    PopupItemStates states;
+    CString warnings;
+    bool validationShown = false;
+    bool libraryHidden = false;
+    const bool shown = AnswerModalDuring<CVantrelTransferCollectionDlg>(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseAction(dialog, 1);
+            libraryHidden = !dialog.GetDlgItem(kTargetLibEdit)->IsWindowVisible();
+            Type(dialog, kSystemCombo, kOldSystem);
+            Type(dialog, kPortCombo, QString::number(s_old->FtpPort()));
+            validationShown = AnswerModalDuring<CVantrelTransferValidationDlg>(
+                [&](CVantrelTransferValidationDlg& validation)
+                {
+                    validation.GetRichEditCtrl().GetWindowText(warnings);
+                    ClickDialogControl(validation, IDOK);
+                },
+                [&] { ClickDialogControl(dialog, IDOK); });
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(kSendCollection, &states);
+            RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata"});
+            PumpUntil([&] { return states.enabled.count(kSendCollection) > 0; }, 60000);
+        });
+    ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
+    EXPECT_TRUE(states.enabled[kSendCollection]);
+    EXPECT_TRUE(libraryHidden) << "a library keeps its own name on the target";
+    ASSERT_TRUE(validationShown) << Logged().right(3000).toStdString();
+    EXPECT_NE(warnings.Find("On system SIMOLD the library(s) QPFRDATA will be DELETED and recreated."),
+              -1)
+        << warnings.GetString();
+
+    const std::vector<CommandInfo> queued = Records();
+    const auto has = [&](const CString& start)
+    {
+        return std::any_of(queued.begin(), queued.end(),
+                           [&](const CommandInfo& entry) { return entry.m_strCommand.Find(start) == 0; });
+    };
+    EXPECT_TRUE(has("DLTLIB QPFRDATA"));
+    EXPECT_TRUE(has("QSYS/SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(QTEMP/ZKMDATA"));
+    EXPECT_TRUE(has("QZKMGUI/FTPFILE RMTSYS('SIMOLD') LCLFIL('/QSYS.LIB/QTEMP.LIB/ZKMDATA"));
+    EXPECT_TRUE(has("QSYS/RSTLIB SAVLIB(QPFRDATA) DEV(*SAVF) MBROPT(*NEW) ALWOBJDIF(*NONE) "));
+    ASSERT_TRUE(PumpUntil(&AllRan, 300000)) << Logged().right(3000).toStdString();
+    for (const CommandInfo& ran : Records())
+    {
+        // The save file is not there before its first use.
+        if (ran.m_strCommand.Find("QSYS/DLTF FILE(QTEMP/") != 0)
+        {
+            EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+        }
+    }
+
+    size_t compared = 0;
+    for (CString file : files)
+    {
+        file.TrimRight("|");
+        SCOPED_TRACE(file.GetString());
+        const std::vector<CString> source = MemberRows(kSystem, "QPFRDATA", file, name);
+        EXPECT_EQ(MemberRows(kOldSystem, "QPFRDATA", file, name), source);
+        compared += source.size();
+    }
+    EXPECT_GT(compared, 100u) << "the collection's rows were compared";
+    // The management collection went with the library.
+    EXPECT_EQ(Rows(kOldSystem, "SELECT COUNT(*) FROM QSYS2.OBJECT_STATISTICS('QPFRDATA', '*MGTCOL') X"),
+              Rows(kSystem, "SELECT COUNT(*) FROM QSYS2.OBJECT_STATISTICS('QPFRDATA', '*MGTCOL') X"));
+}
+
 // The host's FTP client runs the script's steps in order: a step it does not have is logged
 // and the script goes on, a folder with a blank is made, the file goes as text into it; a
 // local file that is not there fails with its reason. Each step is a row of the log.
