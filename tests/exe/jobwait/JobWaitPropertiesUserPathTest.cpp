@@ -5,6 +5,8 @@
 // description (the host's run information has it) and ends it (the host's collector job ends).
 #include "ComponentWindowUserPath.h"
 #include "SecondHost.h"
+#include "ComboDropDown.h"
+#include "TypeIntoControl.h"
 #include "QueueRuns.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelTransferCollectionDlg.h"
@@ -1931,17 +1933,6 @@ protected:
         std::sort(joined.begin(), joined.end());
         return joined;
     }
-    // The control emptied and typed into; an editable combo box through its edit.
-    static void Type(CWnd& dialog, int id, const QString& text)
-    {
-        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
-        if (auto* combo = qobject_cast<QComboBox*>(edit); combo && combo->lineEdit())
-            edit = combo->lineEdit();
-        QTest::mouseDClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
 };
 } // namespace
 
@@ -1975,19 +1966,16 @@ TEST_F(JobWaitTransferUserPathTest, AJobWaitCollectionGoesIntoALibraryOfTheOther
     shown = AnswerModalDuring<CVantrelTransferCollectionDlg>(
         [&](CVantrelTransferCollectionDlg& dialog)
         {
-            auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(1273)->GetWidget());
-            ASSERT_NE(combo, nullptr);
-            combo->setFocus();
-            QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
-            QAbstractItemView* view = combo->view();
-            ASSERT_TRUE(PumpUntil([&] { return view->isVisible(); }, 10000));
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                              view->visualRect(view->model()->index(1, 0)).center());
-            PumpUntil([&] { return !view->isVisible(); }, 10000);
-            Type(dialog, 2408, kOldSystem);
-            Type(dialog, 4299, "vkdata1");
-            Type(dialog, 4287, "1");
-            Type(dialog, 1267, QString::number(s_old->FtpPort()));
+            // Action 1, into a library of another host.
+            QComboBox* actions = ComboDropDown::Box(dialog, 1273);
+            ASSERT_NE(actions, nullptr);
+            ASSERT_GT(actions->count(), 1);
+            ComboDropDown::Pick(dialog, 1273, CString(actions->itemText(1).toUtf8().constData()));
+            ASSERT_EQ(dialog.m_iAction, 1);
+            TypeIntoControl(dialog, 2408, kOldSystem);
+            TypeIntoControl(dialog, 4299, "vkdata1");
+            TypeIntoControl(dialog, 4287, "1");
+            TypeIntoControl(dialog, 1267, QString::number(s_old->FtpPort()));
             validationShown = AnswerModalDuring<CVantrelTransferValidationDlg>(
                 [&](CVantrelTransferValidationDlg& validation) { ClickDialogControl(validation, IDOK); },
                 [&] { ClickDialogControl(dialog, IDOK); });

@@ -145,6 +145,23 @@ protected:
         std::sort(rows.begin(), rows.end());
         return rows;
     }
+    // Each file's member of the collection on the older host against the source's, row for
+    // row; the rows compared.
+    static size_t ExpectMembersAlike(const std::vector<CString>& files, const CString& sourceLibrary,
+                                     const CString& targetLibrary, const CString& member)
+    {
+        size_t compared = 0;
+        for (CString file : files)
+        {
+            file.TrimRight("|");
+            SCOPED_TRACE(file.GetString());
+            const std::vector<CString> source = MemberRows(kSystem, sourceLibrary, file, member);
+            EXPECT_EQ(MemberRows(kOldSystem, targetLibrary, file, member), source);
+            if (source.empty() || source.front() != "no member")
+                compared += source.size();
+        }
+        return compared;
+    }
     // The remote-system name resolves to the older host, whose FTP server's port goes in the
     // dialog's port field.
     void PointTheHostTableAtTheOlderHost()
@@ -366,17 +383,7 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToTheOtherHostsFtpServerIs
     const std::vector<CString> files =
         Rows(kOldSystem, "SELECT TABLE_NAME FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = 'XFEROK' ORDER BY 1");
     ASSERT_GE(files.size(), 3u) << files.front().GetString();
-    size_t compared = 0;
-    for (CString file : files)
-    {
-        file.TrimRight("|");
-        SCOPED_TRACE(file.GetString());
-        const std::vector<CString> source = MemberRows(kSystem, "QPFRDATA", file, name);
-        EXPECT_EQ(MemberRows(kOldSystem, "XFEROK", file, name), source);
-        if (source.empty() || source.front() != "no member")
-            compared += source.size();
-    }
-    EXPECT_GT(compared, 100u) << "the collection's rows were compared";
+    EXPECT_GT(ExpectMembersAlike(files, "QPFRDATA", "XFEROK", name), 100u) << "the collection's rows were compared";
     EXPECT_EQ(Rows(kOldSystem, "SELECT COUNT(*) FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = 'XFEROK' AND "
                                "TABLE_TYPE <> 'T' AND TABLE_TYPE <> 'P'"),
               std::vector<CString>{"0|"});
@@ -462,16 +469,7 @@ TEST_F(TransferCollectionUserPathTest, ALibraryFromTheTreeGoesWholeIntoTheOtherH
         }
     }
 
-    size_t compared = 0;
-    for (CString file : files)
-    {
-        file.TrimRight("|");
-        SCOPED_TRACE(file.GetString());
-        const std::vector<CString> source = MemberRows(kSystem, "QPFRDATA", file, name);
-        EXPECT_EQ(MemberRows(kOldSystem, "QPFRDATA", file, name), source);
-        compared += source.size();
-    }
-    EXPECT_GT(compared, 100u) << "the collection's rows were compared";
+    EXPECT_GT(ExpectMembersAlike(files, "QPFRDATA", "QPFRDATA", name), 100u) << "the collection's rows were compared";
     // The management collection went with the library.
     EXPECT_EQ(Rows(kOldSystem, "SELECT COUNT(*) FROM QSYS2.OBJECT_STATISTICS('QPFRDATA', '*MGTCOL') X"),
               Rows(kSystem, "SELECT COUNT(*) FROM QSYS2.OBJECT_STATISTICS('QPFRDATA', '*MGTCOL') X"));
