@@ -191,6 +191,22 @@ protected:
         LaunchComponentWindow();
         return HasFatalFailure() ? -1 : EndedCollectionRow();
     }
+    // The tree's Qpfrdata library's "Transfer library..." from its menu by a right click, and
+    // the step applied to the dialog; whether the item was enabled.
+    bool TransferLibraryFromTree(const std::function<void(CVantrelTransferCollectionDlg&)>& step, bool& enabled)
+    {
+        PopupItemStates states;
+        const bool shown = AnswerModalDuring<CVantrelTransferCollectionDlg>(
+            step,
+            [&]
+            {
+                ChooseFromPopupWhenShown(kSendCollection, &states);
+                RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata"});
+                PumpUntil([&] { return states.enabled.count(kSendCollection) > 0; }, 60000);
+            });
+        enabled = states.enabled[kSendCollection];
+        return shown;
+    }
     // The row's "Transfer" from its menu, and the step applied to the dialog.
     bool TransferFromMenu(int row, const std::function<void(CVantrelTransferCollectionDlg&)>& step)
     {
@@ -416,11 +432,11 @@ TEST_F(TransferCollectionUserPathTest, ALibraryFromTheTreeGoesWholeIntoTheOtherH
                       "TABLE_PARTITION = '" + name + "' ORDER BY 1");
     ASSERT_GE(files.size(), 3u) << files.front().GetString();
 
-    PopupItemStates states;
     CString warnings;
     bool validationShown = false;
     bool libraryHidden = false;
-    const bool shown = AnswerModalDuring<CVantrelTransferCollectionDlg>(
+    bool enabled = false;
+    const bool shown = TransferLibraryFromTree(
         [&](CVantrelTransferCollectionDlg& dialog)
         {
             ChooseAction(dialog, 1);
@@ -435,14 +451,9 @@ TEST_F(TransferCollectionUserPathTest, ALibraryFromTheTreeGoesWholeIntoTheOtherH
                 },
                 [&] { ClickDialogControl(dialog, IDOK); });
         },
-        [&]
-        {
-            ChooseFromPopupWhenShown(kSendCollection, &states);
-            RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata"});
-            PumpUntil([&] { return states.enabled.count(kSendCollection) > 0; }, 60000);
-        });
+        enabled);
     ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
-    EXPECT_TRUE(states.enabled[kSendCollection]);
+    EXPECT_TRUE(enabled);
     EXPECT_TRUE(libraryHidden) << "a library keeps its own name on the target";
     ASSERT_TRUE(validationShown) << Logged().right(3000).toStdString();
     EXPECT_NE(warnings.Find("On system SIMOLD the library(s) QPFRDATA will be DELETED and recreated."),
@@ -894,6 +905,48 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedToThePcIsTheHostsSav
     const QByteArray bytes = saved.readAll();
     EXPECT_GT(bytes.size(), 1000);
     EXPECT_TRUE(landed.readAll() == bytes) << "the save file comes down byte for byte";
+}
+
+// A library downloaded to the PC: saved whole into a save file on the host, which comes down
+// byte for byte under the library's name.
+TEST_F(TransferCollectionUserPathTest, ALibraryDownloadedToThePcIsItsSaveFileUnderItsName)
+{
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    ASSERT_GE(FirstEndedCollectionRow(), 0);
+    bool enabled = false;
+    ASSERT_TRUE(TransferLibraryFromTree(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseAction(dialog, 0);
+            Type(dialog, kPathEdit, local.path() + "/");
+            ClickDialogControl(dialog, IDOK);
+        },
+        enabled));
+    EXPECT_TRUE(enabled);
+    const std::vector<CommandInfo> queued = Records();
+    const auto save = std::find_if(queued.begin(), queued.end(), [](const CommandInfo& entry)
+                                   { return entry.m_strCommand.Find("QSYS/SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(QZKMTMP/") == 0; });
+    ASSERT_NE(save, queued.end()) << "the library is saved first";
+    const CString savf = save->m_strCommand.Mid(save->m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
+    EXPECT_NE(queued.back().m_strCommand.Find("get /QSYS.LIB/QZKMTMP.LIB/" + savf + ".SAVF "), -1)
+        << queued.back().m_strCommand.GetString();
+    QFile landed(local.filePath("QPFRDATA.SAVF"));
+    ASSERT_TRUE(PumpUntil([&] { return AllRan() && landed.exists(); }, 120000)) << Logged().right(3000).toStdString();
+    for (const CommandInfo& ran : Records())
+    {
+        // The save file is not there before its first use.
+        if (ran.m_strCommand.Find("QSYS/DLTF FILE(QZKMTMP/") != 0)
+        {
+            EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+        }
+    }
+    QFile saved(s_host->IfsDirectory() + "/QSYS.LIB/QZKMTMP.LIB/" + savf.Q() + ".SAVF");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(landed.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_GT(bytes.size(), 10000);
+    EXPECT_TRUE(landed.readAll() == bytes) << "the library's save file comes down byte for byte";
 }
 
 // The checks of a transfer into another host's library, each refusal in the dialog's own line
