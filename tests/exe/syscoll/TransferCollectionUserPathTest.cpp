@@ -831,6 +831,56 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToAnFtpServerArrivesAfterI
     EXPECT_GT(read, 0) << "the settings' store was read";
 }
 
+// A library sent to an FTP server is saved whole first; its save file arrives under the
+// library's name.
+TEST_F(TransferCollectionUserPathTest, ALibrarySentToAnFtpServerIsSavedFirstAndItsSaveFileArrives)
+{
+    ASSERT_TRUE(s_support.Started()) << s_support.error;
+    ASSERT_GE(FirstEndedCollectionRow(), 0);
+    bool enabled = false;
+    ASSERT_TRUE(TransferLibraryFromTree(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseAction(dialog, 2);
+            Type(dialog, kFtpServerEdit, "127.0.0.1");
+            Type(dialog, kPathEdit, "/");
+            Type(dialog, kUserEdit, s_support.server->User());
+            Type(dialog, kPasswordEdit, s_support.server->Password());
+            Type(dialog, kPortCombo, QString::number(s_support.server->Port()));
+            AnswerModalDuring<CVantrelTransferValidationDlg>(
+                [&](CVantrelTransferValidationDlg& validation) { ClickDialogControl(validation, IDOK); },
+                [&] { ClickDialogControl(dialog, IDOK); });
+        },
+        enabled));
+    EXPECT_TRUE(enabled);
+    const std::vector<CommandInfo> queued = Records();
+    const auto save = std::find_if(queued.begin(), queued.end(), [](const CommandInfo& entry)
+                                   { return entry.m_strCommand.Find("QSYS/SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(") == 0; });
+    ASSERT_NE(save, queued.end()) << "the library is saved first";
+    const CString savf = save->m_strCommand.Mid(save->m_strCommand.Find("SAVF(") + 5).SpanExcluding(")");
+    const CString library = savf.SpanExcluding("/");
+    const CString name = savf.Mid(library.GetLength() + 1);
+    ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
+    for (const CommandInfo& ran : Records())
+    {
+        // The save file is not there before its first use; the save library may be there
+        // from an earlier transfer.
+        const bool libraryWasThere =
+            ran.m_strCommand == "QSYS/CRTLIB " + library && ran.m_strStatus.Find("CPF2111") != -1;
+        if (ran.m_strCommand.Find("QSYS/DLTF FILE(" + savf + ")") != 0 && !libraryWasThere)
+        {
+            EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+        }
+    }
+    QFile saved(s_host->IfsDirectory() + "/QSYS.LIB/" + library.Q() + ".LIB/" + name.Q() + ".SAVF");
+    QFile landed(s_support.RootPath("QPFRDATA.SAVF"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << saved.fileName().toStdString();
+    ASSERT_TRUE(landed.open(QIODevice::ReadOnly)) << QDir(s_support.RootPath("")).entryList().join(",").toStdString();
+    const QByteArray bytes = saved.readAll();
+    EXPECT_GT(bytes.size(), 10000);
+    EXPECT_TRUE(landed.readAll() == bytes) << "the library's save file arrives byte for byte";
+}
+
 // To the support site (action 3) over TLS on port 21, the site's name and port 21 as the
 // host's network reaches them: the collection arrives under the case's folder and name.
 TEST_F(TransferCollectionUserPathTest, ACollectionSentToTheSupportSiteGoesOverTlsToItsPort21)
@@ -935,8 +985,11 @@ TEST_F(TransferCollectionUserPathTest, ALibraryDownloadedToThePcIsItsSaveFileUnd
     ASSERT_TRUE(PumpUntil([&] { return AllRan() && landed.exists(); }, 120000)) << Logged().right(3000).toStdString();
     for (const CommandInfo& ran : Records())
     {
-        // The save file is not there before its first use.
-        if (ran.m_strCommand.Find("QSYS/DLTF FILE(QZKMTMP/") != 0)
+        // The save file is not there before its first use; the save library may be there
+        // from an earlier transfer.
+        const bool libraryWasThere =
+            ran.m_strCommand == "QSYS/CRTLIB QZKMTMP" && ran.m_strStatus.Find("CPF2111") != -1;
+        if (ran.m_strCommand.Find("QSYS/DLTF FILE(QZKMTMP/") != 0 && !libraryWasThere)
         {
             EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
         }
