@@ -34,6 +34,7 @@
 #include "ZYVTreeView.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -836,6 +837,16 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToAnFtpServerArrivesAfterI
 TEST_F(TransferCollectionUserPathTest, ALibrarySentToAnFtpServerIsSavedFirstAndItsSaveFileArrives)
 {
     ASSERT_TRUE(s_support.Started()) << s_support.error;
+    // What the sending leaves on the shared server goes again at the end.
+    const QDir root(s_support.RootPath(""));
+    const QStringList before = root.entryList(QDir::Files);
+    const auto cleanUp = qScopeGuard(
+        [&]
+        {
+            for (const QString& name : root.entryList(QDir::Files))
+                if (!before.contains(name))
+                    QFile::remove(root.filePath(name));
+        });
     ASSERT_GE(FirstEndedCollectionRow(), 0);
     bool enabled = false;
     ASSERT_TRUE(TransferLibraryFromTree(
