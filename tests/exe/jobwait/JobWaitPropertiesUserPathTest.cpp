@@ -2004,4 +2004,16 @@ TEST_F(JobWaitTransferUserPathTest, AJobWaitCollectionGoesIntoALibraryOfTheOther
         compared += source.size();
     }
     EXPECT_GT(compared, 10u) << "the collection's rows were compared";
+    // The simulated host keeps a QTEMP save file past the job: this one goes again.
+    CString error;
+    CVantrelRPC* source = CVantrelRPCMgr::GetConnection(kSystem, static_cast<CWnd*>(nullptr), error, 0);
+    ASSERT_NE(source, nullptr) << error.GetString();
+    for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+    {
+        if (const CString command = CRemoteCommand::GetCommandInfoAt(i).m_strCommand;
+            command.Find("QSYS/CRTSAVF FILE(QTEMP/") == 0)
+        {
+            EXPECT_EQ(source->RunCommand(kSystem, "QSYS/DLTF FILE(" + command.Mid(18).SpanExcluding(")") + ")"), 0);
+        }
+    }
 }

@@ -192,6 +192,24 @@ protected:
         LaunchComponentWindow();
         return HasFatalFailure() ? -1 : EndedCollectionRow();
     }
+    // The save files in QTEMP that the queued steps made on the demo host go again: the
+    // simulated host keeps them past the job, where a later transfer's name could meet them.
+    static void DropQtempSaveFiles(const std::vector<CommandInfo>& queued)
+    {
+        CString error;
+        CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, static_cast<CWnd*>(nullptr), error, 0);
+        ASSERT_NE(session, nullptr) << error.GetString();
+        for (const CommandInfo& entry : queued)
+        {
+            if (entry.m_strCommand.Find("QSYS/CRTSAVF FILE(QTEMP/") == 0)
+            {
+                EXPECT_EQ(session->RunCommand(kSystem, "QSYS/DLTF FILE(" +
+                                                           entry.m_strCommand.Mid(18).SpanExcluding(")") + ")"),
+                          0)
+                    << entry.m_strCommand.GetString();
+            }
+        }
+    }
     // The tree's Qpfrdata library's "Transfer library..." from its menu by a right click, and
     // the step applied to the dialog; whether the item was enabled.
     bool TransferLibraryFromTree(const std::function<void(CVantrelTransferCollectionDlg&)>& step, bool& enabled)
@@ -485,6 +503,7 @@ TEST_F(TransferCollectionUserPathTest, ALibraryFromTheTreeGoesWholeIntoTheOtherH
     // The management collection went with the library.
     EXPECT_EQ(Rows(kOldSystem, "SELECT COUNT(*) FROM QSYS2.OBJECT_STATISTICS('QPFRDATA', '*MGTCOL') X"),
               Rows(kSystem, "SELECT COUNT(*) FROM QSYS2.OBJECT_STATISTICS('QPFRDATA', '*MGTCOL') X"));
+    DropQtempSaveFiles(queued);
 }
 
 // The host's FTP client runs the script's steps in order: a step it does not have is logged
@@ -890,6 +909,7 @@ TEST_F(TransferCollectionUserPathTest, ALibrarySentToAnFtpServerIsSavedFirstAndI
     const QByteArray bytes = saved.readAll();
     EXPECT_GT(bytes.size(), 10000);
     EXPECT_TRUE(landed.readAll() == bytes) << "the library's save file arrives byte for byte";
+    DropQtempSaveFiles(queued);
 }
 
 // To the support site (action 3) over TLS on port 21, the site's name and port 21 as the
