@@ -192,6 +192,16 @@ protected:
         LaunchComponentWindow();
         return HasFatalFailure() ? -1 : EndedCollectionRow();
     }
+    // Action 2 to the root of the FTP server, signed on as its user.
+    static void ChooseTheFtpServer(CVantrelTransferCollectionDlg& dialog)
+    {
+        ChooseAction(dialog, 2);
+        Type(dialog, kFtpServerEdit, "127.0.0.1");
+        Type(dialog, kPathEdit, "/");
+        Type(dialog, kUserEdit, s_support.server->User());
+        Type(dialog, kPasswordEdit, s_support.server->Password());
+        Type(dialog, kPortCombo, QString::number(s_support.server->Port()));
+    }
     // The save files in QTEMP that the queued steps made on the demo host go again: the
     // simulated host keeps them past the job, where a later transfer's name could meet them.
     static void DropQtempSaveFiles(const std::vector<CommandInfo>& queued)
@@ -802,12 +812,7 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToAnFtpServerArrivesAfterI
     ASSERT_TRUE(TransferFromMenu(row,
                                  [&](CVantrelTransferCollectionDlg& dialog)
                                  {
-                                     ChooseAction(dialog, 2);
-                                     Type(dialog, kFtpServerEdit, "127.0.0.1");
-                                     Type(dialog, kPathEdit, "/");
-                                     Type(dialog, kUserEdit, s_support.server->User());
-                                     Type(dialog, kPasswordEdit, s_support.server->Password());
-                                     Type(dialog, kPortCombo, QString::number(s_support.server->Port()));
+                                     ChooseTheFtpServer(dialog);
                                      validationShown = AnswerModalDuring<CVantrelTransferValidationDlg>(
                                          [&](CVantrelTransferValidationDlg& validation)
                                          { ClickDialogControl(validation, IDOK); },
@@ -871,12 +876,7 @@ TEST_F(TransferCollectionUserPathTest, ALibrarySentToAnFtpServerIsSavedFirstAndI
     ASSERT_TRUE(TransferLibraryFromTree(
         [&](CVantrelTransferCollectionDlg& dialog)
         {
-            ChooseAction(dialog, 2);
-            Type(dialog, kFtpServerEdit, "127.0.0.1");
-            Type(dialog, kPathEdit, "/");
-            Type(dialog, kUserEdit, s_support.server->User());
-            Type(dialog, kPasswordEdit, s_support.server->Password());
-            Type(dialog, kPortCombo, QString::number(s_support.server->Port()));
+            ChooseTheFtpServer(dialog);
             AnswerModalDuring<CVantrelTransferValidationDlg>(
                 [&](CVantrelTransferValidationDlg& validation) { ClickDialogControl(validation, IDOK); },
                 [&] { ClickDialogControl(dialog, IDOK); });
