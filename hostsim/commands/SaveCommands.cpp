@@ -137,7 +137,8 @@ CommandOutcome CommandInterpreter::Crtsavf(const ClCommand& command)
     if (!IsValidName(name.name))
         return ParameterError("CPD0071", {name.name, "FILE"});
     const std::string library = name.library == "*LIBL" || name.library == "*CURLIB" ? "QGPL" : name.library;
-    if (!HostCatalog::LibraryExists(m_job.db, library) || !m_job.store)
+    // Every job has its QTEMP.
+    if ((library != "QTEMP" && !HostCatalog::LibraryExists(m_job.db, library)) || !m_job.store)
         return EscapeOutcome("CPF7302", {name.name, library}, {Diagnostic("CPF9810", {library})});
     if (HostCatalog::FindFile(m_job.db, library, name.name) ||
         !HostSaveFiles::Create(*m_job.store, library, name.name, command.Value("TEXT")))

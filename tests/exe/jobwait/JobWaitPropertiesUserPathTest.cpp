@@ -4,6 +4,13 @@
 // row menu opens its properties sheet (the host's run information), changes its
 // description (the host's run information has it) and ends it (the host's collector job ends).
 #include "ComponentWindowUserPath.h"
+#include "SecondHost.h"
+#include "ComboDropDown.h"
+#include "TypeIntoControl.h"
+#include "QueueRuns.h"
+#include "VantrelRPCMgr.h"
+#include "VantrelTransferCollectionDlg.h"
+#include "VantrelTransferValidationDlg.h"
 
 #include "AppPropertyPage.h"
 #include "BrowseRowPick.h"
@@ -1894,4 +1901,119 @@ TEST_F(JobWaitPropertiesUserPathTest, AJobWaitGraphsCollectionPropertiesOpensThe
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000)) << "OK closes the sheet";
     if (IsWindow(handle))
         CloseSheet(sheet);
+}
+
+namespace
+{
+// A job-wait collection sent from its row's menu into a library of a second host, which its
+// FTP server takes; the second host resolves through the source's host table.
+class JobWaitTransferUserPathTest : public WithOldHost<JobWaitPropertiesUserPathTest, 710, true>
+{
+protected:
+    static constexpr UINT kSendCollection = 33040;
+    static std::vector<CString> MemberRows(const CString& system, const CString& file, const CString& member)
+    {
+        const CString alias = "QGPL/JT" + file.Right(8);
+        RunStatementOnDataManager(system, "DROP ALIAS " + alias, nullptr);
+        if (!RunStatementOnDataManager(system, "CREATE ALIAS " + alias + " FOR VKDATA1/" + file + "(" + member + ")",
+                                       nullptr))
+            return {"no member"};
+        LookupRows rows;
+        std::vector<CString> joined;
+        if (!RunLookupQueryOnDataManager(system, "SELECT * FROM " + alias, {}, 100000, nullptr, rows))
+            joined.push_back("failed");
+        for (const auto& row : rows.rows)
+        {
+            CString text;
+            for (const CString& cell : row)
+                text += cell + "|";
+            joined.push_back(text);
+        }
+        RunStatementOnDataManager(system, "DROP ALIAS " + alias, nullptr);
+        std::sort(joined.begin(), joined.end());
+        return joined;
+    }
+};
+} // namespace
+
+TEST_F(JobWaitTransferUserPathTest, AJobWaitCollectionGoesIntoALibraryOfTheOtherHostRowForRow)
+{
+    ASSERT_EQ(Control("hosttable " + std::string(kOldSystem) + " " + s_old->Address().toStdString()), "ok");
+    {
+        CString error;
+        CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kOldSystem, static_cast<CWnd*>(nullptr), error, 0);
+        ASSERT_NE(session, nullptr) << error.GetString();
+        session->RunCommand(kOldSystem, "DLTLIB VKDATA1");
+        ASSERT_EQ(session->RunCommand(kOldSystem, "CRTLIB VKDATA1"), 0);
+    }
+    const CString member = HostValue("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK' "
+                                     "AND ENDTOD IS NOT NULL ORDER BY COLNAME",
+                                     "COLNAME");
+    ASSERT_FALSE(member.IsEmpty());
+    LookupRows fileRows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT TABLE_NAME FROM QSYS2.SYSPARTITIONSTAT WHERE TABLE_SCHEMA = "
+                                            "'VKDATA1' AND TABLE_PARTITION = '" + member + "' ORDER BY 1",
+                                            {}, 1000, nullptr, fileRows));
+    ASSERT_GE(fileRows.rows.size(), 3u);
+    ASSERT_TRUE(OpenLibrary("VKDATA1"));
+    CFolderVorsk* folder = nullptr;
+    const int row = RowOf(member, folder);
+    ASSERT_GE(row, 0);
+
+    bool shown = false;
+    bool validationShown = false;
+    shown = AnswerModalDuring<CVantrelTransferCollectionDlg>(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            // Action 1, into a library of another host.
+            QComboBox* actions = ComboDropDown::Box(dialog, 1273);
+            ASSERT_NE(actions, nullptr);
+            ASSERT_GT(actions->count(), 1);
+            ComboDropDown::Pick(dialog, 1273, CString(actions->itemText(1).toUtf8().constData()));
+            ASSERT_EQ(dialog.m_iAction, 1);
+            TypeIntoControl(dialog, 2408, kOldSystem);
+            TypeIntoControl(dialog, 4299, "vkdata1");
+            TypeIntoControl(dialog, 4287, "1");
+            TypeIntoControl(dialog, 1267, QString::number(s_old->FtpPort()));
+            validationShown = AnswerModalDuring<CVantrelTransferValidationDlg>(
+                [&](CVantrelTransferValidationDlg& validation) { ClickDialogControl(validation, IDOK); },
+                [&] { ClickDialogControl(dialog, IDOK); });
+        },
+        [&] { Choose(row, kSendCollection); });
+    ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
+    EXPECT_FALSE(validationShown) << "a sending that works warns of nothing";
+    ASSERT_GT(CRemoteCommand::GetCommandCount(), 0);
+    ASSERT_TRUE(PumpUntil([] { return AllQueuedRan<CRemoteCommand>(); }, 120000)) << Logged().right(3000).toStdString();
+    bool restored = false;
+    for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+    {
+        const CommandInfo ran = CRemoteCommand::GetCommandInfoAt(i);
+        EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+        restored = restored || (ran.m_strCommand.Find("QSYS/RSTOBJ ") == 0 && ran.m_strSystem.CompareNoCase(kOldSystem) == 0);
+    }
+    EXPECT_TRUE(restored) << "restored on the second host";
+
+    size_t compared = 0;
+    for (const auto& cells : fileRows.rows)
+    {
+        const CString file = CString(cells.front()).Trim();
+        SCOPED_TRACE(file.GetString());
+        const std::vector<CString> source = MemberRows(kSystem, file, member);
+        EXPECT_EQ(MemberRows(kOldSystem, file, member), source);
+        compared += source.size();
+    }
+    EXPECT_GT(compared, 10u) << "the collection's rows were compared";
+    // The simulated host keeps a QTEMP save file past the job: this one goes again.
+    CString error;
+    CVantrelRPC* source = CVantrelRPCMgr::GetConnection(kSystem, static_cast<CWnd*>(nullptr), error, 0);
+    ASSERT_NE(source, nullptr) << error.GetString();
+    for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+    {
+        if (const CString command = CRemoteCommand::GetCommandInfoAt(i).m_strCommand;
+            command.Find("QSYS/CRTSAVF FILE(QTEMP/") == 0)
+        {
+            EXPECT_EQ(source->RunCommand(kSystem, "QSYS/DLTF FILE(" + command.Mid(18).SpanExcluding(")") + ")"), 0);
+        }
+    }
 }

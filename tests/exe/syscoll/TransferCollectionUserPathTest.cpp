@@ -34,6 +34,7 @@
 #include "ZYVTreeView.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -145,6 +146,23 @@ protected:
         std::sort(rows.begin(), rows.end());
         return rows;
     }
+    // Each file's member of the collection on the older host against the source's, row for
+    // row; the rows compared.
+    static size_t ExpectMembersAlike(const std::vector<CString>& files, const CString& sourceLibrary,
+                                     const CString& targetLibrary, const CString& member)
+    {
+        size_t compared = 0;
+        for (CString file : files)
+        {
+            file.TrimRight("|");
+            SCOPED_TRACE(file.GetString());
+            const std::vector<CString> source = MemberRows(kSystem, sourceLibrary, file, member);
+            EXPECT_EQ(MemberRows(kOldSystem, targetLibrary, file, member), source);
+            if (source.empty() || source.front() != "no member")
+                compared += source.size();
+        }
+        return compared;
+    }
     // The remote-system name resolves to the older host, whose FTP server's port goes in the
     // dialog's port field.
     void PointTheHostTableAtTheOlderHost()
@@ -173,6 +191,50 @@ protected:
     {
         LaunchComponentWindow();
         return HasFatalFailure() ? -1 : EndedCollectionRow();
+    }
+    // Action 2 to the root of the FTP server, signed on as its user.
+    static void ChooseTheFtpServer(CVantrelTransferCollectionDlg& dialog)
+    {
+        ChooseAction(dialog, 2);
+        Type(dialog, kFtpServerEdit, "127.0.0.1");
+        Type(dialog, kPathEdit, "/");
+        Type(dialog, kUserEdit, s_support.server->User());
+        Type(dialog, kPasswordEdit, s_support.server->Password());
+        Type(dialog, kPortCombo, QString::number(s_support.server->Port()));
+    }
+    // The save files in QTEMP that the queued steps made on the demo host go again: the
+    // simulated host keeps them past the job, where a later transfer's name could meet them.
+    static void DropQtempSaveFiles(const std::vector<CommandInfo>& queued)
+    {
+        CString error;
+        CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, static_cast<CWnd*>(nullptr), error, 0);
+        ASSERT_NE(session, nullptr) << error.GetString();
+        for (const CommandInfo& entry : queued)
+        {
+            if (entry.m_strCommand.Find("QSYS/CRTSAVF FILE(QTEMP/") == 0)
+            {
+                EXPECT_EQ(session->RunCommand(kSystem, "QSYS/DLTF FILE(" +
+                                                           entry.m_strCommand.Mid(18).SpanExcluding(")") + ")"),
+                          0)
+                    << entry.m_strCommand.GetString();
+            }
+        }
+    }
+    // The tree's Qpfrdata library's "Transfer library..." from its menu by a right click, and
+    // the step applied to the dialog; whether the item was enabled.
+    bool TransferLibraryFromTree(const std::function<void(CVantrelTransferCollectionDlg&)>& step, bool& enabled)
+    {
+        PopupItemStates states;
+        const bool shown = AnswerModalDuring<CVantrelTransferCollectionDlg>(
+            step,
+            [&]
+            {
+                ChooseFromPopupWhenShown(kSendCollection, &states);
+                RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata"});
+                PumpUntil([&] { return states.enabled.count(kSendCollection) > 0; }, 60000);
+            });
+        enabled = states.enabled[kSendCollection];
+        return shown;
     }
     // The row's "Transfer" from its menu, and the step applied to the dialog.
     bool TransferFromMenu(int row, const std::function<void(CVantrelTransferCollectionDlg&)>& step)
@@ -366,17 +428,7 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToTheOtherHostsFtpServerIs
     const std::vector<CString> files =
         Rows(kOldSystem, "SELECT TABLE_NAME FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = 'XFEROK' ORDER BY 1");
     ASSERT_GE(files.size(), 3u) << files.front().GetString();
-    size_t compared = 0;
-    for (CString file : files)
-    {
-        file.TrimRight("|");
-        SCOPED_TRACE(file.GetString());
-        const std::vector<CString> source = MemberRows(kSystem, "QPFRDATA", file, name);
-        EXPECT_EQ(MemberRows(kOldSystem, "XFEROK", file, name), source);
-        if (source.empty() || source.front() != "no member")
-            compared += source.size();
-    }
-    EXPECT_GT(compared, 100u) << "the collection's rows were compared";
+    EXPECT_GT(ExpectMembersAlike(files, "QPFRDATA", "XFEROK", name), 100u) << "the collection's rows were compared";
     EXPECT_EQ(Rows(kOldSystem, "SELECT COUNT(*) FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = 'XFEROK' AND "
                                "TABLE_TYPE <> 'T' AND TABLE_TYPE <> 'P'"),
               std::vector<CString>{"0|"});
@@ -392,6 +444,76 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToTheOtherHostsFtpServerIs
     EXPECT_NE(joined.Find("> STOR /QSYS.LIB/XFEROK.LIB/"), -1);
     EXPECT_NE(joined.Find("< 226 "), -1);
     EXPECT_EQ(joined.Find(CString(s_old->Password())), -1);
+}
+
+// A library chosen in the tree goes whole into the other host: the user is warned that the
+// target's copy is deleted and recreated, the library is saved into a save file, sent by the
+// host's FTP client and restored there under its own name, every member equal row for row.
+TEST_F(TransferCollectionUserPathTest, ALibraryFromTheTreeGoesWholeIntoTheOtherHostRowForRow)
+{
+    PointTheHostTableAtTheOlderHost();
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    const CString name =
+        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    const std::vector<CString> files =
+        Rows(kSystem, "SELECT TABLE_NAME FROM QSYS2.SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QPFRDATA' AND "
+                      "TABLE_PARTITION = '" + name + "' ORDER BY 1");
+    ASSERT_GE(files.size(), 3u) << files.front().GetString();
+
+    CString warnings;
+    bool validationShown = false;
+    bool libraryHidden = false;
+    bool enabled = false;
+    const bool shown = TransferLibraryFromTree(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseAction(dialog, 1);
+            libraryHidden = !dialog.GetDlgItem(kTargetLibEdit)->IsWindowVisible();
+            Type(dialog, kSystemCombo, kOldSystem);
+            Type(dialog, kPortCombo, QString::number(s_old->FtpPort()));
+            validationShown = AnswerModalDuring<CVantrelTransferValidationDlg>(
+                [&](CVantrelTransferValidationDlg& validation)
+                {
+                    validation.GetRichEditCtrl().GetWindowText(warnings);
+                    ClickDialogControl(validation, IDOK);
+                },
+                [&] { ClickDialogControl(dialog, IDOK); });
+        },
+        enabled);
+    ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(libraryHidden) << "a library keeps its own name on the target";
+    ASSERT_TRUE(validationShown) << Logged().right(3000).toStdString();
+    EXPECT_NE(warnings.Find("On system SIMOLD the library(s) QPFRDATA will be DELETED and recreated."),
+              -1)
+        << warnings.GetString();
+
+    const std::vector<CommandInfo> queued = Records();
+    const auto has = [&](const CString& start)
+    {
+        return std::any_of(queued.begin(), queued.end(),
+                           [&](const CommandInfo& entry) { return entry.m_strCommand.Find(start) == 0; });
+    };
+    EXPECT_TRUE(has("DLTLIB QPFRDATA"));
+    EXPECT_TRUE(has("QSYS/SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(QTEMP/ZKMDATA"));
+    EXPECT_TRUE(has("QZKMGUI/FTPFILE RMTSYS('SIMOLD') LCLFIL('/QSYS.LIB/QTEMP.LIB/ZKMDATA"));
+    EXPECT_TRUE(has("QSYS/RSTLIB SAVLIB(QPFRDATA) DEV(*SAVF) MBROPT(*NEW) ALWOBJDIF(*NONE) "));
+    ASSERT_TRUE(PumpUntil(&AllRan, 300000)) << Logged().right(3000).toStdString();
+    for (const CommandInfo& ran : Records())
+    {
+        // The save file is not there before its first use.
+        if (ran.m_strCommand.Find("QSYS/DLTF FILE(QTEMP/") != 0)
+        {
+            EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+        }
+    }
+
+    EXPECT_GT(ExpectMembersAlike(files, "QPFRDATA", "QPFRDATA", name), 100u) << "the collection's rows were compared";
+    // The management collection went with the library.
+    EXPECT_EQ(Rows(kOldSystem, "SELECT COUNT(*) FROM QSYS2.OBJECT_STATISTICS('QPFRDATA', '*MGTCOL') X"),
+              Rows(kSystem, "SELECT COUNT(*) FROM QSYS2.OBJECT_STATISTICS('QPFRDATA', '*MGTCOL') X"));
+    DropQtempSaveFiles(queued);
 }
 
 // The host's FTP client runs the script's steps in order: a step it does not have is logged
@@ -690,12 +812,7 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToAnFtpServerArrivesAfterI
     ASSERT_TRUE(TransferFromMenu(row,
                                  [&](CVantrelTransferCollectionDlg& dialog)
                                  {
-                                     ChooseAction(dialog, 2);
-                                     Type(dialog, kFtpServerEdit, "127.0.0.1");
-                                     Type(dialog, kPathEdit, "/");
-                                     Type(dialog, kUserEdit, s_support.server->User());
-                                     Type(dialog, kPasswordEdit, s_support.server->Password());
-                                     Type(dialog, kPortCombo, QString::number(s_support.server->Port()));
+                                     ChooseTheFtpServer(dialog);
                                      validationShown = AnswerModalDuring<CVantrelTransferValidationDlg>(
                                          [&](CVantrelTransferValidationDlg& validation)
                                          { ClickDialogControl(validation, IDOK); },
@@ -737,6 +854,62 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToAnFtpServerArrivesAfterI
         }
     }
     EXPECT_GT(read, 0) << "the settings' store was read";
+}
+
+// A library sent to an FTP server is saved whole first; its save file arrives under the
+// library's name.
+TEST_F(TransferCollectionUserPathTest, ALibrarySentToAnFtpServerIsSavedFirstAndItsSaveFileArrives)
+{
+    ASSERT_TRUE(s_support.Started()) << s_support.error;
+    // What the sending leaves on the shared server goes again at the end.
+    const QDir root(s_support.RootPath(""));
+    const QStringList before = root.entryList(QDir::Files);
+    const auto cleanUp = qScopeGuard(
+        [&]
+        {
+            for (const QString& name : root.entryList(QDir::Files))
+                if (!before.contains(name))
+                    QFile::remove(root.filePath(name));
+        });
+    ASSERT_GE(FirstEndedCollectionRow(), 0);
+    bool enabled = false;
+    ASSERT_TRUE(TransferLibraryFromTree(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseTheFtpServer(dialog);
+            AnswerModalDuring<CVantrelTransferValidationDlg>(
+                [&](CVantrelTransferValidationDlg& validation) { ClickDialogControl(validation, IDOK); },
+                [&] { ClickDialogControl(dialog, IDOK); });
+        },
+        enabled));
+    EXPECT_TRUE(enabled);
+    const std::vector<CommandInfo> queued = Records();
+    const auto save = std::find_if(queued.begin(), queued.end(), [](const CommandInfo& entry)
+                                   { return entry.m_strCommand.Find("QSYS/SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(") == 0; });
+    ASSERT_NE(save, queued.end()) << "the library is saved first";
+    const CString savf = save->m_strCommand.Mid(save->m_strCommand.Find("SAVF(") + 5).SpanExcluding(")");
+    const CString library = savf.SpanExcluding("/");
+    const CString name = savf.Mid(library.GetLength() + 1);
+    ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
+    for (const CommandInfo& ran : Records())
+    {
+        // The save file is not there before its first use; the save library may be there
+        // from an earlier transfer.
+        const bool libraryWasThere =
+            ran.m_strCommand == "QSYS/CRTLIB " + library && ran.m_strStatus.Find("CPF2111") != -1;
+        if (ran.m_strCommand.Find("QSYS/DLTF FILE(" + savf + ")") != 0 && !libraryWasThere)
+        {
+            EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+        }
+    }
+    QFile saved(s_host->IfsDirectory() + "/QSYS.LIB/" + library.Q() + ".LIB/" + name.Q() + ".SAVF");
+    QFile landed(s_support.RootPath("QPFRDATA.SAVF"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << saved.fileName().toStdString();
+    ASSERT_TRUE(landed.open(QIODevice::ReadOnly)) << QDir(s_support.RootPath("")).entryList().join(",").toStdString();
+    const QByteArray bytes = saved.readAll();
+    EXPECT_GT(bytes.size(), 10000);
+    EXPECT_TRUE(landed.readAll() == bytes) << "the library's save file arrives byte for byte";
+    DropQtempSaveFiles(queued);
 }
 
 // To the support site (action 3) over TLS on port 21, the site's name and port 21 as the
@@ -813,6 +986,51 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedToThePcIsTheHostsSav
     const QByteArray bytes = saved.readAll();
     EXPECT_GT(bytes.size(), 1000);
     EXPECT_TRUE(landed.readAll() == bytes) << "the save file comes down byte for byte";
+}
+
+// A library downloaded to the PC: saved whole into a save file on the host, which comes down
+// byte for byte under the library's name.
+TEST_F(TransferCollectionUserPathTest, ALibraryDownloadedToThePcIsItsSaveFileUnderItsName)
+{
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    ASSERT_GE(FirstEndedCollectionRow(), 0);
+    bool enabled = false;
+    ASSERT_TRUE(TransferLibraryFromTree(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseAction(dialog, 0);
+            Type(dialog, kPathEdit, local.path() + "/");
+            ClickDialogControl(dialog, IDOK);
+        },
+        enabled));
+    EXPECT_TRUE(enabled);
+    const std::vector<CommandInfo> queued = Records();
+    const auto save = std::find_if(queued.begin(), queued.end(), [](const CommandInfo& entry)
+                                   { return entry.m_strCommand.Find("QSYS/SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(QZKMTMP/") == 0; });
+    ASSERT_NE(save, queued.end()) << "the library is saved first";
+    const CString savf = save->m_strCommand.Mid(save->m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
+    EXPECT_NE(queued.back().m_strCommand.Find("get /QSYS.LIB/QZKMTMP.LIB/" + savf + ".SAVF "), -1)
+        << queued.back().m_strCommand.GetString();
+    QFile landed(local.filePath("QPFRDATA.SAVF"));
+    ASSERT_TRUE(PumpUntil([&] { return AllRan() && landed.exists(); }, 120000)) << Logged().right(3000).toStdString();
+    for (const CommandInfo& ran : Records())
+    {
+        // The save file is not there before its first use; the save library may be there
+        // from an earlier transfer.
+        const bool libraryWasThere =
+            ran.m_strCommand == "QSYS/CRTLIB QZKMTMP" && ran.m_strStatus.Find("CPF2111") != -1;
+        if (ran.m_strCommand.Find("QSYS/DLTF FILE(QZKMTMP/") != 0 && !libraryWasThere)
+        {
+            EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+        }
+    }
+    QFile saved(s_host->IfsDirectory() + "/QSYS.LIB/QZKMTMP.LIB/" + savf.Q() + ".SAVF");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(landed.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_GT(bytes.size(), 10000);
+    EXPECT_TRUE(landed.readAll() == bytes) << "the library's save file comes down byte for byte";
 }
 
 // The checks of a transfer into another host's library, each refusal in the dialog's own line

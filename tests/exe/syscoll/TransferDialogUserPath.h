@@ -12,6 +12,7 @@
 #include "RemoteCommandQueue.h"
 #include "SysColl.h"
 #include "SysCollTestSupport.h"
+#include "TypeIntoControl.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
@@ -70,14 +71,5 @@ protected:
     static bool AllRan() { return AllQueuedRan<CRemoteCommand>(); }
 
     // The control emptied and typed into; an editable combo box through its edit.
-    static void Type(CWnd& dialog, int id, const QString& text)
-    {
-        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
-        if (auto* combo = qobject_cast<QComboBox*>(edit); combo && combo->lineEdit())
-            edit = combo->lineEdit();
-        QTest::mouseDClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
+    static void Type(CWnd& dialog, int id, const QString& text) { TypeIntoControl(dialog, id, text); }
 };

@@ -4,11 +4,13 @@
 #include "CollectionTransferCommands.h"
 #include "FolderKinds.h"
 #include "FolderTestSupport.h"
+#include "PartitionState.h"
 #include "RecordingCommandQueue.h"
 #include "RemoteCommand.h"
 #include "VantrelTransferCollectionDlg.h"
 #include "ZebrunHelper.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -86,6 +88,48 @@ TEST_F(PartitionTransferDlgTest, TheTarFileHoldsTheChosenFilesAndALinksTargetNot
     EXPECT_TRUE(members[0].endsWith(plain.Q().mid(1)));
     EXPECT_TRUE(members[1].endsWith(target.Q().mid(1)));
     EXPECT_FALSE(members.join('\n').contains("the link")) << "the link itself is not saved";
+}
+
+// The same command in the simulated partition's own shell, as the partition's session runs it:
+// the tar file lands in the partition's tree with the chosen files and the link's target.
+TEST_F(PartitionTransferDlgTest, ThePartitionsShellMakesTheTarFileOfTheChosenFilesInItsTree)
+{
+    QTemporaryDir state;
+    ASSERT_TRUE(state.isValid());
+    std::string error;
+    ASSERT_TRUE(partsim::Generate(state.path().toStdString(), 1, "tester", &error)) << error;
+    const QString home = state.path() + "/LP01/fs/home/tester/";
+    for (const char* name : {"a b.nmon", "it's the target.txt"})
+    {
+        QFile file(home + QString::fromUtf8(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+        file.write(name);
+    }
+    ASSERT_TRUE(QFile::link(QStringLiteral("it's the target.txt"), home + "the link"));
+    FileFolderDouble first("/home/tester/a b.nmon");
+    FileFolderDouble linked("/home/tester/the link", "/home/tester/it's the target.txt");
+    CVantrelTransferCollectionDlg dialog("LP01", {&first, &linked}, nullptr, nullptr, 0, 0, -1);
+    dialog.m_strSaveLib = "/home/tester/saved $HOME.tgz";
+    ASSERT_TRUE(dialog.BuildTarFile());
+    const std::vector<CommandInfo> queued = m_queue.GetCommands();
+    ASSERT_EQ(queued.size(), 1u);
+
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("SSH_ORIGINAL_COMMAND", queued[0].m_strCommand.Q());
+    shell.setProcessEnvironment(environment);
+    shell.start(QCoreApplication::applicationDirPath() + "/partsim-shell",
+                {"--state", state.path(), "--system", "LP01"});
+    shell.closeWriteChannel();
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    ASSERT_EQ(shell.exitCode(), 0) << queued[0].m_strCommand.GetString() << "\n"
+                                   << shell.readAllStandardError().constData();
+    ASSERT_TRUE(QFile::exists(home + "saved $HOME.tgz")) << "the name reached the shell unexpanded";
+    QProcess list;
+    list.start("tar", {"-tf", home + "saved $HOME.tgz"});
+    ASSERT_TRUE(list.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+              (QStringList{"a b.nmon", "it's the target.txt"}));
 }
 
 TEST_F(PartitionTransferDlgTest, AVirtualIOServersFilesGoOutAsOnePartitionCommandAndNoneWithoutFiles)
