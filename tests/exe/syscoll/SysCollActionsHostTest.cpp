@@ -170,7 +170,7 @@ protected:
     static void SetUpTestSuite() { StartActionsHost(QStringLiteral("V7R4M0")); }
 };
 
-void TypeIntoControl(CWnd* control, const QString& text)
+void TypeIntoDialogControl(CWnd* control, const QString& text)
 {
     QWidget* widget = control->GetWidget();
     QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
@@ -301,9 +301,9 @@ TEST_F(SysCollActionsHostTest, CreatesTheChosenFilesOfAManagementCollection)
         [&](CZYVCreateColDlg& dialog)
         {
             start = dialog.m_strCollectionStart;
-            TypeIntoControl(dialog.GetDlgItem(IDC_ZYVCC_TARGET_LIBRARY), "mylib");
-            TypeIntoControl(dialog.GetDlgItem(IDC_ZYVCC_TARGET_MEMBER), "mycol");
-            TypeIntoControl(dialog.GetDlgItem(IDC_ZYVCC_DESCRIPTION), "Don't lose it");
+            TypeIntoDialogControl(dialog.GetDlgItem(IDC_ZYVCC_TARGET_LIBRARY), "mylib");
+            TypeIntoDialogControl(dialog.GetDlgItem(IDC_ZYVCC_TARGET_MEMBER), "mycol");
+            TypeIntoDialogControl(dialog.GetDlgItem(IDC_ZYVCC_DESCRIPTION), "Don't lose it");
             dynamic_cast<CComboBox*>(dialog.GetDlgItem(IDC_ZYVCC_INTERVAL))->SelectString(-1, "5");
             ClickDialogControl(dialog, IDC_ZYVCC_TIME_FILTER);
             // The end an hour after the start.
