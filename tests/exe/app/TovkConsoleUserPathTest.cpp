@@ -1740,6 +1740,73 @@ TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRate
     ListRowMouse::RightClickRow(list->GetListCtrl(), rowOf("SYS2"));
     EXPECT_TRUE(PumpUntil(removed, 15000));
     EXPECT_TRUE(states.enabled[PartitionDataIds::kRemovedFeatureCommand]);
+
+    // A managed system's row offers no open command, and the command given there opens
+    // nothing and sends the console nothing.
+    std::vector<std::pair<UINT, QString>> offered;
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy() && rowOf("SYS1") >= 0; }));
+    ListRowMouse::ClickRow(list->GetListCtrl(), rowOf("SYS1"));
+    ListRowMouse::ReadRowMenu(list->GetListCtrl(), rowOf("SYS1"), FrestelIds::ID_FRESTEL_OPEN_PARTITION,
+                              FrestelIds::ID_FRESTEL_OPEN_PARTITION, offered);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(offered.empty());
+    s_peer->ClearCommandLog("TOVK1");
+    const int queuedBefore = CRemoteCommand::GetCommandCount();
+    ASSERT_EQ(list->GetSelectedRowsInOrder(), std::vector<int>{rowOf("SYS1")});
+    list->OnCmdMsg(FrestelIds::ID_FRESTEL_OPEN_PARTITION, CN_COMMAND, nullptr, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), queuedBefore);
+    EXPECT_TRUE(s_peer->CommandLog("TOVK1").isEmpty()) << s_peer->CommandLog("TOVK1").join("\n").toStdString();
+    EXPECT_EQ(m_window->FindComponentView("SYS1", 10), nullptr);
+
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("TOVK1", 3) == nullptr; }));
+}
+
+TEST_F(TovkConsolePeerTest, AllowOnThreeLPARRowsSwitchesThemOnTheConsoleInTheListsOrder)
+{
+    for (const char* id : {"1", "2", "3"})
+        Console(QString("chsyscfg -m SYS1 -r lpar -i \"lpar_id=%1,allow_perf_collection=0\"").arg(id));
+    OpenWindowOn({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary", "SYS1"});
+    ASSERT_FALSE(HasFatalFailure());
+    const auto rowOf = [&](const char* name)
+    {
+        const auto& folders = m_list->GetFolderArray();
+        const auto at = std::find(folders.begin(), folders.end(), Row(name));
+        return at == folders.end() || !*at ? -1 : static_cast<int>(at - folders.begin());
+    };
+    // The configuration's rows by name: HALV1 (id 1), VIOS1 (3), ZEB1 (2).
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && rowOf("HALV1") == 0 && rowOf("VIOS1") == 1 &&
+                                       rowOf("ZEB1") == 2; }))
+        << rowOf("HALV1") << rowOf("VIOS1") << rowOf("ZEB1");
+    ASSERT_NE(dynamic_cast<CFolderTovkLPAR*>(Row("HALV1")), nullptr);
+    // Chosen from the last row up: the switches run in the rows' order.
+    s_peer->ClearCommandLog("TOVK1");
+    // A refill of the list drops the selection: a user then selects again.
+    const char* clicked[] = {"ZEB1", "VIOS1", "HALV1"};
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy() || rowOf("HALV1") != 0)
+                return false;
+            if (m_list->GetSelectedRowsInOrder() != std::vector<int>{0, 1, 2})
+                for (int i = 0; i < 3; ++i)
+                    ListRowMouse::ClickRow(m_list->GetListCtrl(), rowOf(clicked[i]),
+                                           i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+            return m_list->GetSelectedRowsInOrder() == std::vector<int>{0, 1, 2};
+        }));
+    ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_ALLOW_PERF);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), rowOf("HALV1"));
+    const QString allowed = "lssyscfg -r lpar -m SYS1 -F name,allow_perf_collection";
+    EXPECT_TRUE(PumpUntil([&] { return Console(allowed) == "HALV1,1\nZEB1,1\nVIOS1,1"; }, 30000))
+        << Console(allowed).toStdString();
+    QStringList switches;
+    for (const QString& line : s_peer->CommandLog("TOVK1"))
+        if (line.contains("chsyscfg"))
+            switches << line;
+    ASSERT_EQ(switches.size(), 3) << s_peer->CommandLog("TOVK1").join("\n").toStdString();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(switches[i].contains(QString("lpar_id=%1,allow_perf_collection=1").arg(QChar("132"[i]))))
+            << switches[i].toStdString();
+    Console("chsyscfg -m SYS1 -r lpar -i \"lpar_id=2,allow_perf_collection=0\"");
 }
