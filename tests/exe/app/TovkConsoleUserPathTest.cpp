@@ -1480,6 +1480,10 @@ TEST_F(TovkConsolePeerTest, AConsoleConnectionListsItsManagedSystemsAndTheirPart
     // Other cases switch these: the console's own values first.
     Console("chsyscfg -m SYS1 -r lpar -i \"lpar_id=1,allow_perf_collection=1\"");
     Console("chsyscfg -m SYS1 -r lpar -i \"lpar_id=2,allow_perf_collection=0\"");
+    // A stored description follows the partition's state; none leaves the state alone.
+    CVantrelPreferences::SetConnectionString("ZEB1", "Description", "Batch partition", TRUE);
+    const std::unique_ptr<void, void (*)(void*)> described(
+        this, [](void*) { CVantrelPreferences::SetConnectionString("ZEB1", "Description", "", TRUE); });
     OpenWindowOn({"Tovk1"});
     ASSERT_FALSE(HasFatalFailure());
     // The headings as one line each (the list wraps long ones).
@@ -1526,7 +1530,8 @@ TEST_F(TovkConsolePeerTest, AConsoleConnectionListsItsManagedSystemsAndTheirPart
         return shown;
     };
     EXPECT_EQ(partitions(), (QList<QStringList>{{"HALV1", "Halvos", "Halvos 7.5", "Running", "Tovk1", "SYS1", "1", "1"},
-                                                {"ZEB1", "Zebrun", "Zebrun 7.3", "Running", "Tovk1", "SYS1", "2", "0"},
+                                                {"ZEB1", "Zebrun", "Zebrun 7.3", "Running; Batch partition", "Tovk1", "SYS1", "2",
+                                                 "0"},
                                                 {"VIOS1", "Pellor", "Pellor 3.1.4.10", "Running", "Tovk1", "SYS1", "3",
                                                  "1"}}))
         << [&]
