@@ -489,13 +489,14 @@ QshOutcome QshInterpreter::RunFindScript(const std::string& script, const std::v
             return {1, error};
         searched.push_back(local);
     }
-    // The files found are linked into the product's repository by their own names.
+    // What is found is linked into the product's repository by its own name: nmon files,
+    // advisor reports, and Ovelk collections (directories named NAME.ovelk, not searched further).
     const std::string name = script.substr(script.rfind('/') + 1);
-    const std::string ending = name == "findnmon.sh" ? ".nmon" : name == "findadvisor.sh" ? ".xml" : "";
+    const std::string key = name == "findnmon.sh" ? "nmon" : name == "findadvisor.sh" ? "advisor" : "ovelk";
+    const std::string ending = key == "nmon" ? ".nmon" : key == "advisor" ? ".xml" : ".ovelk";
+    const bool collections = key == "ovelk";
     std::string repository;
-    if (ending.empty() ||
-        !LocalPath(std::string("/QKVD/UserData/Vantrel/repository/") + (ending == ".nmon" ? "nmon" : "advisor"),
-                   repository, error))
+    if (!LocalPath("/QKVD/UserData/Vantrel/repository/" + key, repository, error))
         return {};
     fs::create_directories(repository, code);
     for (const std::string& root : searched)
@@ -506,10 +507,13 @@ QshOutcome QshInterpreter::RunFindScript(const std::string& script, const std::v
              !code && entry != fs::recursive_directory_iterator(); entry.increment(code))
         {
             const std::string file = entry->path().filename().string();
-            if (entry->is_symlink() || !entry->is_regular_file() || file.size() <= ending.size() ||
+            const bool kind = !entry->is_symlink() && (collections ? entry->is_directory() : entry->is_regular_file());
+            if (!kind || file.size() <= ending.size() ||
                 file.compare(file.size() - ending.size(), ending.size(), ending) != 0 ||
                 entry->path().parent_path() == fs::path(repository))
                 continue;
+            if (collections)
+                entry.disable_recursion_pending();
             const fs::path link = fs::path(repository) / file;
             std::error_code ignored;
             fs::remove(link, ignored);

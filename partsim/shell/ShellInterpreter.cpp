@@ -1111,7 +1111,7 @@ int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t f
     const size_t slash = word.text.rfind('/');
     const std::string name = slash == std::string::npos ? word.text : word.text.substr(slash + 1);
     static const char* const kScripts[] = {"getovelkver.sh", "startnmon.sh", "startadvisor.sh", "findnmon.sh",
-                                           "findadvisor.sh", "getVfcList.sh", "buildcfgsummary.sh",
+                                           "findadvisor.sh", "findovelk.sh",  "getVfcList.sh", "buildcfgsummary.sh",
                                            "getnmonlist.sh",  "getovelklist.sh", "getadvisorlist.sh"};
     if (slash == std::string::npos || std::none_of(std::begin(kScripts), std::end(kScripts),
                                                    [&](const char* script) { return name == script; }))
@@ -1125,6 +1125,8 @@ int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t f
     if (name == "findnmon.sh" || name == "findadvisor.sh")
         return FindScript(args, first, name == "findnmon.sh" ? ".nmon" : ".xml", output,
                           word.text.substr(0, slash + 1) + "repository/" + (name == "findnmon.sh" ? "nmon" : "advisor"));
+    if (name == "findovelk.sh")
+        return FindScript(args, first, ".ovelk", output, word.text.substr(0, slash + 1) + "repository/ovelk", true);
     if (name == "getVfcList.sh")
         return m_system.type == "Pellor" ? VfcListScript(args, first, errors) : NotFound("ioscli", errors);
     if (name == "buildcfgsummary.sh")
@@ -1172,7 +1174,7 @@ int ShellInterpreter::StartScript(const std::vector<ShellWord>& args, size_t fir
 }
 
 int ShellInterpreter::FindScript(const std::vector<ShellWord>& args, size_t first, const std::string& ending,
-                                 std::string& output, const std::string& repository)
+                                 std::string& output, const std::string& repository, bool folders)
 {
     constexpr int kMaxDepth = 6;
     std::vector<std::string> found;
@@ -1195,10 +1197,16 @@ int ShellInterpreter::FindScript(const std::vector<ShellWord>& args, size_t firs
             if (entry.depth() >= kMaxDepth)
                 entry.disable_recursion_pending();
             const std::string name = entry->path().filename().string();
-            if (!entry->is_symlink() && entry->is_regular_file() && name.size() > ending.size() &&
+            const bool kind = !entry->is_symlink() && (folders ? entry->is_directory() : entry->is_regular_file());
+            if (kind && name.size() > ending.size() &&
                 name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
+            {
                 found.push_back((shown == "/" ? std::string() : shown) + "/" +
                                 fs::relative(entry->path(), real).string());
+                // A collection found is not searched further.
+                if (folders)
+                    entry.disable_recursion_pending();
+            }
         }
     }
     std::sort(found.begin(), found.end());

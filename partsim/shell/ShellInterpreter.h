@@ -83,10 +83,10 @@ private:
     // A start script's twin: its command run first, in a directory of its own, then the start.
     int StartScript(const std::vector<ShellWord>& args, size_t first, bool advisor, std::string& output,
                     std::string& errors);
-    // A find script's twin: the files of that ending below the listed directories, each
-    // linked into the repository directory.
+    // A find script's twin: the files (or directories, not searched further) of that ending
+    // below the listed directories, each linked into the repository directory.
     int FindScript(const std::vector<ShellWord>& args, size_t first, const std::string& ending, std::string& output,
-                   const std::string& repository);
+                   const std::string& repository, bool folders = false);
 
     // getVfcList.sh FILE: the Pellor's virtual fibre channels, one "physical virtual client
     // WWPN" line each, written into the file.

@@ -963,6 +963,36 @@ TEST_F(PscpPartitionTransfersTest, AWrongOrMissingHostKeyMovesNothing)
         << status.ToStdString();
     EXPECT_FALSE(s_peer->Exists("LP01", "/tmp/vantrel/data/g.txt"));
 }
+
+// The server scripts' install goes up with pscp through the queue as with FTP.
+TEST_F(PscpPartitionTransfersTest, TheServerScriptsInstallOverPscp)
+{
+    // The transfer check finds the connection's pscp working.
+    m_window->m_transferTest = [this](const CString& system) -> ConnectionInfoPtr
+    {
+        const ConnectionInfoPtr record = m_window->GetConnectionInfo(system);
+        if (!record->m_pTransferSession)
+            record->m_pTransferSession = std::make_unique<CFTPTransfer>(system, TRUE);
+        record->m_pTransferSession->SetConnected(TRUE, TRANSFER_SSH_PSCP);
+        return record;
+    };
+    MessageBarAnswers answers(m_window->GetMsgBar(), {{NotInstalledQuestion("LP01"), "Yes"}});
+    const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "LP01");
+    ASSERT_TRUE(helper->InstallServerScripts("LP01"));
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    const std::vector<CommandInfo> records = Queued();
+    ASSERT_FALSE(records.empty());
+    for (const CommandInfo& record : records)
+        EXPECT_TRUE(record.m_bSucceeded) << record.m_strCommand.ToStdString() << ": " << record.m_strStatus.ToStdString();
+    EXPECT_EQ(records.back().m_strStatus.Find("Install successful"), 0) << records.back().m_strStatus.ToStdString();
+    for (const char* script : {"/tmp/vantrel/qzkmvrm.txt", "/tmp/vantrel/getovelkver.sh", "/tmp/vantrel/findovelk.sh"})
+        EXPECT_TRUE(s_peer->Exists("LP01", script)) << script;
+    EXPECT_EQ(helper->CheckServerBuild(), "31");
+    // The package went up by the connection's pscp, its password hidden.
+    EXPECT_TRUE(Logged().contains("SSH (pscp) Transfer complete All files uploaded")) << Logged().toStdString();
+    EXPECT_TRUE(Logged().contains("-pwfile <password>"));
+    EXPECT_FALSE(Logged().contains(kPassword));
+}
 } // namespace
 
 namespace
@@ -1039,6 +1069,11 @@ TEST_F(OpenSshPartitionTransfersTest, TarPipesCopyWholeFoldersOrFileByFile)
     EXPECT_FALSE(s_peer->Exists("LP01", "/tmp/vantrel/data/late.txt"));
     // The converted key goes with the run.
     EXPECT_TRUE(QDir(GetTempDir().Q()).entryList({"VantrelSSH-*"}, QDir::Dirs).isEmpty());
+    // The connection's password shows nowhere.
+    QFile output(CVantrelPaths::JoinPath(GetTempDir(), "RunSCP.out").Q());
+    ASSERT_TRUE(output.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(output.readAll().contains(kPassword));
+    EXPECT_FALSE(Logged().contains(kPassword));
 }
 } // namespace
 

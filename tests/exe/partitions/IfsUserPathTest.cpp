@@ -8,6 +8,7 @@
 #include "CopyRenameIds.h"
 #include "PartitionDialogIds.h"
 #include "PartitionImportIds.h"
+#include "PartitionHelper.h"
 #include "PartitionMenuIds.h"
 #include "VantrelImportFrestelDataDlg.h"
 #include "RemoteCommand.h"
@@ -1133,4 +1134,32 @@ TEST_F(IfsUserPathTest, ADirectoryRowsFindRunsTheHostsFindScriptWithTheTypedDire
                                                                [&](CVantrelFindPellorDataDlg& dialog)
                                                                { ClickDialogControl(dialog, IDOK); }));
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({false}));
+}
+
+// No view offers the Ovelk search: the helper starts it as its callers do, with the saved
+// directories; the host's script links each collection directory, not what lies inside it.
+TEST_F(IfsUserPathTest, TheHostsOvelkFindLinksTheCollectionsBelowTheSavedDirectories)
+{
+    const CString key = CVantrelFindPellorDataDlg::PathKey(static_cast<int>(PartitionDialogIds::kFindOvelkKind), kSystem);
+    WriteIfsFile("/QKVD/ProdData/Vantrel/scripts/findovelk.sh", "#!/bin/sh\n");
+    WriteIfsFile("/perf/it's/lp02_270101_0000.ovelk/cpu.dat", "cpu\n");
+    WriteIfsFile("/perf/it's/lp02_270101_0000.ovelk/inner.ovelk/x.dat", "x\n");
+    WriteIfsFile("/perf/it's/notes.ovelk", "a file\n");
+    CVantrelPreferences::SetString(key, "/perf/it's /nowhere", TRUE);
+    CRemoteCommandQueue::Install().Clear();
+    CPartitionHelper helper(nullptr, kSystem, 3, FALSE);
+    ASSERT_TRUE(helper.FindData(static_cast<int>(PartitionDialogIds::kFindOvelkKind), true, false, nullptr));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
+              "QSH CMD('/QKVD/ProdData/Vantrel/scripts/findovelk.sh ''/perf/it''\\''''s /nowhere''')");
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strExpectedResult, "Find completed");
+    const QDir repository(s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/repository/ovelk");
+    EXPECT_EQ(repository.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"lp02_270101_0000.ovelk"});
+    const QFileInfo link(repository.filePath("lp02_270101_0000.ovelk"));
+    EXPECT_TRUE(link.isSymLink() && link.isDir());
+    EXPECT_EQ(link.canonicalFilePath(),
+              QFileInfo(s_host->IfsDirectory() + "/perf/it's/lp02_270101_0000.ovelk").canonicalFilePath());
+    CVantrelPreferences::SetString(key, CVantrelFindPellorDataDlg::kDefaultPath, TRUE);
 }

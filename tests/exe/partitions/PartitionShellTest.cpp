@@ -512,12 +512,14 @@ TEST_F(PartitionShellTest, TheScriptsThatOnlyReadAnswerAsTheirTwinsDo)
     const QDir scripts(QString::fromStdString(SourcePath("serverupdates/Zebrun")));
     for (const char* folder : {"/tmp/vantrel/repository/nmon", "/tmp/vantrel/repository/advisor",
                                "/tmp/vantrel/repository/ovelk/run1", "/tmp/vantrel/repository/ovelk/run2",
-                               "/tmp/data/a/b"})
+                               "/tmp/data/a/b", "/tmp/data/a/lp02_270101_0000.ovelk/inner.ovelk", "/tmp/data/c.ovelk",
+                               "/tmp/vantrel/repository/ovelk/run3.ovelk"})
         ASSERT_TRUE(QDir().mkpath(Local("LP01", folder)));
     for (const char* file : {"/tmp/vantrel/repository/nmon/lp01_270101_0000.nmon",
                              "/tmp/vantrel/repository/nmon/lp01_270102_0000.nmon", "/tmp/vantrel/repository/nmon/a.txt",
                              "/tmp/vantrel/repository/advisor/vios1_270101_0000.xml", "/tmp/data/a/x.nmon",
-                             "/tmp/data/a/b/y.nmon", "/tmp/data/a/b/r.xml"})
+                             "/tmp/data/a/b/y.nmon", "/tmp/data/a/b/r.xml", "/tmp/data/a/lp02_270101_0000.ovelk/cpu.dat",
+                             "/tmp/data/a/b/not.ovelk"})
     {
         QFile data(Local("LP01", file));
         ASSERT_TRUE(data.open(QIODevice::WriteOnly));
@@ -531,8 +533,9 @@ TEST_F(PartitionShellTest, TheScriptsThatOnlyReadAnswerAsTheirTwinsDo)
         const char* directories; // the find scripts' argument
     };
     for (const Case& c : {Case{"getnmonlist.sh", nullptr}, Case{"getadvisorlist.sh", nullptr},
-                          Case{"getovelklist.sh", nullptr}, Case{"findnmon.sh", "/tmp/data /tmp/vantrel/repository"},
-                          Case{"findadvisor.sh", "/tmp/data /nowhere"}})
+                          Case{"getovelklist.sh", nullptr}, Case{"getovelkver.sh", nullptr},
+                          Case{"findnmon.sh", "/tmp/data /tmp/vantrel/repository"},
+                          Case{"findadvisor.sh", "/tmp/data /nowhere"}, Case{"findovelk.sh", "/tmp/data /tmp/vantrel/repository"}})
     {
         SCOPED_TRACE(c.script);
         QString line = QString("/tmp/vantrel/") + c.script;
@@ -546,12 +549,13 @@ TEST_F(PartitionShellTest, TheScriptsThatOnlyReadAnswerAsTheirTwinsDo)
             arguments << local.join(' ');
         }
         // The links a find script leaves in its repository: name and the file it reaches.
-        const QString repository =
-            Local("LP01", QString("/tmp/vantrel/repository/") + (QString(c.script) == "findnmon.sh" ? "nmon" : "advisor"));
+        const QString key = QString(c.script).mid(4, QString(c.script).size() - 7);
+        const QString repository = Local("LP01", "/tmp/vantrel/repository/" + key);
         const auto takeLinks = [&]
         {
             QStringList links;
-            for (const QFileInfo& entry : QDir(repository).entryInfoList(QDir::Files | QDir::System))
+            for (const QFileInfo& entry :
+                 QDir(repository).entryInfoList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot))
                 if (entry.isSymLink())
                 {
                     links << entry.fileName() + " -> " + entry.canonicalFilePath();
@@ -581,6 +585,8 @@ TEST_F(PartitionShellTest, TheScriptsThatOnlyReadAnswerAsTheirTwinsDo)
             answered.sort();
         }
         EXPECT_EQ(answered, real);
-        EXPECT_TRUE(answered.join("\n").contains("/tmp/")) << "the generated folder lists something";
+        // LP01 has no Ovelk, nor has this machine at the script's places.
+        EXPECT_TRUE(answered.join("\n").contains(QString(c.script) == "getovelkver.sh" ? "Not installed" : "/tmp/"))
+            << "the generated folder lists something";
     }
 }
