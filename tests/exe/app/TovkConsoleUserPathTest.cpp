@@ -8,6 +8,7 @@
 #include "VantrelSQLChildWnd.h"
 
 #include "AppCommandIds.h"
+#include "DeleteObjectDlg.h"
 #include "DestroyChildFrames.h"
 #include "ExplorerViews.h"
 #include "Folder.h"
@@ -552,6 +553,49 @@ TEST_F(TovkConsoleDeleteTest, DeletesRemoveTheConfigurationAtOnceAndQueueTheColl
         EXPECT_EQ(info.m_strExpectedResult, "Table removed");
         EXPECT_TRUE(info.m_strCommand.Find("DROP TABLE TOVKDATA/TOVKUD") == 0) << info.m_strCommand.Q().toStdString();
     }
+}
+
+// The row's Delete key, with the first table the delete drops already gone: the other
+// eighteen and the catalogue row still go, and another configuration stays.
+TEST_F(TovkConsoleDeleteTest, TheDeleteKeyOnAConfigurationDropsWhatIsLeftWhenATableIsAlreadyGone)
+{
+    auto run = [](const CString& sql)
+    {
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, nullptr, TRUE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        return manager.ExecuteSQLStatement(sql, TRUE) == TRUE;
+    };
+    QString text = QString("TOVK1").leftJustified(65, ' ') + "SYS1";
+    text = text.leftJustified(265, ' ');
+    for (const char* collection : {"DEL1", "KEEP1"})
+    {
+        ASSERT_TRUE(run(CString("CALL QZKMHWCRTC ('TOVKDATA', '") + collection + "', '" + CString(text) + "')"));
+        ASSERT_EQ(TablesOf((std::string("TOVKCFG%") + collection).c_str()), 19) << collection;
+    }
+    ASSERT_TRUE(run("DROP TABLE TOVKDATA/TOVKCFGETH_DEL1"));
+    ASSERT_EQ(TablesOf("TOVKCFG%DEL1"), 18);
+    ASSERT_EQ(HostCount("select COUNT(*) AS N from QUSRSYS/TOVK_COLS WHERE COLNAME = 'DEL1'"), 1);
+
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1"});
+    Open({"Tovk1", kConsoleConfigurations});
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA"});
+    ASSERT_FALSE(HasFatalFailure());
+    const auto& shown = m_list->GetFolderArray();
+    const int row = static_cast<int>(std::find(shown.begin(), shown.end(), Row("DEL1")) - shown.begin());
+    ASSERT_LT(row, static_cast<int>(shown.size()));
+    CListCtrl& rows = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(rows, row);
+    QWidget* table = ListRowMouse::Table(rows);
+    table->setFocus();
+    EXPECT_TRUE(AnswerModalDuring<CDeleteObjectDlg>([](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); },
+                                                    [&] { QTest::keyClick(table, Qt::Key_Delete); }));
+    EXPECT_TRUE(PumpUntil([] { return TablesOf("TOVKCFG%DEL1") == 0; }, 30000)) << TablesOf("TOVKCFG%DEL1");
+    EXPECT_EQ(HostCount("select COUNT(*) AS N from QUSRSYS/TOVK_COLS WHERE COLNAME = 'DEL1'"), 0);
+    EXPECT_EQ(TablesOf("TOVKCFG%KEEP1"), 19);
+    EXPECT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row("DEL1") == nullptr && Row("KEEP1") != nullptr; }))
+        << "the list is shown again without the deleted row";
 }
 
 // Analysis kind 1: a local SQLite data source of the user's, its tables named without a
