@@ -1255,6 +1255,34 @@ TEST_F(TovkConsolePeerTest, AnLPARsMenuDisallowsAndAllowsItsCollectionOnTheConso
     }
 }
 
+// An LPAR row's "Open connection": a Pellor LPAR's partition window opens.
+TEST_F(TovkConsolePeerTest, APellorLPARsOpenConnectionOpensItsPartitionWindow)
+{
+    s_peer->WriteConnectionKeys("VIOS1");
+    m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
+    OpenWindowOn({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary", "All LPARs"});
+    ASSERT_FALSE(HasFatalFailure());
+    // A refresh that rebuilds the list between the clicks drops the row's selection; a user
+    // then chooses again.
+    bool opened = false;
+    for (int attempt = 0; attempt < 3 && !opened; ++attempt)
+    {
+        ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row("VIOS1"); }));
+        const auto& folders = m_list->GetFolderArray();
+        const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row("VIOS1")) - folders.begin());
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_OPEN_PARTITION, &states);
+        ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+        opened = PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) != nullptr; }, 15000);
+    }
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(m_window->FindComponentView("VIOS1", 3), nullptr) << "not the console's window";
+    CMDIChildWnd* frame = m_window->FindComponentView("VIOS1", 10);
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
+}
+
 TEST_F(TovkConsolePeerTest, TheTreesConsoleFoldersTakeTheirMenusRateAndCollectionCommands)
 {
     const QString rates = "lslparutil -r config -F name,sample_rate";
