@@ -420,6 +420,14 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
     EXPECT_EQ(Rows(4), (QList<QStringList>{{"Ethernet", "2", "", ""},
                                            {"Client SCSI", "3", "", ""},
                                            {"Client fiber channel", "5", "", "VIOS1"}}));
+    // A Pellor server's adapters are the server sides.
+    Open(summary + QStringList{"SYS1", "VIOS1"});
+    ASSERT_FALSE(HasFatalFailure());
+    Open(summary + QStringList{"SYS1", "VIOS1", "Virtual adapters"});
+    ASSERT_FALSE(HasFatalFailure());
+    const QList<QStringList> server = Rows(4);
+    EXPECT_TRUE(server.contains(QStringList{"Server SCSI", "3", "", ""}));
+    EXPECT_TRUE(server.contains(QStringList{"Server fiber channel", "5", "", "HALV1"}));
     Open(lpar + QStringList{"Slots"});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Rows(2), (QList<QStringList>{{"U78D3.001.C1-P1-C2", "PCIe3 4-port 1GbE Adapter"}}));
@@ -1050,7 +1058,7 @@ TEST_F(TovkConsolePeerTest, ACaptureTypedIntoTheSettingsDialogRunsOnTheConsoleAn
     { return HostCount(CString("select COUNT(*) AS N from TOVKDATA/") + table + "_CAP1 WHERE " + where); };
     const std::pair<const char*, int> counts[] = {
         {"TOVKCFGMSYS", 2}, {"TOVKCFGLPARS", 4}, {"TOVKCFGPPOOLS", 3}, {"TOVKCFGSLOTS", 3}, {"TOVKCFGVSWITCH", 2},
-        {"TOVKCFGVSCSI", 2}, {"TOVKCFGVFC", 1},  {"TOVKCFGETH", 3},   {"TOVKCFGINFO", 1},  {"TOVKCFGNET", 1},
+        {"TOVKCFGVSCSI", 2}, {"TOVKCFGVFC", 2},  {"TOVKCFGETH", 3},   {"TOVKCFGINFO", 1},  {"TOVKCFGNET", 1},
         {"TOVKCFGREMOTE", 1}};
     for (const auto& [table, rows] : counts)
         EXPECT_EQ(count(table, "1 = 1"), rows) << table;
