@@ -981,6 +981,24 @@ protected:
         return text;
     }
     // The window opened, then each item of the path from the first.
+    // The row's menu command, chosen until its window shows: a refresh that rebuilds the list
+    // between the clicks drops the row's selection, and a user then chooses again.
+    void ChooseUntilWindowShows(const QString& name, UINT command, const char* system, int type)
+    {
+        bool opened = false;
+        for (int attempt = 0; attempt < 3 && !opened; ++attempt)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row(name); })) << name.toStdString();
+            const auto& folders = m_list->GetFolderArray();
+            const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row(name)) - folders.begin());
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+            PopupItemStates states;
+            ChooseFromPopupWhenShown(command, &states);
+            ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+            opened = PumpUntil([&] { return m_window->FindComponentView(system, type) != nullptr; }, 15000);
+        }
+        ASSERT_TRUE(opened) << name.toStdString();
+    }
     void OpenWindowOn(const QStringList& path)
     {
         OpenWindow();
@@ -1270,21 +1288,8 @@ TEST_F(TovkConsolePeerTest, APellorLPARsOpenConnectionOpensItsPartitionWindow)
     m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
     OpenWindowOn({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary", "All LPARs"});
     ASSERT_FALSE(HasFatalFailure());
-    // A refresh that rebuilds the list between the clicks drops the row's selection; a user
-    // then chooses again.
-    bool opened = false;
-    for (int attempt = 0; attempt < 3 && !opened; ++attempt)
-    {
-        ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row("VIOS1"); }));
-        const auto& folders = m_list->GetFolderArray();
-        const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row("VIOS1")) - folders.begin());
-        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-        PopupItemStates states;
-        ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_OPEN_PARTITION, &states);
-        ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
-        opened = PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) != nullptr; }, 15000);
-    }
-    ASSERT_TRUE(opened);
+    ChooseUntilWindowShows("VIOS1", FrestelIds::ID_FRESTEL_OPEN_PARTITION, "VIOS1", 10);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(m_window->FindComponentView("VIOS1", 3), nullptr) << "not the console's window";
     CMDIChildWnd* frame = m_window->FindComponentView("VIOS1", 10);
     frame->GetWidget()->close();
@@ -1658,24 +1663,6 @@ TEST_F(TovkConsolePeerTest, APartitionsWindowOpensFromItsServersRowAndTreeItem)
         m_window->StoreSignon(system, CString(SshServerFixture::User()), "unused");
     OpenWindow();
     ASSERT_FALSE(HasFatalFailure());
-    // The row's menu command, chosen until its window shows: a refresh that rebuilds the list
-    // between the clicks drops the row's selection, and a user then chooses again.
-    const auto openBy = [&](const QString& name, UINT command, const char* system, int type)
-    {
-        bool opened = false;
-        for (int attempt = 0; attempt < 3 && !opened; ++attempt)
-        {
-            ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row(name); })) << name.toStdString();
-            const auto& folders = m_list->GetFolderArray();
-            const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row(name)) - folders.begin());
-            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-            PopupItemStates states;
-            ChooseFromPopupWhenShown(command, &states);
-            ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
-            opened = PumpUntil([&] { return m_window->FindComponentView(system, type) != nullptr; }, 15000);
-        }
-        ASSERT_TRUE(opened) << name.toStdString();
-    };
     const auto closeWindow = [&](const char* system, int type)
     {
         CMDIChildWnd* frame = m_window->FindComponentView(system, type);
@@ -1704,12 +1691,12 @@ TEST_F(TovkConsolePeerTest, APartitionsWindowOpensFromItsServersRowAndTreeItem)
     EXPECT_TRUE(refused());
     EXPECT_EQ(m_window->FindComponentView("TOVK1", 3), nullptr);
     // The server's row opens its window.
-    openBy("Vios1", FrestelIds::ID_FRESTEL_OPEN_PARTITION_VIEW, "VIOS1", 10);
+    ChooseUntilWindowShows("Vios1", FrestelIds::ID_FRESTEL_OPEN_PARTITION_VIEW, "VIOS1", 10);
     ASSERT_FALSE(HasFatalFailure());
     closeWindow("VIOS1", 10);
     ASSERT_FALSE(HasFatalFailure());
     // Explore on a server that no console lists as its partition: the same window.
-    openBy("Vios1", FrestelIds::ID_FRESTEL_EXPLORE, "VIOS1", 10);
+    ChooseUntilWindowShows("Vios1", FrestelIds::ID_FRESTEL_EXPLORE, "VIOS1", 10);
     ASSERT_FALSE(HasFatalFailure());
     closeWindow("VIOS1", 10);
     ASSERT_FALSE(HasFatalFailure());
