@@ -83,6 +83,9 @@ namespace
 constexpr const char* kConsoleConnections =
     "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\DataViewer\\Connections\\";
 
+const QString kConsoleConfigurations = QStringLiteral("Tovk Configurations (simhost)");
+const QString kConsoleUtilisation = QStringLiteral("Tovk lslparutil statistics (simhost)");
+
 class TovkConsoleUserPathTest : public ReportWindowHostSuite
 {
 protected:
@@ -134,6 +137,15 @@ protected:
         m_driver.Open(*m_window, 500);
         m_tree = m_driver.tree;
         m_list = m_driver.list;
+    }
+    // The window, then the demo library of the console's configurations, by clicks.
+    void OpenDemoLibrary()
+    {
+        OpenWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        Open({"Tovk1"});
+        Open({"Tovk1", kConsoleConfigurations});
+        Open({"Tovk1", kConsoleConfigurations, "TOVKDATA"});
     }
     // The item clicked and opened with Return; done once the list shows its rows.
     void Open(const QStringList& path)
@@ -311,8 +323,6 @@ protected:
     int m_queued = 0;
 };
 
-const QString kConsoleConfigurations = QStringLiteral("Tovk Configurations (simhost)");
-const QString kConsoleUtilisation = QStringLiteral("Tovk lslparutil statistics (simhost)");
 } // namespace
 
 TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsFromTheAnalysisDatabase)
@@ -584,11 +594,7 @@ TEST_F(TovkConsoleDeleteTest, TheDeleteKeyOnAConfigurationDropsWhatIsLeftWhenATa
     ASSERT_EQ(TablesOf("TOVKCFG%DEL1"), 18);
     ASSERT_EQ(HostCount("select COUNT(*) AS N from QUSRSYS/TOVK_COLS WHERE COLNAME = 'DEL1'"), 1);
 
-    OpenWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Tovk1"});
-    Open({"Tovk1", kConsoleConfigurations});
-    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA"});
+    OpenDemoLibrary();
     ASSERT_FALSE(HasFatalFailure());
     const auto& shown = m_list->GetFolderArray();
     const int row = static_cast<int>(std::find(shown.begin(), shown.end(), Row("DEL1")) - shown.begin());
@@ -667,11 +673,7 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationInALocalSQLiteSourceListsItsManage
 
 TEST_F(TovkConsoleUserPathTest, AConfigurationsPropertiesShowItsGeneralNetworkAndRemotePages)
 {
-    OpenWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Tovk1"});
-    Open({"Tovk1", kConsoleConfigurations});
-    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA"});
+    OpenDemoLibrary();
     ASSERT_FALSE(HasFatalFailure());
     auto* configuration = dynamic_cast<CFolderTovkConfig*>(Row("CFG1"));
     ASSERT_NE(configuration, nullptr);
