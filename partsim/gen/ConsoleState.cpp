@@ -122,6 +122,9 @@ std::vector<ConsoleRecord> ConsoleOfSeed(int seed)
         {"vfc", "SYS1",
          "lpar_name=HALV1,lpar_id=1,slot_num=5,adapter_type=client,state=1,is_required=0,remote_lpar_id=3,"
          "remote_lpar_name=VIOS1,remote_slot_num=5,\"wwpns=c0507609a1b20000,c0507609a1b20001\""},
+        {"vfc", "SYS1",
+         "lpar_name=VIOS1,lpar_id=3,slot_num=5,adapter_type=server,state=1,is_required=0,remote_lpar_id=1,"
+         "remote_lpar_name=HALV1,remote_slot_num=5"},
         {"veth", "SYS1",
          "lpar_name=HALV1,lpar_id=1,slot_num=2,state=1,is_required=0,is_trunk=0,ieee_virtual_eth=0,port_vlan_id=1,"
          "addl_vlan_ids=,mac_addr=3A1B2C000102"},

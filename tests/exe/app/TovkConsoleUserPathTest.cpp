@@ -8,6 +8,7 @@
 #include "VantrelSQLChildWnd.h"
 
 #include "AppCommandIds.h"
+#include "DeleteObjectDlg.h"
 #include "DestroyChildFrames.h"
 #include "ExplorerViews.h"
 #include "Folder.h"
@@ -82,6 +83,9 @@ namespace
 constexpr const char* kConsoleConnections =
     "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\DataViewer\\Connections\\";
 
+const QString kConsoleConfigurations = QStringLiteral("Tovk Configurations (simhost)");
+const QString kConsoleUtilisation = QStringLiteral("Tovk lslparutil statistics (simhost)");
+
 class TovkConsoleUserPathTest : public ReportWindowHostSuite
 {
 protected:
@@ -133,6 +137,15 @@ protected:
         m_driver.Open(*m_window, 500);
         m_tree = m_driver.tree;
         m_list = m_driver.list;
+    }
+    // The window, then the demo library of the console's configurations, by clicks.
+    void OpenDemoLibrary()
+    {
+        OpenWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        Open({"Tovk1"});
+        Open({"Tovk1", kConsoleConfigurations});
+        Open({"Tovk1", kConsoleConfigurations, "TOVKDATA"});
     }
     // The item clicked and opened with Return; done once the list shows its rows.
     void Open(const QStringList& path)
@@ -310,8 +323,6 @@ protected:
     int m_queued = 0;
 };
 
-const QString kConsoleConfigurations = QStringLiteral("Tovk Configurations (simhost)");
-const QString kConsoleUtilisation = QStringLiteral("Tovk lslparutil statistics (simhost)");
 } // namespace
 
 TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsFromTheAnalysisDatabase)
@@ -419,6 +430,14 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
     EXPECT_EQ(Rows(4), (QList<QStringList>{{"Ethernet", "2", "", ""},
                                            {"Client SCSI", "3", "", ""},
                                            {"Client fiber channel", "5", "", "VIOS1"}}));
+    // A Pellor server's adapters are the server sides.
+    Open(summary + QStringList{"SYS1", "VIOS1"});
+    ASSERT_FALSE(HasFatalFailure());
+    Open(summary + QStringList{"SYS1", "VIOS1", "Virtual adapters"});
+    ASSERT_FALSE(HasFatalFailure());
+    const QList<QStringList> server = Rows(4);
+    EXPECT_TRUE(server.contains(QStringList{"Server SCSI", "3", "", ""}));
+    EXPECT_TRUE(server.contains(QStringList{"Server fiber channel", "5", "", "HALV1"}));
     Open(lpar + QStringList{"Slots"});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Rows(2), (QList<QStringList>{{"U78D3.001.C1-P1-C2", "PCIe3 4-port 1GbE Adapter"}}));
@@ -554,6 +573,45 @@ TEST_F(TovkConsoleDeleteTest, DeletesRemoveTheConfigurationAtOnceAndQueueTheColl
     }
 }
 
+// The row's Delete key, with the first table the delete drops already gone: the other
+// eighteen and the catalogue row still go, and another configuration stays.
+TEST_F(TovkConsoleDeleteTest, TheDeleteKeyOnAConfigurationDropsWhatIsLeftWhenATableIsAlreadyGone)
+{
+    auto run = [](const CString& sql)
+    {
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, nullptr, TRUE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        return manager.ExecuteSQLStatement(sql, TRUE) == TRUE;
+    };
+    QString text = QString("TOVK1").leftJustified(65, ' ') + "SYS1";
+    text = text.leftJustified(265, ' ');
+    for (const char* collection : {"DEL1", "KEEP1"})
+    {
+        ASSERT_TRUE(run(CString("CALL QZKMHWCRTC ('TOVKDATA', '") + collection + "', '" + CString(text) + "')"));
+        ASSERT_EQ(TablesOf((std::string("TOVKCFG%") + collection).c_str()), 19) << collection;
+    }
+    ASSERT_TRUE(run("DROP TABLE TOVKDATA/TOVKCFGETH_DEL1"));
+    ASSERT_EQ(TablesOf("TOVKCFG%DEL1"), 18);
+    ASSERT_EQ(HostCount("select COUNT(*) AS N from QUSRSYS/TOVK_COLS WHERE COLNAME = 'DEL1'"), 1);
+
+    OpenDemoLibrary();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto& shown = m_list->GetFolderArray();
+    const int row = static_cast<int>(std::find(shown.begin(), shown.end(), Row("DEL1")) - shown.begin());
+    ASSERT_LT(row, static_cast<int>(shown.size()));
+    CListCtrl& rows = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(rows, row);
+    QWidget* table = ListRowMouse::Table(rows);
+    table->setFocus();
+    EXPECT_TRUE(AnswerModalDuring<CDeleteObjectDlg>([](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); },
+                                                    [&] { QTest::keyClick(table, Qt::Key_Delete); }));
+    EXPECT_TRUE(PumpUntil([] { return TablesOf("TOVKCFG%DEL1") == 0; }, 30000)) << TablesOf("TOVKCFG%DEL1");
+    EXPECT_EQ(HostCount("select COUNT(*) AS N from QUSRSYS/TOVK_COLS WHERE COLNAME = 'DEL1'"), 0);
+    EXPECT_EQ(TablesOf("TOVKCFG%KEEP1"), 19);
+    EXPECT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row("DEL1") == nullptr && Row("KEEP1") != nullptr; }))
+        << "the list is shown again without the deleted row";
+}
+
 // Analysis kind 1: a local SQLite data source of the user's, its tables named without a
 // library.
 TEST_F(TovkConsoleUserPathTest, AConfigurationInALocalSQLiteSourceListsItsManagedSystemsAndLPARs)
@@ -615,11 +673,7 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationInALocalSQLiteSourceListsItsManage
 
 TEST_F(TovkConsoleUserPathTest, AConfigurationsPropertiesShowItsGeneralNetworkAndRemotePages)
 {
-    OpenWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Tovk1"});
-    Open({"Tovk1", kConsoleConfigurations});
-    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA"});
+    OpenDemoLibrary();
     ASSERT_FALSE(HasFatalFailure());
     auto* configuration = dynamic_cast<CFolderTovkConfig*>(Row("CFG1"));
     ASSERT_NE(configuration, nullptr);
@@ -929,6 +983,24 @@ protected:
         return text;
     }
     // The window opened, then each item of the path from the first.
+    // The row's menu command, chosen until its window shows: a refresh that rebuilds the list
+    // between the clicks drops the row's selection, and a user then chooses again.
+    void ChooseUntilWindowShows(const QString& name, UINT command, const char* system, int type)
+    {
+        bool opened = false;
+        for (int attempt = 0; attempt < 3 && !opened; ++attempt)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row(name); })) << name.toStdString();
+            const auto& folders = m_list->GetFolderArray();
+            const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row(name)) - folders.begin());
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+            PopupItemStates states;
+            ChooseFromPopupWhenShown(command, &states);
+            ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+            opened = PumpUntil([&] { return m_window->FindComponentView(system, type) != nullptr; }, 15000);
+        }
+        ASSERT_TRUE(opened) << name.toStdString();
+    }
     void OpenWindowOn(const QStringList& path)
     {
         OpenWindow();
@@ -1006,7 +1078,7 @@ TEST_F(TovkConsolePeerTest, ACaptureTypedIntoTheSettingsDialogRunsOnTheConsoleAn
     { return HostCount(CString("select COUNT(*) AS N from TOVKDATA/") + table + "_CAP1 WHERE " + where); };
     const std::pair<const char*, int> counts[] = {
         {"TOVKCFGMSYS", 2}, {"TOVKCFGLPARS", 4}, {"TOVKCFGPPOOLS", 3}, {"TOVKCFGSLOTS", 3}, {"TOVKCFGVSWITCH", 2},
-        {"TOVKCFGVSCSI", 2}, {"TOVKCFGVFC", 1},  {"TOVKCFGETH", 3},   {"TOVKCFGINFO", 1},  {"TOVKCFGNET", 1},
+        {"TOVKCFGVSCSI", 2}, {"TOVKCFGVFC", 2},  {"TOVKCFGETH", 3},   {"TOVKCFGINFO", 1},  {"TOVKCFGNET", 1},
         {"TOVKCFGREMOTE", 1}};
     for (const auto& [table, rows] : counts)
         EXPECT_EQ(count(table, "1 = 1"), rows) << table;
@@ -1209,6 +1281,21 @@ TEST_F(TovkConsolePeerTest, AnLPARsMenuDisallowsAndAllowsItsCollectionOnTheConso
         EXPECT_TRUE(PumpUntil([&] { return Console(allowed).startsWith(QStringLiteral("HALV1,") + value); }, 30000))
             << Console(allowed).toStdString();
     }
+}
+
+// An LPAR row's "Open connection": a Pellor LPAR's partition window opens.
+TEST_F(TovkConsolePeerTest, APellorLPARsOpenConnectionOpensItsPartitionWindow)
+{
+    s_peer->WriteConnectionKeys("VIOS1");
+    m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
+    OpenWindowOn({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary", "All LPARs"});
+    ASSERT_FALSE(HasFatalFailure());
+    ChooseUntilWindowShows("VIOS1", FrestelIds::ID_FRESTEL_OPEN_PARTITION, "VIOS1", 10);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(m_window->FindComponentView("VIOS1", 3), nullptr) << "not the console's window";
+    CMDIChildWnd* frame = m_window->FindComponentView("VIOS1", 10);
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
 }
 
 TEST_F(TovkConsolePeerTest, TheTreesConsoleFoldersTakeTheirMenusRateAndCollectionCommands)
@@ -1583,24 +1670,6 @@ TEST_F(TovkConsolePeerTest, APartitionsWindowOpensFromItsServersRowAndTreeItem)
         m_window->StoreSignon(system, CString(SshServerFixture::User()), "unused");
     OpenWindow();
     ASSERT_FALSE(HasFatalFailure());
-    // The row's menu command, chosen until its window shows: a refresh that rebuilds the list
-    // between the clicks drops the row's selection, and a user then chooses again.
-    const auto openBy = [&](const QString& name, UINT command, const char* system, int type)
-    {
-        bool opened = false;
-        for (int attempt = 0; attempt < 3 && !opened; ++attempt)
-        {
-            ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row(name); })) << name.toStdString();
-            const auto& folders = m_list->GetFolderArray();
-            const int row = static_cast<int>(std::find(folders.begin(), folders.end(), Row(name)) - folders.begin());
-            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-            PopupItemStates states;
-            ChooseFromPopupWhenShown(command, &states);
-            ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
-            opened = PumpUntil([&] { return m_window->FindComponentView(system, type) != nullptr; }, 15000);
-        }
-        ASSERT_TRUE(opened) << name.toStdString();
-    };
     const auto closeWindow = [&](const char* system, int type)
     {
         CMDIChildWnd* frame = m_window->FindComponentView(system, type);
@@ -1629,12 +1698,12 @@ TEST_F(TovkConsolePeerTest, APartitionsWindowOpensFromItsServersRowAndTreeItem)
     EXPECT_TRUE(refused());
     EXPECT_EQ(m_window->FindComponentView("TOVK1", 3), nullptr);
     // The server's row opens its window.
-    openBy("Vios1", FrestelIds::ID_FRESTEL_OPEN_PARTITION_VIEW, "VIOS1", 10);
+    ChooseUntilWindowShows("Vios1", FrestelIds::ID_FRESTEL_OPEN_PARTITION_VIEW, "VIOS1", 10);
     ASSERT_FALSE(HasFatalFailure());
     closeWindow("VIOS1", 10);
     ASSERT_FALSE(HasFatalFailure());
     // Explore on a server that no console lists as its partition: the same window.
-    openBy("Vios1", FrestelIds::ID_FRESTEL_EXPLORE, "VIOS1", 10);
+    ChooseUntilWindowShows("Vios1", FrestelIds::ID_FRESTEL_EXPLORE, "VIOS1", 10);
     ASSERT_FALSE(HasFatalFailure());
     closeWindow("VIOS1", 10);
     ASSERT_FALSE(HasFatalFailure());

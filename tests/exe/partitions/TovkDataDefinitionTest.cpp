@@ -2,6 +2,7 @@
 // parameterised SQL stays and copies keep the class.
 #include "TovkDataDefinition.h"
 
+#include "CMenu.h"
 #include "Partitions.h"
 #include "ReportDefinitionServices.h"
 #include "ReportWindowClasses.h"
@@ -9,6 +10,31 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace
+{
+// The catalogue's report entries stand in for the report services' own.
+template <class Definition> class WithCatalogueEntries : public Definition
+{
+public:
+    void BuildReportMenu(HMENU menu, CVirtualDataManager*, int& position) override
+    {
+        for (int i = 0; i < 2; ++i)
+            CMenu::FromHandle(menu)->InsertMenu(static_cast<UINT>(position++), MF_BYPOSITION | MF_STRING,
+                                                static_cast<UINT_PTR>(56900 + i), "Report");
+    }
+};
+
+int ItemsAfterComponentMenus(CVantrelQueryDefinition& definition)
+{
+    CMenu menu;
+    if (!menu.CreatePopupMenu())
+        return -1;
+    menu.AppendMenu(MF_STRING, 100, "Copy");
+    definition.AddComponentMenus(menu.GetSafeHmenu(), nullptr);
+    return menu.GetMenuItemCount();
+}
+} // namespace
 
 class TovkDataDefinitionTest : public ::testing::Test
 {
@@ -52,4 +78,14 @@ TEST_F(TovkDataDefinitionTest, CopiesStayConsoleDefinitions)
     // A report window's copy keeps the class, and with it the refill of the SQL text.
     std::unique_ptr<CVantrelQueryDefinition> copied(CopyReportDefinition(&definition));
     EXPECT_NE(dynamic_cast<CTovkDataDefinition*>(copied.get()), nullptr);
+}
+
+// A graph's or list's context menu gets the catalogue's entries from a plain definition,
+// none from a console one.
+TEST_F(TovkDataDefinitionTest, ItsContextMenusGetNoReportCatalogueEntries)
+{
+    WithCatalogueEntries<CVantrelQueryDefinition> plain;
+    EXPECT_EQ(ItemsAfterComponentMenus(plain), 3);
+    WithCatalogueEntries<CTovkDataDefinition> console;
+    EXPECT_EQ(ItemsAfterComponentMenus(console), 1);
 }
