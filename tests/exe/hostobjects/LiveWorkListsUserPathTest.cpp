@@ -104,13 +104,16 @@ TEST_F(LiveWorkListsUserPathTest, TheListsStatementsForTheirFiltersEdgeCasesRetu
     const QStringList queues =
         HostRows("SELECT OUTPUT_QUEUE_NAME, OUTPUT_QUEUE_LIBRARY_NAME FROM QSYS2/OUTPUT_QUEUE_INFO", queueColumns);
     ASSERT_GE(queues.size(), 3);
-    const struct
+    // A name with its library (queues) or its condition (profiles), what the host's rows keep,
+    // and whether the demo holds any.
+    struct NamedCase
     {
         const char* name;
-        const char* library;
+        const char* second;
         Pick keep;
         bool some;
-    } queueCases[] = {
+    };
+    const NamedCase queueCases[] = {
         {"", "", [](const QStringList&) { return true; }, true},
         {"*ALL", "", [](const QStringList&) { return true; }, true},
         {"PRT*", "", [](const QStringList& r) { return r[0].startsWith("PRT"); }, true},
@@ -122,7 +125,7 @@ TEST_F(LiveWorkListsUserPathTest, TheListsStatementsForTheirFiltersEdgeCasesRetu
         SCOPED_TRACE(c.name);
         const QStringList expected = kept(queues, c.keep);
         EXPECT_EQ(!expected.isEmpty(), c.some) << "the demo host holds such queues";
-        EXPECT_EQ(HostRows(CFolderWRKOUTQ::Statement({c.name, c.library}, "NUMBER_OF_FILES DESC"), queueColumns),
+        EXPECT_EQ(HostRows(CFolderWRKOUTQ::Statement({c.name, c.second}, "NUMBER_OF_FILES DESC"), queueColumns),
                   expected);
     }
     // The list's order: most files first.
@@ -174,13 +177,7 @@ TEST_F(LiveWorkListsUserPathTest, TheListsStatementsForTheirFiltersEdgeCasesRetu
     const std::vector<CString> userColumns = {"AUTHORIZATION_NAME", "STATUS"};
     const QStringList users = HostRows("SELECT AUTHORIZATION_NAME, STATUS FROM QSYS2/USER_INFO", userColumns);
     ASSERT_GE(users.size(), 2);
-    const struct
-    {
-        const char* name;
-        const char* condition;
-        Pick keep;
-        bool some;
-    } userCases[] = {
+    const NamedCase userCases[] = {
         {"", "", [](const QStringList&) { return true; }, true},
         {"TEST*", "", [](const QStringList& r) { return r[0].startsWith("TEST"); }, true},
         {"*", "", [](const QStringList&) { return false; }, false},
@@ -189,10 +186,10 @@ TEST_F(LiveWorkListsUserPathTest, TheListsStatementsForTheirFiltersEdgeCasesRetu
     };
     for (const auto& c : userCases)
     {
-        SCOPED_TRACE(std::string(c.name) + " " + c.condition);
+        SCOPED_TRACE(std::string(c.name) + " " + c.second);
         const QStringList expected = kept(users, c.keep);
         EXPECT_EQ(!expected.isEmpty(), c.some);
-        EXPECT_EQ(HostRows(CFolderWRKUSRPRF::Statement({c.name, c.condition}, "AUTHORIZATION_NAME "), userColumns),
+        EXPECT_EQ(HostRows(CFolderWRKUSRPRF::Statement({c.name, c.second}, "AUTHORIZATION_NAME "), userColumns),
                   expected);
     }
 }
