@@ -16,6 +16,7 @@
 #include "MainFrameLink.h"
 #include "PaneRowWrap.h"
 #include "ResourceLibrary.h"
+#include "Screen.h"
 #include "ScreenCapture.h"
 #include "SheetIds.h"
 #include "TemplateControls.h"
@@ -43,6 +44,7 @@
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <climits>
 #include <string_view>
 
 IMPLEMENT_DYNCREATE(CVantrelPane, CDockablePane)
@@ -89,6 +91,10 @@ constexpr DWORD kTabbedPaneStyle = 0x46;
 constexpr DWORD kTabbedPaneStyleFloat = 0x47;
 constexpr DWORD kTabbedWindowStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | 0x0010;
 constexpr DWORD kFloatMulti = 0x0080;
+// The second extended style a pane's window takes besides WS_EX_COMPOSITED.
+constexpr DWORD kPaneExtraExStyle = 0x04000000;
+// The message line's row, in pixels at 96 dots per inch.
+constexpr int kMessageBarHeight = 23;
 } // namespace
 
 namespace
@@ -142,6 +148,47 @@ CVantrelPane::CVantrelPane() : CVantrelResizer(this, 0)
 bool CVantrelPane::ReadiesAfterInitPane() const
 {
     return std::string_view(GetRuntimeClass()->m_lpszClassName) == "CVantrelWRKACTJOBPane";
+}
+
+bool CVantrelPane::KeepsMessageRow() const
+{
+    const std::string_view name = GetRuntimeClass()->m_lpszClassName;
+    return name == "CVantrelALTVIEWPane" || name == "CVantrelDATAPane";
+}
+
+void CVantrelPane::HideMessageRow()
+{
+    if (CVantrelPreferences::GetInt("PaneMsgBar", 0) != 0 || KeepsMessageRow())
+        return;
+    // The message line itself stays where the template puts it.
+    CWnd* line = GetDlgItem(ID_MESSAGE_BAR);
+    CRect lineRect;
+    if (line)
+    {
+        line->GetWindowRect(&lineRect);
+        ScreenToClient(&lineRect);
+    }
+    // The caption is part of this window here, so the controls rise no higher than below it.
+    int highest = INT_MAX;
+    for (CWnd* child : GetChildren())
+    {
+        const int id = child->GetDlgCtrlID();
+        if (id <= 0 || id == ID_CAPTION_BAR || id == ID_MESSAGE_BAR)
+            continue;
+        CRect rect;
+        child->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        highest = std::min<int>(highest, rect.top);
+    }
+    if (highest == INT_MAX)
+        return;
+    const int rise = std::min(MulDiv(kMessageBarHeight, platform::Screen().LogicalDpiY(), 96),
+                              std::max(0, highest - GetCaptionHeight()));
+    if (rise > 0)
+        MoveControls(-rise);
+    if (line)
+        line->SetWindowPos(nullptr, lineRect.left, lineRect.top, lineRect.Width(), lineRect.Height(),
+                           SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CVantrelPane::MarkReady()
@@ -321,7 +368,9 @@ BOOL CVantrelPane::CreateFromTemplate(UINT templateId, const CString& title, CWn
     // The frame keeps only the pane's handle: the object goes with its window.
     SetDeleteWithWindow(true);
     InitResizer();
+    ModifyStyleEx(0, WS_EX_COMPOSITED | kPaneExtraExStyle);
     MarkReady();
+    HideMessageRow();
     ApplyMouseTransparency();
     PostMessage(WM_VANTREL_PANE_INIT, 0, 0);
     return TRUE;

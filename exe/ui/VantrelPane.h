@@ -164,6 +164,10 @@ protected:
     virtual CString BookmarkLinkToOpen(const CString& link) const { return link; }
     // The panes that set their ready flag only after their own InitPane (the active-jobs pane).
     virtual bool ReadiesAfterInitPane() const;
+    // The data and alternate-views panes keep the message line's row when message bars are off.
+    virtual bool KeepsMessageRow() const;
+    // Without message bars the controls move up over the message line's row, at start.
+    void HideMessageRow();
     void OnContextMenu(CWnd* window, CPoint point);
     void OnLButtonDown(UINT flags, CPoint point);
     void OnRButtonDown(UINT flags, CPoint point);

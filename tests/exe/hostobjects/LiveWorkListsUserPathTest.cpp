@@ -11,6 +11,9 @@
 #include "FolderJob.h"
 #include "FolderThread.h"
 #include "FolderUser.h"
+#include "FolderWRKOUTQ.h"
+#include "FolderWRKSPLF.h"
+#include "FolderWRKUSRPRF.h"
 #include "FoldersResourceIds.h"
 #include "UiResourceIds.h"
 #include "VantrelInputDlg.h"
@@ -19,6 +22,7 @@
 
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace
@@ -80,6 +84,115 @@ protected:
     }
 };
 } // namespace
+
+// The three lists' statements for the edge cases of their filters, run on the host: each
+// returns the rows of the host's state that its filter names, no more.
+TEST_F(LiveWorkListsUserPathTest, TheListsStatementsForTheirFiltersEdgeCasesReturnTheHostsRows)
+{
+    using Pick = std::function<bool(const QStringList&)>;
+    // The host's rows (columns joined by blanks, sorted) that the check keeps.
+    const auto kept = [](const QStringList& rows, const Pick& keep)
+    {
+        QStringList found;
+        for (const QString& row : rows)
+            if (keep(row.split(' ')))
+                found << row;
+        return found;
+    };
+
+    const std::vector<CString> queueColumns = {"OUTPUT_QUEUE_NAME", "OUTPUT_QUEUE_LIBRARY_NAME"};
+    const QStringList queues =
+        HostRows("SELECT OUTPUT_QUEUE_NAME, OUTPUT_QUEUE_LIBRARY_NAME FROM QSYS2/OUTPUT_QUEUE_INFO", queueColumns);
+    ASSERT_GE(queues.size(), 3);
+    // A name with its library (queues) or its condition (profiles), what the host's rows keep,
+    // and whether the demo holds any.
+    struct NamedCase
+    {
+        const char* name;
+        const char* second;
+        Pick keep;
+        bool some;
+    };
+    const NamedCase queueCases[] = {
+        {"", "", [](const QStringList&) { return true; }, true},
+        {"*ALL", "", [](const QStringList&) { return true; }, true},
+        {"PRT*", "", [](const QStringList& r) { return r[0].startsWith("PRT"); }, true},
+        {"QPRINT", "QGPL", [](const QStringList& r) { return r[0] == "QPRINT" && r[1] == "QGPL"; }, true},
+        {"O'Q", "*", [](const QStringList&) { return false; }, false},
+    };
+    for (const auto& c : queueCases)
+    {
+        SCOPED_TRACE(c.name);
+        const QStringList expected = kept(queues, c.keep);
+        EXPECT_EQ(!expected.isEmpty(), c.some) << "the demo host holds such queues";
+        EXPECT_EQ(HostRows(CFolderWRKOUTQ::Statement({c.name, c.second}, "NUMBER_OF_FILES DESC"), queueColumns),
+                  expected);
+    }
+    // The list's order: most files first.
+    LookupRows ordered;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, CFolderWRKOUTQ::Statement({}, "NUMBER_OF_FILES DESC"), {}, 1000,
+                                            m_window.get(), ordered));
+    for (size_t i = 1; i < ordered.rows.size(); ++i)
+        EXPECT_GE(std::atoi(ordered.Value(i - 1, "NUMBER_OF_FILES").GetString()),
+                  std::atoi(ordered.Value(i, "NUMBER_OF_FILES").GetString()));
+
+    const std::vector<CString> fileColumns = {"SPOOLED_FILE_NAME", "USER_NAME", "JOBNAME", "FILE_NUMBER"};
+    const CString entries = "SELECT SPOOLED_FILE_NAME, USER_NAME, SUBSTR(JOB_NAME, INSTR(JOB_NAME, '/', 8) + 1) AS "
+                            "JOBNAME, FILE_NUMBER FROM QSYS2/OUTPUT_QUEUE_ENTRIES";
+    const QStringList files = HostRows(entries, fileColumns);
+    const QStringList lastDay = HostRows(entries + " WHERE CREATE_TIMESTAMP >= CURRENT TIMESTAMP - 1 DAY", fileColumns);
+    ASSERT_FALSE(files.isEmpty());
+    const auto fileFilter = [](const char* user, const char* spoolFile, const char* jobName, bool day)
+    {
+        CFolderWRKSPLF::Filter filter;
+        filter.user = user;
+        filter.spoolFile = spoolFile;
+        filter.jobName = jobName;
+        filter.lastDay = day;
+        return filter;
+    };
+    const struct
+    {
+        CFolderWRKSPLF::Filter filter;
+        const QStringList* from;
+        Pick keep;
+        bool some;
+    } fileCases[] = {
+        {fileFilter("*CURRENT", "", "", true), &lastDay, [](const QStringList& r) { return r[1] == "TESTUSER"; },
+         true},
+        {fileFilter("*", "", "", true), &lastDay, [](const QStringList& r) { return r[1] == "TESTUSER"; }, true},
+        {fileFilter("*ALL", "QSYSPRT*", "", false), &files,
+         [](const QStringList& r) { return r[0].startsWith("QSYSPRT"); }, true},
+        {fileFilter("*ALL", "QPJOB*", "it's", false), &files, [](const QStringList&) { return false; }, false},
+    };
+    for (const auto& c : fileCases)
+    {
+        SCOPED_TRACE((c.filter.user + " " + c.filter.spoolFile + " " + c.filter.jobName).GetString());
+        const QStringList expected = kept(*c.from, c.keep);
+        EXPECT_EQ(!expected.isEmpty(), c.some);
+        EXPECT_EQ(HostRows(CFolderWRKSPLF::Statement(c.filter, "TESTUSER", "CREATE_TIMESTAMP DESC"), fileColumns),
+                  expected);
+    }
+
+    const std::vector<CString> userColumns = {"AUTHORIZATION_NAME", "STATUS"};
+    const QStringList users = HostRows("SELECT AUTHORIZATION_NAME, STATUS FROM QSYS2/USER_INFO", userColumns);
+    ASSERT_GE(users.size(), 2);
+    const NamedCase userCases[] = {
+        {"", "", [](const QStringList&) { return true; }, true},
+        {"TEST*", "", [](const QStringList& r) { return r[0].startsWith("TEST"); }, true},
+        {"*", "", [](const QStringList&) { return false; }, false},
+        {"A*B", "", [](const QStringList&) { return false; }, false},
+        {"", "STATUS = '*ENABLED'", [](const QStringList& r) { return r[1] == "*ENABLED"; }, true},
+    };
+    for (const auto& c : userCases)
+    {
+        SCOPED_TRACE(std::string(c.name) + " " + c.second);
+        const QStringList expected = kept(users, c.keep);
+        EXPECT_EQ(!expected.isEmpty(), c.some);
+        EXPECT_EQ(HostRows(CFolderWRKUSRPRF::Statement({c.name, c.second}, "AUTHORIZATION_NAME "), userColumns),
+                  expected);
+    }
+}
 
 // "Output queues" shows the host's queues with their status and the number of files on each;
 // the printer queue's row opens to its files, and a file's Delete removes it from the host.

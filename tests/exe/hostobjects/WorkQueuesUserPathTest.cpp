@@ -10,11 +10,13 @@
 #include "JobHelpers.h"
 #include "ModalDialogRun.h"
 #include "ObjectInputIds.h"
+#include "PopupChooser.h"
 #include "VantrelEndSubsystemDlg.h"
 #include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -272,6 +274,45 @@ TEST_F(WorkQueuesUserPathTest, ResetStatisticsOnASubsystemsRowCountsItsJobsElaps
     EXPECT_GE(elapsed(), 0);
     EXPECT_LT(elapsed(), 100) << "the host counts from the reset";
     EXPECT_LT(value("ELAPSED_CPU_TIME"), cpu);
+    EXPECT_EQ(Control("clock 0"), "ok");
+}
+
+// Reset statistics from the Active jobs item's menu lists the jobs again with their elapsed
+// figures counted from the reset; the next refresh counts on from it, with no new reset.
+TEST_F(WorkQueuesUserPathTest, ResetStatisticsOnTheActiveJobsItemCountsTheJobsElapsedTimeFromThere)
+{
+    CVantrelPreferences::SetString("ActiveJobsStatus", "*ACTIVE", TRUE);
+    CVantrelPreferences::SetString("ActiveJobsJobName", "*ALL", TRUE);
+    OpenWorkList("Active jobs");
+    ASSERT_FALSE(HasFatalFailure());
+    // The longest elapsed time of the listed jobs; -1 while the list shows none.
+    const auto longest = [&]
+    {
+        if (!RowsSettled())
+            return -1;
+        int most = -1;
+        for (CFolder* shown : m_list->GetFolderArray())
+            if (auto* job = dynamic_cast<CFolderJob*>(shown))
+                most = std::max(most, std::atoi(job->GetValueByName("ELAPSED_TIME").GetString()));
+        return most;
+    };
+    ASSERT_EQ(Control("clock 100"), "ok");
+    ASSERT_TRUE(RefreshedUntil([&] { return longest() >= 100; })) << longest();
+
+    std::vector<QString> item = kWorkManagement;
+    item.push_back("Active jobs");
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kQueueResetStatistics, &states);
+    RightClickTreeItem(item);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kQueueResetStatistics) > 0; }, 15000));
+    EXPECT_TRUE(states.enabled[kQueueResetStatistics]);
+    EXPECT_TRUE(PumpUntil([&] { const int most = longest(); return most >= 0 && most < 100; }, 60000))
+        << "the host counts from the reset: " << longest();
+
+    // The list after it asks for no reset: the host's clock moves on and so do the figures.
+    ASSERT_EQ(Control("clock 200"), "ok");
+    EXPECT_TRUE(RefreshedUntil([&] { return longest() >= 100; })) << longest();
     EXPECT_EQ(Control("clock 0"), "ok");
 }
 

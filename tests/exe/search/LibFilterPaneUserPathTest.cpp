@@ -362,6 +362,14 @@ TEST_F(LibFilterPaneUserPathTest, AtStartTheFilterPaneDocksWithTheSystemsCompone
     EXPECT_TRUE(pane->GetDlgItem(7058)->IsWindowEnabled()) << "Search";
     EXPECT_TRUE(pane->GetDlgItem(1300)->IsWindowEnabled()) << "Browse";
     EXPECT_TRUE(pane->GetDlgItem(5)->IsWindowEnabled()) << "Open as SQL";
+
+    // Without message bars the first row sits where the message line's row would be.
+    ASSERT_EQ(CVantrelPreferences::GetInt("PaneMsgBar", 0), 0);
+    CRect line;
+    CRect firstRow;
+    pane->GetDlgItem(1491)->GetWindowRect(&line);
+    systems->GetWindowRect(&firstRow);
+    EXPECT_LT(firstRow.top, line.bottom) << "the system box starts over the message line's row";
 }
 
 TEST_F(LibFilterPaneUserPathTest, AtTheFirstWindowSizeEveryControlShowsInsideThePaneAndTheRowsJoinWhenWider)

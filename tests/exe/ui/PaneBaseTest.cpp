@@ -9,6 +9,7 @@
 #include "DockingTestFrame.h"
 #include "PumpUntil.h"
 #include "ResourceLibraryEnvironment.h"
+#include "Screen.h"
 #include "VantrelPane.h"
 #include "VantrelPreferences.h"
 #include "VantrelTabbedPane.h"
@@ -38,7 +39,7 @@ constexpr int kNameEdit = 4022;
 class TestPane : public CVantrelPane
 {
 public:
-    explicit TestPane(bool late = false) : m_bLate(late) {}
+    explicit TestPane(bool late = false, bool keepsRow = false) : m_bLate(late), m_bKeepsRow(keepsRow) {}
     void InitResizeLayout(BOOL firstPass) override
     {
         CVantrelPane::InitResizeLayout(firstPass);
@@ -54,12 +55,14 @@ public:
     }
     void OnActiveViewChanged(CView* view) override { m_vecActiveViews.push_back(view); }
     bool m_bLate;
+    bool m_bKeepsRow;
     BOOL m_bReadyInInitPane = TRUE;
     int m_nInits = 0;
     std::vector<CView*> m_vecActiveViews;
 
 protected:
     bool ReadiesAfterInitPane() const override { return m_bLate; }
+    bool KeepsMessageRow() const override { return m_bKeepsRow; }
 };
 
 struct PreferenceSet
@@ -95,10 +98,10 @@ protected:
         CVantrelPreferences::SetInt("PaneMsgBar", set.msgBar, FALSE);
     }
     // A pane of the template docked at the frame's top; it deletes itself with its window.
-    TestPane* MakePane(UINT id, bool late = false)
+    TestPane* MakePane(UINT id, bool late = false, bool keepsRow = false, BOOL gripper = TRUE)
     {
-        auto* pane = new TestPane(late);
-        if (!pane->CreateFromTemplate(kFilterTemplate, "Filter", &m_frame, TRUE, id,
+        auto* pane = new TestPane(late, keepsRow);
+        if (!pane->CreateFromTemplate(kFilterTemplate, "Filter", &m_frame, gripper, id,
                                       WS_CHILD | WS_VISIBLE | CBRS_TOP))
         {
             delete pane;
@@ -338,6 +341,64 @@ TEST_F(PaneBaseTest, APaneLetsTheMouseThroughUntilItIsReady)
     pressClose(*late);
     ASSERT_TRUE(PumpUntil([&] { return !m_frame.m_vecCloseAsked.empty(); }, 5000));
     EXPECT_EQ(m_frame.m_vecCloseAsked.front(), late);
+}
+
+struct MessageRowCase
+{
+    int msgBar;
+    bool keepsRow;
+    BOOL gripper;
+    bool movedUp;
+};
+
+TEST_F(PaneBaseTest, WithoutMessageBarsAPanesControlsStartOverTheMessageLinesRow)
+{
+    const auto clientRect = [](CVantrelPane& pane, int id)
+    {
+        CRect rect;
+        pane.GetDlgItem(id)->GetWindowRect(&rect);
+        pane.ScreenToClient(&rect);
+        return rect;
+    };
+    constexpr int kSystemLabel = 3823;
+    constexpr int kMessageLine = 1491;
+    const int shift = MulDiv(23, platform::Screen().LogicalDpiY(), 96);
+    SetPreferences({0, 0, 1});
+    TestPane* withBar = MakePane(0xEA10, false, false, FALSE);
+    ASSERT_TRUE(withBar);
+    const CRect label = clientRect(*withBar, kSystemLabel);
+    const CRect system = clientRect(*withBar, kSystemList);
+    const CRect line = clientRect(*withBar, kMessageLine);
+    const MessageRowCase cases[] = {{0, false, FALSE, true}, {0, true, FALSE, false}, {1, true, FALSE, false},
+                                    {1, false, TRUE, false}};
+    UINT id = 0xEA11;
+    for (const MessageRowCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "PaneMsgBar " << c.msgBar << ", keeps row " << c.keepsRow);
+        SetPreferences({0, 0, c.msgBar});
+        TestPane* pane = MakePane(id++, false, c.keepsRow, c.gripper);
+        ASSERT_TRUE(pane);
+        const int dy = c.movedUp ? -shift : 0;
+        EXPECT_EQ(clientRect(*pane, kSystemLabel).top, label.top + dy) << "a control the resizer does not place";
+        EXPECT_EQ(clientRect(*pane, kSystemList).top, system.top + dy) << "a control the resizer places";
+        EXPECT_EQ(clientRect(*pane, kMessageLine), line) << "the message line stays";
+        EXPECT_EQ(pane->GetExStyle() & (WS_EX_COMPOSITED | 0x04000000), WS_EX_COMPOSITED | 0x04000000);
+    }
+    // With its own caption the controls rise only to just below it.
+    SetPreferences({0, 0, 0});
+    TestPane* captioned = MakePane(id++);
+    ASSERT_TRUE(captioned);
+    // The system list is among the highest controls of the template.
+    const int rise = std::min(shift, std::max(0, static_cast<int>(system.top) - captioned->GetCaptionHeight()));
+    EXPECT_LT(rise, shift) << "the caption is taller than the template's first row leaves";
+    EXPECT_EQ(clientRect(*captioned, kSystemList).top, system.top - rise);
+    // Later layouts keep the shift: a resize of the pane moves nothing back.
+    TestPane* shifted = MakePane(id, false, false, FALSE);
+    ASSERT_TRUE(shifted);
+    m_frame.RecalcLayout();
+    shifted->SetWindowPos(nullptr, 0, 0, 700, 120, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clientRect(*shifted, kSystemList).top, system.top - shift);
 }
 
 // Restores the slide settings a test changes.
