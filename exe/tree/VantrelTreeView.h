@@ -76,7 +76,8 @@ public:
     void SelectListFolder(size_t index) override;
     void RefreshSelectedFolder() override { RefreshSelected(); }
     CWnd* GetTreeWindow() override { return this; }
-    bool IsInCommand() override { return CVantrelView::IsBusy() != FALSE; }
+    // Busy in a command, or opening a folder (whose build may wait on the host).
+    bool IsInCommand() override { return CVantrelView::IsBusy() != FALSE || !m_vecOpening.empty(); }
 
     // The view mixin.
     BOOL IsBusy() const override;

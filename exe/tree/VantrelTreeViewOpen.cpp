@@ -240,6 +240,11 @@ BOOL CVantrelTreeView::RefreshSelected()
         return FALSE;
     if (folder->IsSQLRunning() || IsOpening(folder))
         return FALSE;
+    // A folder opening below this one would be deleted in the middle of its own build.
+    for (CFolder* opening : m_vecOpening)
+        for (CFolder* above = opening; above; above = above->GetParent())
+            if (above == folder)
+                return FALSE;
     {
         TreeOpeningMark mark(*this, folder);
         folder->DeleteChildren();
