@@ -53,7 +53,7 @@ TEST(AnalysisMenuBench, ManagersFillingTheMenuAgainstItsStatementAlone)
             const auto started = std::chrono::steady_clock::now();
             {
                 CServerRoutineMgr manager(request);
-                items = manager.AppendAnalysesMenu(&menu, kCondition);
+                items = manager.AppendAnalysesMenu(&menu, kCondition, FALSE, FALSE);
             }
             managers += SecondsSince(started);
             menu.DestroyMenu();

@@ -8,6 +8,8 @@
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "ReportCatalogEntry.h"
+#include "StoredProcedureMgrLink.h"
+#include "SummaryMenuParts.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
 #include "FolderLinks.h"
@@ -212,9 +214,27 @@ BOOL CFolderLib::BuildList()
 int CFolderLib::EnableMenuItems(CMenu* menu, BOOL fromTree)
 {
     const int result = CFolder::EnableMenuItems(menu, fromTree);
+    if (result)
+        BuildAnalysesMenu(menu, 2);
     if (TextToInt(GetLibraryVRM()) > 0)
         m_iLibGraphsMaxCollections = TextToInt(CVantrelPreferences::GetString("LibGraphsMaxCollections", "10"));
     return result;
+}
+
+void CFolderLib::BuildAnalysesMenu(CMenu* menu, int position)
+{
+    if (!IsLiveMenu(menu) || m_doc.m_strComponentCode.IsEmpty())
+        return;
+    CMenu popup;
+    if (!popup.CreatePopupMenu())
+        return;
+    if (std::unique_ptr<IStoredProcedureMgr> manager =
+            CreateProcedureMgr(CString(), static_cast<int>(m_doc.m_iComponentType), 2))
+        manager->AppendAnalysesMenu(&popup, " AND TYPE = 11 ", TRUE, FALSE);
+    if (popup.GetMenuItemCount() > 1)
+        menu->InsertMenu(static_cast<UINT>(position), MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(&popup),
+                         "Analyses");
+    popup.DestroyMenu();
 }
 
 CString CFolderLib::GetViewInfo(CString& title)
