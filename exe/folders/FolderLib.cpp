@@ -214,8 +214,9 @@ BOOL CFolderLib::BuildList()
 int CFolderLib::EnableMenuItems(CMenu* menu, BOOL fromTree)
 {
     const int result = CFolder::EnableMenuItems(menu, fromTree);
+    // The resource's menu holds the popup as its first submenu.
     if (result)
-        BuildAnalysesMenu(menu, 2);
+        BuildAnalysesMenu(menu->GetSubMenu(0) ? menu->GetSubMenu(0) : menu, 2);
     if (TextToInt(GetLibraryVRM()) > 0)
         m_iLibGraphsMaxCollections = TextToInt(CVantrelPreferences::GetString("LibGraphsMaxCollections", "10"));
     return result;

@@ -6,6 +6,7 @@
 #include "JobWaitReportUserPath.h"
 
 #include "AppCommandIds.h"
+#include "FolderLib.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "HostedWizardSteps.h"
@@ -37,6 +38,7 @@ namespace
 {
 constexpr UINT kIntervalSummary = 39120 + 1;
 constexpr UINT kSituationAnalysis = 39120 + 2;
+constexpr UINT kSummarySoFar = 39120 + 3;
 const char* const kCollection = "VKWORK1";
 
 class CollectionAnalysesUserPathTest : public JobWaitReportUserPath
@@ -87,6 +89,31 @@ protected:
             },
             60000);
         return row;
+    }
+    // The list row of the library's collection once it shows as running; -1 when it does not.
+    int RunningCollectionRow(const CString& name)
+    {
+        int row = -1;
+        PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy() || !dynamic_cast<CFolderVorskLib*>(m_list->GetCurrentFolder()))
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size(); ++i)
+                    if (auto* found =
+                            CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVorsk*>(shown[i]) : nullptr;
+                        found && found->IsActive() && found->m_strCollectionName == name)
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            60000);
+        return row;
+    }
+    static CString IntervalsOf(const CString& member)
+    {
+        return Value("SELECT NUMBER_ROWS AS N FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'VKDATA1' AND "
+                     "TABLE_NAME = 'QAPYVKINTI' AND TABLE_PARTITION = '" + member + "'");
     }
     static CString CachedFlag()
     {
@@ -146,6 +173,7 @@ TEST_F(CollectionAnalysesUserPathTest, TheRowsSummariesMakeTheirRowsAndRefreshTh
         // The job-wait component runs its default analyses from the same submenu.
         EXPECT_EQ(states.texts[39375], "Run ALL Default Analyses");
         EXPECT_EQ(states.texts[39119], "Schedule Run ALL Default Analyses...");
+        EXPECT_EQ(states.texts.count(kSummarySoFar), 0u) << "a running collection's analysis";
         const CString table = "VKDATA1/" + CString(c.table) + c.collection;
         EXPECT_TRUE(PumpUntil([&] { return Value("SELECT COUNT(*) AS N FROM " + table) == c.expected; }, 60000))
             << Logged().right(2500).toStdString();
@@ -167,6 +195,94 @@ TEST_F(CollectionAnalysesUserPathTest, TheRowsSummariesMakeTheirRowsAndRefreshTh
     EXPECT_TRUE(PumpUntil([] { return CachedFlag() == "1"; }, 60000)) << Logged().right(2500).toStdString();
     for (const auto& c : cases)
         RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/" + CString(c.table) + c.collection, nullptr);
+}
+
+// A running collection's Analyses hold only the analyses of running collections: no chooser,
+// no default runs, none of an ended collection's; its summary so far makes a row per interval
+// the collection has collected.
+TEST_F(CollectionAnalysesUserPathTest, ARunningCollectionsAnalysesAreOnlyItsOwnAndSummariseWhatItHoldsSoFar)
+{
+    // A collection of ordinary data the collector's own job runs in VKDATA1 (the demo's running
+    // one there holds call stacks, which have no analyses).
+    const CString running = "XDRUN1";
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(XDRUNDFN) TEXT('Running analyses') COLITV(15)"), 0)
+        << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Run("QSYS/SBMJOB CMD(QSYS/STRVK DFN(XDRUNDFN) COL(" + running +
+                  ") LIB(VKDATA1) TEXT('Running analyses') COLITV(15)) JOB(QPYVKCOL)"),
+              0)
+        << Session()->GetHostMessages().GetString();
+    struct EndCollection
+    {
+        std::function<void()> end;
+        ~EndCollection() { end(); }
+    } ending{[this, running] { Run("QSYS/ENDVK COL(" + running + ") LIB(VKDATA1)"); }};
+    CString intervals;
+    ASSERT_TRUE(PumpUntil([&] { return TextToInt(intervals = IntervalsOf(running)) > 0; }, 60000));
+    const CString summary = "VKDATA1/QAZKMVKSUM_" + running;
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
+    OpenLibrary();
+    if (HasFatalFailure())
+        return;
+    const int row = RunningCollectionRow(running);
+    ASSERT_GE(row, 0) << Logged().right(2500).toStdString();
+
+    PopupItemStates states;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromPopupWhenShown(kSummarySoFar, &states, 6000);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kSummarySoFar) > 0; }, 60000))
+        << Logged().right(2500).toStdString();
+    EXPECT_EQ(states.texts[kSummarySoFar], "Interval summary so far");
+    for (const UINT absent : {33831u, 39375u, 39119u, kIntervalSummary, kSituationAnalysis})
+        EXPECT_EQ(states.texts.count(absent), 0u) << absent;
+    EXPECT_TRUE(PumpUntil([&] { return Value("SELECT COUNT(*) AS N FROM " + summary) == intervals; }, 60000))
+        << Logged().right(2500).toStdString();
+
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
+}
+
+// A library row's Analyses: the component's analyses and default runs without the collection
+// chooser; its interval summary summarises the library's collections on the host.
+TEST_F(CollectionAnalysesUserPathTest, ALibrarysAnalysesRunOverItsCollectionsWithoutTheChooser)
+{
+    const CString summary = "VKDATA1/QAZKMVKSUM_" + CString(kCollection);
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
+    const CString intervals = IntervalsOf(kCollection);
+    ASSERT_GT(TextToInt(intervals), 0);
+    LaunchComponentWindow();
+    if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
+        FAIL() << "the component window";
+    std::vector<QString> path{TreeWidget()->topLevelItem(0)->text(0)};
+    Open(path);
+    path.push_back("Libraries");
+    Open(path);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* library = CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderLib*>(shown[i]) : nullptr;
+                    library && library->GetLibraryName() == "VKDATA1")
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        60000));
+    PopupItemStates states;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromPopupWhenShown(kIntervalSummary, &states, 6000);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kIntervalSummary) > 0; }, 60000))
+        << Logged().right(2500).toStdString();
+    EXPECT_EQ(states.texts[kIntervalSummary], "Interval summary");
+    EXPECT_EQ(states.texts[39375], "Run ALL Default Analyses");
+    EXPECT_EQ(states.texts.count(33831u), 0u) << "a library has no collection chooser";
+    EXPECT_EQ(states.texts.count(kSummarySoFar), 0u);
+    EXPECT_TRUE(PumpUntil([&] { return Value("SELECT COUNT(*) AS N FROM " + summary) == intervals; }, 60000))
+        << Logged().right(2500).toStdString();
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
 }
 
 // Run ALL Default Analyses from the row's Analyses: asked to show the analyses first, the
