@@ -574,6 +574,55 @@ TEST_F(BatchAnalysesUserPathTest, ANormalPriorityHostJobMakesBothCollectionsSumm
     RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/QAZKMVKSUM_" + CString(kCollection), nullptr);
 }
 
+// Not as a job: the batch's file runs at once by the bare RUNSQLSTM, which the host carries
+// out, and the RMVLNK after it removes the file from the host's folder of batch files.
+TEST_F(BatchAnalysesUserPathTest, NotAsAJobTheBatchRunsAtOnceAndItsFileIsRemovedAfter)
+{
+    const QString folder = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    UseHostFtp();
+    // A flag the host's flags function never gives: the batch's cache statement sets it again.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = 'X' || SUBSTR(FLAGS, 2) WHERE COLTYPE "
+                                          "= 'VK' AND LIBNAME = 'VKDATA1' AND COLNAME = '" + CString(kCollection) + "'",
+                                          nullptr));
+    ASSERT_EQ(CachedFlag(), "X");
+    StoredProcedureMgrRequest request;
+    request.ownerHandle = m_window->GetSafeHwnd();
+    request.system = kSystem;
+    request.release = "750";
+    request.componentType = kJobWaitType;
+    CServerRoutineMgr manager(request);
+    manager.SetBatchMode(TRUE, TRUE);
+    manager.UpdateCollectionsCache("VK" + PadOrTruncate("VKDATA1", 10) + PadOrTruncate(kCollection, 10), 1);
+    ASSERT_GE(CServerRoutineMgr::BatchText().Find("UPDATE QUSRSYS/QAZKMCOLS"), 0) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(manager.SubmitBatch("Analysis submitted successfully", FALSE)) << Logged().right(3000).toStdString();
+    EXPECT_EQ(CServerRoutineMgr::BatchText(), "");
+
+    int removed = -1;
+    ASSERT_TRUE(PumpUntil([&] { return (removed = CompletedCommand("QSYS/RMVLNK")) >= 0; }, 60000))
+        << Logged().right(4000).toStdString();
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 2);
+    const CommandInfo run = CRemoteCommand::GetCommandInfoAt(0);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^QSYS/RUNSQLSTM SRCSTMF\\('(/QKVD/UserData/Vantrel/tmp/QZKMVKSUM_QAZKMSQL_S\\d+\\.txt)'\\) "
+                                          "COMMIT\\(\\*NONE\\) NAMING\\(\\*SYS\\) ERRLVL\\(40\\) DECMPT\\(\\*PERIOD\\)$"))
+            .match(run.m_strCommand.Q());
+    ASSERT_TRUE(match.hasMatch()) << run.m_strCommand.GetString();
+    EXPECT_EQ(run.m_strExpectedResult, "Analysis submitted successfully");
+    EXPECT_EQ(run.m_bSucceeded, 1) << run.m_strStatus.GetString();
+    EXPECT_LT(CompletedCommand("QSYS/SBMJOB"), 0);
+    const CommandInfo removal = CRemoteCommand::GetCommandInfoAt(removed);
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(removal.m_strCommand, "QSYS/RMVLNK OBJLNK('" + CString(match.captured(1)) + "') ");
+    EXPECT_EQ(removal.m_strExpectedResult, "Temp file removed");
+    EXPECT_EQ(removal.m_bSucceeded, 1) << removal.m_strStatus.GetString();
+    EXPECT_FALSE(QFile::exists(s_host->IfsDirectory() + match.captured(1)));
+    // The statement ran before the file went: the host computed the flags again.
+    const CString flag = CachedFlag();
+    EXPECT_TRUE(flag == "0" || flag == "1") << flag.GetString();
+}
+
 // With the product's subsystem ended and its start declined, the job is submitted without
 // the routing data, job description and job queue that need the subsystem.
 TEST_F(BatchAnalysesUserPathTest, WithTheSubsystemEndedTheJobNamesNoJobDescriptionOrQueue)
