@@ -51,64 +51,60 @@ protected:
             return CString("<none>");
         return CString(rows.Value(0, rows.columns.front())).Trim();
     }
-    // The component window at Libraries → VKDATA1, by clicks.
-    void OpenLibrary()
+    // The component window at Libraries, by clicks; the path opened.
+    std::vector<QString> OpenLibraries()
     {
         LaunchComponentWindow();
         if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
-            FAIL() << "the component window";
+        {
+            ADD_FAILURE() << "the component window";
+            return {};
+        }
         std::vector<QString> path{TreeWidget()->topLevelItem(0)->text(0)};
         Open(path);
         path.push_back("Libraries");
         Open(path);
+        return path;
+    }
+    // The component window at Libraries → VKDATA1, by clicks.
+    void OpenLibrary()
+    {
+        std::vector<QString> path = OpenLibraries();
+        if (HasFatalFailure() || path.empty())
+            return;
         const QString library = ChildNamed(path, "VKDATA1");
         ASSERT_FALSE(library.isEmpty());
         path.push_back(library);
         Open(path, false);
     }
-    // The list row of the library's collection once the library shows it; -1 when it does not.
-    int CollectionRow(const CString& collection, CFolderVorsk** folder = nullptr)
+    // The list row of the library's collection once the library shows it (running, when
+    // asked); -1 when it does not.
+    int CollectionRow(const CString& collection, CFolderVorsk** folder = nullptr, bool running = false)
     {
-        int row = -1;
-        PumpUntil(
-            [&]
+        CFolderVorsk* found = nullptr;
+        const int row = ListRowWhere(
+            [&](CFolder& shown)
             {
-                if (m_list->IsListBusy() || !dynamic_cast<CFolderVorskLib*>(m_list->GetCurrentFolder()))
+                auto* vorsk = dynamic_cast<CFolderVorsk*>(&shown);
+                if (!dynamic_cast<CFolderVorskLib*>(m_list->GetCurrentFolder()) || !vorsk ||
+                    vorsk->m_strCollectionName != collection || (running && !vorsk->IsActive()))
                     return false;
-                const auto& shown = m_list->GetFolderArray();
-                for (size_t i = 0; i < shown.size(); ++i)
-                    if (auto* found =
-                            CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVorsk*>(shown[i]) : nullptr;
-                        found && found->m_strCollectionName == collection)
-                    {
-                        row = static_cast<int>(i);
-                        if (folder)
-                            *folder = found;
-                    }
-                return row >= 0;
-            },
-            60000);
+                found = vorsk;
+                return true;
+            });
+        if (folder)
+            *folder = found;
         return row;
     }
-    // The list row of the library's collection once it shows as running; -1 when it does not.
-    int RunningCollectionRow(const CString& name)
+    // The command chosen from the row's menu by a click and a right click, its items' states
+    // noted; fatal when the menu did not offer it.
+    void ChooseFromRowMenu(int row, UINT command, PopupItemStates& states)
     {
-        int row = -1;
-        PumpUntil(
-            [&]
-            {
-                if (m_list->IsListBusy() || !dynamic_cast<CFolderVorskLib*>(m_list->GetCurrentFolder()))
-                    return false;
-                const auto& shown = m_list->GetFolderArray();
-                for (size_t i = 0; i < shown.size(); ++i)
-                    if (auto* found =
-                            CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVorsk*>(shown[i]) : nullptr;
-                        found && found->IsActive() && found->m_strCollectionName == name)
-                        row = static_cast<int>(i);
-                return row >= 0;
-            },
-            60000);
-        return row;
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(command, &states, 6000);
+        RightClickRow(row);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000))
+            << Logged().right(2500).toStdString();
     }
     static CString IntervalsOf(const CString& member)
     {
@@ -164,11 +160,9 @@ TEST_F(CollectionAnalysesUserPathTest, TheRowsSummariesMakeTheirRowsAndRefreshTh
         const int row = CollectionRow(c.collection);
         ASSERT_GE(row, 0);
         PopupItemStates states;
-        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-        ChooseFromPopupWhenShown(c.command, &states, 6000);
-        RightClickRow(row);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(c.command) > 0; }, 60000))
-            << Logged().right(2500).toStdString();
+        ChooseFromRowMenu(row, c.command, states);
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(states.texts[c.command], c.text);
         // The job-wait component runs its default analyses from the same submenu.
         EXPECT_EQ(states.texts[39375], "Run ALL Default Analyses");
@@ -223,15 +217,13 @@ TEST_F(CollectionAnalysesUserPathTest, ARunningCollectionsAnalysesAreOnlyItsOwnA
     OpenLibrary();
     if (HasFatalFailure())
         return;
-    const int row = RunningCollectionRow(running);
+    const int row = CollectionRow(running, nullptr, true);
     ASSERT_GE(row, 0) << Logged().right(2500).toStdString();
 
     PopupItemStates states;
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-    ChooseFromPopupWhenShown(kSummarySoFar, &states, 6000);
-    RightClickRow(row);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kSummarySoFar) > 0; }, 60000))
-        << Logged().right(2500).toStdString();
+    ChooseFromRowMenu(row, kSummarySoFar, states);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(states.texts[kSummarySoFar], "Interval summary so far");
     for (const UINT absent : {33831u, 39375u, 39119u, kIntervalSummary, kSituationAnalysis})
         EXPECT_EQ(states.texts.count(absent), 0u) << absent;
@@ -249,33 +241,19 @@ TEST_F(CollectionAnalysesUserPathTest, ALibrarysAnalysesRunOverItsCollectionsWit
     RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
     const CString intervals = IntervalsOf(kCollection);
     ASSERT_GT(TextToInt(intervals), 0);
-    LaunchComponentWindow();
-    if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
-        FAIL() << "the component window";
-    std::vector<QString> path{TreeWidget()->topLevelItem(0)->text(0)};
-    Open(path);
-    path.push_back("Libraries");
-    Open(path);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
+    if (OpenLibraries().empty() || HasFatalFailure())
+        return;
+    const int row = ListRowWhere(
+        [](CFolder& shown)
         {
-            if (m_list->IsListBusy())
-                return false;
-            const auto& shown = m_list->GetFolderArray();
-            for (size_t i = 0; i < shown.size(); ++i)
-                if (auto* library = CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderLib*>(shown[i]) : nullptr;
-                    library && library->GetLibraryName() == "VKDATA1")
-                    row = static_cast<int>(i);
-            return row >= 0;
-        },
-        60000));
+            auto* library = dynamic_cast<CFolderLib*>(&shown);
+            return library && library->GetLibraryName() == "VKDATA1";
+        });
+    ASSERT_GE(row, 0);
     PopupItemStates states;
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-    ChooseFromPopupWhenShown(kIntervalSummary, &states, 6000);
-    RightClickRow(row);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kIntervalSummary) > 0; }, 60000))
-        << Logged().right(2500).toStdString();
+    ChooseFromRowMenu(row, kIntervalSummary, states);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(states.texts[kIntervalSummary], "Interval summary");
     EXPECT_EQ(states.texts[39375], "Run ALL Default Analyses");
     EXPECT_EQ(states.texts.count(33831u), 0u) << "a library has no collection chooser";
