@@ -442,15 +442,20 @@ protected:
         }
         return CString();
     }
-    // The job-wait summary over the entries, batched for a host job at normal priority.
-    bool RunSummariesAsNormalJob(const std::vector<CString>& entries)
+    // A job-wait manager for the main window, in batch mode at normal priority.
+    StoredProcedureMgrRequest JobWaitRequest() const
     {
         StoredProcedureMgrRequest request;
         request.ownerHandle = m_window->GetSafeHwnd();
         request.system = kSystem;
         request.release = "750";
         request.componentType = kJobWaitType;
-        CServerRoutineMgr manager(request);
+        return request;
+    }
+    // The job-wait summary over the entries, batched for a host job at normal priority.
+    bool RunSummariesAsNormalJob(const std::vector<CString>& entries)
+    {
+        CServerRoutineMgr manager(JobWaitRequest());
         manager.SetBatchMode(TRUE, TRUE);
         return manager.RunChosenAnalyses({"QZKMVKSUM3"}, entries) != FALSE;
     }
@@ -565,12 +570,7 @@ TEST_F(BatchAnalysesUserPathTest, NotAsAJobTheBatchRunsAtOnceAndItsFileIsRemoved
                                           "= 'VK' AND LIBNAME = 'VKDATA1' AND COLNAME = '" + CString(kCollection) + "'",
                                           nullptr));
     ASSERT_EQ(CachedFlag(), "X");
-    StoredProcedureMgrRequest request;
-    request.ownerHandle = m_window->GetSafeHwnd();
-    request.system = kSystem;
-    request.release = "750";
-    request.componentType = kJobWaitType;
-    CServerRoutineMgr manager(request);
+    CServerRoutineMgr manager(JobWaitRequest());
     manager.SetBatchMode(TRUE, TRUE);
     manager.UpdateCollectionsCache("VK" + PadOrTruncate("VKDATA1", 10) + PadOrTruncate(kCollection, 10), 1);
     ASSERT_GE(CServerRoutineMgr::BatchText().Find("UPDATE QUSRSYS/QAZKMCOLS"), 0) << Logged().right(2000).toStdString();
