@@ -797,8 +797,8 @@ void PickIleKind(CVantrelObjectPageIle& page, const CString& kind, const CString
 {
     ComboDropDown::Pick(page, IDC_ILE_KIND, kind);
     CListCtrl& list = page.m_list;
-    EXPECT_TRUE(PumpUntil(
-        [&] { return list.GetColumnCount() > 0 && IleHeadings(list).front() == firstHeading.Q(); }, 30000))
+    EXPECT_TRUE(
+        PumpUntil([&] { return list.GetColumnCount() > 0 && IleHeadings(list).front() == firstHeading.Q(); }, 30000))
         << kind.GetString() << ": " << IleHeadings(list).join('|').toStdString();
 }
 } // namespace
