@@ -37,7 +37,7 @@ CString LoadedText(const CString& title, long rows, ULONGLONG ms)
 
 int CFolder::GetFetchSize() const
 {
-    const int size = std::atoi(m_strFetchSize.GetString());
+    const int size = m_iFetchSize;
     return size > 0 ? size : 200;
 }
 
@@ -49,7 +49,8 @@ void CFolder::Populate()
     IVantrelWindow* owner = GetOwnerWindow();
     CWaitCursorOnUIThread wait(owner);
     DeleteChildren(0);
-    m_strTitleSuffix.Empty();
+    if (!GetTitleSuffix().IsEmpty())
+        SetTitleSuffix(CString());
     m_pChildren = new std::vector<CFolder*>();
     if (GetAppWnd())
     {
@@ -222,6 +223,34 @@ int CFolder::PagedColumns::Find(const CODBCDataManager* manager, const char* col
     return m_entries.back().column;
 }
 
+CString CFolder::PagedColumns::Shared(int column, QStringView text)
+{
+    if (static_cast<size_t>(column) >= m_last.size())
+        m_last.resize(static_cast<size_t>(column) + 1);
+    CString& last = m_last[static_cast<size_t>(column)];
+    if (last.Q() != text)
+        last.SetText(text);
+    return last;
+}
+
+namespace
+{
+bool IsBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == ' ' || u == '\t' || u == '\n' || u == '\v' || u == '\f' || u == '\r';
+}
+
+QStringView WithoutBlanks(QStringView text)
+{
+    while (!text.isEmpty() && IsBlank(text.back()))
+        text.chop(1);
+    while (!text.isEmpty() && IsBlank(text.front()))
+        text = text.mid(1);
+    return text;
+}
+} // namespace
+
 CString CFolder::PagedRow::Text(const char* column) const
 {
     CString text;
@@ -230,6 +259,19 @@ CString CFolder::PagedRow::Text(const char* column) const
     else if (const int found = columns->Find(manager, column); found >= 0)
         manager->GetCachedText(found, text, row);
     return text;
+}
+
+CString CFolder::PagedRow::Value(const char* column) const
+{
+    if (!columns)
+        return Text(column).Trim();
+    const int found = columns->Find(manager, column);
+    if (found < 0)
+        return CString();
+    const CCachedRow* cached = manager->CachedRowAt(row);
+    if (!cached || static_cast<size_t>(found) >= cached->size())
+        return CString();
+    return columns->Shared(found, WithoutBlanks(cached->View(static_cast<size_t>(found))));
 }
 
 int CFolder::LoadPagedRows(const std::function<RowStep(const PagedRow&)>& makeRow)
@@ -311,12 +353,12 @@ CString CFolder::GetListTitle()
 {
     CString title;
     if (IsTopLevel())
-        title = m_iExcludeSystemNames ? m_doc.m_strComponentName : m_strSystem + ":  " + m_doc.m_strComponentName;
+        title = m_iExcludeSystemNames ? m_doc->m_strComponentName : m_strSystem + ":  " + m_doc->m_strComponentName;
     else if (CFolder* parent = GetParent())
         title = parent->GetListTitle() + "\\" + GetValue(0);
     else
         title = GetValue(0);
-    return title + m_strTitleSuffix;
+    return title + GetTitleSuffix();
 }
 
 void CFolder::ShowLimitInName(int limit)
