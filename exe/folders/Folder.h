@@ -432,8 +432,12 @@ private:
         std::vector<CString> names;
         std::vector<std::pair<int, int>> places;
         int last = -1; // the highest value index of the places
+        // Per place, the last row's cell and the value made of it, which the next row shares
+        // when its cell is the same.
+        std::vector<CString> lastCells;
+        std::vector<CString> lastValues;
     };
-    const FillPlan* FillPlanFor(const CODBCDataManager* manager);
+    FillPlan* FillPlanFor(const CODBCDataManager* manager);
     // Places for the first size values, with room for the parent's whole column set.
     void ReserveValues(size_t size);
     std::unique_ptr<FillPlan> m_pFillPlan;

@@ -406,7 +406,7 @@ CString& YesNoText(CString& value)
 }
 } // namespace
 
-const CFolder::FillPlan* CFolder::FillPlanFor(const CODBCDataManager* manager)
+CFolder::FillPlan* CFolder::FillPlanFor(const CODBCDataManager* manager)
 {
     // A row's value index comes from its parent's column index, as GetColumnIndex finds it.
     if (!m_pFieldIndex)
@@ -434,6 +434,8 @@ const CFolder::FillPlan* CFolder::FillPlanFor(const CODBCDataManager* manager)
         plan.places.emplace_back(manager->FindColumnName(field.m_strColumn), index);
         plan.last = std::max(plan.last, index);
     }
+    plan.lastCells.assign(plan.places.size(), CString());
+    plan.lastValues.assign(plan.places.size(), CString());
     return &plan;
 }
 
@@ -445,22 +447,32 @@ int CFolder::FillValuesFrom(CODBCDataManager* manager, CFolder* child)
         return 1;
     if (m_pFieldDefs->empty())
         return 0;
-    if (const FillPlan* plan = child->GetParent() == this ? FillPlanFor(manager) : nullptr)
+    if (FillPlan* plan = child->GetParent() == this ? FillPlanFor(manager) : nullptr)
     {
         // The same reads and writes as below, without a name lookup per field and row: the
-        // row is found once and each cell goes straight into its place.
+        // row is found once and each cell goes straight into its place, shared with the last
+        // row's value of the place when the cell is the same.
         const CCachedRow* cached = manager->CachedRowAt(manager->m_lCurrentRow);
         child->ReserveValues(plan->last + 1);
-        for (const auto& [column, index] : plan->places)
+        for (size_t i = 0; i < plan->places.size(); ++i)
         {
+            const auto [column, index] = plan->places[i];
             if (index < 0)
                 continue;
             CString& value = child->m_vecValues[static_cast<size_t>(index)];
             if (cached && column >= 0 && static_cast<size_t>(column) < cached->size())
-                value.SetText(cached->View(static_cast<size_t>(column)));
+            {
+                const QStringView cell = cached->View(static_cast<size_t>(column));
+                if (plan->lastCells[i].Q() != cell)
+                {
+                    plan->lastCells[i].SetText(cell);
+                    plan->lastValues[i] = plan->lastCells[i];
+                    YesNoText(plan->lastValues[i]);
+                }
+                value = plan->lastValues[i];
+            }
             else
                 value.Empty();
-            YesNoText(value);
         }
         return static_cast<int>(m_pFieldDefs->size());
     }
