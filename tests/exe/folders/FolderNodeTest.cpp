@@ -69,6 +69,34 @@ TEST_F(FolderNodeTest, SettingsChangedBetweenTwoFoldersReachTheSecond)
     EXPECT_EQ(fourth.m_iExcludeSystemNames, 0);
 }
 
+// Siblings share the document their parent gave them until one changes its own; a change of
+// the parent reaches the children made after it, and no change reaches another folder.
+TEST_F(FolderNodeTest, ADocumentChangedByOneFolderStaysItsOwn)
+{
+    auto root = MakeRoot();
+    root->EditDocument().m_strWorkWithKind = "WRKOBJ";
+    TestFolder first(root.get(), CString());
+    TestFolder second(root.get(), CString());
+    EXPECT_EQ(&first.GetDocument(), &second.GetDocument());
+    EXPECT_EQ(first.GetDocument().m_strWorkWithKind, "WRKOBJ");
+
+    first.SetComponentType(kSessionHistory + 1, "Pellor");
+    second.SetComponentType(kSessionHistory, CString()); // as it stands: nothing to change
+    EXPECT_EQ(first.GetDocument().m_iComponentType, static_cast<UINT>(kSessionHistory + 1));
+    EXPECT_EQ(first.GetDocument().m_strWorkWithKind, "WRKOBJ");
+    EXPECT_EQ(second.GetDocument().m_iComponentType, static_cast<UINT>(kSessionHistory));
+    EXPECT_EQ(second.GetDocument().m_strSystemType, "Halvos");
+    EXPECT_EQ(root->GetDocument().m_iComponentType, static_cast<UINT>(kSessionHistory));
+
+    root->EditDocument().m_strWorkWithKind = "WRKLNK";
+    TestFolder third(root.get(), CString());
+    EXPECT_EQ(third.GetDocument().m_strWorkWithKind, "WRKLNK");
+    EXPECT_EQ(second.GetDocument().m_strWorkWithKind, "WRKOBJ");
+    TestFolder grandchild(&second, CString());
+    grandchild.EditDocument().m_strUserName = "OTHER";
+    EXPECT_TRUE(second.GetDocument().m_strUserName.IsEmpty());
+}
+
 TEST_F(FolderNodeTest, PartitionConnectionChoices)
 {
     struct Case
