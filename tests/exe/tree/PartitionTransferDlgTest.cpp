@@ -28,7 +28,7 @@ public:
     FileFolderDouble(const CString& path, const CString& linkTarget = CString())
         : TestFolder(nullptr, "VIOS1"), m_strPath(path), m_strLinkTarget(linkTarget)
     {
-        GetDocument().m_strSystemType = kPellorSystemType;
+        EditDocument().m_strSystemType = kPellorSystemType;
     }
     CString GetFullPath() override { return m_strPath; }
     CString GetDirectoryPath() override { return CString(QFileInfo(m_strPath.Q()).path() + "/"); }
