@@ -304,8 +304,15 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                                        : (option.state & QStyle::State_Active) ? QPalette::Normal
                                                                                : QPalette::Inactive;
     const bool selected = (option.state & QStyle::State_Selected) != 0;
+    // A list control's cells are asked of it directly, without a variant per role.
+    const auto* listModel = typeid(*model) == typeid(ListCtrlModel) ? static_cast<const ListCtrlModel*>(model) : nullptr;
     if (selected)
         painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+    else if (listModel)
+    {
+        if (listModel->IsFindCell(index.row(), index.column()))
+            painter->fillRect(option.rect, ListCtrlModel::FindColour());
+    }
     else if (const QVariant background = model->data(index, Qt::BackgroundRole); background.isValid())
         painter->fillRect(option.rect, qvariant_cast<QBrush>(background));
 
@@ -338,8 +345,8 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     // A list control's cell is read where its text lies, without a copy.
     QString storage;
     QStringView text;
-    if (typeid(*model) == typeid(ListCtrlModel))
-        text = static_cast<const ListCtrlModel*>(model)->CellView(index.row(), index.column(), storage);
+    if (listModel)
+        text = listModel->CellView(index.row(), index.column(), storage);
     else
     {
         storage = model->data(index, Qt::DisplayRole).toString();
@@ -347,7 +354,8 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
     if (!text.isEmpty() && textRect.width() > 0)
     {
-        const Qt::Alignment alignment = ListCellAlignment(model->data(index, Qt::TextAlignmentRole));
+        const Qt::Alignment alignment = listModel ? listModel->CellAlignment(index.column())
+                                                  : ListCellAlignment(model->data(index, Qt::TextAlignmentRole));
         const QColor colour = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
         if (Run* run = GlyphRun(text, option.font, textRect.width()); run && run->simple)
         {
