@@ -719,11 +719,13 @@ TEST_F(InstallerLauncherInstallTest, TheLauncherChecksThePcAndItsInstallerRunsTo
     // No client-access package on this PC yet.
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, CSetuplauncherApp::kClientAccessKey);
     ASSERT_TRUE(LayWorkbenchImage(image));
-    // The systems with their FTP ports and certificates, as scripts/install sets them before
-    // the launcher; none of the product's own settings yet (the one the fixture wrote holds
-    // the default).
+    // The systems with their FTP ports and certificates, and each signing on as its user, as
+    // scripts/install sets them before the launcher; none of the product's own settings yet
+    // (the one the fixture wrote holds the default).
     for (const HostSimFixture* each : {s_host, s_second})
     {
+        CVantrelPreferences::SetConnectionDWORD(SystemOf(*each), "Signon Mode", 1, FALSE);
+        CVantrelPreferences::SetConnectionString(SystemOf(*each), "User ID", CString(each->User()), FALSE);
         CVantrelPreferences::SetConnectionString(SystemOf(*each), "SSLTrustedCertificates",
                                                  CString(each->FtpCertificateFile()));
         CVantrelPreferences::SetConnectionString(SystemOf(*each), "FTPPort",
@@ -786,8 +788,9 @@ TEST_F(InstallerLauncherInstallTest, TheLauncherChecksThePcAndItsInstallerRunsTo
                     cached == each->Password())
             << SystemOf(*each).ToStdString();
     }
-    // The installed workbench started from its entry, as the menu starts it, with the
-    // sign-on's password file as scripts/install passes it: its checks pass on each host.
+    // The installed workbench started from its entry, as the menu starts it, with no password
+    // of its own: it signs on from the installer's sign-on in the shared cache and its checks
+    // pass on each host.
     QFile entry(client_desktop::DataHome() + "/applications/" + client_desktop::kEntryName);
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     QString exec;
@@ -798,24 +801,19 @@ TEST_F(InstallerLauncherInstallTest, TheLauncherChecksThePcAndItsInstallerRunsTo
     ASSERT_EQ(arguments.size(), 5) << exec.toStdString();
     for (const HostSimFixture* each : {s_host, s_second})
     {
-        const QString passwordFile = m_dir.filePath("signon-password");
-        QFile secret(passwordFile);
-        ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
-        secret.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        secret.write(QByteArray::fromStdString(each->Password()) + '\n');
-        secret.close();
         QProcess workbench;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(name);
         workbench.setProcessEnvironment(environment);
-        workbench.start(arguments[0], arguments.mid(1, 3) + QStringList{"--system", SystemOf(*each).Q(),
-                                                                        "--password-file", passwordFile});
+        workbench.start(arguments[0], arguments.mid(1, 3) + QStringList{"--system", SystemOf(*each).Q()});
         ASSERT_TRUE(workbench.waitForFinished(120000));
         const QString checks = QString::fromUtf8(workbench.readAllStandardOutput());
         EXPECT_EQ(workbench.exitCode(), 0) << checks.toStdString() << workbench.readAllStandardError().toStdString();
         for (const char* check : {"Sign-on: OK ", "ODBC connection 0 server job: OK ", "File transfer: OK "})
             EXPECT_TRUE(checks.contains(QLatin1String(check))) << check << "\n" << checks.toStdString();
+        // The password stayed out of what the workbench printed.
+        EXPECT_FALSE(checks.contains(QString::fromStdString(each->Password())));
     }
     // The installed workbench's uninstall, then the package's own removal, leave this
     // user's folders and registry store as they were before the launcher ran.
