@@ -18,8 +18,10 @@
 #include "LoopbackPorts.h"
 #include "OdbcApi.h"
 #include "PumpUntil.h"
+#include "ScpSink.h"
 #include "SetupLauncherApp.h"
 #include "SignonCache.h"
+#include "SshServerFixture.h"
 #include "UserFolders.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -680,7 +682,8 @@ TEST_F(InstallerWholeInstallTest, TheTransferCheckSendsTheTestFileToTheFirstHost
                           EXPECT_TRUE(testFile().isEmpty());
                           continue;
                       }
-                      ASSERT_EQ(ActiveTitle(host), "Client Options") << host.GetMessageText().ToStdString();
+                      ASSERT_EQ(ActiveTitle(host), "Client Options")
+                          << host.GetMessageText().ToStdString() << host.GetSheet()->m_strTransferStatus.ToStdString();
                       EXPECT_EQ(testFile(), savf);
                       EXPECT_TRUE(Exists(*s_host, "QGPL/FTPTEST", "*FILE"));
                       Back(host);
@@ -696,6 +699,123 @@ TEST_F(InstallerWholeInstallTest, TheTransferCheckSendsTheTestFileToTheFirstHost
                       << host.GetMessageText().ToStdString();
               });
     Ran(*s_host, "QSYS/DLTF FILE(QGPL/FTPTEST)");
+}
+
+// The host reached as "localhost" with its SSH service beside it, whose copies land in the
+// host's IFS and which takes a profile's name in any case, as a host's does. The SSH account
+// is this machine's user, given on Connections as typed (lower case) and upper-cased there.
+class InstallerSshTransferTest : public InstallerWholeInstallTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.systemName = QStringLiteral("localhost");
+        options.user = SshServerFixture::User();
+        options.ftpServer = true;
+        options.installTarget = true;
+        options.noServerLibraries = true;
+        StartSuiteHost(s_host, options);
+        if (!s_host)
+            return;
+        QString error;
+        s_server = StartScpPeer(s_host->HostDirectory() + QStringLiteral("/scp-sink"), s_host->IfsDirectory(),
+                                s_peerPort, &error)
+                       .release();
+        if (!s_server)
+            FAIL() << error.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_server;
+        s_server = nullptr;
+        StopSuiteHost(s_host);
+    }
+    static inline SshServerFixture* s_server = nullptr;
+    static inline uint16_t s_peerPort = 0;
+};
+
+// The Transfer Options page's check by PSCP (the system's PuTTY key and pinned host key)
+// and by OpenSSH's scp (the page's key file, the user's known hosts): the image's test save
+// file reaches QGPL/FTPTEST as the upper-cased user, and with nothing on the port the page
+// stays with the method's text and the copy's output.
+TEST_F(InstallerSshTransferTest, TheTransferCheckBySecureCopySendsTheTestFileAsTheUpperCasedUser)
+{
+    ASSERT_NE(s_server, nullptr);
+    QTemporaryDir client;
+    ASSERT_TRUE(client.isValid() && WriteScpClient(client.path(), *s_server, s_peerPort, true));
+    const QByteArray savf("the image's test save file");
+    const ProgramFolderFile test("FTPTEST.SAVF", savf);
+    const ProgramFolderFile sums("SHA256SUMS",
+                                 QCryptographicHash::hash(savf, QCryptographicHash::Sha256).toHex() + " *FTPTEST.SAVF\n");
+    CVantrelPreferences::SetConnectionString(System(), "SSHHostKey", CString(s_server->HostKeyFingerprint()));
+    CVantrelPreferences::SetConnectionString(System(), "SSHKeyFile", CString(s_server->UserKeyFile()));
+    const QString images = MakeImages();
+    ASSERT_FALSE(images.isEmpty());
+    const QString library = s_host->IfsDirectory() + "/QSYS.LIB/QGPL.LIB/";
+    const auto testFile = [&]
+    {
+        QByteArray bytes;
+        for (const char* name : {"FTPTEST.SAVF", "FTPTEST.savf", "FTPTEST.FILE"})
+            bytes += ReadFileBytes(library + name);
+        return bytes;
+    };
+    // As in the FTP case: an old test file the check deletes before it sends.
+    const auto clear = [&]
+    {
+        Ran(*s_host, "QSYS/CRTSAVF FILE(QGPL/FTPTEST)");
+        for (const char* name : {"FTPTEST.SAVF", "FTPTEST.savf", "FTPTEST.FILE"})
+            QFile::remove(library + name);
+    };
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    RunWizard(dialog,
+              [&](CInstallWizardSheetDlg& host)
+              {
+                  ToTransferOptions(host, images, {s_host}, false);
+                  ASSERT_FALSE(HasFatalFailure());
+                  EXPECT_EQ(host.GetSheet()->GetWizData()->m_strUser, CString(SshServerFixture::User()).MakeUpper());
+                  auto* check = qobject_cast<QAbstractButton*>(Control(*Active(host), IDC_FTP_CHECK_CONNECTION));
+                  ASSERT_TRUE(check && check->isChecked());
+                  const auto typePort = [&](int port)
+                  {
+                      auto* combo = static_cast<QComboBox*>(Control(*Active(host), IDC_FTP_PORT));
+                      ASSERT_TRUE(combo && combo->lineEdit());
+                      TypeInto(combo->lineEdit(), QString::number(port));
+                  };
+                  ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, "SSH (PSCP.exe)");
+                  // The folder the secure-copy programs are looked for in first.
+                  Type(*Active(host), IDC_FTP_PUTTY_DIR, client.path());
+                  for (const char* method : {"SSH (PSCP.exe)", "SSH (SCP.exe)"})
+                  {
+                      SCOPED_TRACE(method);
+                      ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, method);
+                      if (QString(method) == "SSH (SCP.exe)")
+                          Type(*Active(host), IDC_FTP_SSH_KEY, s_server->OpenSshUserKeyFile() + ".pub");
+                      typePort(s_peerPort);
+                      clear();
+                      Next(host);
+                      ASSERT_EQ(ActiveTitle(host), "Client Options")
+                          << host.GetMessageText().ToStdString() << host.GetSheet()->m_strTransferStatus.ToStdString();
+                      EXPECT_EQ(testFile(), savf);
+                      EXPECT_TRUE(Exists(*s_host, "QGPL/FTPTEST", "*FILE"));
+                      Back(host);
+                      ASSERT_EQ(ActiveTitle(host), "Transfer Options");
+                  }
+                  // Nothing answers on the port: the page stays with the method's text.
+                  ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, "SSH (PSCP.exe)");
+                  typePort(FreeLoopbackPort());
+                  clear();
+                  Next(host);
+                  EXPECT_EQ(ActiveTitle(host), "Transfer Options");
+                  const CString failed = "SSH (PSCP.exe) verification to " + System() + " failed.";
+                  EXPECT_EQ(host.GetMessageText().Left(failed.GetLength()), failed)
+                      << host.GetMessageText().ToStdString();
+                  EXPECT_GT(host.GetMessageText().GetLength(), failed.GetLength()) << "with the copy's output";
+                  EXPECT_TRUE(testFile().isEmpty());
+              });
+    Ran(*s_host, "QSYS/DLTF FILE(QGPL/FTPTEST)");
+    CVantrelPreferences::SetConnectionString(System(), "SSHHostKey", CString());
+    CVantrelPreferences::SetConnectionString(System(), "SSHKeyFile", CString());
 }
 
 // The whole install from the launcher: KelvSetup's checks of this PC (its packages, the

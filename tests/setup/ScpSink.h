@@ -51,8 +51,9 @@ inline bool WriteScpSink(const QString& scriptPath, const QString& ifsRoot)
     return script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-// An SSH server whose further port (peerPort) is that service, its copies below ifsRoot;
-// null with the reason when it cannot start.
+// An SSH server whose further port (peerPort) is that service, its copies below ifsRoot,
+// taking the user's name in any case as the host does; null with the reason when it
+// cannot start.
 inline std::unique_ptr<SshServerFixture> StartScpPeer(const QString& scriptPath, const QString& ifsRoot,
                                                       uint16_t& peerPort, QString* error)
 {
@@ -68,6 +69,7 @@ inline std::unique_ptr<SshServerFixture> StartScpPeer(const QString& scriptPath,
         *error = QStringLiteral("cannot write ") + scriptPath;
         return nullptr;
     }
+    server->AcceptUserInAnyCase();
     if (!server->Start(error, {peerPort},
                        {QStringLiteral("Subsystem sftp ") + SftpServerProgram(),
                         QStringLiteral("Match LocalPort %1").arg(peerPort), QStringLiteral("    ForceCommand ") + scriptPath}))
