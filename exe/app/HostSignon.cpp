@@ -399,6 +399,24 @@ void CHostSignon::ChooseUser(Attempt& attempt)
         attempt.user = configuredUser;
 }
 
+UINT CHostSignon::CallSignon(Attempt& attempt)
+{
+    Log(attempt.prefix + "Calling fklCO_Signon()...");
+    const UINT rc = fklCO_Signon(attempt.handles.system, attempt.handles.messages);
+    attempt.attempted = true;
+    Log(attempt.prefix + CString::Formatted("fklCO_Signon() RC = %u", rc));
+    return rc;
+}
+
+CHostSignon::Outcome CHostSignon::AfterSignon(Attempt& attempt)
+{
+    const PostSignon check =
+        CheckSignedOnSystem(attempt.handles.system, attempt.handles.messages, attempt.prefix, attempt.user);
+    if (check == PostSignon::VerifyFailed)
+        return Outcome::Failed;
+    return check == PostSignon::Ok ? Outcome::SignedOn : Outcome::NotSignedOn;
+}
+
 CHostSignon::Outcome CHostSignon::SignonAsRemembered(Attempt& attempt, const CString& rememberedUser)
 {
     attempt.user = rememberedUser;
@@ -422,10 +440,7 @@ CHostSignon::Outcome CHostSignon::SignonAsRemembered(Attempt& attempt, const CSt
         attempt.clearSaved = true;
         return Outcome::NotSignedOn;
     }
-    Log(attempt.prefix + "Calling fklCO_Signon()...");
-    rc = fklCO_Signon(attempt.handles.system, attempt.handles.messages);
-    attempt.attempted = true;
-    Log(attempt.prefix + CString::Formatted("fklCO_Signon() RC = %u", rc));
+    rc = CallSignon(attempt);
     if (rc != FKL_OK)
     {
         attempt.failure = SignonFailureText(rc, attempt.handles.messages);
@@ -433,11 +448,7 @@ CHostSignon::Outcome CHostSignon::SignonAsRemembered(Attempt& attempt, const CSt
         attempt.clearSaved = true;
         return Outcome::NotSignedOn;
     }
-    const PostSignon check =
-        CheckSignedOnSystem(attempt.handles.system, attempt.handles.messages, attempt.prefix, attempt.user);
-    if (check == PostSignon::VerifyFailed)
-        return Outcome::Failed;
-    return check == PostSignon::Ok ? Outcome::SignedOn : Outcome::NotSignedOn;
+    return AfterSignon(attempt);
 }
 
 CHostSignon::Outcome CHostSignon::SignonFromSharedCache(Attempt& attempt)
@@ -459,10 +470,7 @@ CHostSignon::Outcome CHostSignon::SignonFromSharedCache(Attempt& attempt)
     attempt.SetPassword(attempt.password);
     UINT rc = fklCO_SetValidateMode(attempt.handles.system, FKLCO_VALIDATE_ALWAYS);
     Log(attempt.prefix + CString::Formatted("fklCO_SetValidateMode(FKLCO_VALIDATE_ALWAYS) RC = %u", rc));
-    Log(attempt.prefix + "Calling fklCO_Signon()...");
-    rc = fklCO_Signon(attempt.handles.system, attempt.handles.messages);
-    attempt.attempted = true;
-    Log(attempt.prefix + CString::Formatted("fklCO_Signon() RC = %u", rc));
+    rc = CallSignon(attempt);
     if (rc != FKL_OK)
     {
         // A cached password the host refuses is not offered to the dialog; a refused one
@@ -472,11 +480,7 @@ CHostSignon::Outcome CHostSignon::SignonFromSharedCache(Attempt& attempt)
         attempt.clearSaved = RetryText(rc) != nullptr;
         return Outcome::NotSignedOn;
     }
-    const PostSignon check =
-        CheckSignedOnSystem(attempt.handles.system, attempt.handles.messages, attempt.prefix, attempt.user);
-    if (check == PostSignon::VerifyFailed)
-        return Outcome::Failed;
-    return check == PostSignon::Ok ? Outcome::SignedOn : Outcome::NotSignedOn;
+    return AfterSignon(attempt);
 }
 
 BOOL CHostSignon::SignonThroughDialog(Attempt& attempt)

@@ -71,6 +71,10 @@ private:
     BOOL CanSignOn(const SignonParms* parms) const;
     static void OpenSystemObject(Attempt& attempt, int connectionNumber);
     static void ChooseUser(Attempt& attempt);
+    // fklCO_Signon with the object's user and password, logged; the attempt counts.
+    static UINT CallSignon(Attempt& attempt);
+    // After an rc 0: the post-sign-on check decides.
+    Outcome AfterSignon(Attempt& attempt);
     Outcome SignonAsRemembered(Attempt& attempt, const CString& rememberedUser);
     // No password from the caller and no sign-on file of its own: the password the
     // client-access layer's shared sign-on cache holds for the system and user.

@@ -400,6 +400,26 @@ protected:
         ASSERT_EQ(ActiveTitle(host), "Transfer Options") << host.GetMessageText().ToStdString();
     }
 
+    // The Transfer Options page's port, typed.
+    static void TypeTransferPort(CInstallWizardSheetDlg& host, int port)
+    {
+        auto* combo = static_cast<QComboBox*>(Control(*Active(host), IDC_FTP_PORT));
+        ASSERT_TRUE(combo && combo->lineEdit());
+        TypeInto(combo->lineEdit(), QString::number(port));
+    }
+    // Nothing answers on the port: Next keeps the page with the method's text; the sheet
+    // keeps what the transfer told (its box shows it).
+    static void ExpectCheckFailsWithoutAServer(CInstallWizardSheetDlg& host, const char* method)
+    {
+        ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, method);
+        TypeTransferPort(host, FreeLoopbackPort());
+        Next(host);
+        EXPECT_EQ(ActiveTitle(host), "Transfer Options");
+        const CString failed = CString(method) + " verification to " + System() + " failed.";
+        EXPECT_EQ(host.GetMessageText().Left(failed.GetLength()), failed) << host.GetMessageText().ToStdString();
+        EXPECT_FALSE(host.GetSheet()->m_strTransferStatus.IsEmpty());
+    }
+
     using RunEnd = std::function<void(CInstallStatusDlg&)>;
     // Makes the images, walks every page by clicks with the systems added to the list, clicks
     // Finish and, once the run has ended, reads the status rows, calls atEnd and clicks Exit.
@@ -654,18 +674,12 @@ TEST_F(InstallerWholeInstallTest, TheTransferCheckSendsTheTestFileToTheFirstHost
                   ASSERT_FALSE(HasFatalFailure());
                   auto* check = qobject_cast<QAbstractButton*>(Control(*Active(host), IDC_FTP_CHECK_CONNECTION));
                   ASSERT_TRUE(check && check->isChecked());
-                  const auto typePort = [&](int port)
-                  {
-                      auto* combo = static_cast<QComboBox*>(Control(*Active(host), IDC_FTP_PORT));
-                      ASSERT_TRUE(combo && combo->lineEdit());
-                      TypeInto(combo->lineEdit(), QString::number(port));
-                  };
                   const bool activeRefused = !platform::inet::IsActiveSecureFtpAvailable();
                   for (const char* method : {"WININET (unsecure)", "SSL (passive)", "SSL (active)"})
                   {
                       SCOPED_TRACE(method);
                       ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, method);
-                      typePort(s_host->FtpPort());
+                      TypeTransferPort(host, s_host->FtpPort());
                       Ran(*s_host, "QSYS/CRTSAVF FILE(QGPL/FTPTEST)");
                       QFile::remove(library + "FTPTEST.SAVF");
                       QFile::remove(library + "FTPTEST.savf");
@@ -689,14 +703,7 @@ TEST_F(InstallerWholeInstallTest, TheTransferCheckSendsTheTestFileToTheFirstHost
                       Back(host);
                       ASSERT_EQ(ActiveTitle(host), "Transfer Options");
                   }
-                  // Nothing answers on the port: the page stays with the method's text.
-                  ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, "WININET (unsecure)");
-                  typePort(FreeLoopbackPort());
-                  Next(host);
-                  EXPECT_EQ(ActiveTitle(host), "Transfer Options");
-                  const CString failed = "WININET (unsecure) verification to " + System() + " failed.";
-                  EXPECT_EQ(host.GetMessageText().Left(failed.GetLength()), failed)
-                      << host.GetMessageText().ToStdString();
+                  ExpectCheckFailsWithoutAServer(host, "WININET (unsecure)");
               });
     Ran(*s_host, "QSYS/DLTF FILE(QGPL/FTPTEST)");
 }
@@ -718,12 +725,7 @@ protected:
         StartSuiteHost(s_host, options);
         if (!s_host)
             return;
-        QString error;
-        s_server = StartScpPeer(s_host->HostDirectory() + QStringLiteral("/scp-sink"), s_host->IfsDirectory(),
-                                s_peerPort, &error)
-                       .release();
-        if (!s_server)
-            FAIL() << error.toStdString();
+        s_server = StartSuiteScpPeer(s_host->HostDirectory(), s_host->IfsDirectory(), s_peerPort);
     }
     static void TearDownTestSuite()
     {
@@ -776,12 +778,6 @@ TEST_F(InstallerSshTransferTest, TheTransferCheckBySecureCopySendsTheTestFileAsT
                   EXPECT_EQ(host.GetSheet()->GetWizData()->m_strUser, CString(SshServerFixture::User()).MakeUpper());
                   auto* check = qobject_cast<QAbstractButton*>(Control(*Active(host), IDC_FTP_CHECK_CONNECTION));
                   ASSERT_TRUE(check && check->isChecked());
-                  const auto typePort = [&](int port)
-                  {
-                      auto* combo = static_cast<QComboBox*>(Control(*Active(host), IDC_FTP_PORT));
-                      ASSERT_TRUE(combo && combo->lineEdit());
-                      TypeInto(combo->lineEdit(), QString::number(port));
-                  };
                   ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, "SSH (PSCP.exe)");
                   // The folder the secure-copy programs are looked for in first.
                   Type(*Active(host), IDC_FTP_PUTTY_DIR, client.path());
@@ -791,7 +787,7 @@ TEST_F(InstallerSshTransferTest, TheTransferCheckBySecureCopySendsTheTestFileAsT
                       ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, method);
                       if (QString(method) == "SSH (SCP.exe)")
                           Type(*Active(host), IDC_FTP_SSH_KEY, s_server->OpenSshUserKeyFile() + ".pub");
-                      typePort(s_peerPort);
+                      TypeTransferPort(host, s_peerPort);
                       clear();
                       Next(host);
                       ASSERT_EQ(ActiveTitle(host), "Client Options")
@@ -801,16 +797,8 @@ TEST_F(InstallerSshTransferTest, TheTransferCheckBySecureCopySendsTheTestFileAsT
                       Back(host);
                       ASSERT_EQ(ActiveTitle(host), "Transfer Options");
                   }
-                  // Nothing answers on the port: the page stays with the method's text.
-                  ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, "SSH (PSCP.exe)");
-                  typePort(FreeLoopbackPort());
                   clear();
-                  Next(host);
-                  EXPECT_EQ(ActiveTitle(host), "Transfer Options");
-                  const CString failed = "SSH (PSCP.exe) verification to " + System() + " failed.";
-                  EXPECT_EQ(host.GetMessageText().Left(failed.GetLength()), failed)
-                      << host.GetMessageText().ToStdString();
-                  EXPECT_GT(host.GetMessageText().GetLength(), failed.GetLength()) << "with the copy's output";
+                  ExpectCheckFailsWithoutAServer(host, "SSH (PSCP.exe)");
                   EXPECT_TRUE(testFile().isEmpty());
               });
     Ran(*s_host, "QSYS/DLTF FILE(QGPL/FTPTEST)");

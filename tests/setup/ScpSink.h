@@ -9,6 +9,8 @@
 #include "LoopbackPorts.h"
 #include "SshServerFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
@@ -75,6 +77,18 @@ inline std::unique_ptr<SshServerFixture> StartScpPeer(const QString& scriptPath,
                         QStringLiteral("Match LocalPort %1").arg(peerPort), QStringLiteral("    ForceCommand ") + scriptPath}))
         return nullptr;
     return server;
+}
+
+// The same for a suite: the service's script in the folder given, the server owned by the
+// caller; null after a reported failure.
+inline SshServerFixture* StartSuiteScpPeer(const QString& folder, const QString& ifsRoot, uint16_t& peerPort)
+{
+    QString error;
+    std::unique_ptr<SshServerFixture> server =
+        StartScpPeer(folder + QStringLiteral("/scp-sink"), ifsRoot, peerPort, &error);
+    if (!server)
+        ADD_FAILURE() << error.toStdString();
+    return server.release();
 }
 
 // The user's OpenSSH scp as the installer finds it in the folder it is given, with the
