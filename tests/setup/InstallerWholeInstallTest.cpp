@@ -407,6 +407,19 @@ protected:
         ASSERT_TRUE(combo && combo->lineEdit());
         TypeInto(combo->lineEdit(), QString::number(port));
     }
+    // After Next: the check passed with the test file on the first host, and Back returns.
+    bool ExpectCheckPassed(CInstallWizardSheetDlg& host, const QByteArray& arrived, const QByteArray& sent)
+    {
+        EXPECT_EQ(ActiveTitle(host), "Client Options")
+            << host.GetMessageText().ToStdString() << host.GetSheet()->m_strTransferStatus.ToStdString();
+        if (ActiveTitle(host) != "Client Options")
+            return false;
+        EXPECT_EQ(arrived, sent);
+        EXPECT_TRUE(Exists(*s_host, "QGPL/FTPTEST", "*FILE"));
+        Back(host);
+        EXPECT_EQ(ActiveTitle(host), "Transfer Options");
+        return ActiveTitle(host) == "Transfer Options";
+    }
     // Nothing answers on the port: Next keeps the page with the method's text; the sheet
     // keeps what the transfer told (its box shows it).
     static void ExpectCheckFailsWithoutAServer(CInstallWizardSheetDlg& host, const char* method)
@@ -696,12 +709,7 @@ TEST_F(InstallerWholeInstallTest, TheTransferCheckSendsTheTestFileToTheFirstHost
                           EXPECT_TRUE(testFile().isEmpty());
                           continue;
                       }
-                      ASSERT_EQ(ActiveTitle(host), "Client Options")
-                          << host.GetMessageText().ToStdString() << host.GetSheet()->m_strTransferStatus.ToStdString();
-                      EXPECT_EQ(testFile(), savf);
-                      EXPECT_TRUE(Exists(*s_host, "QGPL/FTPTEST", "*FILE"));
-                      Back(host);
-                      ASSERT_EQ(ActiveTitle(host), "Transfer Options");
+                      ASSERT_TRUE(ExpectCheckPassed(host, testFile(), savf));
                   }
                   ExpectCheckFailsWithoutAServer(host, "WININET (unsecure)");
               });
@@ -790,12 +798,7 @@ TEST_F(InstallerSshTransferTest, TheTransferCheckBySecureCopySendsTheTestFileAsT
                       TypeTransferPort(host, s_peerPort);
                       clear();
                       Next(host);
-                      ASSERT_EQ(ActiveTitle(host), "Client Options")
-                          << host.GetMessageText().ToStdString() << host.GetSheet()->m_strTransferStatus.ToStdString();
-                      EXPECT_EQ(testFile(), savf);
-                      EXPECT_TRUE(Exists(*s_host, "QGPL/FTPTEST", "*FILE"));
-                      Back(host);
-                      ASSERT_EQ(ActiveTitle(host), "Transfer Options");
+                      ASSERT_TRUE(ExpectCheckPassed(host, testFile(), savf));
                   }
                   clear();
                   ExpectCheckFailsWithoutAServer(host, "SSH (PSCP.exe)");
