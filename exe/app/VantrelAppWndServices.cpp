@@ -132,7 +132,8 @@ void CVantrelAppWnd::RefreshExplorerAfterQueue()
 {
     KillTimer(kQueueRefreshTimer);
     IActiveExplorer* explorer = GetActiveExplorer();
-    if (!explorer || explorer->IsSQLRunning())
+    // A view's command that reads its rows again when it ends covers this refresh.
+    if (!explorer || explorer->IsSQLRunning() || CExplorerCommandScope::IsActive())
         return;
     // A refresh would rebuild folders that the command's dialog still shows: later.
     if (explorer->IsInCommand())

@@ -77,6 +77,7 @@
 #include "VantrelRPCMgr.h"
 #include "VantrelSetAnalysisDBDlg.h"
 #include "VantrelSplitterChildWnd.h"
+#include "MessageBarAnswers.h"
 #include "VantrelWizSheetView.h"
 #include "Workstation.h"
 #include "fklco.h"
@@ -101,41 +102,6 @@
 
 namespace
 {
-// Clicks the button of that label in the main window's message bar, with a real mouse
-// click, whenever the bar asks one of the questions.
-class MessageBarAnswers
-{
-public:
-    MessageBarAnswers(CVantrelMsgBar& bar, std::map<CString, CString> answers) : m_bar(bar), m_answers(std::move(answers))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this]
-                         {
-                             const auto found = m_answers.find(m_bar.GetMessageText());
-                             if (found == m_answers.end() || m_bar.GetMessageText() == m_last)
-                                 return;
-                             for (int element = 0; element < 4; ++element)
-                                 if (m_bar.GetElement(element).m_strLabel == found->second)
-                                 {
-                                     m_last = found->first;
-                                     m_clicked.push_back(found->first);
-                                     const CRect button = m_bar.GetElement(element).m_rect;
-                                     QTest::mouseClick(m_bar.GetWidget(), Qt::LeftButton, Qt::NoModifier,
-                                                       QPoint(button.CenterPoint().x, button.CenterPoint().y));
-                                     return;
-                                 }
-                         });
-        m_timer.start(20);
-    }
-    std::vector<CString> m_clicked;
-
-private:
-    CVantrelMsgBar& m_bar;
-    std::map<CString, CString> m_answers;
-    CString m_last;
-    QTimer m_timer;
-};
-
 CString NotInstalledQuestion(const char* system)
 {
     return CString("The Vantrel server build (scripts) are not installed yet on system ") + system +

@@ -25,6 +25,7 @@
 #include "HelperProcesses.h"
 #include "ListRowMouse.h"
 #include "MenuBarClick.h"
+#include "MessageBarAnswers.h"
 #include "ModalDialogRun.h"
 #include "ODBCDataManager.h"
 #include "PartitionDataIds.h"
@@ -96,6 +97,19 @@ protected:
         // The analysis database of the console's window: its server routines are in place.
         options.allServerLibraries = true;
         StartHost(options);
+        // The console the connection reaches: out of reach it lists nothing.
+        s_peer = std::make_unique<PartitionPeerFixture>();
+        QString error;
+        if (!s_peer->Start(&error))
+        {
+            s_skipReason = error.toStdString();
+            s_peer.reset();
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        s_peer.reset();
+        ReportWindowHostSuite::TearDownTestSuite();
     }
     void SetUp() override
     {
@@ -116,9 +130,18 @@ protected:
         CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, TRUE);
         // The console's window opens on the demo host's analysis database without asking.
         CVantrelPreferences::SetInt("DontShowSetAnalysisDBWindow", 1, TRUE);
+        if (!ReachesConsole())
+            return;
+        if (!s_peer)
+            GTEST_SKIP() << "no partition peer: " << s_skipReason;
+        s_peer->WriteConnectionKeys("TOVK1");
+        // The console's user, signed on by its key.
+        m_window->StoreSignon("TOVK1", CString(SshServerFixture::User()), "unused");
     }
     void TearDown() override
     {
+        CPartitionHelper::EndAllSSHSessions();
+        EndAllHelperProcesses();
         if (m_window)
             DestroyChildFrames(*m_window);
         CVantrelDBConnectionMap::DisconnectAll(kSystem);
@@ -132,6 +155,8 @@ protected:
         ReportWindowHostSuite::TearDown();
     }
 
+    // Whether the connection's keys lead to the peer's console.
+    virtual bool ReachesConsole() const { return true; }
     void OpenWindow()
     {
         m_driver.Open(*m_window, 500);
@@ -253,17 +278,22 @@ protected:
     FrestelWindowDriver m_driver;
     CTovkConnectionsTreeView* m_tree = nullptr;
     CTovkConnectionsListView* m_list = nullptr;
+    static std::unique_ptr<PartitionPeerFixture> s_peer;
+    static std::string s_skipReason;
 };
+std::unique_ptr<PartitionPeerFixture> TovkConsoleUserPathTest::s_peer;
+std::string TovkConsoleUserPathTest::s_skipReason;
 
 // Deletes change the demo host: a host of their own.
 class TovkConsoleDeleteTest : public TovkConsoleUserPathTest
 {
 };
 
-// Captures make collections on their host.
+// Captures make collections on their host; the console itself is out of reach.
 class TovkCaptureTest : public TovkConsoleUserPathTest
 {
 protected:
+    bool ReachesConsole() const override { return false; }
     void SetUp() override
     {
         TovkConsoleUserPathTest::SetUp();
@@ -331,7 +361,8 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
     ASSERT_FALSE(HasFatalFailure());
     Open({"Tovk1"});
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(Rows(1), (QList<QStringList>{{kConsoleConfigurations}, {kConsoleUtilisation}}));
+    // The console's running managed systems, then the analysis database's folders.
+    EXPECT_EQ(Rows(1), (QList<QStringList>{{"SYS1"}, {"SYS2"}, {kConsoleConfigurations}, {kConsoleUtilisation}}));
 
     Open({"Tovk1", kConsoleConfigurations});
     ASSERT_FALSE(HasFatalFailure());
@@ -462,6 +493,32 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
     Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "Virtual switches"});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Rows(3), (QList<QStringList>{{"SYS1", "ETHERNET0", "1,10"}, {"SYS2", "ETHERNET0", "10"}}));
+}
+
+// A console that cannot be reached lists nothing, not even the analysis database's folders
+// that the same connection shows once it is reached; the window's root still lists it.
+TEST_F(TovkConsoleUserPathTest, AConsoleOutOfReachListsNothingUntilItIsReached)
+{
+    // Nothing listens on the console's port.
+    CVantrelPreferences::SetConnectionString("TOVK1", "SSHPort", "1", TRUE);
+    s_peer->ClearCommandLog("TOVK1");
+    // The failed test offers its log; the user declines in the message bar.
+    MessageBarAnswers answers(m_window->GetMsgBar(), {{"Do you want to open the log file?", "No"}});
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    // Clicked once: the selection opens it (Return would test the console again).
+    m_driver.SelectItem({"Tovk1"});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !answers.m_clicked.empty() && m_list->GetCurrentFolder() &&
+                                       !m_list->IsListBusy() && m_list->GetCurrentFolder()->GetValue(0) == "Tovk1"; }));
+    EXPECT_TRUE(Rows(1).isEmpty()) << Rows(1).size();
+    EXPECT_TRUE(s_peer->CommandLog("TOVK1").filter(QStringLiteral("lslparutil")).isEmpty());
+
+    // Reached: the list read again with F5 shows its managed systems and folders.
+    s_peer->WriteConnectionKeys("TOVK1");
+    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+    EXPECT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row(kConsoleConfigurations) && Row("SYS1"); }))
+        << Rows(1).size();
 }
 
 TEST_F(TovkConsoleUserPathTest, TheUtilisationCollectionsShowTheirConsoleAndAllForAnEmptyFilter)
@@ -932,29 +989,7 @@ namespace
 class TovkConsolePeerTest : public TovkCaptureTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        TovkCaptureTest::SetUpTestSuite();
-        s_peer = std::make_unique<PartitionPeerFixture>();
-        QString error;
-        if (!s_peer->Start(&error))
-        {
-            s_skipReason = error.toStdString();
-            s_peer.reset();
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        s_peer.reset();
-        TovkCaptureTest::TearDownTestSuite();
-    }
-    void SetUp() override
-    {
-        TovkCaptureTest::SetUp();
-        if (!s_peer)
-            GTEST_SKIP() << "no partition peer: " << s_skipReason;
-        s_peer->WriteConnectionKeys("TOVK1");
-    }
+    bool ReachesConsole() const override { return true; }
     void TearDown() override
     {
         if (HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle())
@@ -1011,11 +1046,7 @@ protected:
             ASSERT_FALSE(HasFatalFailure());
         }
     }
-    static std::unique_ptr<PartitionPeerFixture> s_peer;
-    static std::string s_skipReason;
 };
-std::unique_ptr<PartitionPeerFixture> TovkConsolePeerTest::s_peer;
-std::string TovkConsolePeerTest::s_skipReason;
 } // namespace
 
 TEST_F(TovkConsolePeerTest, ACaptureTypedIntoTheSettingsDialogRunsOnTheConsoleAndLoadsItsAnswers)
