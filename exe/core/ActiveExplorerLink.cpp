@@ -11,6 +11,7 @@ std::mutex g_treeWindowLock;
 CWnd* g_pTreeWindow = nullptr;
 HWND g_hTreeWindow = nullptr;
 int g_iCommandDepth = 0;
+unsigned g_uCommandsStarted = 0;
 } // namespace
 
 void SetActiveExplorer(IActiveExplorer* explorer)
@@ -37,6 +38,7 @@ CWnd* GetActiveTreeWindow(HWND& handle)
 CExplorerCommandScope::CExplorerCommandScope()
 {
     ++g_iCommandDepth;
+    ++g_uCommandsStarted;
 }
 
 CExplorerCommandScope::~CExplorerCommandScope()
@@ -47,4 +49,9 @@ CExplorerCommandScope::~CExplorerCommandScope()
 bool CExplorerCommandScope::IsActive()
 {
     return g_iCommandDepth > 0;
+}
+
+unsigned CExplorerCommandScope::Started()
+{
+    return g_uCommandsStarted;
 }

@@ -57,4 +57,6 @@ public:
     CExplorerCommandScope(const CExplorerCommandScope&) = delete;
     CExplorerCommandScope& operator=(const CExplorerCommandScope&) = delete;
     static bool IsActive();
+    // Counts the walks begun: a refresh owed from before one is covered by its own.
+    static unsigned Started();
 };

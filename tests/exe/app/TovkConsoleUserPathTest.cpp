@@ -1885,6 +1885,14 @@ TEST_F(TovkConsolePeerTest, AllowOnThreeLPARRowsSwitchesThemOnTheConsoleInTheLis
                                        rowOf("ZEB1") == 2; }))
         << rowOf("HALV1") << rowOf("VIOS1") << rowOf("ZEB1");
     ASSERT_NE(dynamic_cast<CFolderTovkLPAR*>(Row("HALV1")), nullptr);
+    // What the opening's queue owes the list has been given: nothing refills it under the
+    // selection.
+    ASSERT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000));
+    // The worker's end was posted before its thread ended; it is handled, then its refresh.
+    if (HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle())
+        WaitForSingleObject(thread, 30000);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(PumpUntil([&] { return !m_window->IsExplorerRefreshOwed() && !m_list->IsListBusy(); }, 30000));
     // Chosen from the last row up: the switches run in the rows' order.
     s_peer->ClearCommandLog("TOVK1");
     // A refill of the list drops the selection: a user then selects again.
@@ -1900,15 +1908,35 @@ TEST_F(TovkConsolePeerTest, AllowOnThreeLPARRowsSwitchesThemOnTheConsoleInTheLis
                                            i == 0 ? Qt::NoModifier : Qt::ControlModifier);
             return m_list->GetSelectedRowsInOrder() == std::vector<int>{0, 1, 2};
         }));
+    // The list is read again once, after the last switch: each reading says so in the bar.
+    const size_t shownBefore = m_window->GetMessageBarTexts().size();
+    const auto fills = [&]
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        int count = 0;
+        for (size_t i = shownBefore; i < texts.size(); ++i)
+            count += texts[i].Find("List ") == 0 && texts[i].Find(", loaded ") > 0 ? 1 : 0;
+        return count;
+    };
     ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_ALLOW_PERF);
     ListRowMouse::RightClickRow(m_list->GetListCtrl(), rowOf("HALV1"));
+    const auto switched = [&]
+    {
+        QStringList lines;
+        for (const QString& line : s_peer->CommandLog("TOVK1"))
+            if (line.contains("chsyscfg"))
+                lines << line;
+        return lines;
+    };
+    // The switches sent and their notes run; what their queue's end refreshes has been given.
+    EXPECT_TRUE(PumpUntil([&] { return switched().size() >= 3 && fills() >= 1 && !CRemoteCommand::m_bRunning &&
+                                       !m_list->IsListBusy() && rowOf("HALV1") == 0; }, 30000))
+        << switched().size() << " " << fills();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fills(), 1);
     const QString allowed = "lssyscfg -r lpar -m SYS1 -F name,allow_perf_collection";
-    EXPECT_TRUE(PumpUntil([&] { return Console(allowed) == "HALV1,1\nZEB1,1\nVIOS1,1"; }, 30000))
-        << Console(allowed).toStdString();
-    QStringList switches;
-    for (const QString& line : s_peer->CommandLog("TOVK1"))
-        if (line.contains("chsyscfg"))
-            switches << line;
+    EXPECT_EQ(Console(allowed), "HALV1,1\nZEB1,1\nVIOS1,1");
+    const QStringList switches = switched();
     ASSERT_EQ(switches.size(), 3) << s_peer->CommandLog("TOVK1").join("\n").toStdString();
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(switches[i].contains(QString("lpar_id=%1,allow_perf_collection=1").arg(QChar("132"[i]))))
