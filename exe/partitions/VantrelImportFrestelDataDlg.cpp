@@ -419,13 +419,18 @@ void CVantrelImportFrestelDataDlg::OnOK()
         return Refuse("FTP use has been disabled to this system within Vantrel.  Edit the connection in order to use "
                       "this feature.",
                       IDOK);
-    // The checks and names go to the analysis host, which holds the library.
+    // The checks and names go to the analysis host, which holds the library. Analysed on the
+    // PC, a partition's data needs no host: the partition's own name is none to sign on to.
     CString errorText;
-    CVantrelRPC* session = m_strTargetSystem == m_strSystemName || m_strTargetSystem.IsEmpty()
-                               ? GetRPCConnection()
-                               : CVantrelRPCMgr::GetConnection(m_strTargetSystem, this, errorText, 0);
-    if (!session)
-        return reopen();
+    CVantrelRPC* session = nullptr;
+    if (m_bHostAnalysis)
+    {
+        session = m_strTargetSystem == m_strSystemName || m_strTargetSystem.IsEmpty()
+                      ? GetRPCConnection()
+                      : CVantrelRPCMgr::GetConnection(m_strTargetSystem, this, errorText, 0);
+        if (!session)
+            return reopen();
+    }
     TrimUpper(m_strLibName);
     TrimUpper(m_strColNamePrefix);
 

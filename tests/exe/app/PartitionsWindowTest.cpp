@@ -53,6 +53,7 @@
 #include "MessageRouting.h"
 #include "ModalDialogRun.h"
 #include "PartitionDataIds.h"
+#include "PartitionImportIds.h"
 #include "PartitionDialogIds.h"
 #include "PartitionHelper.h"
 #include "Partitions.h"
@@ -74,7 +75,9 @@
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelRCStatusListView.h"
+#include "VantrelImportFrestelDataDlg.h"
 #include "VantrelRPCMgr.h"
+#include "ViewerDialogSteps.h"
 #include "VantrelSetAnalysisDBDlg.h"
 #include "VantrelSplitterChildWnd.h"
 #include "MessageBarAnswers.h"
@@ -1889,6 +1892,104 @@ TEST_F(PartitionsWindowTest, EachPartitionsExplorerComponentLaunchesFromItsCompo
         frame->GetWidget()->close();
         EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView(c.system, c.type) == nullptr; }));
     }
+}
+
+// A partition's nmon file analysed by its row's menu while the analysis database is a local
+// one (kind 1): the dialog signs on to no host, not to the partition's own name; OK queues the
+// file's download and the import on the PC.
+TEST_F(PartitionsWindowTest, APartitionsNmonFileAnalysedLocallyQueuesItsImportWithoutAHostSignOn)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iRadioType", 0, TRUE);
+    const QByteArray content = "AAA,progname,nmon\nAAA,host,LP01\n";
+    ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/lp01_local.nmon", content));
+    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
+    ComponentsDialogRun run;
+    int row = -1;
+    CListCtrl* rows = ConnectionListRow(*m_window, "LP01", row);
+    ASSERT_NE(rows, nullptr);
+    ListRowMouse::ClickRow(*rows, row);
+    run.During(12, [&] { ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN); }, [] { return false; });
+    ASSERT_TRUE(run.launched);
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("LP01", 12));
+    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    CVantrelDQTreeView* tree = nullptr;
+    CVantrelDQListView* list = nullptr;
+    TakeExplorerViews(*frame, 12, "LP01", tree, list);
+    ASSERT_FALSE(HasFatalFailure());
+    frame->MoveWindow(0, 0, 1200, 800);
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions", PartitionPeerFixture::Home()}));
+    int fileRow = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            fileRow = -1;
+            const std::vector<CFolder*>& folders = list->GetFolderArray();
+            for (size_t i = 0; i < folders.size() && !list->IsListBusy(); ++i)
+                if (folders[i]->GetValue(0) == "lp01_local.nmon")
+                    fileRow = static_cast<int>(i);
+            return fileRow >= 0;
+        },
+        30000));
+    ASSERT_TRUE(QueueDoneAndShown());
+    // The analysis database is now a local one; the file comes over SFTP.
+    s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH);
+    m_window->m_transferTest = nullptr;
+    CVantrelPreferences::SetInt("AnalysisDBType", 1, FALSE);
+    const std::unique_ptr<void, void (*)(void*)> restored(
+        this, [](void*) { CVantrelPreferences::SetInt("AnalysisDBType", 0, FALSE); });
+    const int before = CRemoteCommand::GetCommandCount();
+    ListRowMouse::ClickRow(list->GetListCtrl(), fileRow);
+    bool ran = false;
+    CString title;
+    bool libraryShown = true;
+    ChooseFromPopupWhenShown(PartitionImportIds::kAnalyzeFilesCommand);
+    const bool answered = AnswerModalDuring<CVantrelImportFrestelDataDlg>(
+        [&](CVantrelImportFrestelDataDlg& dialog)
+        {
+            ran = true;
+            dialog.GetWindowText(title);
+            libraryShown = dialog.GetDlgItem(static_cast<int>(PartitionImportIds::kImportLibraryEdit))->IsWindowVisible();
+            RetypeInto(dialog, PartitionImportIds::kImportNameEdit, "LOC");
+            RetypeInto(dialog, PartitionImportIds::kImportIndexEdit, "1");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::RightClickRow(list->GetListCtrl(), fileRow);
+            PumpUntil([&] { return ran; }, 30000);
+        });
+    ASSERT_TRUE(answered && ran);
+    EXPECT_EQ(title.Q().toUpper(), "ANALYZE NMON DATA ON LP01");
+    EXPECT_FALSE(libraryShown) << "no host library for a local analysis";
+    EXPECT_EQ(CVantrelRPCMgr::FindConnection("LP01", 0, FALSE), nullptr) << "no host sign-on to the partition";
+    // The download to the PC's temporary folder, then the import of that copy.
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), before + 2);
+    const CommandInfo download = CRemoteCommand::GetCommandInfoAt(before);
+    const CommandInfo import = CRemoteCommand::GetCommandInfoAt(before + 1);
+    const CString copy = GetTempDir() + "/lp01_local.nmon";
+    EXPECT_EQ(download.m_strCommand.Left(4), "get ") << download.m_strCommand.ToStdString();
+    EXPECT_EQ(import.m_iKind, COMMAND_KIND_IMPORT);
+    EXPECT_EQ(import.m_strSystem.Q().toUpper(), "LP01");
+    EXPECT_EQ(import.m_strCommand.Left(7 + copy.GetLength()), "import " + copy) << import.m_strCommand.ToStdString();
+    EXPECT_EQ(import.m_strCommand.Mid(507, 11), "LOC001    0");
+    EXPECT_EQ(import.m_strExpectedResult, "Collection LOC001 created");
+    ASSERT_TRUE(QueueDoneAndShown());
+    EXPECT_TRUE(CRemoteCommand::GetCommandInfoAt(before).m_bSucceeded)
+        << CRemoteCommand::GetCommandInfoAt(before).m_strStatus.ToStdString();
+    QFile copied(copy.Q());
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), content);
+    // No local import runs nmon files here: the entry fails, and says so in the status view.
+    EXPECT_FALSE(CRemoteCommand::GetCommandInfoAt(before + 1).m_bSucceeded);
+    EXPECT_EQ(CVantrelRPCMgr::FindConnection("LP01", 0, FALSE), nullptr);
+    frame->GetWidget()->close();
 }
 
 // Cancel in a Pellor window's analysis-database question opens no window, stores nothing
