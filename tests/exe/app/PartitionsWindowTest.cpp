@@ -255,6 +255,10 @@ protected:
         EXPECT_EQ(CString(list->Helper().GetSystem()).MakeUpper(), CString(system));
     }
 
+    // The explorer window's views taken as above, the window sized and its root opened by clicks.
+    static void OpenExplorerRoot(CVantrelSplitterChildWnd& frame, int type, const char* system,
+                                 CVantrelDQTreeView*& tree, CVantrelDQListView*& list);
+
     static std::unique_ptr<PartitionPeerFixture> s_peer;
     static std::unique_ptr<FtpServerFixture> s_ftp;
     static std::string s_skipReason;
@@ -1701,6 +1705,15 @@ bool OpenTreeItem(CVantrelTreeView& tree, const QStringList& path)
         QTest::keyClick(widget, Qt::Key_Return);
     return selected;
 }
+
+void PartitionsWindowTest::OpenExplorerRoot(CVantrelSplitterChildWnd& frame, int type, const char* system,
+                                            CVantrelDQTreeView*& tree, CVantrelDQListView*& list)
+{
+    TakeExplorerViews(frame, type, system, tree, list);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    frame.MoveWindow(0, 0, 1200, 800);
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+}
 } // namespace
 
 // Each demo partition's explorer component as a user opens it: LP01's row of the main
@@ -1919,10 +1932,8 @@ TEST_F(PartitionsWindowTest, APartitionsNmonFileAnalysedLocallyQueuesItsImportWi
     ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
     CVantrelDQTreeView* tree = nullptr;
     CVantrelDQListView* list = nullptr;
-    TakeExplorerViews(*frame, 12, "LP01", tree, list);
+    OpenExplorerRoot(*frame, 12, "LP01", tree, list);
     ASSERT_FALSE(HasFatalFailure());
-    frame->MoveWindow(0, 0, 1200, 800);
-    ASSERT_TRUE(OpenTreeItem(*tree, {}));
     ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
     ASSERT_TRUE(OpenTreeItem(*tree, {"General functions", PartitionPeerFixture::Home()}));
     int fileRow = -1;
@@ -2176,10 +2187,8 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
     ASSERT_NE(frame, nullptr);
     CVantrelDQTreeView* tree = nullptr;
     CVantrelDQListView* list = nullptr;
-    TakeExplorerViews(*frame, 10, "VIOS1", tree, list);
+    OpenExplorerRoot(*frame, 10, "VIOS1", tree, list);
     ASSERT_FALSE(HasFatalFailure());
-    frame->MoveWindow(0, 0, 1200, 800);
-    ASSERT_TRUE(OpenTreeItem(*tree, {}));
     ASSERT_TRUE(OpenTreeItem(*tree, {"Configuration summary"}));
     ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
     bool fetched = false;
@@ -2293,10 +2302,8 @@ TEST_F(PartitionsWindowTest, AnSshExplorersConfigurationSummaryListsTheHeadersFa
     ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
     CVantrelDQTreeView* tree = nullptr;
     CVantrelDQListView* list = nullptr;
-    TakeExplorerViews(*frame, 12, "LP01", tree, list);
+    OpenExplorerRoot(*frame, 12, "LP01", tree, list);
     ASSERT_FALSE(HasFatalFailure());
-    frame->MoveWindow(0, 0, 1200, 800);
-    ASSERT_TRUE(OpenTreeItem(*tree, {}));
     ASSERT_TRUE(OpenTreeItem(*tree, {"Configuration summary"}));
     ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
     const QStringList shown = RefreshedUntilShown(*list, "Host Name=LP01");
