@@ -62,6 +62,11 @@
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelSplitterChildWnd.h"
+#include "Disk.h"
+#include "JobWait.h"
+#include "SqlPerf.h"
+#include "SysColl.h"
+#include "Trace.h"
 #include "Workstation.h"
 
 #include <QtTest/QTest>
@@ -98,7 +103,7 @@ protected:
         options.allServerLibraries = true;
         StartHost(options);
         // The console the connection reaches: out of reach it lists nothing.
-        s_peer = std::make_unique<PartitionPeerFixture>();
+        s_peer = std::make_unique<PartitionPeerFixture>(1, s_halvosPartition);
         QString error;
         if (!s_peer->Start(&error))
         {
@@ -280,9 +285,28 @@ protected:
     CTovkConnectionsListView* m_list = nullptr;
     static std::unique_ptr<PartitionPeerFixture> s_peer;
     static std::string s_skipReason;
+    // The name of the console's Halvos partition; empty: the peer's own.
+    static QString s_halvosPartition;
 };
 std::unique_ptr<PartitionPeerFixture> TovkConsoleUserPathTest::s_peer;
 std::string TovkConsoleUserPathTest::s_skipReason;
+QString TovkConsoleUserPathTest::s_halvosPartition;
+
+// The console's Halvos partition is the demo host itself, as the demo names it.
+class TovkConsoleDemoPartitionTest : public TovkConsoleUserPathTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_halvosPartition = QString(kSystem).toUpper();
+        TovkConsoleUserPathTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        TovkConsoleUserPathTest::TearDownTestSuite();
+        s_halvosPartition.clear();
+    }
+};
 
 // Deletes change the demo host: a host of their own.
 class TovkConsoleDeleteTest : public TovkConsoleUserPathTest
@@ -519,6 +543,35 @@ TEST_F(TovkConsoleUserPathTest, AConsoleOutOfReachListsNothingUntilItIsReached)
     QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
     EXPECT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row(kConsoleConfigurations) && Row("SYS1"); }))
         << Rows(1).size();
+}
+
+// The demo host as its console lists it: its partition row opens, after the host check, on
+// the host's component roots.
+TEST_F(TovkConsoleDemoPartitionTest, TheConsolesHalvosPartitionOpensOnTheDemoHostsComponentRoots)
+{
+    // The components the program's start installs.
+    InstallSysColl();
+    InstallJobWait();
+    InstallDisk();
+    InstallSqlPerf();
+    InstallTrace();
+    const QString host = QString(kSystem).toUpper();
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1"});
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1", "SYS1"});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row(host); })) << Rows(1).size();
+    EXPECT_EQ(Row(host)->GetValue(1), "Halvos");
+    Open({"Tovk1", "SYS1", host});
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList names;
+    for (const QStringList& row : Rows(1))
+        names << row.first();
+    EXPECT_EQ(names, (QStringList{"Zyvanth", "Vorsker", "Quexil", "Nesquor", "Gavrex", "Halvos Explorer"}));
+    for (CFolder* folder : m_list->GetFolderArray())
+        EXPECT_EQ(CString(folder->GetSystem()).MakeUpper(), CString(host)) << folder->GetValue(0).ToStdString();
 }
 
 TEST_F(TovkConsoleUserPathTest, TheUtilisationCollectionsShowTheirConsoleAndAllForAnEmptyFilter)
