@@ -120,6 +120,8 @@ protected:
         options.demoSeed = 1;
         // The analysis database of the partitions' windows: its server routines are in place.
         options.allServerLibraries = true;
+        // Its FTP server takes the partitions' files analysed on it.
+        options.ftpServer = true;
         StartHost(options);
         s_peer = std::make_unique<PartitionPeerFixture>();
         QString error;
@@ -227,6 +229,15 @@ protected:
         MessageBarAnswers answers(m_window->GetMsgBar(), {{NotInstalledQuestion("VIOS1"), "No"}});
         return m_window->OpenSSHConnectionView("VIOS1", "Pellor") != FALSE;
     }
+    // The entries from the first on, without the notes of the partitions' SSH runs.
+    static std::vector<CommandInfo> QueuedSince(int first)
+    {
+        std::vector<CommandInfo> records;
+        for (int i = first; i < CRemoteCommand::GetCommandCount(); ++i)
+            if (const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i); info.m_iKind != COMMAND_KIND_NOTE)
+                records.push_back(info);
+        return records;
+    }
     static std::vector<CommandInfo> Queued()
     {
         std::vector<CommandInfo> records;
@@ -258,6 +269,10 @@ protected:
     // The explorer window's views taken as above, the window sized and its root opened by clicks.
     static void OpenExplorerRoot(CVantrelSplitterChildWnd& frame, int type, const char* system,
                                  CVantrelDQTreeView*& tree, CVantrelDQListView*& list);
+    // LP01's SSH explorer opened from its connection-list row, then its home under General
+    // functions; the rows of the names there, in the names' order.
+    void OpenPartitionHome(CVantrelSplitterChildWnd*& frame, CVantrelDQListView*& list, const QStringList& names,
+                           std::vector<int>& rows);
 
     static std::unique_ptr<PartitionPeerFixture> s_peer;
     static std::unique_ptr<FtpServerFixture> s_ftp;
@@ -1714,6 +1729,43 @@ void PartitionsWindowTest::OpenExplorerRoot(CVantrelSplitterChildWnd& frame, int
     frame.MoveWindow(0, 0, 1200, 800);
     ASSERT_TRUE(OpenTreeItem(*tree, {}));
 }
+
+void PartitionsWindowTest::OpenPartitionHome(CVantrelSplitterChildWnd*& frame, CVantrelDQListView*& list,
+                                             const QStringList& names, std::vector<int>& rows)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
+    ComponentsDialogRun run;
+    int row = -1;
+    CListCtrl* connections = ConnectionListRow(*m_window, "LP01", row);
+    ASSERT_NE(connections, nullptr);
+    ListRowMouse::ClickRow(*connections, row);
+    run.During(12, [&] { ListRowMouse::ChooseOnRow(*connections, row, ID_CONNECTION_OPEN); }, [] { return false; });
+    ASSERT_TRUE(run.launched);
+    frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("LP01", 12));
+    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    CVantrelDQTreeView* tree = nullptr;
+    OpenExplorerRoot(*frame, 12, "LP01", tree, list);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions", PartitionPeerFixture::Home()}));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            rows.clear();
+            const std::vector<CFolder*>& folders = list->GetFolderArray();
+            for (const QString& name : names)
+                for (size_t i = 0; i < folders.size() && !list->IsListBusy(); ++i)
+                    if (folders[i]->GetValue(0).Q() == name)
+                        rows.push_back(static_cast<int>(i));
+            return rows.size() == static_cast<size_t>(names.size());
+        },
+        30000));
+    ASSERT_TRUE(QueueDoneAndShown());
+}
 } // namespace
 
 // Each demo partition's explorer component as a user opens it: LP01's row of the main
@@ -1912,43 +1964,16 @@ TEST_F(PartitionsWindowTest, EachPartitionsExplorerComponentLaunchesFromItsCompo
 // file's download and the import on the PC.
 TEST_F(PartitionsWindowTest, APartitionsNmonFileAnalysedLocallyQueuesItsImportWithoutAHostSignOn)
 {
-    RegisterSplitterChildWindowClass();
-    InstallTreeViews();
-    InstallExplorerViews();
-    InstallPartitions();
     CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
     CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iRadioType", 0, TRUE);
     const QByteArray content = "AAA,progname,nmon\nAAA,host,LP01\n";
     ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/lp01_local.nmon", content));
-    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
-    ComponentsDialogRun run;
-    int row = -1;
-    CListCtrl* rows = ConnectionListRow(*m_window, "LP01", row);
-    ASSERT_NE(rows, nullptr);
-    ListRowMouse::ClickRow(*rows, row);
-    run.During(12, [&] { ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN); }, [] { return false; });
-    ASSERT_TRUE(run.launched);
-    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("LP01", 12));
-    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
-    CVantrelDQTreeView* tree = nullptr;
+    CVantrelSplitterChildWnd* frame = nullptr;
     CVantrelDQListView* list = nullptr;
-    OpenExplorerRoot(*frame, 12, "LP01", tree, list);
+    std::vector<int> fileRows;
+    OpenPartitionHome(frame, list, {"lp01_local.nmon"}, fileRows);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
-    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions", PartitionPeerFixture::Home()}));
-    int fileRow = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            fileRow = -1;
-            const std::vector<CFolder*>& folders = list->GetFolderArray();
-            for (size_t i = 0; i < folders.size() && !list->IsListBusy(); ++i)
-                if (folders[i]->GetValue(0) == "lp01_local.nmon")
-                    fileRow = static_cast<int>(i);
-            return fileRow >= 0;
-        },
-        30000));
-    ASSERT_TRUE(QueueDoneAndShown());
+    const int fileRow = fileRows.front();
     // The analysis database is now a local one; the file comes over SFTP.
     s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH);
     m_window->m_transferTest = nullptr;
@@ -1981,9 +2006,10 @@ TEST_F(PartitionsWindowTest, APartitionsNmonFileAnalysedLocallyQueuesItsImportWi
     EXPECT_FALSE(libraryShown) << "no host library for a local analysis";
     EXPECT_EQ(CVantrelRPCMgr::FindConnection("LP01", 0, FALSE), nullptr) << "no host sign-on to the partition";
     // The download to the PC's temporary folder, then the import of that copy.
-    ASSERT_EQ(CRemoteCommand::GetCommandCount(), before + 2);
-    const CommandInfo download = CRemoteCommand::GetCommandInfoAt(before);
-    const CommandInfo import = CRemoteCommand::GetCommandInfoAt(before + 1);
+    std::vector<CommandInfo> queued = QueuedSince(before);
+    ASSERT_EQ(queued.size(), 2u);
+    const CommandInfo download = queued[0];
+    const CommandInfo import = queued[1];
     const CString copy = GetTempDir() + "/lp01_local.nmon";
     EXPECT_EQ(download.m_strCommand.Left(4), "get ") << download.m_strCommand.ToStdString();
     EXPECT_EQ(import.m_iKind, COMMAND_KIND_IMPORT);
@@ -1992,14 +2018,99 @@ TEST_F(PartitionsWindowTest, APartitionsNmonFileAnalysedLocallyQueuesItsImportWi
     EXPECT_EQ(import.m_strCommand.Mid(507, 11), "LOC001    0");
     EXPECT_EQ(import.m_strExpectedResult, "Collection LOC001 created");
     ASSERT_TRUE(QueueDoneAndShown());
-    EXPECT_TRUE(CRemoteCommand::GetCommandInfoAt(before).m_bSucceeded)
-        << CRemoteCommand::GetCommandInfoAt(before).m_strStatus.ToStdString();
+    queued = QueuedSince(before);
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_TRUE(queued[0].m_bSucceeded) << queued[0].m_strStatus.ToStdString();
     QFile copied(copy.Q());
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), content);
     // No local import runs nmon files here: the entry fails, and says so in the status view.
-    EXPECT_FALSE(CRemoteCommand::GetCommandInfoAt(before + 1).m_bSucceeded);
+    EXPECT_FALSE(queued[1].m_bSucceeded);
     EXPECT_EQ(CVantrelRPCMgr::FindConnection("LP01", 0, FALSE), nullptr);
+    frame->GetWidget()->close();
+}
+
+// Two of a partition's nmon files analysed on the analysis host from their rows' menu: each
+// comes to the PC, goes up to the host's /tmp/ and is imported by its RUNSQL call, in that
+// order, on the analysis system and never on the partition's own name.
+TEST_F(PartitionsWindowTest, APartitionsNmonFilesAnalysedOnTheHostPassThePcIntoItsCollections)
+{
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iRadioType", 0, TRUE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iOverwrite", 1, TRUE);
+    const QStringList demo = QDir(s_host->IfsDirectory() + "/nmon/lp01").entryList({"*.nmon"}, QDir::Files, QDir::Name);
+    ASSERT_GE(demo.size(), 2);
+    const QStringList names = {"lp01_a.nmon", "lp01_b.nmon"};
+    for (int i = 0; i < 2; ++i)
+    {
+        QFile file(s_host->IfsDirectory() + "/nmon/lp01/" + demo[i]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/" + names[i], file.readAll()));
+    }
+    CVantrelSplitterChildWnd* frame = nullptr;
+    CVantrelDQListView* list = nullptr;
+    std::vector<int> fileRows;
+    OpenPartitionHome(frame, list, names, fileRows);
+    ASSERT_FALSE(HasFatalFailure());
+    // The partition's files come over SFTP, and go up to the host's own FTP server.
+    s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH);
+    m_window->m_transferTest = nullptr;
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()), FALSE);
+    const int before = CRemoteCommand::GetCommandCount();
+    ListRowMouse::ClickRow(list->GetListCtrl(), fileRows[0]);
+    ListRowMouse::ClickRow(list->GetListCtrl(), fileRows[1], Qt::ControlModifier);
+    bool ran = false;
+    CString title;
+    ChooseFromPopupWhenShown(PartitionImportIds::kAnalyzeFilesCommand);
+    const bool answered = AnswerModalDuring<CVantrelImportFrestelDataDlg>(
+        [&](CVantrelImportFrestelDataDlg& dialog)
+        {
+            ran = true;
+            dialog.GetWindowText(title);
+            RetypeInto(dialog, PartitionImportIds::kImportLibraryEdit, "NMON");
+            RetypeInto(dialog, PartitionImportIds::kImportNameEdit, "P");
+            RetypeInto(dialog, PartitionImportIds::kImportIndexEdit, "1");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::RightClickRow(list->GetListCtrl(), fileRows[1]);
+            PumpUntil([&] { return ran; }, 30000);
+        });
+    ASSERT_TRUE(answered && ran);
+    EXPECT_EQ(title.Q().toUpper(), "ANALYZE NMON DATA ON " + QString(kSystem).toUpper());
+    EXPECT_EQ(CVantrelRPCMgr::FindConnection("LP01", 0, FALSE), nullptr) << "no host sign-on to the partition";
+    // Per file, in the rows' order: the download from the partition, the upload to the host
+    // (by the host's own transfer method), the host's import call.
+    std::vector<CommandInfo> queued = QueuedSince(before);
+    ASSERT_EQ(queued.size(), 6u);
+    QStringList order;
+    for (size_t i = 0; i < 2; ++i)
+    {
+        const CommandInfo& get = queued[3 * i];
+        const CommandInfo& put = queued[3 * i + 1];
+        const CommandInfo& call = queued[3 * i + 2];
+        const QString name = get.m_strCommand.Q().section(QLatin1Char(' '), 1, 1).section(QLatin1Char('/'), -1);
+        order << name;
+        EXPECT_EQ(get.m_strCommand.Q().section(QLatin1Char(' '), 0, 1), "get " + PartitionPeerFixture::Home() + "/" + name);
+        EXPECT_EQ(get.m_strSystem.Q().toUpper(), "LP01");
+        EXPECT_TRUE(put.m_strCommand.Q().endsWith(" /tmp/" + name)) << put.m_strCommand.ToStdString();
+        EXPECT_EQ(put.m_strSystem.Q().toUpper(), QString(kSystem).toUpper());
+        EXPECT_TRUE(call.m_strCommand.Find("(''NMON'', ''P00" + CString::Formatted("%d", static_cast<int>(i) + 1) +
+                                           "'', 0, ''/tmp/" +
+                                           CString(name) + "''") >= 0)
+            << call.m_strCommand.ToStdString();
+        EXPECT_EQ(call.m_strSystem.Q().toUpper(), QString(kSystem).toUpper());
+    }
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, names);
+    ASSERT_TRUE(QueueDoneAndShown());
+    for (const CommandInfo& entry : QueuedSince(before))
+        EXPECT_TRUE(entry.m_bSucceeded) << entry.m_strCommand.ToStdString() << ": " << entry.m_strStatus.ToStdString();
+    for (const char* collection : {"NMDB_P001", "NMDB_P002"})
+        EXPECT_EQ(Run(CString("CHKOBJ OBJ(NMON/") + collection + ") OBJTYPE(*FILE)"), 0) << collection;
+    EXPECT_NE(Run("CHKOBJ OBJ(NMON/NMDB_P003) OBJTYPE(*FILE)"), 0);
     frame->GetWidget()->close();
 }
 
