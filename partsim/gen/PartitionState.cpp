@@ -118,7 +118,8 @@ std::vector<PellorDisk> ReadDisks(const fs::path& state, const std::string& name
     return disks;
 }
 
-bool Generate(const fs::path& state, int seed, const std::string& user, std::string* error)
+bool Generate(const fs::path& state, int seed, const std::string& user, std::string* error,
+              const std::string& halvosName)
 {
     std::error_code failure;
     for (const SystemState& system : SystemsOfSeed(seed, user))
@@ -141,7 +142,14 @@ bool Generate(const fs::path& state, int seed, const std::string& user, std::str
             std::ofstream(state / system.name / "disks.txt", std::ios::trunc) << kPellorDisks;
         if (system.type == "Zebrun")
             std::ofstream(state / system.name / "disks.txt", std::ios::trunc) << kZebrunDisks;
-        if (system.type == "Tovk" && !WriteConsole(state, system.name, ConsoleOfSeed(seed)))
+        std::vector<ConsoleRecord> console = system.type == "Tovk" ? ConsoleOfSeed(seed) : std::vector<ConsoleRecord>();
+        if (!halvosName.empty() && !RenameHalvosPartition(console, halvosName))
+        {
+            if (error)
+                *error = "not a partition name: " + halvosName;
+            return false;
+        }
+        if (system.type == "Tovk" && !WriteConsole(state, system.name, console))
         {
             if (error)
                 *error = "cannot write the console of " + system.name;

@@ -24,7 +24,9 @@ struct SystemState
 // ConsoleState.h); other seeds vary the levels.
 std::vector<SystemState> SystemsOfSeed(int seed, const std::string& user);
 // Writes the systems into the state folder (made when missing); false with the reason.
-bool Generate(const std::filesystem::path& state, int seed, const std::string& user, std::string* error);
+// halvosName, when given, names the console's Halvos partition (else HALV1).
+bool Generate(const std::filesystem::path& state, int seed, const std::string& user, std::string* error,
+              const std::string& halvosName = std::string());
 // A system of the state folder; none when it has no system.txt.
 std::optional<SystemState> ReadSystem(const std::filesystem::path& state, const std::string& name);
 bool WriteSystem(const std::filesystem::path& state, const SystemState& system);

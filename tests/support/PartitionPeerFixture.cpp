@@ -10,8 +10,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <utility>
 
-PartitionPeerFixture::PartitionPeerFixture(int seed) : m_iSeed(seed) {}
+PartitionPeerFixture::PartitionPeerFixture(int seed, QString halvos) : m_iSeed(seed), m_strHalvos(std::move(halvos)) {}
 
 PartitionPeerFixture::~PartitionPeerFixture()
 {
@@ -66,7 +67,8 @@ bool PartitionPeerFixture::Start(QString* error)
     m_state = std::make_unique<QTemporaryDir>();
     std::string reason;
     if (!m_state->isValid() ||
-        !partsim::Generate(m_state->path().toStdString(), m_iSeed, SshServerFixture::User().toStdString(), &reason))
+        !partsim::Generate(m_state->path().toStdString(), m_iSeed, SshServerFixture::User().toStdString(), &reason,
+                           m_strHalvos.toStdString()))
     {
         if (error)
             *error = QStringLiteral("the partitions' state cannot be made: ") + QString::fromStdString(reason);

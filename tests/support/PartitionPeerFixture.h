@@ -18,7 +18,8 @@
 class PartitionPeerFixture
 {
 public:
-    explicit PartitionPeerFixture(int seed = 1);
+    // halvos, when given, names the console's Halvos partition (else HALV1).
+    explicit PartitionPeerFixture(int seed = 1, QString halvos = QString());
     ~PartitionPeerFixture();
     PartitionPeerFixture(const PartitionPeerFixture&) = delete;
     PartitionPeerFixture& operator=(const PartitionPeerFixture&) = delete;
@@ -73,6 +74,7 @@ public:
 
 private:
     int m_iSeed;
+    QString m_strHalvos;
     std::unique_ptr<QTemporaryDir> m_state;
     SshServerFixture m_ssh;
     QMap<QString, uint16_t> m_ports;

@@ -53,6 +53,7 @@
 #include "MessageRouting.h"
 #include "ModalDialogRun.h"
 #include "PartitionDataIds.h"
+#include "PartitionImportIds.h"
 #include "PartitionDialogIds.h"
 #include "PartitionHelper.h"
 #include "Partitions.h"
@@ -74,9 +75,12 @@
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelRCStatusListView.h"
+#include "VantrelImportFrestelDataDlg.h"
 #include "VantrelRPCMgr.h"
+#include "ViewerDialogSteps.h"
 #include "VantrelSetAnalysisDBDlg.h"
 #include "VantrelSplitterChildWnd.h"
+#include "MessageBarAnswers.h"
 #include "VantrelWizSheetView.h"
 #include "Workstation.h"
 #include "fklco.h"
@@ -101,41 +105,6 @@
 
 namespace
 {
-// Clicks the button of that label in the main window's message bar, with a real mouse
-// click, whenever the bar asks one of the questions.
-class MessageBarAnswers
-{
-public:
-    MessageBarAnswers(CVantrelMsgBar& bar, std::map<CString, CString> answers) : m_bar(bar), m_answers(std::move(answers))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this]
-                         {
-                             const auto found = m_answers.find(m_bar.GetMessageText());
-                             if (found == m_answers.end() || m_bar.GetMessageText() == m_last)
-                                 return;
-                             for (int element = 0; element < 4; ++element)
-                                 if (m_bar.GetElement(element).m_strLabel == found->second)
-                                 {
-                                     m_last = found->first;
-                                     m_clicked.push_back(found->first);
-                                     const CRect button = m_bar.GetElement(element).m_rect;
-                                     QTest::mouseClick(m_bar.GetWidget(), Qt::LeftButton, Qt::NoModifier,
-                                                       QPoint(button.CenterPoint().x, button.CenterPoint().y));
-                                     return;
-                                 }
-                         });
-        m_timer.start(20);
-    }
-    std::vector<CString> m_clicked;
-
-private:
-    CVantrelMsgBar& m_bar;
-    std::map<CString, CString> m_answers;
-    CString m_last;
-    QTimer m_timer;
-};
-
 CString NotInstalledQuestion(const char* system)
 {
     return CString("The Vantrel server build (scripts) are not installed yet on system ") + system +
@@ -151,6 +120,8 @@ protected:
         options.demoSeed = 1;
         // The analysis database of the partitions' windows: its server routines are in place.
         options.allServerLibraries = true;
+        // Its FTP server takes the partitions' files analysed on it.
+        options.ftpServer = true;
         StartHost(options);
         s_peer = std::make_unique<PartitionPeerFixture>();
         QString error;
@@ -258,6 +229,15 @@ protected:
         MessageBarAnswers answers(m_window->GetMsgBar(), {{NotInstalledQuestion("VIOS1"), "No"}});
         return m_window->OpenSSHConnectionView("VIOS1", "Pellor") != FALSE;
     }
+    // The entries from the first on, without the notes of the partitions' SSH runs.
+    static std::vector<CommandInfo> QueuedSince(int first)
+    {
+        std::vector<CommandInfo> records;
+        for (int i = first; i < CRemoteCommand::GetCommandCount(); ++i)
+            if (const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i); info.m_iKind != COMMAND_KIND_NOTE)
+                records.push_back(info);
+        return records;
+    }
     static std::vector<CommandInfo> Queued()
     {
         std::vector<CommandInfo> records;
@@ -285,6 +265,14 @@ protected:
         EXPECT_EQ(CString(tree->Helper().GetSystem()).MakeUpper(), CString(system));
         EXPECT_EQ(CString(list->Helper().GetSystem()).MakeUpper(), CString(system));
     }
+
+    // The explorer window's views taken as above, the window sized and its root opened by clicks.
+    static void OpenExplorerRoot(CVantrelSplitterChildWnd& frame, int type, const char* system,
+                                 CVantrelDQTreeView*& tree, CVantrelDQListView*& list);
+    // LP01's SSH explorer opened from its connection-list row, then its home under General
+    // functions; the rows of the names there, in the names' order.
+    void OpenPartitionHome(CVantrelSplitterChildWnd*& frame, CVantrelDQListView*& list, const QStringList& names,
+                           std::vector<int>& rows);
 
     static std::unique_ptr<PartitionPeerFixture> s_peer;
     static std::unique_ptr<FtpServerFixture> s_ftp;
@@ -1732,6 +1720,52 @@ bool OpenTreeItem(CVantrelTreeView& tree, const QStringList& path)
         QTest::keyClick(widget, Qt::Key_Return);
     return selected;
 }
+
+void PartitionsWindowTest::OpenExplorerRoot(CVantrelSplitterChildWnd& frame, int type, const char* system,
+                                            CVantrelDQTreeView*& tree, CVantrelDQListView*& list)
+{
+    TakeExplorerViews(frame, type, system, tree, list);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    frame.MoveWindow(0, 0, 1200, 800);
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+}
+
+void PartitionsWindowTest::OpenPartitionHome(CVantrelSplitterChildWnd*& frame, CVantrelDQListView*& list,
+                                             const QStringList& names, std::vector<int>& rows)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
+    ComponentsDialogRun run;
+    int row = -1;
+    CListCtrl* connections = ConnectionListRow(*m_window, "LP01", row);
+    ASSERT_NE(connections, nullptr);
+    ListRowMouse::ClickRow(*connections, row);
+    run.During(12, [&] { ListRowMouse::ChooseOnRow(*connections, row, ID_CONNECTION_OPEN); }, [] { return false; });
+    ASSERT_TRUE(run.launched);
+    frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("LP01", 12));
+    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    CVantrelDQTreeView* tree = nullptr;
+    OpenExplorerRoot(*frame, 12, "LP01", tree, list);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions", PartitionPeerFixture::Home()}));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            rows.clear();
+            const std::vector<CFolder*>& folders = list->GetFolderArray();
+            for (const QString& name : names)
+                for (size_t i = 0; i < folders.size() && !list->IsListBusy(); ++i)
+                    if (folders[i]->GetValue(0).Q() == name)
+                        rows.push_back(static_cast<int>(i));
+            return rows.size() == static_cast<size_t>(names.size());
+        },
+        30000));
+    ASSERT_TRUE(QueueDoneAndShown());
+}
 } // namespace
 
 // Each demo partition's explorer component as a user opens it: LP01's row of the main
@@ -1925,6 +1959,161 @@ TEST_F(PartitionsWindowTest, EachPartitionsExplorerComponentLaunchesFromItsCompo
     }
 }
 
+// A partition's nmon file analysed by its row's menu while the analysis database is a local
+// one (kind 1): the dialog signs on to no host, not to the partition's own name; OK queues the
+// file's download and the import on the PC.
+TEST_F(PartitionsWindowTest, APartitionsNmonFileAnalysedLocallyQueuesItsImportWithoutAHostSignOn)
+{
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iRadioType", 0, TRUE);
+    const QByteArray content = "AAA,progname,nmon\nAAA,host,LP01\n";
+    ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/lp01_local.nmon", content));
+    CVantrelSplitterChildWnd* frame = nullptr;
+    CVantrelDQListView* list = nullptr;
+    std::vector<int> fileRows;
+    OpenPartitionHome(frame, list, {"lp01_local.nmon"}, fileRows);
+    ASSERT_FALSE(HasFatalFailure());
+    const int fileRow = fileRows.front();
+    // The analysis database is now a local one; the file comes over SFTP.
+    s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH);
+    m_window->m_transferTest = nullptr;
+    CVantrelPreferences::SetInt("AnalysisDBType", 1, FALSE);
+    const std::unique_ptr<void, void (*)(void*)> restored(
+        this, [](void*) { CVantrelPreferences::SetInt("AnalysisDBType", 0, FALSE); });
+    const int before = CRemoteCommand::GetCommandCount();
+    ListRowMouse::ClickRow(list->GetListCtrl(), fileRow);
+    bool ran = false;
+    CString title;
+    bool libraryShown = true;
+    ChooseFromPopupWhenShown(PartitionImportIds::kAnalyzeFilesCommand);
+    const bool answered = AnswerModalDuring<CVantrelImportFrestelDataDlg>(
+        [&](CVantrelImportFrestelDataDlg& dialog)
+        {
+            ran = true;
+            dialog.GetWindowText(title);
+            libraryShown = dialog.GetDlgItem(static_cast<int>(PartitionImportIds::kImportLibraryEdit))->IsWindowVisible();
+            RetypeInto(dialog, PartitionImportIds::kImportNameEdit, "LOC");
+            RetypeInto(dialog, PartitionImportIds::kImportIndexEdit, "1");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::RightClickRow(list->GetListCtrl(), fileRow);
+            PumpUntil([&] { return ran; }, 30000);
+        });
+    ASSERT_TRUE(answered && ran);
+    EXPECT_EQ(title.Q().toUpper(), "ANALYZE NMON DATA ON LP01");
+    EXPECT_FALSE(libraryShown) << "no host library for a local analysis";
+    EXPECT_EQ(CVantrelRPCMgr::FindConnection("LP01", 0, FALSE), nullptr) << "no host sign-on to the partition";
+    // The download to the PC's temporary folder, then the import of that copy.
+    std::vector<CommandInfo> queued = QueuedSince(before);
+    ASSERT_EQ(queued.size(), 2u);
+    const CommandInfo download = queued[0];
+    const CommandInfo import = queued[1];
+    const CString copy = GetTempDir() + "/lp01_local.nmon";
+    EXPECT_EQ(download.m_strCommand.Left(4), "get ") << download.m_strCommand.ToStdString();
+    EXPECT_EQ(import.m_iKind, COMMAND_KIND_IMPORT);
+    EXPECT_EQ(import.m_strSystem.Q().toUpper(), "LP01");
+    EXPECT_EQ(import.m_strCommand.Left(7 + copy.GetLength()), "import " + copy) << import.m_strCommand.ToStdString();
+    EXPECT_EQ(import.m_strCommand.Mid(507, 11), "LOC001    0");
+    EXPECT_EQ(import.m_strExpectedResult, "Collection LOC001 created");
+    ASSERT_TRUE(QueueDoneAndShown());
+    queued = QueuedSince(before);
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_TRUE(queued[0].m_bSucceeded) << queued[0].m_strStatus.ToStdString();
+    QFile copied(copy.Q());
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), content);
+    // No local import runs nmon files here: the entry fails, and says so in the status view.
+    EXPECT_FALSE(queued[1].m_bSucceeded);
+    EXPECT_EQ(CVantrelRPCMgr::FindConnection("LP01", 0, FALSE), nullptr);
+    frame->GetWidget()->close();
+}
+
+// Two of a partition's nmon files analysed on the analysis host from their rows' menu: each
+// comes to the PC, goes up to the host's /tmp/ and is imported by its RUNSQL call, in that
+// order, on the analysis system and never on the partition's own name.
+TEST_F(PartitionsWindowTest, APartitionsNmonFilesAnalysedOnTheHostPassThePcIntoItsCollections)
+{
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iRadioType", 0, TRUE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iOverwrite", 1, TRUE);
+    const QStringList demo = QDir(s_host->IfsDirectory() + "/nmon/lp01").entryList({"*.nmon"}, QDir::Files, QDir::Name);
+    ASSERT_GE(demo.size(), 2);
+    const QStringList names = {"lp01_a.nmon", "lp01_b.nmon"};
+    for (int i = 0; i < 2; ++i)
+    {
+        QFile file(s_host->IfsDirectory() + "/nmon/lp01/" + demo[i]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/" + names[i], file.readAll()));
+    }
+    CVantrelSplitterChildWnd* frame = nullptr;
+    CVantrelDQListView* list = nullptr;
+    std::vector<int> fileRows;
+    OpenPartitionHome(frame, list, names, fileRows);
+    ASSERT_FALSE(HasFatalFailure());
+    // The partition's files come over SFTP, and go up to the host's own FTP server.
+    s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH);
+    m_window->m_transferTest = nullptr;
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()), FALSE);
+    const int before = CRemoteCommand::GetCommandCount();
+    ListRowMouse::ClickRow(list->GetListCtrl(), fileRows[0]);
+    ListRowMouse::ClickRow(list->GetListCtrl(), fileRows[1], Qt::ControlModifier);
+    bool ran = false;
+    CString title;
+    ChooseFromPopupWhenShown(PartitionImportIds::kAnalyzeFilesCommand);
+    const bool answered = AnswerModalDuring<CVantrelImportFrestelDataDlg>(
+        [&](CVantrelImportFrestelDataDlg& dialog)
+        {
+            ran = true;
+            dialog.GetWindowText(title);
+            RetypeInto(dialog, PartitionImportIds::kImportLibraryEdit, "NMON");
+            RetypeInto(dialog, PartitionImportIds::kImportNameEdit, "P");
+            RetypeInto(dialog, PartitionImportIds::kImportIndexEdit, "1");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::RightClickRow(list->GetListCtrl(), fileRows[1]);
+            PumpUntil([&] { return ran; }, 30000);
+        });
+    ASSERT_TRUE(answered && ran);
+    EXPECT_EQ(title.Q().toUpper(), "ANALYZE NMON DATA ON " + QString(kSystem).toUpper());
+    EXPECT_EQ(CVantrelRPCMgr::FindConnection("LP01", 0, FALSE), nullptr) << "no host sign-on to the partition";
+    // Per file, in the rows' order: the download from the partition, the upload to the host
+    // (by the host's own transfer method), the host's import call.
+    std::vector<CommandInfo> queued = QueuedSince(before);
+    ASSERT_EQ(queued.size(), 6u);
+    QStringList order;
+    for (size_t i = 0; i < 2; ++i)
+    {
+        const CommandInfo& get = queued[3 * i];
+        const CommandInfo& put = queued[3 * i + 1];
+        const CommandInfo& call = queued[3 * i + 2];
+        const QString name = get.m_strCommand.Q().section(QLatin1Char(' '), 1, 1).section(QLatin1Char('/'), -1);
+        order << name;
+        EXPECT_EQ(get.m_strCommand.Q().section(QLatin1Char(' '), 0, 1), "get " + PartitionPeerFixture::Home() + "/" + name);
+        EXPECT_EQ(get.m_strSystem.Q().toUpper(), "LP01");
+        EXPECT_TRUE(put.m_strCommand.Q().endsWith(" /tmp/" + name)) << put.m_strCommand.ToStdString();
+        EXPECT_EQ(put.m_strSystem.Q().toUpper(), QString(kSystem).toUpper());
+        EXPECT_TRUE(call.m_strCommand.Find("(''NMON'', ''P00" + CString::Formatted("%d", static_cast<int>(i) + 1) +
+                                           "'', 0, ''/tmp/" +
+                                           CString(name) + "''") >= 0)
+            << call.m_strCommand.ToStdString();
+        EXPECT_EQ(call.m_strSystem.Q().toUpper(), QString(kSystem).toUpper());
+    }
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, names);
+    ASSERT_TRUE(QueueDoneAndShown());
+    for (const CommandInfo& entry : QueuedSince(before))
+        EXPECT_TRUE(entry.m_bSucceeded) << entry.m_strCommand.ToStdString() << ": " << entry.m_strStatus.ToStdString();
+    for (const char* collection : {"NMDB_P001", "NMDB_P002"})
+        EXPECT_EQ(Run(CString("CHKOBJ OBJ(NMON/") + collection + ") OBJTYPE(*FILE)"), 0) << collection;
+    EXPECT_NE(Run("CHKOBJ OBJ(NMON/NMDB_P003) OBJTYPE(*FILE)"), 0);
+    frame->GetWidget()->close();
+}
+
 // Cancel in a Pellor window's analysis-database question opens no window, stores nothing
 // and leaves the analysis host unconnected.
 TEST_F(PartitionsWindowTest, APellorWindowsAnalysisDatabaseCancelledOpensNothing)
@@ -2109,10 +2298,8 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
     ASSERT_NE(frame, nullptr);
     CVantrelDQTreeView* tree = nullptr;
     CVantrelDQListView* list = nullptr;
-    TakeExplorerViews(*frame, 10, "VIOS1", tree, list);
+    OpenExplorerRoot(*frame, 10, "VIOS1", tree, list);
     ASSERT_FALSE(HasFatalFailure());
-    frame->MoveWindow(0, 0, 1200, 800);
-    ASSERT_TRUE(OpenTreeItem(*tree, {}));
     ASSERT_TRUE(OpenTreeItem(*tree, {"Configuration summary"}));
     ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
     bool fetched = false;
@@ -2226,10 +2413,8 @@ TEST_F(PartitionsWindowTest, AnSshExplorersConfigurationSummaryListsTheHeadersFa
     ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
     CVantrelDQTreeView* tree = nullptr;
     CVantrelDQListView* list = nullptr;
-    TakeExplorerViews(*frame, 12, "LP01", tree, list);
+    OpenExplorerRoot(*frame, 12, "LP01", tree, list);
     ASSERT_FALSE(HasFatalFailure());
-    frame->MoveWindow(0, 0, 1200, 800);
-    ASSERT_TRUE(OpenTreeItem(*tree, {}));
     ASSERT_TRUE(OpenTreeItem(*tree, {"Configuration summary"}));
     ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
     const QStringList shown = RefreshedUntilShown(*list, "Host Name=LP01");

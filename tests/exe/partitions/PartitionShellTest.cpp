@@ -1,6 +1,7 @@
 // The simulated partition's shell as an SSH server runs it: one command line from
 // SSH_ORIGINAL_COMMAND, answered from the system's file tree and state. Text that would
 // leave the tree or make more of a line than it says changes nothing.
+#include "ConsoleState.h"
 #include "PartitionState.h"
 #include "PeerCollections.h"
 #include "SourcePath.h"
@@ -55,6 +56,29 @@ protected:
     QTemporaryDir m_state;
 };
 } // namespace
+
+// The console's Halvos partition renamed in every record that names it, whole names only;
+// a name that is no partition name is refused and changes nothing.
+TEST(ConsoleRenameTest, TheHalvosPartitionIsRenamedWhereverItIsNamed)
+{
+    std::vector<partsim::ConsoleRecord> records = {
+        {"lpar", "SYS1", "name=HALV1,lpar_id=1,lpar_env=Halvos"},
+        {"procpool", "SYS1", "name=DefaultPool,\"lpar_names=HALV1,VIOS1\",\"lpar_ids=1,3\""},
+        {"lpar", "SYS1", "name=HALV10,lpar_id=9,remote_lpar_name=HALV1"},
+        {"lpar", "SYS1", "name=XHALV1,lpar_id=8"}};
+    const std::vector<partsim::ConsoleRecord> original = records;
+    for (const char* refused : {"", "1DEMO", "DE MO", "DEMO,X", "ELEVENCHARS"})
+    {
+        EXPECT_FALSE(partsim::RenameHalvosPartition(records, refused)) << refused;
+        for (size_t i = 0; i < records.size(); ++i)
+            EXPECT_EQ(records[i].line, original[i].line) << refused;
+    }
+    ASSERT_TRUE(partsim::RenameHalvosPartition(records, "DEMO"));
+    EXPECT_EQ(records[0].line, "name=DEMO,lpar_id=1,lpar_env=Halvos");
+    EXPECT_EQ(records[1].line, "name=DefaultPool,\"lpar_names=DEMO,VIOS1\",\"lpar_ids=1,3\"");
+    EXPECT_EQ(records[2].line, "name=HALV10,lpar_id=9,remote_lpar_name=DEMO");
+    EXPECT_EQ(records[3].line, "name=XHALV1,lpar_id=8");
+}
 
 TEST_F(PartitionShellTest, CommandsChangeTheTreeAndAnswerFromIt)
 {
