@@ -20,6 +20,10 @@
 #include "FrestelWindowDriver.h"
 #include "ListRowMouse.h"
 #include "VantrelComponentsDlg.h"
+#include "DeleteObjectDlg.h"
+#include "FoldersResourceIds.h"
+#include "VantrelChangeDirDlg.h"
+#include "VantrelCopyFileDlg.h"
 
 #include "AppLog.h"
 #include "CButton.h"
@@ -2309,4 +2313,202 @@ TEST_F(PartitionsWindowTest, APellorsFileSystemsListItsMountPointsWithTheHeaderA
     EXPECT_FALSE(log.contains("lsfs -c")) << "a Pellor's restricted shell has no lsfs";
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
+}
+
+namespace
+{
+// Types the text into the dialog's edit as a user does: a click, select all, the keys.
+void TypeInto(CWnd& dialog, unsigned id, const QString& text)
+{
+    QWidget* field = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+}
+} // namespace
+
+// LP01's files by the rows' menus of its own window, the directory reached by clicks through
+// General functions: change mode on two files and a directory sends one command each and the
+// partition's modes change; a copy keeps the target's case; the delete dialog's OK removes
+// the rows' file and directory; change directory stores the directory for the partition, and
+// without a console session says so and stores nothing; a busy list refuses the upload.
+TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirectoryFromTheirRowMenus)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    ASSERT_TRUE(s_peer->InstallServerScripts("LP01"));
+    const QString base = "/tmp/rowmenus";
+    QDir(s_peer->LocalPath("LP01", base)).removeRecursively();
+    QFile::remove(s_peer->LocalPath("LP01", "/tmp/Copied.txt"));
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", base + "/sub")));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", base + "/a.txt", "alpha\n"));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", base + "/b.txt", "beta\n"));
+    const auto permissions = [&](const QString& name)
+    { return QFileInfo(s_peer->LocalPath("LP01", base + "/" + name)).permissions(); };
+    for (const char* name : {"a.txt", "b.txt"})
+        ASSERT_TRUE(QFile::setPermissions(s_peer->LocalPath("LP01", base + "/" + name),
+                                          QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(s_peer->LocalPath("LP01", base + "/sub"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // The partition's directory as a change of directory left it.
+    const CString key = "LP01_CurrentDir";
+    CVantrelPreferences::SetString(key, CString(base), TRUE);
+    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+        m_window.get(), "LP01", 12, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
+    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    CVantrelDQTreeView* tree = nullptr;
+    CVantrelDQListView* list = nullptr;
+    TakeExplorerViews(*frame, 12, "LP01", tree, list);
+    ASSERT_FALSE(HasFatalFailure());
+    frame->MoveWindow(0, 0, 1200, 800);
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
+    CListCtrl& rows = list->GetListCtrl();
+    const auto rowOf = [&](const std::function<bool(CFolder&)>& matches)
+    {
+        const std::vector<CFolder*>& folders = list->GetFolderArray();
+        for (size_t i = 0; i < folders.size(); ++i)
+            if (CFolder::IsValidFolder(folders[i]) && matches(*folders[i]))
+                return static_cast<int>(i);
+        return -1;
+    };
+    const auto named = [&](const QString& name)
+    {
+        PumpUntil([&] { return !list->IsListBusy() && rowOf([&](CFolder& f) { return f.GetValue(0).Q() == name; }) >= 0; },
+                  30000);
+        return rowOf([&](CFolder& f) { return f.GetValue(0).Q() == name; });
+    };
+    // The current directory's row opens on the partition's files.
+    int home = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            home = list->IsListBusy() ? -1 : rowOf([&](CFolder& f)
+                                                   {
+                                                       auto* directory = dynamic_cast<CFolderDQDir*>(&f);
+                                                       return directory && directory->GetDirPath().Q().startsWith(base);
+                                                   });
+            return home >= 0;
+        },
+        30000))
+        << ListedNamesHolding(*list, base).join(" | ").toStdString();
+    ListRowMouse::ClickRow(rows, home);
+    QTest::mouseDClick(ListRowMouse::Table(rows)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(rows, home));
+    const QStringList listed = ListedNamesHolding(*list, "b.txt");
+    ASSERT_TRUE(listed.contains("a.txt") && listed.contains("sub")) << listed.join(" | ").toStdString();
+
+    // Change mode on two files and a directory: three commands, the partition's modes changed.
+    s_peer->ClearCommandLog("LP01");
+    ListRowMouse::ClickRow(rows, named("a.txt"));
+    ListRowMouse::ClickRow(rows, named("b.txt"), Qt::ControlModifier);
+    ListRowMouse::ClickRow(rows, named("sub"), Qt::ControlModifier);
+    ASSERT_EQ(rows.GetSelectedCount(), 3u);
+    ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33494);
+    const QFile::Permissions group = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup;
+    EXPECT_TRUE(PumpUntil([&] { return (permissions("sub") & group) == group; }, 30000));
+    for (const char* name : {"a.txt", "b.txt", "sub"})
+        EXPECT_EQ(permissions(name) & (group | QFile::ExeOwner), group | QFile::ExeOwner) << name;
+    QStringList modes;
+    for (const QString& line : s_peer->CommandLog("LP01"))
+        if (line.startsWith("chmod ug+rwx "))
+            modes << line;
+    EXPECT_EQ(modes.size(), 3) << modes.join("\n").toStdString();
+
+    // Copy to a target whose case the partition keeps.
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
+    ListRowMouse::ClickRow(rows, named("a.txt"));
+    ASSERT_EQ(rows.GetSelectedCount(), 1u);
+    CString source;
+    ASSERT_TRUE(AnswerModalDuring<CVantrelCopyFileDlg>(
+        [&](CVantrelCopyFileDlg& dialog)
+        {
+            dialog.GetDlgItem(static_cast<int>(PartitionDialogIds::kCopySourceEdit))->GetWindowText(source);
+            TypeInto(dialog, PartitionDialogIds::kCopyTargetEdit, " /tmp/Copied.txt ");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33644); }));
+    EXPECT_EQ(source, CString(base + "/a.txt"));
+    EXPECT_TRUE(PumpUntil([&] { return s_peer->Exists("LP01", "/tmp/Copied.txt"); }, 30000));
+    EXPECT_EQ(s_peer->ReadFile("LP01", "/tmp/Copied.txt"), QByteArray("alpha\n"));
+    EXPECT_FALSE(QFileInfo(s_peer->LocalPath("LP01", "/tmp/copied.txt")).exists());
+
+    // Delete of a file and a directory through the delete dialog.
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
+    ListRowMouse::ClickRow(rows, named("b.txt"));
+    ListRowMouse::ClickRow(rows, named("sub"), Qt::ControlModifier);
+    ASSERT_EQ(rows.GetSelectedCount(), 2u);
+    ASSERT_TRUE(AnswerModalDuring<CDeleteObjectDlg>([](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); },
+                                                    [&] { ListRowMouse::ChooseOnRow(rows, named("b.txt"), ID_FOLDER_DELETE); }));
+    EXPECT_TRUE(PumpUntil([&] { return !s_peer->Exists("LP01", base + "/b.txt") && !s_peer->Exists("LP01", base + "/sub"); },
+                          30000));
+    EXPECT_TRUE(s_peer->Exists("LP01", base + "/a.txt"));
+    QStringList left;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            left = ListedNamesHolding(*list, "a.txt");
+            return !left.contains("b.txt") && !left.contains("sub");
+        },
+        30000))
+        << left.join(" | ").toStdString();
+
+    // Change directory: stored for the partition, the console session changes to it.
+    s_peer->ClearCommandLog("LP01");
+    CString offered;
+    ASSERT_TRUE(AnswerModalDuring<CVantrelChangeDirDlg>(
+        [&](CVantrelChangeDirDlg& dialog)
+        {
+            dialog.GetDlgItem(static_cast<int>(PartitionDialogIds::kDirectoryEdit))->GetWindowText(offered);
+            TypeInto(dialog, PartitionDialogIds::kDirectoryEdit, "/tmp/It's Here");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(rows, named("a.txt"));
+            ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33685);
+        }));
+    EXPECT_TRUE(offered.Q().startsWith(base)) << offered.ToStdString();
+    EXPECT_EQ(CVantrelPreferences::GetString(key, CString()), CString("/tmp/It's Here"));
+    EXPECT_TRUE(s_peer->CommandLog("LP01").contains("cd '/tmp/It'\\''s Here'"))
+        << s_peer->CommandLog("LP01").join("\n").toStdString();
+
+    // Without a console session nothing is stored and the message says why.
+    CPartitionHelper::EndAllSSHSessions();
+    ASSERT_FALSE(CPartitionHelper::IsSSHSessionRunning("LP01", 0));
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
+    ASSERT_TRUE(AnswerModalDuring<CVantrelChangeDirDlg>(
+        [&](CVantrelChangeDirDlg& dialog)
+        {
+            TypeInto(dialog, PartitionDialogIds::kDirectoryEdit, "/home");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(rows, named("a.txt"));
+            ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33685);
+        }));
+    const auto said = [&](const CString& text)
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(PumpUntil([&] { return said("This function is not yet supported."); }, 15000));
+    EXPECT_EQ(CVantrelPreferences::GetString(key, CString()), CString("/tmp/It's Here"));
+
+    // A list that is filling refuses the upload and says so in its frame's message bar.
+    CMainFrameLink* bar = list->GetMainFrame();
+    ASSERT_NE(bar, nullptr);
+    list->SetBusy(TRUE, FALSE);
+    list->SendMessage(WM_COMMAND, 33312, 0);
+    list->SetBusy(FALSE, FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return bar->ShowsMessageBarText("Interface already in use.CVantrelDQListView::OnUploadFromPC"); },
+                          15000));
+    CVantrelPreferences::SetString(key, CString(), TRUE);
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
 }
