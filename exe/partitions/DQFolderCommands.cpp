@@ -6,9 +6,11 @@
 #include "FTPUploadDlg.h"
 #include "FolderDQCore.h"
 #include "FolderDQIFSRoot.h"
+#include "FolderDQSubRoot.h"
 #include "FolderLib.h"
 #include "FrestelWizSheet.h"
 #include "MappingsBuilder.h"
+#include "PartitionDialogIds.h"
 #include "PartitionHelper.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
@@ -223,11 +225,30 @@ void StartCollectionWizard(CWnd& view, const CString& system, CVantrelComponentD
         refresh();
 }
 
-void UploadFromPC(CWnd& owner, const CString& system, CFolder* folder)
+namespace
+{
+// The data kind of the nearest partition-data folder above the folder (0 nmon, 5 advisor);
+// -1 when there is none.
+int SubRootKind(CFolder& folder)
+{
+    for (CFolder* above = folder.GetParent(); above; above = above->GetParent())
+        if (auto* subRoot = dynamic_cast<CFolderDQSubRoot*>(above))
+            return subRoot->m_iDataKind;
+    return -1;
+}
+} // namespace
+
+void UploadFromPC(CWnd& owner, CPartitionHelper& helper, const CString& system, CFolder* folder)
 {
     CString target = CVantrelPreferences::GetString("UploadPath", "/tmp");
+    int kind = -1;
     if (auto* node = dynamic_cast<CFolderDQCore*>(folder))
+    {
         target = node->GetDirPath();
+        kind = SubRootKind(*node);
+    }
+    else if (auto* subRoot = dynamic_cast<CFolderDQSubRoot*>(folder))
+        kind = subRoot->m_iDataKind;
     else if (auto* library = dynamic_cast<CFolderLib*>(folder))
         target = library->GetLibraryName();
     else if (auto* root = dynamic_cast<CFolderDQIFSRoot*>(folder))
@@ -271,6 +292,12 @@ void UploadFromPC(CWnd& owner, const CString& system, CFolder* folder)
         CRemoteCommand::AddCommand(system, "put " + dialog.m_files[i] + " " + remotePaths[i], CString(),
                                    COMMAND_KIND_LOCAL, &parms);
     }
+    // The uploaded files are searched for once they are there: the search runs after the
+    // transfers in the queue.
+    if (kind == 0 || kind == 5)
+        helper.QueueFindData(static_cast<int>(kind == 0 ? PartitionDialogIds::kFindNmonKind
+                                                        : PartitionDialogIds::kFindAdvisorKind),
+                             host);
     CRemoteCommand::StartThread();
 }
 namespace

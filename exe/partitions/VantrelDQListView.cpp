@@ -253,7 +253,7 @@ void CVantrelDQListView::OnUploadFromPC()
     CBusyGuard<CVantrelListView> guard(this, FALSE);
     CFolder* folder = SyncSystemFromSelection();
     SetActiveViews();
-    DQFolderCommands::UploadFromPC(*this, m_strSystemName, folder);
+    DQFolderCommands::UploadFromPC(*this, m_helper, m_strSystemName, folder);
 }
 
 void CVantrelDQListView::OnAnalyzeData()

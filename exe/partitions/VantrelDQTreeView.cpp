@@ -183,7 +183,7 @@ void CVantrelDQTreeView::OnUploadFromPC()
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
     CFolder* folder = SyncSystemFromSelection();
     RegisterActiveViews();
-    DQFolderCommands::UploadFromPC(*this, m_strSystemName, folder);
+    DQFolderCommands::UploadFromPC(*this, m_helper, m_strSystemName, folder);
 }
 
 void CVantrelDQTreeView::StartWizard(bool modal)

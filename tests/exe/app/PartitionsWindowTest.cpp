@@ -20,7 +20,10 @@
 #include "FrestelWindowDriver.h"
 #include "ListRowMouse.h"
 #include "VantrelComponentsDlg.h"
+#include "CFileDialogEx.h"
 #include "DeleteObjectDlg.h"
+#include "FTPUploadDlg.h"
+#include "FTPUploadIds.h"
 #include "FoldersResourceIds.h"
 #include "VantrelChangeDirDlg.h"
 #include "VantrelCopyFileDlg.h"
@@ -2509,6 +2512,91 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
     EXPECT_TRUE(PumpUntil([&] { return bar->ShowsMessageBarText("Interface already in use.CVantrelDQListView::OnUploadFromPC"); },
                           15000));
     CVantrelPreferences::SetString(key, CString(), TRUE);
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
+}
+
+// An upload from the PC on the nmon data folder of LP01's window: the dialog's two files go up
+// into the typed directory of the partition, and the nmon search, queued behind them, links
+// them into the partition's repository.
+TEST_F(PartitionsWindowTest, AnUploadOnThePartitionsNmonDataPutsTheFilesUpAndSearchesThemAfterwards)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    ASSERT_TRUE(s_peer->InstallServerScripts("LP01"));
+    const QString up = PartitionPeerFixture::Home() + "/up";
+    QDir(s_peer->LocalPath("LP01", up)).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", up)));
+    const QStringList names = {"LP01_270102_0000.nmon", "LP01_270102_0100.nmon"};
+    for (const QString& name : names)
+        QFile::remove(s_peer->LocalPath("LP01", "/tmp/vantrel/repository/nmon/" + name));
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    std::vector<CString> chosen;
+    for (const QString& name : names)
+    {
+        QFile made(local.filePath(name));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write("AAA,host," + name.toUtf8() + "\n");
+        chosen.push_back(CString(local.filePath(name)));
+    }
+    struct Handler
+    {
+        ~Handler() { CFileDialogEx::SetHandler(nullptr); }
+    } handler;
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            dialog.SetResult(chosen);
+            return static_cast<INT_PTR>(IDOK);
+        });
+    CVantrelPreferences::SetInt("FTPUploadDlg_SaveList", 0, TRUE);
+    CVantrelPreferences::SetInt("FTPUploadDlg_NameOption", 0, TRUE);
+    CVantrelPreferences::SetString(CVantrelFindPellorDataDlg::PathKey(865, "LP01"), up, TRUE);
+    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+        m_window.get(), "LP01", 12, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
+    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    CVantrelDQTreeView* tree = nullptr;
+    CVantrelDQListView* list = nullptr;
+    TakeExplorerViews(*frame, 12, "LP01", tree, list);
+    ASSERT_FALSE(HasFatalFailure());
+    frame->MoveWindow(0, 0, 1200, 800);
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    const QStringList shown = ListedNamesHolding(*list, "nmon");
+    const int row = static_cast<int>(shown.indexOf("nmon"));
+    ASSERT_GE(row, 0) << shown.join(" | ").toStdString();
+    CListCtrl& rows = list->GetListCtrl();
+    ListRowMouse::ClickRow(rows, row);
+    ASSERT_TRUE(QueueDoneAndShown());
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_TRUE(AnswerModalDuring<CFTPUploadDlg>(
+        [&](CFTPUploadDlg& dialog)
+        {
+            ClickDialogControl(dialog, FTPUploadIds::kAdd);
+            TypeInto(dialog, FTPUploadIds::kTarget, "up");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { ListRowMouse::ChooseOnRow(rows, row, 33312); }));
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
+    const std::vector<CommandInfo> records = Queued();
+    ASSERT_EQ(records.size(), 3u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(records[static_cast<size_t>(i)].m_strCommand, "put " + chosen[static_cast<size_t>(i)] + " up/" + CString(names[i]));
+    EXPECT_TRUE(records[2].m_strCommand.Q().contains("/tmp/vantrel/findnmon.sh '" + up + "'"))
+        << records[2].m_strCommand.ToStdString();
+    for (const CommandInfo& record : records)
+        EXPECT_TRUE(record.m_bSucceeded) << record.m_strCommand.ToStdString() << ": " << record.m_strStatus.ToStdString();
+    for (const QString& name : names)
+    {
+        EXPECT_EQ(s_peer->ReadFile("LP01", up + "/" + name).replace("\r\n", "\n"), "AAA,host," + name.toUtf8() + "\n");
+        const QString link = s_peer->LocalPath("LP01", "/tmp/vantrel/repository/nmon/" + name);
+        EXPECT_TRUE(PumpUntil([&] { return QFileInfo(link).isSymLink() && QFileInfo(link).exists(); }, 30000))
+            << name.toStdString() << ": the search ran after the upload";
+    }
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
 }
