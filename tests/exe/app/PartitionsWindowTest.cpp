@@ -24,6 +24,7 @@
 #include "DeleteObjectDlg.h"
 #include "FTPUploadDlg.h"
 #include "FTPUploadIds.h"
+#include "ViewerDialogSteps.h"
 #include "FoldersResourceIds.h"
 #include "VantrelChangeDirDlg.h"
 #include "VantrelCopyFileDlg.h"
@@ -2318,18 +2319,6 @@ TEST_F(PartitionsWindowTest, APellorsFileSystemsListItsMountPointsWithTheHeaderA
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
 }
 
-namespace
-{
-// Types the text into the dialog's edit as a user does: a click, select all, the keys.
-void TypeInto(CWnd& dialog, unsigned id, const QString& text)
-{
-    QWidget* field = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, text);
-}
-} // namespace
-
 // LP01's files by the rows' menus of its own window, the directory reached by clicks through
 // General functions: change mode on two files and a directory sends one command each and the
 // partition's modes change; a copy keeps the target's case; the delete dialog's OK removes
@@ -2431,7 +2420,7 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
         [&](CVantrelCopyFileDlg& dialog)
         {
             dialog.GetDlgItem(static_cast<int>(PartitionDialogIds::kCopySourceEdit))->GetWindowText(source);
-            TypeInto(dialog, PartitionDialogIds::kCopyTargetEdit, " /tmp/Copied.txt ");
+            RetypeInto(dialog, PartitionDialogIds::kCopyTargetEdit, " /tmp/Copied.txt ");
             ClickDialogControl(dialog, IDOK);
         },
         [&] { ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33644); }));
@@ -2467,7 +2456,7 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
         [&](CVantrelChangeDirDlg& dialog)
         {
             dialog.GetDlgItem(static_cast<int>(PartitionDialogIds::kDirectoryEdit))->GetWindowText(offered);
-            TypeInto(dialog, PartitionDialogIds::kDirectoryEdit, "/tmp/It's Here");
+            RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit, "/tmp/It's Here");
             ClickDialogControl(dialog, IDOK);
         },
         [&]
@@ -2487,7 +2476,7 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
     ASSERT_TRUE(AnswerModalDuring<CVantrelChangeDirDlg>(
         [&](CVantrelChangeDirDlg& dialog)
         {
-            TypeInto(dialog, PartitionDialogIds::kDirectoryEdit, "/home");
+            RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit, "/home");
             ClickDialogControl(dialog, IDOK);
         },
         [&]
@@ -2577,7 +2566,7 @@ TEST_F(PartitionsWindowTest, AnUploadOnThePartitionsNmonDataPutsTheFilesUpAndSea
         [&](CFTPUploadDlg& dialog)
         {
             ClickDialogControl(dialog, FTPUploadIds::kAdd);
-            TypeInto(dialog, FTPUploadIds::kTarget, "up");
+            RetypeInto(dialog, FTPUploadIds::kTarget, "up");
             ClickDialogControl(dialog, IDOK);
         },
         [&] { ListRowMouse::ChooseOnRow(rows, row, 33312); }));
