@@ -5,6 +5,12 @@
 #include "ComponentWindowUserPath.h"
 
 #include "FolderDQMonitoredLib.h"
+#include "LinkSearch.h"
+#include "OpenedDocuments.h"
+#include "DockingPaneClasses.h"
+#include "LiveWork.h"
+#include "Search.h"
+#include "VantrelWRKLNKPane.h"
 #include "FolderNMONCol.h"
 #include "FolderPellorMapping.h"
 #include "FolderPellorSubRoot.h"
@@ -708,6 +714,14 @@ TEST_F(NmonRootUserPathTest, AMonitoredDirectoryIsAddedThenEditedThroughItsDialo
     EXPECT_EQ(chooseOnMonitors(PartitionImportIds::kEndMonitorImmediateCommand), std::vector<bool>({true}));
     EXPECT_TRUE(PumpUntil([&] { return HostValue(area, "V").Left(1) == "I"; }, 30000))
         << HostValue(area, "V").ToStdString();
+    // Started again and ended after its scan: the new job names itself, then ends.
+    EXPECT_EQ(chooseOnMonitors(PartitionImportIds::kStartMonitorCommand), std::vector<bool>({true}));
+    ASSERT_TRUE(PumpUntil([&] { return HostValue(area, "V").Left(1) == "A"; }, 30000))
+        << HostValue(area, "V").ToStdString();
+    EXPECT_EQ(chooseOnMonitors(PartitionImportIds::kEndMonitorDelayCommand), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QZKMGUI/ENDDIRMON OPTION(*DELAY)"}));
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(area, "V").Left(1) == "I"; }, 30000))
+        << HostValue(area, "V").ToStdString();
 }
 
 // Three of LP01's files picked on the PC from the Nmon library's menu: each is put into the
@@ -1403,6 +1417,22 @@ TEST_F(NmonRootUserPathTest, TheMonitorsMenuSwitchesTheMonitorTraceAndRemovesIts
         "SELECT COUNT(*) AS N FROM TABLE(QSYS2.IFS_OBJECT_STATISTICS('/tmp/qzkmdirmon.txt', 'NO')) X";
     ASSERT_EQ(HostValue(traceFile, "N"), CString("1"));
     const int row = RowNamed("Monitors");
+    // Displayed: fetched from the host's /tmp and opened on the PC.
+    {
+        OpenedDocuments opened;
+        CRemoteCommandQueue::Install().Clear();
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(PartitionDataIds::kDisplayMonitorTraceCommand);
+        RightClickRow(row);
+        EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true}));
+        ASSERT_EQ(opened.m_vecOpened.size(), 1u);
+        EXPECT_TRUE(opened.m_vecOpened[0].Q().endsWith("/qzkmdirmon.txt")) << opened.m_vecOpened[0].ToStdString();
+        QFile fetched(opened.m_vecOpened[0].Q());
+        ASSERT_TRUE(fetched.open(QIODevice::ReadOnly));
+        EXPECT_EQ(fetched.readAll().replace("\r\n", "\n"), QByteArray("traced\n"));
+        EXPECT_EQ(HostValue(traceFile, "N"), CString("1")) << "a display leaves the file";
+    }
+    CRemoteCommandQueue::Install().Clear();
     ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
     ChooseFromPopupWhenShown(PartitionDataIds::kDeleteMonitorTraceCommand);
     RightClickRow(row);
@@ -1478,6 +1508,7 @@ TEST_F(NmonRootUserPathTest, AMonitoredDirectoryIsRemovedFromItsMenuAfterTheDele
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
     EXPECT_EQ(QueuedCommands(), (std::vector<CString>{"QZKMGUI/RMVDIRMON DIR('/nmon/rm') IFSPFX('rm_')"}));
     EXPECT_EQ(HostValue(count, "N"), CString("0"));
+
 }
 
 TEST_F(DiskMappingUserPathTest, TheManagerListSkipsItsHeadingAndUnendedLineAndTheResetDeletesEachManagersFile)
@@ -1514,4 +1545,70 @@ TEST_F(DiskMappingUserPathTest, TheManagerListSkipsItsHeadingAndUnendedLineAndTh
     EXPECT_FALSE(QFile::exists(temp + "hostB_TESTUSER.info")) << "fewer than three commas: the builder's user";
     EXPECT_FALSE(QFile::exists(folder + "/SysMgrs"));
     QFile::remove(temp + "hostC_last.info");
+}
+
+namespace
+{
+// The nmon root with the main window's panes, as the program's start installs them.
+class NmonRootPanesUserPathTest : public NmonRootUserPathTest
+{
+protected:
+    void SetUp() override
+    {
+        InstallLiveWork();
+        InstallSearch();
+        NmonRootUserPathTest::SetUp();
+    }
+    void TearDown() override
+    {
+        NmonRootUserPathTest::TearDown();
+        for (const char* pane : {"CVantrelLibFilterPane", "CVantrelFindPane", "CVantrelDATAPane", "CVantrelIndexesPane",
+                                 "CVantrelWRKOBJLCKPane", "CVantrelWRKOUTQPane", "CVantrelWRKUSRPRFPane",
+                                 "CVantrelWRKLNKPane"})
+            RegisterDockingPaneClass(pane, nullptr);
+    }
+};
+} // namespace
+
+// A monitored directory's "Work with links": the main window's IFS links pane on the
+// directory's nmon files (the demo's entry for LP01).
+TEST_F(NmonRootPanesUserPathTest, AMonitoredDirectorysLinksShowItsNmonFilesInTheLinksPane)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    Open({root, "Monitors"}, false);
+    if (HasFatalFailure())
+        return;
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& folders = m_list->GetFolderArray();
+            for (size_t i = 0; i < folders.size(); ++i)
+                if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(folders[i]);
+                    monitored && monitored->GetValueByName("DIRECTORY") == "/nmon/in")
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        30000));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates links;
+    ChooseFromPopupWhenShown(PartitionDataIds::kMonitoredDirLinksCommand, &links);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return links.enabled.count(PartitionDataIds::kMonitoredDirLinksCommand) > 0; }, 15000));
+    EXPECT_TRUE(links.enabled[PartitionDataIds::kMonitoredDirLinksCommand]);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->m_LinksPane.Get() != nullptr; }, 15000))
+        << m_window->GetMsgBar().GetMessageText().ToStdString() << Logged().right(1500).toStdString();
+    CString path;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            m_window->m_LinksPane.Get()->GetDlgItem(IDC_LNKPANE_PATH)->GetWindowText(path);
+            return path == "/nmon/in/lp01_*.nmon";
+        },
+        15000))
+        << path.ToStdString();
 }
