@@ -1530,6 +1530,63 @@ TEST_F(FrestelWizardUserPath, TheModalAdvisorWizardsReportArrivesAfterItsMinutes
         << ::testing::PrintToString(commands);
 }
 
+// The import folder's start commands, chosen from its menu: nmon every minute for an hour
+// queues its four steps in order and nmon runs in the kind's data directory; the advisor's
+// ten minutes at its second level passes "2" and its report arrives after them.
+TEST_F(FrestelWizardUserPath, TheImportFoldersStartCommandsQueueTheirStepsAndTheCollectionsRun)
+{
+    CVantrelPreferences::SetString("CFrestelWizData_m_strDataPath", "/tmp/started/", TRUE);
+    QDir(s_peer->LocalPath("VIOS1", "/tmp/started")).removeRecursively();
+    ASSERT_TRUE(QueueDoneAndShown());
+    CRemoteCommandQueue::Install().Clear();
+    const auto wrapped = [](const QString& command) { return "print \"" + command + "\" | oem_setup_env"; };
+    struct Case
+    {
+        UINT command;
+        const char* kind;
+        const char* start;
+    };
+    for (const Case& c : {Case{33729, "nmon", "startnmon.sh 60 60 "}, Case{33720, "advisor", "startadvisor.sh 10 2 "}})
+    {
+        SCOPED_TRACE(c.kind);
+        // The queue's commands, without the status view's notes.
+        const auto queued = []
+        {
+            QStringList commands;
+            for (const CommandInfo& record : Queued())
+                if (!record.m_strCommand.Q().startsWith("> "))
+                    commands << record.m_strCommand.Q();
+            return commands;
+        };
+        const qsizetype before = queued().size();
+        ChooseOnImportFolder(c.command);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
+        const QStringList commands = queued().mid(before);
+        ASSERT_EQ(commands.size(), 4) << commands.join("\n").toStdString();
+        EXPECT_EQ(commands[0], wrapped("mkdir -p '/tmp/started/'"));
+        EXPECT_EQ(commands[1], wrapped(QString("mkdir -p '/tmp/started/") + c.kind + "/'"));
+        EXPECT_TRUE(commands[2].contains(QString("/tmp/vantrel/") + c.start)) << commands[2].toStdString();
+        EXPECT_EQ(commands[3], wrapped(QString("/tmp/vantrel/find") + c.kind + ".sh '/tmp /home /tmp/started'"));
+        for (const CommandInfo& record : Queued())
+            EXPECT_TRUE(record.m_bSucceeded) << record.m_strCommand.ToStdString() << ": " << record.m_strStatus.ToStdString();
+    }
+    // nmon writes into its data directory what it was given.
+    QStringList started;
+    for (const QString& name : s_peer->List("VIOS1", "/tmp/started/nmon"))
+        if (name.startsWith("VIOS1_") && name.endsWith(".nmon"))
+            started << name;
+    ASSERT_EQ(started.size(), 1) << s_peer->List("VIOS1", "/tmp/started/nmon").join(" | ").toStdString();
+    EXPECT_TRUE(s_peer->ReadFile("VIOS1", "/tmp/started/nmon/" + started[0]).contains("AAA,command,nmon -f -s 60 -c 60 -t\n"));
+    // The advisor's report comes after its ten minutes.
+    EXPECT_TRUE(s_peer->List("VIOS1", "/tmp/started/advisor").isEmpty());
+    ASSERT_TRUE(s_peer->AdvanceClock(601));
+    const QStringList reports = s_peer->List("VIOS1", "/tmp/started/advisor");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].endsWith(".xml")) << reports[0].toStdString();
+    CVantrelPreferences::SetString("CFrestelWizData_m_strDataPath", "/tmp/", TRUE);
+}
+
 // Under the modal wizard the install question is asked on the wizard's own page, never in the
 // main window's bar it blocks; its No there ends the start with nothing run on the partition.
 TEST_F(FrestelWizardUserPath, TheModalWizardsInstallQuestionIsAskedOnItsOwnPage)
