@@ -28,6 +28,8 @@
 #include "FoldersResourceIds.h"
 #include "VantrelChangeDirDlg.h"
 #include "VantrelCopyFileDlg.h"
+#include "VantrelCreateDirDlg.h"
+#include "VantrelImportFrestelDataDlg.h"
 
 #include "AppLog.h"
 #include "CButton.h"
@@ -63,6 +65,7 @@
 #include "PartitionDataIds.h"
 #include "PartitionDialogIds.h"
 #include "PartitionHelper.h"
+#include "PartitionImportIds.h"
 #include "Partitions.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
@@ -2395,6 +2398,9 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
     ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", base + "/sub")));
     ASSERT_TRUE(s_peer->WriteFile("LP01", base + "/a.txt", "alpha\n"));
     ASSERT_TRUE(s_peer->WriteFile("LP01", base + "/b.txt", "beta\n"));
+    const QStringList nmonFiles = {"LP01_270103_0000.nmon", "LP01_270103_0100.nmon"};
+    for (const QString& name : nmonFiles)
+        ASSERT_TRUE(s_peer->WriteFile("LP01", base + "/" + name, "AAA,host,LP01\n"));
     const auto permissions = [&](const QString& name)
     { return QFileInfo(s_peer->LocalPath("LP01", base + "/" + name)).permissions(); };
     for (const char* name : {"a.txt", "b.txt"})
@@ -2486,6 +2492,43 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
     EXPECT_EQ(s_peer->ReadFile("LP01", "/tmp/Copied.txt"), QByteArray("alpha\n"));
     EXPECT_FALSE(QFileInfo(s_peer->LocalPath("LP01", "/tmp/copied.txt")).exists());
 
+    // A directory created below the directory row, as typed from its path.
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
+    CString below;
+    ASSERT_TRUE(AnswerModalDuring<CVantrelCreateDirDlg>(
+        [&](CVantrelCreateDirDlg& dialog)
+        {
+            dialog.GetDlgItem(static_cast<int>(PartitionDialogIds::kDirectoryEdit))->GetWindowText(below);
+            RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit, below.Q() + "Made Here");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(rows, named("sub"));
+            ListRowMouse::ChooseOnRow(rows, named("sub"), 33450);
+        }));
+    EXPECT_EQ(below, CString(base + "/sub/"));
+    EXPECT_TRUE(PumpUntil([&] { return QFileInfo(s_peer->LocalPath("LP01", base + "/sub/Made Here")).isDir(); }, 30000));
+
+    // Analyse of two nmon files: the import dialog for their paths (cancelled).
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
+    std::vector<CString> offeredFiles;
+    ASSERT_TRUE(AnswerModalDuring<CVantrelImportFrestelDataDlg>(
+        [&](CVantrelImportFrestelDataDlg& dialog)
+        {
+            offeredFiles = dialog.m_vecFiles;
+            ClickDialogControl(dialog, IDCANCEL);
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(rows, named(nmonFiles[0]));
+            ListRowMouse::ClickRow(rows, named(nmonFiles[1]), Qt::ControlModifier);
+            ListRowMouse::ChooseOnRow(rows, named(nmonFiles[1]), PartitionImportIds::kAnalyzeFilesCommand);
+        }));
+    std::sort(offeredFiles.begin(), offeredFiles.end());
+    EXPECT_EQ(offeredFiles, (std::vector<CString>{CString(base + "/" + nmonFiles[0]), CString(base + "/" + nmonFiles[1])}));
+    s_peer->ClearCommandLog("LP01");
+
     // Delete of a file and a directory through the delete dialog.
     ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
     ListRowMouse::ClickRow(rows, named("b.txt"));
@@ -2494,7 +2537,8 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
     ASSERT_TRUE(AnswerModalDuring<CDeleteObjectDlg>([](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); },
                                                     [&] { ListRowMouse::ChooseOnRow(rows, named("b.txt"), ID_FOLDER_DELETE); }));
     EXPECT_TRUE(PumpUntil([&] { return !s_peer->Exists("LP01", base + "/b.txt") && !s_peer->Exists("LP01", base + "/sub"); },
-                          30000));
+                          30000))
+        << s_peer->CommandLog("LP01").join("\n").toStdString() << Logged().right(3000).toStdString();
     EXPECT_TRUE(s_peer->Exists("LP01", base + "/a.txt"));
     QStringList left;
     EXPECT_TRUE(PumpUntil(
