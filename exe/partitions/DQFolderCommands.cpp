@@ -225,6 +225,18 @@ void StartCollectionWizard(CWnd& view, const CString& system, CVantrelComponentD
         refresh();
 }
 
+void RebuildConfiguration(CWnd& owner, CFolder* folder)
+{
+    auto* subRoot = dynamic_cast<CFolderDQSubRoot*>(folder);
+    if (!subRoot)
+        return;
+    CWaitCursorOnUIThread wait(dynamic_cast<IVantrelWindow*>(&owner));
+    if (subRoot->GetValue(0) == "NPIV")
+        subRoot->RebuildNPIVConfig(true);
+    else
+        subRoot->RebuildConfigSummary(true);
+}
+
 namespace
 {
 // The data kind of the nearest partition-data folder above the folder (0 nmon, 5 advisor);

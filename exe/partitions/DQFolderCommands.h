@@ -72,6 +72,9 @@ void RunScriptStart(UINT id, CPartitionHelper& helper);
 // frame, or the advisor modal, after whose Finish the view refreshes.
 void StartCollectionWizard(CWnd& view, const CString& system, CVantrelComponentDoc* document, bool modal,
                            const std::function<void()>& refresh);
+// The configuration capture of the folder made again on its partition ("NPIV" its fibre
+// channel list, any other configuration folder its summary); nothing for another folder.
+void RebuildConfiguration(CWnd& owner, CFolder* folder);
 // The upload dialog for the folder's directory, library or root, then one queued transfer per
 // file, for a folder under nmon or advisor data the kind's search after them (on the helper's
 // systems), and the worker started.

@@ -81,6 +81,7 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {PartitionDataIds::kRemoveMonitoredDirsCommand, &CVantrelDQListView::OnRemoveMonitoredDirs},
         {PartitionDataIds::kMonitoredDirLinksCommand, &CVantrelDQListView::OnMonitoredDirLinks},
         {PartitionDataIds::kDeleteMonitorTraceCommand, &CVantrelDQListView::OnDeleteMonitorTrace},
+        {PartitionDataIds::kRebuildConfigurationCommand, &CVantrelDQListView::OnRebuildConfiguration},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
@@ -453,4 +454,11 @@ void CVantrelDQListView::OnCheckServerScripts()
 {
     SyncSystemFromSelection();
     DQFolderCommands::CheckServerScripts(m_helper, GetTreeView());
+}
+
+void CVantrelDQListView::OnRebuildConfiguration()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnRebuildConfiguration"))
+        return;
+    DQFolderCommands::RebuildConfiguration(*this, SyncSystemFromSelection());
 }

@@ -31,6 +31,7 @@ BOOL CVantrelDQTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {PartitionDataIds::kResetDiskMappingCommand, &CVantrelDQTreeView::OnResetDiskMapping},
         {PartitionDataIds::kChooseAnalysisSystemCommand, &CVantrelDQTreeView::OnChooseAnalysisSystem},
         {PartitionDataIds::kCheckServerScriptsCommand, &CVantrelDQTreeView::OnCheckServerScripts},
+        {PartitionDataIds::kRebuildConfigurationCommand, &CVantrelDQTreeView::OnRebuildConfiguration},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
@@ -232,4 +233,11 @@ void CVantrelDQTreeView::OnCheckServerScripts()
 {
     SyncSystemFromSelection();
     DQFolderCommands::CheckServerScripts(m_helper, this);
+}
+
+void CVantrelDQTreeView::OnRebuildConfiguration()
+{
+    if (!BeginCommand("CVantrelDQTreeView::OnRebuildConfiguration"))
+        return;
+    DQFolderCommands::RebuildConfiguration(*this, SyncSystemFromSelection());
 }

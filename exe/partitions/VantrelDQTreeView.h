@@ -48,6 +48,8 @@ protected:
     CString DiskMappingHost();
     void OnChooseAnalysisSystem();
     void OnCheckServerScripts();
+    // The selected configuration folder's capture made again.
+    void OnRebuildConfiguration();
     void StartWizard(bool modal);
 
 private:

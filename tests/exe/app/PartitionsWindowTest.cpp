@@ -2217,6 +2217,21 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
               QStringList({"LPAR number", "LPAR name", "CPU in sys"}));
     EXPECT_EQ(listedOn({"Configuration summary", "NPIV"}, "fcs0"), QStringList({"fcs0", "fcs1"}));
     EXPECT_EQ(ListedPairs(*list), QStringList({"fcs0=2", "fcs1=1"}));
+    // Its list built again from the NPIV item's menu: the server runs its fibre channel script
+    // once more.
+    const auto captures = [&] { return s_peer->CommandLog("VIOS1").filter("getVfcList.sh").size(); };
+    const qsizetype captured = captures();
+    EXPECT_GE(captured, 1);
+    {
+        QTreeWidget* widget = TreeWidgetOf(*tree);
+        QTreeWidgetItem* npiv = TreeItemAt(*tree, {"Configuration summary", "NPIV"});
+        ASSERT_NE(npiv, nullptr);
+        PopupItemStates states;
+        ChooseFromNextPopup(PartitionDataIds::kRebuildConfigurationCommand, &states);
+        RightClickThroughWindow(widget->viewport(), widget->visualItemRect(npiv).center());
+        EXPECT_TRUE(states.enabled[PartitionDataIds::kRebuildConfigurationCommand]);
+    }
+    EXPECT_TRUE(PumpUntil([&] { return captures() == captured + 1; }, 30000)) << captures();
     // A port and then its channel opened by a double click on its row.
     const auto openRow = [&](const QString& name, const QString& first) -> QStringList
     {
