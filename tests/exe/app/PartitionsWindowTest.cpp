@@ -2621,9 +2621,9 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
 }
 
-// An upload from the PC on the nmon data folder of LP01's window: the dialog's two files go up
-// into the typed directory of the partition, and the nmon search, queued behind them, links
-// them into the partition's repository.
+// An upload from the PC on the nmon data folder of LP01's window: with transfers switched off
+// it says so; then the dialog's two files go up into the typed directory of the partition,
+// and the nmon search, queued behind them, links them into the partition's repository.
 TEST_F(PartitionsWindowTest, AnUploadOnThePartitionsNmonDataPutsTheFilesUpAndSearchesThemAfterwards)
 {
     RegisterSplitterChildWindowClass();
@@ -2678,6 +2678,20 @@ TEST_F(PartitionsWindowTest, AnUploadOnThePartitionsNmonDataPutsTheFilesUpAndSea
     ListRowMouse::ClickRow(rows, row);
     ASSERT_TRUE(QueueDoneAndShown());
     CRemoteCommandQueue::Install().Clear();
+    // With transfers switched off for the partition the upload says so and opens no dialog.
+    s_peer->WriteConnectionKeys("LP01", TRANSFER_DISABLED);
+    EXPECT_FALSE(AnswerModalDuring<CFTPUploadDlg>([](CFTPUploadDlg& dialog) { ClickDialogControl(dialog, IDCANCEL); },
+                                                  [&] { ListRowMouse::ChooseOnRow(rows, row, 33312); }));
+    const auto said = [&](const CString& text)
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(PumpUntil([&] { return said("FTP use has been disabled to this system within Vantrel.  Edit the connection "
+                                            "and set the Transfer Method to another in order to use this feature."); },
+                          15000));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+    s_peer->WriteConnectionKeys("LP01");
     ASSERT_TRUE(AnswerModalDuring<CFTPUploadDlg>(
         [&](CFTPUploadDlg& dialog)
         {

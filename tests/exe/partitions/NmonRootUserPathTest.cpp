@@ -32,6 +32,7 @@
 #include "VantrelSignonDlg.h"
 #include "AppPropertySheet.h"
 #include "NMONSheet.h"
+#include "NmonViews.h"
 #include "FoldersResourceIds.h"
 #include "PopupChooser.h"
 #include "VirtualListCtrl.h"
@@ -92,8 +93,10 @@ protected:
         if (!TreeWidget()->topLevelItem(0)->isExpanded())
             QTest::keyClick(TreeWidget(), Qt::Key_Right);
         EXPECT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItem(0)->isExpanded(); }, 30000));
-        // Built, the root shows its own name.
+        // Built, the root shows its own name; the window's views are the component's own.
         EXPECT_EQ(TreeWidget()->topLevelItem(0)->text(0), QString("nmon"));
+        EXPECT_NE(dynamic_cast<CNmonTreeView*>(m_tree), nullptr);
+        EXPECT_NE(dynamic_cast<CNmonListView*>(m_list), nullptr);
         return TreeWidget()->topLevelItem(0)->text(0);
     }
     static CString Message(CWnd& dialog)
