@@ -269,6 +269,24 @@ protected:
         MessageBarAnswers answers(m_window->GetMsgBar(), {{NotInstalledQuestion("VIOS1"), "No"}});
         return m_window->OpenSSHConnectionView("VIOS1", "Pellor") != FALSE;
     }
+    // LP01's SSH explorer window as the program opens it, its server scripts in place, its
+    // views taken and the window large enough to show its rows.
+    void OpenSshExplorer(CVantrelSplitterChildWnd*& frame, CVantrelDQTreeView*& tree, CVantrelDQListView*& list)
+    {
+        RegisterSplitterChildWindowClass();
+        InstallTreeViews();
+        InstallExplorerViews();
+        InstallPartitions();
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+        ASSERT_TRUE(s_peer->InstallServerScripts("LP01"));
+        m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
+        frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+            m_window.get(), "LP01", 12, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
+        ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+        TakeExplorerViews(*frame, 12, "LP01", tree, list);
+        ASSERT_FALSE(HasFatalFailure());
+        frame->MoveWindow(0, 0, 1200, 800);
+    }
     static std::vector<CommandInfo> Queued()
     {
         std::vector<CommandInfo> records;
@@ -2401,12 +2419,6 @@ TEST_F(PartitionsWindowTest, APellorsFileSystemsListItsMountPointsWithTheHeaderA
 // without a console session says so and stores nothing; a busy list refuses the upload.
 TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirectoryFromTheirRowMenus)
 {
-    RegisterSplitterChildWindowClass();
-    InstallTreeViews();
-    InstallExplorerViews();
-    InstallPartitions();
-    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
-    ASSERT_TRUE(s_peer->InstallServerScripts("LP01"));
     const QString base = "/tmp/rowmenus";
     QDir(s_peer->LocalPath("LP01", base)).removeRecursively();
     QFile::remove(s_peer->LocalPath("LP01", "/tmp/Copied.txt"));
@@ -2426,15 +2438,11 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
     // The partition's directory as a change of directory left it.
     const CString key = "LP01_CurrentDir";
     CVantrelPreferences::SetString(key, CString(base), TRUE);
-    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
-    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
-        m_window.get(), "LP01", 12, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
-    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    CVantrelSplitterChildWnd* frame = nullptr;
     CVantrelDQTreeView* tree = nullptr;
     CVantrelDQListView* list = nullptr;
-    TakeExplorerViews(*frame, 12, "LP01", tree, list);
+    OpenSshExplorer(frame, tree, list);
     ASSERT_FALSE(HasFatalFailure());
-    frame->MoveWindow(0, 0, 1200, 800);
     ASSERT_TRUE(OpenTreeItem(*tree, {}));
     ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
     CListCtrl& rows = list->GetListCtrl();
@@ -2626,12 +2634,6 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
 // and the nmon search, queued behind them, links them into the partition's repository.
 TEST_F(PartitionsWindowTest, AnUploadOnThePartitionsNmonDataPutsTheFilesUpAndSearchesThemAfterwards)
 {
-    RegisterSplitterChildWindowClass();
-    InstallTreeViews();
-    InstallExplorerViews();
-    InstallPartitions();
-    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
-    ASSERT_TRUE(s_peer->InstallServerScripts("LP01"));
     const QString up = PartitionPeerFixture::Home() + "/up";
     QDir(s_peer->LocalPath("LP01", up)).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", up)));
@@ -2661,15 +2663,11 @@ TEST_F(PartitionsWindowTest, AnUploadOnThePartitionsNmonDataPutsTheFilesUpAndSea
     CVantrelPreferences::SetInt("FTPUploadDlg_SaveList", 0, TRUE);
     CVantrelPreferences::SetInt("FTPUploadDlg_NameOption", 0, TRUE);
     CVantrelPreferences::SetString(CVantrelFindPellorDataDlg::PathKey(865, "LP01"), up, TRUE);
-    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
-    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
-        m_window.get(), "LP01", 12, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
-    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    CVantrelSplitterChildWnd* frame = nullptr;
     CVantrelDQTreeView* tree = nullptr;
     CVantrelDQListView* list = nullptr;
-    TakeExplorerViews(*frame, 12, "LP01", tree, list);
+    OpenSshExplorer(frame, tree, list);
     ASSERT_FALSE(HasFatalFailure());
-    frame->MoveWindow(0, 0, 1200, 800);
     ASSERT_TRUE(OpenTreeItem(*tree, {}));
     const QStringList shown = ListedNamesHolding(*list, "nmon");
     const int row = static_cast<int>(shown.indexOf("nmon"));

@@ -134,6 +134,26 @@ protected:
                 return collection;
         return nullptr;
     }
+    // The list's row of the monitored directory once the list is at rest; -1 when it does
+    // not show.
+    int MonitoredRow(const CString& directory)
+    {
+        int row = -1;
+        PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& folders = m_list->GetFolderArray();
+                for (size_t i = 0; i < folders.size(); ++i)
+                    if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(folders[i]);
+                        monitored && monitored->GetValueByName("DIRECTORY") == directory)
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            30000);
+        return row;
+    }
     template <class Folder> std::vector<Folder*> Listed()
     {
         std::vector<Folder*> found;
@@ -1491,20 +1511,8 @@ TEST_F(NmonRootUserPathTest, AMonitoredDirectoryIsRemovedFromItsMenuAfterTheDele
     Open({root, "Monitors"}, false);
     if (HasFatalFailure())
         return;
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (m_list->IsListBusy())
-                return false;
-            const auto& folders = m_list->GetFolderArray();
-            for (size_t i = 0; i < folders.size(); ++i)
-                if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(folders[i]);
-                    monitored && monitored->GetValueByName("DIRECTORY") == "/nmon/rm")
-                    row = static_cast<int>(i);
-            return row >= 0;
-        },
-        30000));
+    const int row = MonitoredRow("/nmon/rm");
+    ASSERT_GE(row, 0);
     CRemoteCommandQueue::Install().Clear();
     ASSERT_TRUE(RunRowCommandDialog<CDeleteObjectDlg>(row, PartitionDataIds::kRemoveMonitoredDirsCommand,
                                                       [](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); }));
@@ -1583,20 +1591,8 @@ TEST_F(NmonRootPanesUserPathTest, AMonitoredDirectorysLinksShowItsNmonFilesInThe
     Open({root, "Monitors"}, false);
     if (HasFatalFailure())
         return;
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (m_list->IsListBusy())
-                return false;
-            const auto& folders = m_list->GetFolderArray();
-            for (size_t i = 0; i < folders.size(); ++i)
-                if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(folders[i]);
-                    monitored && monitored->GetValueByName("DIRECTORY") == "/nmon/in")
-                    row = static_cast<int>(i);
-            return row >= 0;
-        },
-        30000));
+    const int row = MonitoredRow("/nmon/in");
+    ASSERT_GE(row, 0);
     ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
     PopupItemStates links;
     ChooseFromPopupWhenShown(PartitionDataIds::kMonitoredDirLinksCommand, &links);
