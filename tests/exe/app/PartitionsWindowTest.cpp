@@ -2412,6 +2412,25 @@ TEST_F(PartitionsWindowTest, APellorsFileSystemsListItsMountPointsWithTheHeaderA
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
 }
 
+namespace
+{
+// The dialog a row's command opens: what its field shows is read, the text typed into the
+// other field and OK clicked; whether the dialog came.
+template <class Dialog>
+bool AnswerTyping(unsigned shownId, CString& shown, unsigned typedId, const QString& text,
+                  const std::function<void()>& choose)
+{
+    return AnswerModalDuring<Dialog>(
+        [&](Dialog& dialog)
+        {
+            dialog.GetDlgItem(static_cast<int>(shownId))->GetWindowText(shown);
+            RetypeInto(dialog, static_cast<int>(typedId), text);
+            ClickDialogControl(dialog, IDOK);
+        },
+        choose);
+}
+} // namespace
+
 // LP01's files by the rows' menus of its own window, the directory reached by clicks through
 // General functions: change mode on two files and a directory sends one command each and the
 // partition's modes change; a copy keeps the target's case; the delete dialog's OK removes
@@ -2502,14 +2521,9 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
     ListRowMouse::ClickRow(rows, named("a.txt"));
     ASSERT_EQ(rows.GetSelectedCount(), 1u);
     CString source;
-    ASSERT_TRUE(AnswerModalDuring<CVantrelCopyFileDlg>(
-        [&](CVantrelCopyFileDlg& dialog)
-        {
-            dialog.GetDlgItem(static_cast<int>(PartitionDialogIds::kCopySourceEdit))->GetWindowText(source);
-            RetypeInto(dialog, PartitionDialogIds::kCopyTargetEdit, " /tmp/Copied.txt ");
-            ClickDialogControl(dialog, IDOK);
-        },
-        [&] { ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33644); }));
+    ASSERT_TRUE(AnswerTyping<CVantrelCopyFileDlg>(PartitionDialogIds::kCopySourceEdit, source,
+                                                  PartitionDialogIds::kCopyTargetEdit, " /tmp/Copied.txt ",
+                                                  [&] { ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33644); }));
     EXPECT_EQ(source, CString(base + "/a.txt"));
     EXPECT_TRUE(PumpUntil([&] { return s_peer->Exists("LP01", "/tmp/Copied.txt"); }, 30000));
     EXPECT_EQ(s_peer->ReadFile("LP01", "/tmp/Copied.txt"), QByteArray("alpha\n"));
@@ -2518,13 +2532,8 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
     // A directory created below the directory row, as typed from its path.
     ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
     CString below;
-    ASSERT_TRUE(AnswerModalDuring<CVantrelCreateDirDlg>(
-        [&](CVantrelCreateDirDlg& dialog)
-        {
-            dialog.GetDlgItem(static_cast<int>(PartitionDialogIds::kDirectoryEdit))->GetWindowText(below);
-            RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit, below.Q() + "Made Here");
-            ClickDialogControl(dialog, IDOK);
-        },
+    ASSERT_TRUE(AnswerTyping<CVantrelCreateDirDlg>(
+        PartitionDialogIds::kDirectoryEdit, below, PartitionDialogIds::kDirectoryEdit, base + "/sub/Made Here",
         [&]
         {
             ListRowMouse::ClickRow(rows, named("sub"));
@@ -2576,13 +2585,8 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
     // Change directory: stored for the partition, the console session changes to it.
     s_peer->ClearCommandLog("LP01");
     CString offered;
-    ASSERT_TRUE(AnswerModalDuring<CVantrelChangeDirDlg>(
-        [&](CVantrelChangeDirDlg& dialog)
-        {
-            dialog.GetDlgItem(static_cast<int>(PartitionDialogIds::kDirectoryEdit))->GetWindowText(offered);
-            RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit, "/tmp/It's Here");
-            ClickDialogControl(dialog, IDOK);
-        },
+    ASSERT_TRUE(AnswerTyping<CVantrelChangeDirDlg>(
+        PartitionDialogIds::kDirectoryEdit, offered, PartitionDialogIds::kDirectoryEdit, "/tmp/It's Here",
         [&]
         {
             ListRowMouse::ClickRow(rows, named("a.txt"));
