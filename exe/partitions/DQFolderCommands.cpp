@@ -225,6 +225,11 @@ void StartCollectionWizard(CWnd& view, const CString& system, CVantrelComponentD
         refresh();
 }
 
+void RemovedFeature(CWnd& owner)
+{
+    Inform(owner, "Sorry this feature has been removed.");
+}
+
 void RebuildConfiguration(CWnd& owner, CFolder* folder)
 {
     auto* subRoot = dynamic_cast<CFolderDQSubRoot*>(folder);

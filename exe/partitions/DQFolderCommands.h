@@ -72,6 +72,8 @@ void RunScriptStart(UINT id, CPartitionHelper& helper);
 // frame, or the advisor modal, after whose Finish the view refreshes.
 void StartCollectionWizard(CWnd& view, const CString& system, CVantrelComponentDoc* document, bool modal,
                            const std::function<void()>& refresh);
+// The message of a command whose feature is gone.
+void RemovedFeature(CWnd& owner);
 // The configuration capture of the folder made again on its partition ("NPIV" its fibre
 // channel list, any other configuration folder its summary); nothing for another folder.
 void RebuildConfiguration(CWnd& owner, CFolder* folder);

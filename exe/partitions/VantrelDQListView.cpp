@@ -393,7 +393,7 @@ void CVantrelDQListView::OnMonitorTraceOff()
 
 void CVantrelDQListView::OnRemovedFeature()
 {
-    MsgBox(this, "Sorry this feature has been removed.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+    DQFolderCommands::RemovedFeature(*this);
 }
 
 void CVantrelDQListView::OnChooseAnalysisSystem()

@@ -32,6 +32,7 @@ BOOL CVantrelDQTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {PartitionDataIds::kChooseAnalysisSystemCommand, &CVantrelDQTreeView::OnChooseAnalysisSystem},
         {PartitionDataIds::kCheckServerScriptsCommand, &CVantrelDQTreeView::OnCheckServerScripts},
         {PartitionDataIds::kRebuildConfigurationCommand, &CVantrelDQTreeView::OnRebuildConfiguration},
+        {PartitionDataIds::kRemovedFeatureCommand, &CVantrelDQTreeView::OnRemovedFeature},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
@@ -240,4 +241,9 @@ void CVantrelDQTreeView::OnRebuildConfiguration()
     if (!BeginCommand("CVantrelDQTreeView::OnRebuildConfiguration"))
         return;
     DQFolderCommands::RebuildConfiguration(*this, SyncSystemFromSelection());
+}
+
+void CVantrelDQTreeView::OnRemovedFeature()
+{
+    DQFolderCommands::RemovedFeature(*this);
 }

@@ -50,6 +50,7 @@ protected:
     void OnCheckServerScripts();
     // The selected configuration folder's capture made again.
     void OnRebuildConfiguration();
+    void OnRemovedFeature();
     void StartWizard(bool modal);
 
 private:

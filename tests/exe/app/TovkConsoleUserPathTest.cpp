@@ -1837,6 +1837,21 @@ TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRate
     ListRowMouse::RightClickRow(list->GetListCtrl(), rowOf("SYS2"));
     EXPECT_TRUE(PumpUntil(removed, 15000));
     EXPECT_TRUE(states.enabled[PartitionDataIds::kRemovedFeatureCommand]);
+    // The same from the live settings' item in the tree.
+    const auto removals = [&]
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        return std::count(texts.begin(), texts.end(), CString("Sorry this feature has been removed."));
+    };
+    const auto before = removals();
+    {
+        treeWidget->scrollToItem(liveItem);
+        PopupItemStates offered;
+        ChooseFromPopupWhenShown(PartitionDataIds::kRemovedFeatureCommand, &offered);
+        RightClickThroughWindow(treeWidget->viewport(), treeWidget->visualItemRect(liveItem).center());
+        EXPECT_TRUE(PumpUntil([&] { return removals() > before; }, 15000));
+        EXPECT_TRUE(offered.enabled[PartitionDataIds::kRemovedFeatureCommand]);
+    }
 
     // A managed system's row offers no open command, and the command given there opens
     // nothing and sends the console nothing.
