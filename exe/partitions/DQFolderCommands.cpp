@@ -62,6 +62,9 @@ void Delete(CWnd* owner, CPartitionHelper& helper, const std::vector<CFolder*>& 
     bool lastOverSSH = false;
     for (CFolder* folder : folders)
     {
+        // A refresh of the list while the dialog was up took the row away.
+        if (!CFolder::IsValidFolder(folder))
+            continue;
         auto* node = dynamic_cast<CFolderDQCore*>(folder);
         lastOverSSH = node && node->IsListedByShell();
         if (lastOverSSH)
@@ -94,18 +97,19 @@ void Copy(CWnd& owner, CPartitionHelper& helper, const CString& system, const st
     const bool overSSH = last && last->IsListedByShell();
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "DQFolderCommands::Copy");
     CVantrelCopyFileDlg dialog(system, folders, &owner);
+    const bool host = first->IsHost();
     if (dialog.DoModal() != IDOK)
         return;
     std::vector<CString> commands;
     for (CFolder* folder : folders)
-        if (auto* node = dynamic_cast<CFolderDQCore*>(folder))
+        if (auto* node = CFolder::IsValidFolder(folder) ? dynamic_cast<CFolderDQCore*>(folder) : nullptr)
             commands.push_back(DQCommandTexts::Copy(node->GetFullPath(), dialog.m_strTarget));
     if (overSSH)
     {
         RunNow(helper, commands, false);
         refresh();
     }
-    else if (first->IsHost())
+    else if (host)
     {
         for (const CString& command : commands)
             CRemoteCommand::AddCommand(system, DQCommandTexts::HostShell(command), "Copy successful");

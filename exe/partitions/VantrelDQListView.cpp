@@ -435,8 +435,9 @@ void CVantrelDQListView::OnRemoveMonitoredDirs()
     CDeleteObjectDlg dialog(&items, nullptr, this, first->GetSystem());
     if (dialog.DoModal() != IDOK)
         return;
+    // Rows a refresh took away while the dialog was up are left out.
     for (CFolder* folder : folders)
-        if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(folder))
+        if (auto* monitored = CFolder::IsValidFolder(folder) ? dynamic_cast<CFolderDQMonitoredLib*>(folder) : nullptr)
             monitored->RemoveMonitor();
     CRemoteCommand::StartThread();
     CRemoteDBCommand::StartThread();

@@ -2435,13 +2435,16 @@ bool AnswerTyping(unsigned shownId, CString& shown, unsigned typedId, const QStr
 // General functions: change mode on two files and a directory sends one command each and the
 // partition's modes change; a copy keeps the target's case; the delete dialog's OK removes
 // the rows' file and directory; change directory stores the directory for the partition, and
-// without a console session says so and stores nothing; a busy list refuses the upload.
+// without a console session says so and stores nothing; a busy list refuses the upload; two
+// nmon files open the import dialog with their paths; a directory row creates a directory
+// below it.
 TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirectoryFromTheirRowMenus)
 {
     const QString base = "/tmp/rowmenus";
     QDir(s_peer->LocalPath("LP01", base)).removeRecursively();
     QFile::remove(s_peer->LocalPath("LP01", "/tmp/Copied.txt"));
     ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", base + "/sub")));
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", base + "/gone")));
     ASSERT_TRUE(s_peer->WriteFile("LP01", base + "/a.txt", "alpha\n"));
     ASSERT_TRUE(s_peer->WriteFile("LP01", base + "/b.txt", "beta\n"));
     const QStringList nmonFiles = {"LP01_270103_0000.nmon", "LP01_270103_0100.nmon"};
@@ -2498,14 +2501,34 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
                        ListRowMouse::RowCenter(rows, home));
     const QStringList listed = ListedNamesHolding(*list, "b.txt");
     ASSERT_TRUE(listed.contains("a.txt") && listed.contains("sub")) << listed.join(" | ").toStdString();
+    // The rows selected by clicks (Ctrl for the others), clicked again when a late reading of
+    // the list took the selection away.
+    const auto select = [&](const QStringList& names)
+    {
+        return PumpUntil(
+            [&]
+            {
+                for (qsizetype i = 0; i < names.size(); ++i)
+                {
+                    const int row = named(names[i]);
+                    if (row < 0)
+                        return false;
+                    ListRowMouse::ClickRow(rows, row, i == 0 ? Qt::KeyboardModifiers() : Qt::ControlModifier);
+                }
+                return !list->IsListBusy() && rows.GetSelectedCount() == static_cast<UINT>(names.size());
+            },
+            30000);
+    };
+    // The list read again after a command that refreshes it.
+    const auto reread = [&](const std::vector<CFolder*>& before)
+    { return PumpUntil([&] { return !list->IsListBusy() && list->GetFolderArray() != before; }, 30000); };
 
     // Change mode on two files and a directory: three commands, the partition's modes changed.
     s_peer->ClearCommandLog("LP01");
-    ListRowMouse::ClickRow(rows, named("a.txt"));
-    ListRowMouse::ClickRow(rows, named("b.txt"), Qt::ControlModifier);
-    ListRowMouse::ClickRow(rows, named("sub"), Qt::ControlModifier);
-    ASSERT_EQ(rows.GetSelectedCount(), 3u);
+    ASSERT_TRUE(select({"a.txt", "b.txt", "sub"}));
+    std::vector<CFolder*> shown = list->GetFolderArray();
     ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33494);
+    EXPECT_TRUE(reread(shown));
     const QFile::Permissions group = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup;
     EXPECT_TRUE(PumpUntil([&] { return (permissions("sub") & group) == group; }, 30000));
     for (const char* name : {"a.txt", "b.txt", "sub"})
@@ -2517,58 +2540,23 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
     EXPECT_EQ(modes.size(), 3) << modes.join("\n").toStdString();
 
     // Copy to a target whose case the partition keeps.
-    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
-    ListRowMouse::ClickRow(rows, named("a.txt"));
-    ASSERT_EQ(rows.GetSelectedCount(), 1u);
+    ASSERT_TRUE(select({"a.txt"}));
+    shown = list->GetFolderArray();
     CString source;
     ASSERT_TRUE(AnswerTyping<CVantrelCopyFileDlg>(PartitionDialogIds::kCopySourceEdit, source,
                                                   PartitionDialogIds::kCopyTargetEdit, " /tmp/Copied.txt ",
                                                   [&] { ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33644); }));
+    EXPECT_TRUE(reread(shown));
     EXPECT_EQ(source, CString(base + "/a.txt"));
     EXPECT_TRUE(PumpUntil([&] { return s_peer->Exists("LP01", "/tmp/Copied.txt"); }, 30000));
     EXPECT_EQ(s_peer->ReadFile("LP01", "/tmp/Copied.txt"), QByteArray("alpha\n"));
     EXPECT_FALSE(QFileInfo(s_peer->LocalPath("LP01", "/tmp/copied.txt")).exists());
 
-    // A directory created below the directory row, as typed from its path.
-    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
-    CString below;
-    ASSERT_TRUE(AnswerTyping<CVantrelCreateDirDlg>(
-        PartitionDialogIds::kDirectoryEdit, below, PartitionDialogIds::kDirectoryEdit, base + "/sub/Made Here",
-        [&]
-        {
-            ListRowMouse::ClickRow(rows, named("sub"));
-            ListRowMouse::ChooseOnRow(rows, named("sub"), 33450);
-        }));
-    EXPECT_EQ(below, CString(base + "/sub/"));
-    EXPECT_TRUE(PumpUntil([&] { return QFileInfo(s_peer->LocalPath("LP01", base + "/sub/Made Here")).isDir(); }, 30000));
-
-    // Analyse of two nmon files: the import dialog for their paths (cancelled).
-    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
-    std::vector<CString> offeredFiles;
-    ASSERT_TRUE(AnswerModalDuring<CVantrelImportFrestelDataDlg>(
-        [&](CVantrelImportFrestelDataDlg& dialog)
-        {
-            offeredFiles = dialog.m_vecFiles;
-            ClickDialogControl(dialog, IDCANCEL);
-        },
-        [&]
-        {
-            ListRowMouse::ClickRow(rows, named(nmonFiles[0]));
-            ListRowMouse::ClickRow(rows, named(nmonFiles[1]), Qt::ControlModifier);
-            ListRowMouse::ChooseOnRow(rows, named(nmonFiles[1]), PartitionImportIds::kAnalyzeFilesCommand);
-        }));
-    std::sort(offeredFiles.begin(), offeredFiles.end());
-    EXPECT_EQ(offeredFiles, (std::vector<CString>{CString(base + "/" + nmonFiles[0]), CString(base + "/" + nmonFiles[1])}));
-    s_peer->ClearCommandLog("LP01");
-
     // Delete of a file and a directory through the delete dialog.
-    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
-    ListRowMouse::ClickRow(rows, named("b.txt"));
-    ListRowMouse::ClickRow(rows, named("sub"), Qt::ControlModifier);
-    ASSERT_EQ(rows.GetSelectedCount(), 2u);
+    ASSERT_TRUE(select({"b.txt", "gone"}));
     ASSERT_TRUE(AnswerModalDuring<CDeleteObjectDlg>([](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); },
                                                     [&] { ListRowMouse::ChooseOnRow(rows, named("b.txt"), ID_FOLDER_DELETE); }));
-    EXPECT_TRUE(PumpUntil([&] { return !s_peer->Exists("LP01", base + "/b.txt") && !s_peer->Exists("LP01", base + "/sub"); },
+    EXPECT_TRUE(PumpUntil([&] { return !s_peer->Exists("LP01", base + "/b.txt") && !s_peer->Exists("LP01", base + "/gone"); },
                           30000))
         << s_peer->CommandLog("LP01").join("\n").toStdString() << Logged().right(3000).toStdString();
     EXPECT_TRUE(s_peer->Exists("LP01", base + "/a.txt"));
@@ -2577,7 +2565,7 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
         [&]
         {
             left = ListedNamesHolding(*list, "a.txt");
-            return !left.contains("b.txt") && !left.contains("sub");
+            return !left.contains("b.txt") && !left.contains("gone") && left.contains("sub");
         },
         30000))
         << left.join(" | ").toStdString();
@@ -2589,7 +2577,7 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
         PartitionDialogIds::kDirectoryEdit, offered, PartitionDialogIds::kDirectoryEdit, "/tmp/It's Here",
         [&]
         {
-            ListRowMouse::ClickRow(rows, named("a.txt"));
+            ASSERT_TRUE(select({"a.txt"}));
             ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33685);
         }));
     EXPECT_TRUE(offered.Q().startsWith(base)) << offered.ToStdString();
@@ -2609,7 +2597,7 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
         },
         [&]
         {
-            ListRowMouse::ClickRow(rows, named("a.txt"));
+            ASSERT_TRUE(select({"a.txt"}));
             ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33685);
         }));
     const auto said = [&](const CString& text)
@@ -2628,6 +2616,39 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
     list->SetBusy(FALSE, FALSE);
     EXPECT_TRUE(PumpUntil([&] { return bar->ShowsMessageBarText("Interface already in use.CVantrelDQListView::OnUploadFromPC"); },
                           15000));
+
+    // Analyse of two nmon files: the import dialog for their paths (cancelled).
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
+    std::vector<CString> offeredFiles;
+    ASSERT_TRUE(AnswerModalDuring<CVantrelImportFrestelDataDlg>(
+        [&](CVantrelImportFrestelDataDlg& dialog)
+        {
+            offeredFiles = dialog.m_vecFiles;
+            ClickDialogControl(dialog, IDCANCEL);
+        },
+        [&]
+        {
+            ASSERT_TRUE(select(nmonFiles));
+            ListRowMouse::ChooseOnRow(rows, named(nmonFiles[1]), PartitionImportIds::kAnalyzeFilesCommand);
+        }));
+    std::sort(offeredFiles.begin(), offeredFiles.end());
+    EXPECT_EQ(offeredFiles, (std::vector<CString>{CString(base + "/" + nmonFiles[0]), CString(base + "/" + nmonFiles[1])}));
+
+    // A directory created below the directory row, as typed from its path (last: its list is
+    // read again twice).
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
+    CString below;
+    ASSERT_TRUE(AnswerTyping<CVantrelCreateDirDlg>(
+        PartitionDialogIds::kDirectoryEdit, below, PartitionDialogIds::kDirectoryEdit, base + "/sub/Made Here",
+        [&]
+        {
+            ASSERT_TRUE(select({"sub"}));
+            ListRowMouse::ChooseOnRow(rows, named("sub"), 33450);
+        }));
+    EXPECT_EQ(below, CString(base + "/sub/"));
+    EXPECT_TRUE(PumpUntil([&] { return QFileInfo(s_peer->LocalPath("LP01", base + "/sub/Made Here")).isDir(); }, 30000));
+    EXPECT_TRUE(PumpUntil([&] { return ListedNamesHolding(*list, "sub").contains("sub"); }, 30000));
+
     CVantrelPreferences::SetString(key, CString(), TRUE);
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
