@@ -2313,23 +2313,13 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
 // configuration, which lists the configuration commands' lines.
 TEST_F(PartitionsWindowTest, AnSshExplorersConfigurationSummaryListsTheHeadersFactsAndItsCommandLines)
 {
-    RegisterSplitterChildWindowClass();
-    InstallTreeViews();
-    InstallExplorerViews();
-    InstallPartitions();
-    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
-    ASSERT_TRUE(s_peer->InstallServerScripts("LP01"));
     s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH_PSCP);
     QFile::remove(GetAppDataDir().Q() + "/LP01_zkmsyscfg0.nmon");
-    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
-    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
-        m_window.get(), "LP01", 12, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
-    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    CVantrelSplitterChildWnd* frame = nullptr;
     CVantrelDQTreeView* tree = nullptr;
     CVantrelDQListView* list = nullptr;
-    TakeExplorerViews(*frame, 12, "LP01", tree, list);
+    OpenSshExplorer(frame, tree, list);
     ASSERT_FALSE(HasFatalFailure());
-    frame->MoveWindow(0, 0, 1200, 800);
     ASSERT_TRUE(OpenTreeItem(*tree, {}));
     ASSERT_TRUE(OpenTreeItem(*tree, {"Configuration summary"}));
     ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
