@@ -332,10 +332,15 @@ bool CFolderDQCore::RunShellCommand(const CString& command)
         SetMessage(NotAvailableText("The partition shell"), 0);
         return false;
     }
+    return RunShellCommandWith(*helper, command);
+}
+
+bool CFolderDQCore::RunShellCommandWith(CZebrunHelper& helper, const CString& command)
+{
     std::vector<CString> commands = {command};
     CString input;
     CString output;
-    return helper->RunSSHCommands(commands, input, output, false, true, false, 2, false, true);
+    return helper.RunSSHCommands(commands, input, output, false, true, false, 2, false, true);
 }
 
 BOOL CFolderDQCore::BuildListByShell()
@@ -537,12 +542,13 @@ BOOL CFolderDQCore::NotOnThisWay(const CString& what)
 
 BOOL CFolderDQCore::CreateDirOnHost(CFolder& folder, const CString& directory)
 {
+    // A reading of the list while the dialog is up deletes the folder: its system is taken first.
+    const CString system = folder.m_strSystem;
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderDQCore::CreateDir");
-    CVantrelCreateDirDlg dialog(directory, folder.m_strSystem, dynamic_cast<CWnd*>(folder.GetOwnerWindow()));
+    CVantrelCreateDirDlg dialog(directory, system, dynamic_cast<CWnd*>(folder.GetOwnerWindow()));
     if (dialog.DoModal() != IDOK)
         return FALSE;
-    CRemoteCommand::AddCommand(folder.m_strSystem, IfsCommands::MakeDirectory(dialog.m_strDirectory),
-                               "Directory created");
+    CRemoteCommand::AddCommand(system, IfsCommands::MakeDirectory(dialog.m_strDirectory), "Directory created");
     CRemoteCommand::StartThread();
     return FALSE;
 }
@@ -553,12 +559,21 @@ BOOL CFolderDQCore::CreateDir()
         return CreateDirOnHost(*this, GetDirPath());
     if (!m_bListByShell)
         return NotOnThisWay("Creating a directory");
+    // A reading of the list while the dialog is up deletes this folder: the shell it needs is
+    // taken first.
+    std::unique_ptr<CZebrunHelper> helper =
+        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc.m_iComponentType), FALSE);
+    if (!helper)
+    {
+        SetMessage(NotAvailableText("The partition shell"), 0);
+        return FALSE;
+    }
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderDQCore::CreateDir");
     CVantrelCreateDirDlg dialog(GetDirPath(), m_strSystem, dynamic_cast<CWnd*>(GetOwnerWindow()));
     if (dialog.DoModal() != IDOK)
         return FALSE;
     // A directory made refreshes the list.
-    return RunShellCommand(ShellListing::MakeDirectory(dialog.m_strDirectory)) ? TRUE : FALSE;
+    return RunShellCommandWith(*helper, ShellListing::MakeDirectory(dialog.m_strDirectory)) ? TRUE : FALSE;
 }
 
 CString CFolderDQCore::QsysObjectPath(const char* marker)

@@ -199,6 +199,27 @@ int CFolderDQSubRoot::GetImageIndex() const
     }
 }
 
+bool CFolderDQSubRoot::IsConfigurationList() const
+{
+    switch (m_iFolderType)
+    {
+    case 467:
+    case 513:
+    case 514:
+    case 515:
+    case 517:
+    case 605:
+        return true;
+    default:
+        return false;
+    }
+}
+
+UINT CFolderDQSubRoot::GetMenuId()
+{
+    return IsConfigurationList() ? PartitionDataIds::kConfigurationMenu : CFolderSubRoot::GetMenuId();
+}
+
 BOOL CFolderDQSubRoot::BuildList()
 {
     switch (m_iFolderType)

@@ -23,6 +23,9 @@ public:
     CString GetListTitle() override;
     int GetImageIndex() const override;
     BOOL BuildList() override;
+    // The configuration summary and its device folders have their own menu.
+    UINT GetMenuId() override;
+    bool IsConfigurationList() const;
     CFolder* CreateLibraryFolder(const LibraryListEntry& row) override;
     void SetupListColumns(CVirtualList* list) override;
     // The columns of the command-output and configuration types without captions; none: the base's.

@@ -379,6 +379,11 @@ CString FrestelConnections::RowIdentity(CFolder& folder)
     return identity;
 }
 
+int FrestelConnections::SampleRateOf(UINT id)
+{
+    return RateOf(id);
+}
+
 bool FrestelConnections::IsConsoleRowCommand(UINT id)
 {
     return RateOf(id) >= 0 || id == FrestelIds::ID_FRESTEL_ALLOW_PERF || id == FrestelIds::ID_FRESTEL_DISALLOW_PERF ||

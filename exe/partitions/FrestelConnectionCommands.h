@@ -65,6 +65,8 @@ CString RowIdentity(CFolder& folder);
 // The console rows' menu commands: the sample rates, allow and disallow of performance
 // collection, and the LPAR's open.
 bool IsConsoleRowCommand(UINT id);
+// The utilisation sample rate in seconds a rate command sets; -1 for any other command.
+int SampleRateOf(UINT id);
 // The command on the rows in order, each found again by its identity through `find` before
 // its step: a step waits for the console, and a refresh meanwhile rebuilds the rows. A row
 // gone by then is passed over; a rate on a row that takes none ends the walk, an open

@@ -20,6 +20,16 @@
 #include "FrestelWindowDriver.h"
 #include "ListRowMouse.h"
 #include "VantrelComponentsDlg.h"
+#include "CFileDialogEx.h"
+#include "DeleteObjectDlg.h"
+#include "FTPUploadDlg.h"
+#include "FTPUploadIds.h"
+#include "ViewerDialogSteps.h"
+#include "FoldersResourceIds.h"
+#include "VantrelChangeDirDlg.h"
+#include "VantrelCopyFileDlg.h"
+#include "VantrelCreateDirDlg.h"
+#include "VantrelImportFrestelDataDlg.h"
 
 #include "AppLog.h"
 #include "CButton.h"
@@ -56,6 +66,7 @@
 #include "PartitionImportIds.h"
 #include "PartitionDialogIds.h"
 #include "PartitionHelper.h"
+#include "PartitionImportIds.h"
 #include "Partitions.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
@@ -237,6 +248,24 @@ protected:
             if (const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i); info.m_iKind != COMMAND_KIND_NOTE)
                 records.push_back(info);
         return records;
+    }
+    // LP01's SSH explorer window as the program opens it, its server scripts in place, its
+    // views taken and the window large enough to show its rows.
+    void OpenSshExplorer(CVantrelSplitterChildWnd*& frame, CVantrelDQTreeView*& tree, CVantrelDQListView*& list)
+    {
+        RegisterSplitterChildWindowClass();
+        InstallTreeViews();
+        InstallExplorerViews();
+        InstallPartitions();
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+        ASSERT_TRUE(s_peer->InstallServerScripts("LP01"));
+        m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
+        frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+            m_window.get(), "LP01", 12, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
+        ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+        TakeExplorerViews(*frame, 12, "LP01", tree, list);
+        ASSERT_FALSE(HasFatalFailure());
+        frame->MoveWindow(0, 0, 1200, 800);
     }
     static std::vector<CommandInfo> Queued()
     {
@@ -1510,6 +1539,63 @@ TEST_F(FrestelWizardUserPath, TheModalAdvisorWizardsReportArrivesAfterItsMinutes
         << ::testing::PrintToString(commands);
 }
 
+// The import folder's start commands, chosen from its menu: nmon every minute for an hour
+// queues its four steps in order and nmon runs in the kind's data directory; the advisor's
+// ten minutes at its second level passes "2" and its report arrives after them.
+TEST_F(FrestelWizardUserPath, TheImportFoldersStartCommandsQueueTheirStepsAndTheCollectionsRun)
+{
+    CVantrelPreferences::SetString("CFrestelWizData_m_strDataPath", "/tmp/started/", TRUE);
+    QDir(s_peer->LocalPath("VIOS1", "/tmp/started")).removeRecursively();
+    ASSERT_TRUE(QueueDoneAndShown());
+    CRemoteCommandQueue::Install().Clear();
+    const auto wrapped = [](const QString& command) { return "print \"" + command + "\" | oem_setup_env"; };
+    struct Case
+    {
+        UINT command;
+        const char* kind;
+        const char* start;
+    };
+    for (const Case& c : {Case{33729, "nmon", "startnmon.sh 60 60 "}, Case{33720, "advisor", "startadvisor.sh 10 2 "}})
+    {
+        SCOPED_TRACE(c.kind);
+        // The queue's commands, without the status view's notes.
+        const auto queued = []
+        {
+            QStringList commands;
+            for (const CommandInfo& record : Queued())
+                if (!record.m_strCommand.Q().startsWith("> "))
+                    commands << record.m_strCommand.Q();
+            return commands;
+        };
+        const qsizetype before = queued().size();
+        ChooseOnImportFolder(c.command);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
+        const QStringList commands = queued().mid(before);
+        ASSERT_EQ(commands.size(), 4) << commands.join("\n").toStdString();
+        EXPECT_EQ(commands[0], wrapped("mkdir -p '/tmp/started/'"));
+        EXPECT_EQ(commands[1], wrapped(QString("mkdir -p '/tmp/started/") + c.kind + "/'"));
+        EXPECT_TRUE(commands[2].contains(QString("/tmp/vantrel/") + c.start)) << commands[2].toStdString();
+        EXPECT_EQ(commands[3], wrapped(QString("/tmp/vantrel/find") + c.kind + ".sh '/tmp /home /tmp/started'"));
+        for (const CommandInfo& record : Queued())
+            EXPECT_TRUE(record.m_bSucceeded) << record.m_strCommand.ToStdString() << ": " << record.m_strStatus.ToStdString();
+    }
+    // nmon writes into its data directory what it was given.
+    QStringList started;
+    for (const QString& name : s_peer->List("VIOS1", "/tmp/started/nmon"))
+        if (name.startsWith("VIOS1_") && name.endsWith(".nmon"))
+            started << name;
+    ASSERT_EQ(started.size(), 1) << s_peer->List("VIOS1", "/tmp/started/nmon").join(" | ").toStdString();
+    EXPECT_TRUE(s_peer->ReadFile("VIOS1", "/tmp/started/nmon/" + started[0]).contains("AAA,command,nmon -f -s 60 -c 60 -t\n"));
+    // The advisor's report comes after its ten minutes.
+    EXPECT_TRUE(s_peer->List("VIOS1", "/tmp/started/advisor").isEmpty());
+    ASSERT_TRUE(s_peer->AdvanceClock(601));
+    const QStringList reports = s_peer->List("VIOS1", "/tmp/started/advisor");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].endsWith(".xml")) << reports[0].toStdString();
+    CVantrelPreferences::SetString("CFrestelWizData_m_strDataPath", "/tmp/", TRUE);
+}
+
 // Under the modal wizard the install question is asked on the wizard's own page, never in the
 // main window's bar it blocks; its No there ends the start with nothing run on the partition.
 TEST_F(FrestelWizardUserPath, TheModalWizardsInstallQuestionIsAskedOnItsOwnPage)
@@ -2336,6 +2422,21 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
               QStringList({"LPAR number", "LPAR name", "CPU in sys"}));
     EXPECT_EQ(listedOn({"Configuration summary", "NPIV"}, "fcs0"), QStringList({"fcs0", "fcs1"}));
     EXPECT_EQ(ListedPairs(*list), QStringList({"fcs0=2", "fcs1=1"}));
+    // Its list built again from the NPIV item's menu: the server runs its fibre channel script
+    // once more.
+    const auto captures = [&] { return s_peer->CommandLog("VIOS1").filter("getVfcList.sh").size(); };
+    const qsizetype captured = captures();
+    EXPECT_GE(captured, 1);
+    {
+        QTreeWidget* widget = TreeWidgetOf(*tree);
+        QTreeWidgetItem* npiv = TreeItemAt(*tree, {"Configuration summary", "NPIV"});
+        ASSERT_NE(npiv, nullptr);
+        PopupItemStates states;
+        ChooseFromNextPopup(PartitionDataIds::kRebuildConfigurationCommand, &states);
+        RightClickThroughWindow(widget->viewport(), widget->visualItemRect(npiv).center());
+        EXPECT_TRUE(states.enabled[PartitionDataIds::kRebuildConfigurationCommand]);
+    }
+    EXPECT_TRUE(PumpUntil([&] { return captures() == captured + 1; }, 30000)) << captures();
     // A port and then its channel opened by a double click on its row.
     const auto openRow = [&](const QString& name, const QString& first) -> QStringList
     {
@@ -2399,22 +2500,14 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
 // configuration, which lists the configuration commands' lines.
 TEST_F(PartitionsWindowTest, AnSshExplorersConfigurationSummaryListsTheHeadersFactsAndItsCommandLines)
 {
-    RegisterSplitterChildWindowClass();
-    InstallTreeViews();
-    InstallExplorerViews();
-    InstallPartitions();
-    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
-    ASSERT_TRUE(s_peer->InstallServerScripts("LP01"));
     s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH_PSCP);
     QFile::remove(GetAppDataDir().Q() + "/LP01_zkmsyscfg0.nmon");
-    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
-    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
-        m_window.get(), "LP01", 12, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
-    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    CVantrelSplitterChildWnd* frame = nullptr;
     CVantrelDQTreeView* tree = nullptr;
     CVantrelDQListView* list = nullptr;
-    OpenExplorerRoot(*frame, 12, "LP01", tree, list);
+    OpenSshExplorer(frame, tree, list);
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
     ASSERT_TRUE(OpenTreeItem(*tree, {"Configuration summary"}));
     ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
     const QStringList shown = RefreshedUntilShown(*list, "Host Name=LP01");
@@ -2494,4 +2587,335 @@ TEST_F(PartitionsWindowTest, APellorsFileSystemsListItsMountPointsWithTheHeaderA
     EXPECT_FALSE(log.contains("lsfs -c")) << "a Pellor's restricted shell has no lsfs";
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
+}
+
+namespace
+{
+// The dialog a row's command opens: what its field shows is read, the text typed into the
+// other field and OK clicked; whether the dialog came.
+template <class Dialog>
+bool AnswerTyping(unsigned shownId, CString& shown, unsigned typedId, const QString& text,
+                  const std::function<void()>& choose)
+{
+    return AnswerModalDuring<Dialog>(
+        [&](Dialog& dialog)
+        {
+            dialog.GetDlgItem(static_cast<int>(shownId))->GetWindowText(shown);
+            RetypeInto(dialog, static_cast<int>(typedId), text);
+            ClickDialogControl(dialog, IDOK);
+        },
+        choose);
+}
+} // namespace
+
+// LP01's files by the rows' menus of its own window, the directory reached by clicks through
+// General functions: change mode on two files and a directory sends one command each and the
+// partition's modes change; a copy keeps the target's case; the delete dialog's OK removes
+// the rows' file and directory; change directory stores the directory for the partition, and
+// without a console session says so and stores nothing; a busy list refuses the upload; two
+// nmon files open the import dialog with their paths; a directory row creates a directory
+// below it.
+TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirectoryFromTheirRowMenus)
+{
+    const QString base = "/tmp/rowmenus";
+    QDir(s_peer->LocalPath("LP01", base)).removeRecursively();
+    QFile::remove(s_peer->LocalPath("LP01", "/tmp/Copied.txt"));
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", base + "/sub")));
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", base + "/gone")));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", base + "/a.txt", "alpha\n"));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", base + "/b.txt", "beta\n"));
+    const QStringList nmonFiles = {"LP01_270103_0000.nmon", "LP01_270103_0100.nmon"};
+    for (const QString& name : nmonFiles)
+        ASSERT_TRUE(s_peer->WriteFile("LP01", base + "/" + name, "AAA,host,LP01\n"));
+    const auto permissions = [&](const QString& name)
+    { return QFileInfo(s_peer->LocalPath("LP01", base + "/" + name)).permissions(); };
+    for (const char* name : {"a.txt", "b.txt"})
+        ASSERT_TRUE(QFile::setPermissions(s_peer->LocalPath("LP01", base + "/" + name),
+                                          QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(s_peer->LocalPath("LP01", base + "/sub"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // The partition's directory as a change of directory left it.
+    const CString key = "LP01_CurrentDir";
+    CVantrelPreferences::SetString(key, CString(base), TRUE);
+    CVantrelSplitterChildWnd* frame = nullptr;
+    CVantrelDQTreeView* tree = nullptr;
+    CVantrelDQListView* list = nullptr;
+    OpenSshExplorer(frame, tree, list);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
+    CListCtrl& rows = list->GetListCtrl();
+    const auto rowOf = [&](const std::function<bool(CFolder&)>& matches)
+    {
+        const std::vector<CFolder*>& folders = list->GetFolderArray();
+        for (size_t i = 0; i < folders.size(); ++i)
+            if (CFolder::IsValidFolder(folders[i]) && matches(*folders[i]))
+                return static_cast<int>(i);
+        return -1;
+    };
+    const auto named = [&](const QString& name)
+    {
+        PumpUntil([&] { return !list->IsListBusy() && rowOf([&](CFolder& f) { return f.GetValue(0).Q() == name; }) >= 0; },
+                  30000);
+        return rowOf([&](CFolder& f) { return f.GetValue(0).Q() == name; });
+    };
+    // The current directory's row opens on the partition's files.
+    int home = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            home = list->IsListBusy() ? -1 : rowOf([&](CFolder& f)
+                                                   {
+                                                       auto* directory = dynamic_cast<CFolderDQDir*>(&f);
+                                                       return directory && directory->GetDirPath().Q().startsWith(base);
+                                                   });
+            return home >= 0;
+        },
+        30000))
+        << ListedNamesHolding(*list, base).join(" | ").toStdString();
+    ListRowMouse::ClickRow(rows, home);
+    QTest::mouseDClick(ListRowMouse::Table(rows)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(rows, home));
+    const QStringList listed = ListedNamesHolding(*list, "b.txt");
+    ASSERT_TRUE(listed.contains("a.txt") && listed.contains("sub")) << listed.join(" | ").toStdString();
+    // The rows selected by clicks (Ctrl for the others), clicked again when a late reading of
+    // the list took the selection away.
+    const auto select = [&](const QStringList& names)
+    {
+        return PumpUntil(
+            [&]
+            {
+                for (qsizetype i = 0; i < names.size(); ++i)
+                {
+                    const int row = named(names[i]);
+                    if (row < 0)
+                        return false;
+                    ListRowMouse::ClickRow(rows, row, i == 0 ? Qt::KeyboardModifiers() : Qt::ControlModifier);
+                }
+                return !list->IsListBusy() && rows.GetSelectedCount() == static_cast<UINT>(names.size());
+            },
+            30000);
+    };
+    // The list read again after a command that refreshes it.
+    const auto reread = [&](const std::vector<CFolder*>& before)
+    { return PumpUntil([&] { return !list->IsListBusy() && list->GetFolderArray() != before; }, 30000); };
+
+    // Change mode on two files and a directory: three commands, the partition's modes changed.
+    s_peer->ClearCommandLog("LP01");
+    ASSERT_TRUE(select({"a.txt", "b.txt", "sub"}));
+    std::vector<CFolder*> shown = list->GetFolderArray();
+    ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33494);
+    EXPECT_TRUE(reread(shown));
+    const QFile::Permissions group = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup;
+    EXPECT_TRUE(PumpUntil([&] { return (permissions("sub") & group) == group; }, 30000));
+    for (const char* name : {"a.txt", "b.txt", "sub"})
+        EXPECT_EQ(permissions(name) & (group | QFile::ExeOwner), group | QFile::ExeOwner) << name;
+    QStringList modes;
+    for (const QString& line : s_peer->CommandLog("LP01"))
+        if (line.startsWith("chmod ug+rwx "))
+            modes << line;
+    EXPECT_EQ(modes.size(), 3) << modes.join("\n").toStdString();
+
+    // Copy to a target whose case the partition keeps.
+    ASSERT_TRUE(select({"a.txt"}));
+    shown = list->GetFolderArray();
+    CString source;
+    ASSERT_TRUE(AnswerTyping<CVantrelCopyFileDlg>(PartitionDialogIds::kCopySourceEdit, source,
+                                                  PartitionDialogIds::kCopyTargetEdit, " /tmp/Copied.txt ",
+                                                  [&] { ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33644); }));
+    EXPECT_TRUE(reread(shown));
+    EXPECT_EQ(source, CString(base + "/a.txt"));
+    EXPECT_TRUE(PumpUntil([&] { return s_peer->Exists("LP01", "/tmp/Copied.txt"); }, 30000));
+    EXPECT_EQ(s_peer->ReadFile("LP01", "/tmp/Copied.txt"), QByteArray("alpha\n"));
+    EXPECT_FALSE(QFileInfo(s_peer->LocalPath("LP01", "/tmp/copied.txt")).exists());
+
+    // Delete of a file and a directory through the delete dialog.
+    ASSERT_TRUE(select({"b.txt", "gone"}));
+    ASSERT_TRUE(AnswerModalDuring<CDeleteObjectDlg>([](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); },
+                                                    [&] { ListRowMouse::ChooseOnRow(rows, named("b.txt"), ID_FOLDER_DELETE); }));
+    EXPECT_TRUE(PumpUntil([&] { return !s_peer->Exists("LP01", base + "/b.txt") && !s_peer->Exists("LP01", base + "/gone"); },
+                          30000))
+        << s_peer->CommandLog("LP01").join("\n").toStdString() << Logged().right(3000).toStdString();
+    EXPECT_TRUE(s_peer->Exists("LP01", base + "/a.txt"));
+    QStringList left;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            left = ListedNamesHolding(*list, "a.txt");
+            return !left.contains("b.txt") && !left.contains("gone") && left.contains("sub");
+        },
+        30000))
+        << left.join(" | ").toStdString();
+
+    // Change directory: stored for the partition, the console session changes to it.
+    s_peer->ClearCommandLog("LP01");
+    CString offered;
+    ASSERT_TRUE(AnswerTyping<CVantrelChangeDirDlg>(
+        PartitionDialogIds::kDirectoryEdit, offered, PartitionDialogIds::kDirectoryEdit, "/tmp/It's Here",
+        [&]
+        {
+            ASSERT_TRUE(select({"a.txt"}));
+            ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33685);
+        }));
+    EXPECT_TRUE(offered.Q().startsWith(base)) << offered.ToStdString();
+    EXPECT_EQ(CVantrelPreferences::GetString(key, CString()), CString("/tmp/It's Here"));
+    EXPECT_TRUE(s_peer->CommandLog("LP01").contains("cd '/tmp/It'\\''s Here'"))
+        << s_peer->CommandLog("LP01").join("\n").toStdString();
+
+    // Without a console session nothing is stored and the message says why.
+    CPartitionHelper::EndAllSSHSessions();
+    ASSERT_FALSE(CPartitionHelper::IsSSHSessionRunning("LP01", 0));
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
+    ASSERT_TRUE(AnswerModalDuring<CVantrelChangeDirDlg>(
+        [&](CVantrelChangeDirDlg& dialog)
+        {
+            RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit, "/home");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ASSERT_TRUE(select({"a.txt"}));
+            ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33685);
+        }));
+    const auto said = [&](const CString& text)
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(PumpUntil([&] { return said("This function is not yet supported."); }, 15000));
+    EXPECT_EQ(CVantrelPreferences::GetString(key, CString()), CString("/tmp/It's Here"));
+
+    // A list that is filling refuses the upload and says so in its frame's message bar.
+    CMainFrameLink* bar = list->GetMainFrame();
+    ASSERT_NE(bar, nullptr);
+    list->SetBusy(TRUE, FALSE);
+    list->SendMessage(WM_COMMAND, 33312, 0);
+    list->SetBusy(FALSE, FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return bar->ShowsMessageBarText("Interface already in use.CVantrelDQListView::OnUploadFromPC"); },
+                          15000));
+
+    // Analyse of two nmon files: the import dialog for their paths (cancelled).
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
+    std::vector<CString> offeredFiles;
+    ASSERT_TRUE(AnswerModalDuring<CVantrelImportFrestelDataDlg>(
+        [&](CVantrelImportFrestelDataDlg& dialog)
+        {
+            offeredFiles = dialog.m_vecFiles;
+            ClickDialogControl(dialog, IDCANCEL);
+        },
+        [&]
+        {
+            ASSERT_TRUE(select(nmonFiles));
+            ListRowMouse::ChooseOnRow(rows, named(nmonFiles[1]), PartitionImportIds::kAnalyzeFilesCommand);
+        }));
+    std::sort(offeredFiles.begin(), offeredFiles.end());
+    EXPECT_EQ(offeredFiles, (std::vector<CString>{CString(base + "/" + nmonFiles[0]), CString(base + "/" + nmonFiles[1])}));
+
+    // A directory created below the directory row, as typed from its path (last: its list is
+    // read again twice).
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
+    CString below;
+    ASSERT_TRUE(AnswerTyping<CVantrelCreateDirDlg>(
+        PartitionDialogIds::kDirectoryEdit, below, PartitionDialogIds::kDirectoryEdit, base + "/sub/Made Here",
+        [&]
+        {
+            ASSERT_TRUE(select({"sub"}));
+            ListRowMouse::ChooseOnRow(rows, named("sub"), 33450);
+        }));
+    EXPECT_EQ(below, CString(base + "/sub/"));
+    EXPECT_TRUE(PumpUntil([&] { return QFileInfo(s_peer->LocalPath("LP01", base + "/sub/Made Here")).isDir(); }, 30000));
+    EXPECT_TRUE(PumpUntil([&] { return ListedNamesHolding(*list, "sub").contains("sub"); }, 30000));
+
+    CVantrelPreferences::SetString(key, CString(), TRUE);
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
+}
+
+// An upload from the PC on the nmon data folder of LP01's window: with transfers switched off
+// it says so; then the dialog's two files go up into the typed directory of the partition,
+// and the nmon search, queued behind them, links them into the partition's repository.
+TEST_F(PartitionsWindowTest, AnUploadOnThePartitionsNmonDataPutsTheFilesUpAndSearchesThemAfterwards)
+{
+    const QString up = PartitionPeerFixture::Home() + "/up";
+    QDir(s_peer->LocalPath("LP01", up)).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", up)));
+    const QStringList names = {"LP01_270102_0000.nmon", "LP01_270102_0100.nmon"};
+    for (const QString& name : names)
+        QFile::remove(s_peer->LocalPath("LP01", "/tmp/vantrel/repository/nmon/" + name));
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    std::vector<CString> chosen;
+    for (const QString& name : names)
+    {
+        QFile made(local.filePath(name));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write("AAA,host," + name.toUtf8() + "\n");
+        chosen.push_back(CString(local.filePath(name)));
+    }
+    struct Handler
+    {
+        ~Handler() { CFileDialogEx::SetHandler(nullptr); }
+    } handler;
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            dialog.SetResult(chosen);
+            return static_cast<INT_PTR>(IDOK);
+        });
+    CVantrelPreferences::SetInt("FTPUploadDlg_SaveList", 0, TRUE);
+    CVantrelPreferences::SetInt("FTPUploadDlg_NameOption", 0, TRUE);
+    CVantrelPreferences::SetString(CVantrelFindPellorDataDlg::PathKey(865, "LP01"), up, TRUE);
+    CVantrelSplitterChildWnd* frame = nullptr;
+    CVantrelDQTreeView* tree = nullptr;
+    CVantrelDQListView* list = nullptr;
+    OpenSshExplorer(frame, tree, list);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    const QStringList shown = ListedNamesHolding(*list, "nmon");
+    const int row = static_cast<int>(shown.indexOf("nmon"));
+    ASSERT_GE(row, 0) << shown.join(" | ").toStdString();
+    CListCtrl& rows = list->GetListCtrl();
+    ListRowMouse::ClickRow(rows, row);
+    ASSERT_TRUE(QueueDoneAndShown());
+    CRemoteCommandQueue::Install().Clear();
+    // With transfers switched off for the partition the upload says so and opens no dialog.
+    s_peer->WriteConnectionKeys("LP01", TRANSFER_DISABLED);
+    EXPECT_FALSE(AnswerModalDuring<CFTPUploadDlg>([](CFTPUploadDlg& dialog) { ClickDialogControl(dialog, IDCANCEL); },
+                                                  [&] { ListRowMouse::ChooseOnRow(rows, row, 33312); }));
+    const auto said = [&](const CString& text)
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(PumpUntil([&] { return said("FTP use has been disabled to this system within Vantrel.  Edit the connection "
+                                            "and set the Transfer Method to another in order to use this feature."); },
+                          15000));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+    s_peer->WriteConnectionKeys("LP01");
+    ASSERT_TRUE(AnswerModalDuring<CFTPUploadDlg>(
+        [&](CFTPUploadDlg& dialog)
+        {
+            ClickDialogControl(dialog, FTPUploadIds::kAdd);
+            RetypeInto(dialog, FTPUploadIds::kTarget, "up");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { ListRowMouse::ChooseOnRow(rows, row, 33312); }));
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
+    const std::vector<CommandInfo> records = Queued();
+    ASSERT_EQ(records.size(), 3u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(records[static_cast<size_t>(i)].m_strCommand, "put " + chosen[static_cast<size_t>(i)] + " up/" + CString(names[i]));
+    EXPECT_TRUE(records[2].m_strCommand.Q().contains("/tmp/vantrel/findnmon.sh '" + up + "'"))
+        << records[2].m_strCommand.ToStdString();
+    for (const CommandInfo& record : records)
+        EXPECT_TRUE(record.m_bSucceeded) << record.m_strCommand.ToStdString() << ": " << record.m_strStatus.ToStdString();
+    for (const QString& name : names)
+    {
+        EXPECT_EQ(s_peer->ReadFile("LP01", up + "/" + name).replace("\r\n", "\n"), "AAA,host," + name.toUtf8() + "\n");
+        const QString link = s_peer->LocalPath("LP01", "/tmp/vantrel/repository/nmon/" + name);
+        EXPECT_TRUE(PumpUntil([&] { return QFileInfo(link).isSymLink() && QFileInfo(link).exists(); }, 30000))
+            << name.toStdString() << ": the search ran after the upload";
+    }
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
 }

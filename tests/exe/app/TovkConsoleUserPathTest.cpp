@@ -48,6 +48,7 @@
 #include "TovkConnectionsListView.h"
 #include "TovkConnectionsTreeView.h"
 #include "TovkDiscoverConnectionsDlg.h"
+#include "TovkDialogIds.h"
 #include "TovkRebuildDBDlg.h"
 #include "TovkViews.h"
 #include "TovkSheet.h"
@@ -1817,6 +1818,8 @@ TEST_F(TovkConsolePeerTest, APartitionsWindowOpensFromItsServersRowAndTreeItem)
     closeWindow("VIOS1", 10);
 }
 
+// The console's own window: its root's menu in the tree opens the capture's dialog and sets
+// the console-wide rate; its live settings' rows set a managed system's rate.
 TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRates)
 {
     m_window->m_bAskInMessageBar = true;
@@ -1854,6 +1857,27 @@ TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRate
     // The live settings opened in the list: a managed system's rate set from its row's menu.
     auto* treeWidget = qobject_cast<QTreeWidget*>(widget);
     ASSERT_NE(treeWidget, nullptr);
+    // The console root's own menu in the tree: the capture's dialog for this console, and the
+    // console-wide sample rate.
+    const QString rates = "lslparutil -r config -F name,sample_rate";
+    const auto chooseOnRoot = [&](UINT command)
+    {
+        QTreeWidgetItem* top = treeWidget->topLevelItem(0);
+        treeWidget->scrollToItem(top);
+        PopupItemStates offered;
+        ChooseFromPopupWhenShown(command, &offered);
+        RightClickThroughWindow(treeWidget->viewport(), treeWidget->visualItemRect(top).center());
+        EXPECT_TRUE(PumpUntil([&] { return offered.enabled.count(command) > 0; }, 15000));
+        EXPECT_TRUE(offered.enabled[command]) << command;
+    };
+    const int queued = CRemoteCommand::GetCommandCount();
+    EXPECT_TRUE(AnswerModalDuring<CTovkRebuildDBDlg>([](CTovkRebuildDBDlg& dialog) { ClickDialogControl(dialog, IDCANCEL); },
+                                                     [&] { chooseOnRoot(TovkDialogIds::kCaptureConfigurationCommand); }));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), queued) << "a cancelled capture sends nothing";
+    chooseOnRoot(FrestelIds::ID_FRESTEL_RATE_60_MINUTES);
+    EXPECT_TRUE(PumpUntil([&] { return Console(rates) == "SYS1,3600\nSYS2,3600\nSYS3,3600"; }, 30000))
+        << Console(rates).toStdString();
+    Console("chlparutil -r config -s 300");
     QTreeWidgetItem* liveItem = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&]
@@ -1876,7 +1900,6 @@ TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRate
         return -1;
     };
     ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy() && rowOf("SYS2") >= 0; }));
-    const QString rates = "lslparutil -r config -F name,sample_rate";
     ListRowMouse::ClickRow(list->GetListCtrl(), rowOf("SYS2"));
     ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_RATE_30_MINUTES);
     ListRowMouse::RightClickRow(list->GetListCtrl(), rowOf("SYS2"));
@@ -1898,6 +1921,21 @@ TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRate
     ListRowMouse::RightClickRow(list->GetListCtrl(), rowOf("SYS2"));
     EXPECT_TRUE(PumpUntil(removed, 15000));
     EXPECT_TRUE(states.enabled[PartitionDataIds::kRemovedFeatureCommand]);
+    // The same from the live settings' item in the tree.
+    const auto removals = [&]
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        return std::count(texts.begin(), texts.end(), CString("Sorry this feature has been removed."));
+    };
+    const auto before = removals();
+    {
+        treeWidget->scrollToItem(liveItem);
+        PopupItemStates offered;
+        ChooseFromPopupWhenShown(PartitionDataIds::kRemovedFeatureCommand, &offered);
+        RightClickThroughWindow(treeWidget->viewport(), treeWidget->visualItemRect(liveItem).center());
+        EXPECT_TRUE(PumpUntil([&] { return removals() > before; }, 15000));
+        EXPECT_TRUE(offered.enabled[PartitionDataIds::kRemovedFeatureCommand]);
+    }
 
     // A managed system's row offers no open command, and the command given there opens
     // nothing and sends the console nothing.

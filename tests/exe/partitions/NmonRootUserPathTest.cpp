@@ -5,6 +5,12 @@
 #include "ComponentWindowUserPath.h"
 
 #include "FolderDQMonitoredLib.h"
+#include "LinkSearch.h"
+#include "OpenedDocuments.h"
+#include "DockingPaneClasses.h"
+#include "LiveWork.h"
+#include "Search.h"
+#include "VantrelWRKLNKPane.h"
 #include "FolderNMONCol.h"
 #include "FolderPellorMapping.h"
 #include "FolderPellorSubRoot.h"
@@ -26,6 +32,7 @@
 #include "VantrelSignonDlg.h"
 #include "AppPropertySheet.h"
 #include "NMONSheet.h"
+#include "NmonViews.h"
 #include "FoldersResourceIds.h"
 #include "PopupChooser.h"
 #include "VirtualListCtrl.h"
@@ -86,8 +93,10 @@ protected:
         if (!TreeWidget()->topLevelItem(0)->isExpanded())
             QTest::keyClick(TreeWidget(), Qt::Key_Right);
         EXPECT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItem(0)->isExpanded(); }, 30000));
-        // Built, the root shows its own name.
+        // Built, the root shows its own name; the window's views are the component's own.
         EXPECT_EQ(TreeWidget()->topLevelItem(0)->text(0), QString("nmon"));
+        EXPECT_NE(dynamic_cast<CNmonTreeView*>(m_tree), nullptr);
+        EXPECT_NE(dynamic_cast<CNmonListView*>(m_list), nullptr);
         return TreeWidget()->topLevelItem(0)->text(0);
     }
     static CString Message(CWnd& dialog)
@@ -124,6 +133,26 @@ protected:
             if (collection->GetValue(0) == name)
                 return collection;
         return nullptr;
+    }
+    // The list's row of the monitored directory once the list is at rest; -1 when it does
+    // not show.
+    int MonitoredRow(const CString& directory)
+    {
+        int row = -1;
+        PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& folders = m_list->GetFolderArray();
+                for (size_t i = 0; i < folders.size(); ++i)
+                    if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(folders[i]);
+                        monitored && monitored->GetValueByName("DIRECTORY") == directory)
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            30000);
+        return row;
     }
     template <class Folder> std::vector<Folder*> Listed()
     {
@@ -706,6 +735,14 @@ TEST_F(NmonRootUserPathTest, AMonitoredDirectoryIsAddedThenEditedThroughItsDialo
                              "'NMDB_LP2001'";
     EXPECT_TRUE(PumpUntil([&] { return HostValue(imported, "N") == "1"; }, 30000));
     EXPECT_EQ(chooseOnMonitors(PartitionImportIds::kEndMonitorImmediateCommand), std::vector<bool>({true}));
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(area, "V").Left(1) == "I"; }, 30000))
+        << HostValue(area, "V").ToStdString();
+    // Started again and ended after its scan: the new job names itself, then ends.
+    EXPECT_EQ(chooseOnMonitors(PartitionImportIds::kStartMonitorCommand), std::vector<bool>({true}));
+    ASSERT_TRUE(PumpUntil([&] { return HostValue(area, "V").Left(1) == "A"; }, 30000))
+        << HostValue(area, "V").ToStdString();
+    EXPECT_EQ(chooseOnMonitors(PartitionImportIds::kEndMonitorDelayCommand), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QZKMGUI/ENDDIRMON OPTION(*DELAY)"}));
     EXPECT_TRUE(PumpUntil([&] { return HostValue(area, "V").Left(1) == "I"; }, 30000))
         << HostValue(area, "V").ToStdString();
 }
@@ -1403,6 +1440,22 @@ TEST_F(NmonRootUserPathTest, TheMonitorsMenuSwitchesTheMonitorTraceAndRemovesIts
         "SELECT COUNT(*) AS N FROM TABLE(QSYS2.IFS_OBJECT_STATISTICS('/tmp/qzkmdirmon.txt', 'NO')) X";
     ASSERT_EQ(HostValue(traceFile, "N"), CString("1"));
     const int row = RowNamed("Monitors");
+    // Displayed: fetched from the host's /tmp and opened on the PC.
+    {
+        OpenedDocuments opened;
+        CRemoteCommandQueue::Install().Clear();
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(PartitionDataIds::kDisplayMonitorTraceCommand);
+        RightClickRow(row);
+        EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true}));
+        ASSERT_EQ(opened.m_vecOpened.size(), 1u);
+        EXPECT_TRUE(opened.m_vecOpened[0].Q().endsWith("/qzkmdirmon.txt")) << opened.m_vecOpened[0].ToStdString();
+        QFile fetched(opened.m_vecOpened[0].Q());
+        ASSERT_TRUE(fetched.open(QIODevice::ReadOnly));
+        EXPECT_EQ(fetched.readAll().replace("\r\n", "\n"), QByteArray("traced\n"));
+        EXPECT_EQ(HostValue(traceFile, "N"), CString("1")) << "a display leaves the file";
+    }
+    CRemoteCommandQueue::Install().Clear();
     ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
     ChooseFromPopupWhenShown(PartitionDataIds::kDeleteMonitorTraceCommand);
     RightClickRow(row);
@@ -1458,26 +1511,15 @@ TEST_F(NmonRootUserPathTest, AMonitoredDirectoryIsRemovedFromItsMenuAfterTheDele
     Open({root, "Monitors"}, false);
     if (HasFatalFailure())
         return;
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (m_list->IsListBusy())
-                return false;
-            const auto& folders = m_list->GetFolderArray();
-            for (size_t i = 0; i < folders.size(); ++i)
-                if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(folders[i]);
-                    monitored && monitored->GetValueByName("DIRECTORY") == "/nmon/rm")
-                    row = static_cast<int>(i);
-            return row >= 0;
-        },
-        30000));
+    const int row = MonitoredRow("/nmon/rm");
+    ASSERT_GE(row, 0);
     CRemoteCommandQueue::Install().Clear();
     ASSERT_TRUE(RunRowCommandDialog<CDeleteObjectDlg>(row, PartitionDataIds::kRemoveMonitoredDirsCommand,
                                                       [](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); }));
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
     EXPECT_EQ(QueuedCommands(), (std::vector<CString>{"QZKMGUI/RMVDIRMON DIR('/nmon/rm') IFSPFX('rm_')"}));
     EXPECT_EQ(HostValue(count, "N"), CString("0"));
+
 }
 
 TEST_F(DiskMappingUserPathTest, TheManagerListSkipsItsHeadingAndUnendedLineAndTheResetDeletesEachManagersFile)
@@ -1514,4 +1556,58 @@ TEST_F(DiskMappingUserPathTest, TheManagerListSkipsItsHeadingAndUnendedLineAndTh
     EXPECT_FALSE(QFile::exists(temp + "hostB_TESTUSER.info")) << "fewer than three commas: the builder's user";
     EXPECT_FALSE(QFile::exists(folder + "/SysMgrs"));
     QFile::remove(temp + "hostC_last.info");
+}
+
+namespace
+{
+// The nmon root with the main window's panes, as the program's start installs them.
+class NmonRootPanesUserPathTest : public NmonRootUserPathTest
+{
+protected:
+    void SetUp() override
+    {
+        InstallLiveWork();
+        InstallSearch();
+        NmonRootUserPathTest::SetUp();
+    }
+    void TearDown() override
+    {
+        NmonRootUserPathTest::TearDown();
+        for (const char* pane : {"CVantrelLibFilterPane", "CVantrelFindPane", "CVantrelDATAPane", "CVantrelIndexesPane",
+                                 "CVantrelWRKOBJLCKPane", "CVantrelWRKOUTQPane", "CVantrelWRKUSRPRFPane",
+                                 "CVantrelWRKLNKPane"})
+            RegisterDockingPaneClass(pane, nullptr);
+    }
+};
+} // namespace
+
+// A monitored directory's "Work with links": the main window's IFS links pane on the
+// directory's nmon files (the demo's entry for LP01).
+TEST_F(NmonRootPanesUserPathTest, AMonitoredDirectorysLinksShowItsNmonFilesInTheLinksPane)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    Open({root, "Monitors"}, false);
+    if (HasFatalFailure())
+        return;
+    const int row = MonitoredRow("/nmon/in");
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates links;
+    ChooseFromPopupWhenShown(PartitionDataIds::kMonitoredDirLinksCommand, &links);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return links.enabled.count(PartitionDataIds::kMonitoredDirLinksCommand) > 0; }, 15000));
+    EXPECT_TRUE(links.enabled[PartitionDataIds::kMonitoredDirLinksCommand]);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->m_LinksPane.Get() != nullptr; }, 15000))
+        << m_window->GetMsgBar().GetMessageText().ToStdString() << Logged().right(1500).toStdString();
+    CString path;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            m_window->m_LinksPane.Get()->GetDlgItem(IDC_LNKPANE_PATH)->GetWindowText(path);
+            return path == "/nmon/in/lp01_*.nmon";
+        },
+        15000))
+        << path.ToStdString();
 }
