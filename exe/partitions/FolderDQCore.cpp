@@ -562,7 +562,7 @@ BOOL CFolderDQCore::CreateDir()
     // A reading of the list while the dialog is up deletes this folder: the shell it needs is
     // taken first.
     std::unique_ptr<CZebrunHelper> helper =
-        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc.m_iComponentType), FALSE);
+        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc->m_iComponentType), FALSE);
     if (!helper)
     {
         SetMessage(NotAvailableText("The partition shell"), 0);
