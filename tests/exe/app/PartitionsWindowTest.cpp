@@ -2120,6 +2120,14 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
         fetched = fetched || (record.m_strCommand.Q().startsWith("get /tmp/vantrel/VIOS1_zkmsyscfg0.nmon ") &&
                               record.m_bSucceeded);
     EXPECT_TRUE(fetched) << "the summary's download ran";
+    // The old summary's removal goes through the root shell: the restricted one refuses rm.
+    QStringList removals;
+    for (const CommandInfo& record : Queued())
+        if (record.m_strCommand.Q().contains("rm /tmp/vantrel/VIOS1_zkmsyscfg0.nmon"))
+            removals << record.m_strCommand.Q() + (record.m_bSucceeded ? "" : " FAILED " + record.m_strStatus.Q());
+    ASSERT_FALSE(removals.isEmpty());
+    for (const QString& removal : removals)
+        EXPECT_EQ(removal.toStdString(), "print \"rm /tmp/vantrel/VIOS1_zkmsyscfg0.nmon\" | oem_setup_env");
     ASSERT_TRUE(QFile::exists(GetAppDataDir().Q() + "/VIOS1_zkmsyscfg0.nmon"));
 
     CListCtrl& rows = list->GetListCtrl();
