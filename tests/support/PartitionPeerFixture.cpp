@@ -41,7 +41,8 @@ std::vector<PartitionPeerFixture::SessionFailure> PartitionPeerFixture::SessionF
         {[this, system] { AllowUserKey(system, false); }, "Unable to signon with user provided"},
         {[name] { CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", "/nonexistent/user.ppk", TRUE); },
          "Putty key file specified but not found"},
-        {[name] {
+        {[name]
+         {
              CVantrelPreferences::SetConnectionString(name, "SSHHostKey",
                                                       "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", TRUE);
          },
@@ -52,6 +53,19 @@ std::vector<PartitionPeerFixture::SessionFailure> PartitionPeerFixture::SessionF
 QString PartitionPeerFixture::Home()
 {
     return QStringLiteral("/home/") + SshServerFixture::User();
+}
+
+QStringList PartitionPeerFixture::Systems() const
+{
+    QStringList systems = m_ports.keys();
+    for (const QString& host : m_hostRoles.keys())
+        systems.removeAll(host);
+    return systems;
+}
+
+void PartitionPeerFixture::AddHostRole(const QString& system, const QString& ifsFolder)
+{
+    m_hostRoles.insert(system, ifsFolder);
 }
 
 bool PartitionPeerFixture::Start(QString* error)
@@ -72,6 +86,20 @@ bool PartitionPeerFixture::Start(QString* error)
             *error = QStringLiteral("the partitions' state cannot be made: ") + QString::fromStdString(reason);
         return false;
     }
+    for (auto host = m_hostRoles.cbegin(); host != m_hostRoles.cend(); ++host)
+    {
+        const partsim::SystemState system{host.key().toStdString(), "Halvos", SshServerFixture::User().toStdString(),
+                                          "", ""};
+        const QString folder = m_state->path() + QLatin1Char('/') + host.key();
+        if (!QDir().mkpath(host.value()) || !QDir().mkpath(folder) ||
+            !partsim::WriteSystem(m_state->path().toStdString(), system) ||
+            !QFile::link(host.value(), folder + QStringLiteral("/fs")))
+        {
+            if (error)
+                *error = QStringLiteral("the host role ") + host.key() + QStringLiteral(" cannot be made");
+            return false;
+        }
+    }
     // Ports chosen free can be taken by another process before the server binds them:
     // then they are chosen again.
     bool started = false;
@@ -80,10 +108,12 @@ bool PartitionPeerFixture::Start(QString* error)
         QList<uint16_t> ports;
         QStringList config;
         m_ports.clear();
+        QStringList names = m_hostRoles.keys();
         for (const partsim::SystemState& system :
              partsim::SystemsOfSeed(m_iSeed, SshServerFixture::User().toStdString()))
+            names << QString::fromStdString(system.name);
+        for (const QString& name : names)
         {
-            const QString name = QString::fromStdString(system.name);
             uint16_t port = FreeLoopbackPort();
             while (ports.contains(port))
                 port = FreeLoopbackPort();
@@ -195,11 +225,23 @@ bool PartitionPeerFixture::AllowUserKey(const QString& system, bool allow) const
 
 bool PartitionPeerFixture::SetOvelkLevel(const QString& system, const QString& level) const
 {
-    std::optional<partsim::SystemState> state = partsim::ReadSystem(m_state->path().toStdString(), system.toStdString());
+    std::optional<partsim::SystemState> state =
+        partsim::ReadSystem(m_state->path().toStdString(), system.toStdString());
     if (!state)
         return false;
     state->ovelkLevel = level.toStdString();
     return partsim::WriteSystem(m_state->path().toStdString(), *state);
+}
+
+void PartitionPeerFixture::WriteHostRoleKeys(const QString& system, int transferMethod) const
+{
+    const CString name(system);
+    CVantrelPreferences::SetConnectionString(name, "IP Address", "127.0.0.1", FALSE);
+    CVantrelPreferences::SetConnectionString(name, "SSHPort", CString::Formatted("%d", Port(system)), FALSE);
+    CVantrelPreferences::SetConnectionString(name, "SSHHostKey", CString(HostKeyFingerprint()), FALSE);
+    CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", CString(UserKeyFile()), FALSE);
+    CVantrelPreferences::SetConnectionString(name, "User ID", CString(SshServerFixture::User()), FALSE);
+    CVantrelPreferences::SetConnectionFTPMethod(name, transferMethod, FALSE);
 }
 
 void PartitionPeerFixture::WriteConnectionKeys(const QString& system, int transferMethod) const
