@@ -242,6 +242,58 @@ TEST_F(NmonRootUserPathTest, TheRootLeadsToTheLibrariesCollectionsNewestFirstWit
     EXPECT_EQ(tables, QStringList({"Nmdb_c001", "Nmdisk_c001", "Nminti_c001", "Nmisum_c001"}));
 }
 
+// A section's report opened by a double click runs on the host in a data viewer; its disk
+// columns follow the collection's disk count, each snapshot's row their figures.
+TEST_F(NmonRootUserPathTest, ASectionsDiskReportShowsOneColumnPerDiskOfItsCollection)
+{
+    const struct
+    {
+        const char* collection;
+        int disks;
+    } cases[] = {{"C001", 3}, {"C002", 4}};
+    ASSERT_NE(NmonLibraryRow("C001"), nullptr);
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    CVantrelSQLChildWnd* previous = nullptr;
+    for (const auto& one : cases)
+    {
+        SCOPED_TRACE(one.collection);
+        const QString shownName = one.collection;
+        Open({root, "Libraries", "Nmon", shownName});
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("CPU and disk reports") && !m_list->IsListBusy(); },
+                              30000))
+            << ListedNames().join(" | ").toStdString();
+        // Network data (version 62) gives its own section.
+        EXPECT_TRUE(ListedNames().contains("Network reports")) << ListedNames().join(" | ").toStdString();
+        Open({root, "Libraries", "Nmon", shownName, "CPU and disk reports"}, false);
+        ASSERT_FALSE(HasFatalFailure());
+        CVantrelSQLChildWnd* report = OpenListedReport("Disk busy by snapshot");
+        // The first collection's report window stays open beside the second's.
+        if (report && previous)
+            report = OtherLoadedWindow(previous);
+        ASSERT_NE(report, nullptr);
+        previous = report;
+        QAbstractItemModel* model = Model(*report->GetDataView());
+        // The snapshot and F2 onwards, one column per disk.
+        ASSERT_EQ(model->columnCount(), 1 + one.disks);
+        EXPECT_TRUE(model->headerData(model->columnCount() - 1, Qt::Horizontal)
+                        .toString()
+                        .endsWith(QStringLiteral("(F%1)").arg(one.disks + 1)))
+            << model->headerData(model->columnCount() - 1, Qt::Horizontal).toString().toStdString();
+        ASSERT_EQ(model->rowCount(), 48);
+        for (const int snapshot : {1, 48})
+        {
+            QStringList shown;
+            for (int column = 0; column < model->columnCount(); ++column)
+                shown << model->index(snapshot - 1, column).data().toString().trimmed();
+            QStringList figures{QStringLiteral("T%1").arg(snapshot, 4, 10, QChar('0'))};
+            for (int d = 0; d < one.disks; ++d)
+                figures << QString::number((snapshot * 3 + d * 5) % 60);
+            EXPECT_EQ(shown, figures);
+        }
+    }
+}
+
 // A library of collections made by SQL alone: its NMDB_ tables, newest import first, each
 // with every field of the record its comment holds; a "_" name and an NMDB2_ table stay out.
 TEST_F(NmonRootUserPathTest, ALibrarysNmdbTablesListNewestFirstWithEveryFieldOfTheirRecord)
