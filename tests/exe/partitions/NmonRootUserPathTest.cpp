@@ -13,33 +13,36 @@
 #include "RemoteCommandQueue.h"
 #include "TextHelpers.h"
 #include "Transfer.h"
+#include "VantrelLibFilterPane.h"
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
+#include "VantrelWRKLNKPane.h"
 
+#include "AppPropertySheet.h"
 #include "CFileDialogEx.h"
+#include "DockingPaneClasses.h"
 #include "ESStrWizSelectSysMgrDlg.h"
+#include "FoldersResourceIds.h"
 #include "ListCtrlView.h"
 #include "MappingsBuilder.h"
 #include "ModalDialogRun.h"
-#include "PartitionPeerFixture.h"
-#include "SignonDlgIds.h"
-#include "VantrelSignonDlg.h"
-#include "AppPropertySheet.h"
 #include "NMONSheet.h"
-#include "FoldersResourceIds.h"
-#include "PopupChooser.h"
-#include "VirtualListCtrl.h"
 #include "NumberText.h"
 #include "PartitionDataIds.h"
 #include "PartitionImportIds.h"
+#include "PartitionPeerFixture.h"
+#include "PopupChooser.h"
+#include "SignonDlgIds.h"
 #include "UiIds.h"
 #include "VantrelAddMonitorDirDlg.h"
 #include "VantrelCStatic.h"
 #include "VantrelImportFrestelDataDlg.h"
 #include "VantrelPreferences.h"
+#include "VantrelSignonDlg.h"
 #include "VantrelSystemSelectionDlg.h"
-#include "Workstation.h"
 #include "ViewerDialogSteps.h"
+#include "VirtualListCtrl.h"
+#include "Workstation.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -72,7 +75,6 @@ protected:
                                                  FALSE);
         CRemoteCommandQueue::Install().Clear();
     }
-
     // The root opened by clicks: its first-level names.
     QString OpenRoot()
     {
@@ -291,6 +293,62 @@ TEST_F(NmonRootUserPathTest, ASectionsDiskReportShowsOneColumnPerDiskOfItsCollec
                 figures << QString::number((snapshot * 3 + d * 5) % 60);
             EXPECT_EQ(shown, figures);
         }
+    }
+}
+
+// "Work with links" on a monitored directory's row opens the main window's IFS pane on the
+// directory's nmon files, DIR/PREFIX*.nmon (one slash between), for the monitor's host.
+TEST_F(NmonRootUserPathTest, AMonitoredDirectorysLinksOpenTheIfsPaneOnItsNmonFiles)
+{
+    // The program's panes, as its start installs them: the main window docks them on first use.
+    RegisterLibFilterPaneClass();
+    RegisterLinksPaneClass();
+    struct PanesBack
+    {
+        ~PanesBack()
+        {
+            RegisterDockingPaneClass("CVantrelLibFilterPane", nullptr);
+            RegisterDockingPaneClass("CVantrelWRKLNKPane", nullptr);
+        }
+    } panesBack;
+    const QString root = OpenRoot();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({root, "Monitors"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const struct
+    {
+        const char* directory;
+        const char* path;
+    } cases[] = {{"/nmon/vios/", "/nmon/vios/vios1_*.nmon"}};
+    for (const auto& one : cases)
+    {
+        SCOPED_TRACE(one.directory);
+        int row = -1;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                const auto& folders = m_list->GetFolderArray();
+                for (size_t i = 0; i < folders.size() && !m_list->IsListBusy(); ++i)
+                    if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(folders[i]);
+                        monitored && monitored->GetValueByName("DIRECTORY") == one.directory)
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            30000));
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(PartitionDataIds::kMonitoredDirLinksCommand, &states);
+        RightClickRow(row);
+        CVantrelWRKLNKPane* pane = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                pane = dynamic_cast<CVantrelWRKLNKPane*>(m_window->m_LinksPane.Get());
+                return pane && pane->IsWindowVisible() && pane->m_strPath == one.path;
+            },
+            30000))
+            << (pane ? pane->m_strPath.ToStdString() : std::string("no pane")) << Logged().right(2000).toStdString();
+        EXPECT_EQ(pane->m_strSystemName.CompareNoCase(kSystem), 0) << pane->m_strSystemName.ToStdString();
     }
 }
 
