@@ -20,6 +20,9 @@
 
 #include "AppPropertySheet.h"
 #include "CFileDialogEx.h"
+#include "CopyCollectionIds.h"
+#include "DeleteObjectDlg.h"
+#include "VantrelCopyCollectionDlg.h"
 #include "DockingPaneClasses.h"
 #include "ESStrWizSelectSysMgrDlg.h"
 #include "FoldersResourceIds.h"
@@ -618,8 +621,12 @@ TEST_F(NmonRootUserPathTest, DeletingACollectionDropsItsTablesAndNoOthers)
     const CString tables = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME LIKE "
                            "'NM%'";
     const CString before = HostValue(tables, "N");
-    // The collection rows' menu offers no delete yet: the delete the views run, called as they call it.
-    EXPECT_EQ(oldest->Delete(), TRUE);
+    // Delete from the row's menu, confirmed in the delete dialog.
+    const auto& rows = m_list->GetFolderArray();
+    const int row = static_cast<int>(std::find(rows.begin(), rows.end(), oldest) - rows.begin());
+    ASSERT_LT(row, static_cast<int>(rows.size()));
+    ASSERT_TRUE(RunRowCommandDialog<CDeleteObjectDlg>(row, ID_FOLDER_DELETE,
+                                                      [](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); }));
     const CString own = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME IN "
                         "('NMDB_C001', 'NMDISK_C001', 'NMINTI_C001', 'NMISUM_C001')";
     EXPECT_TRUE(PumpUntil([&] { return HostValue(own, "N") == "0"; }, 30000)) << Logged().right(2000).toStdString();
@@ -631,7 +638,7 @@ TEST_F(NmonRootUserPathTest, DeletingACollectionDropsItsTablesAndNoOthers)
               CString("1"));
 }
 
-// A copy, called as the views' copy command calls it: the collection's tables under the
+// A copy from the row's menu through the copy dialog: the collection's tables under the
 // target library and name with their rows and record; a second copy onto it is refused, and
 // the copy's delete leaves the original (C002: the delete case takes C001).
 TEST_F(NmonRootUserPathTest, ACopiedCollectionKeepsItsTablesRowsAndRecordUnderItsNewName)
@@ -646,7 +653,24 @@ TEST_F(NmonRootUserPathTest, ACopiedCollectionKeepsItsTablesRowsAndRecordUnderIt
     // The record's host and its import file, far apart in the comment.
     const CString remarks = "SELECT TRIM(SUBSTR(REMARKS, 1, 255)) CONCAT '|' CONCAT LENGTH(REMARKS) AS R FROM "
                             "QSYS2/SYSTABLES WHERE TABLE_NAME = ";
-    original->CopyCollection(" nmon2", "c009 ", 0, 0);
+    // Copy... from the row's menu, the target typed into the copy dialog.
+    const auto& shown = m_list->GetFolderArray();
+    const int row = static_cast<int>(std::find(shown.begin(), shown.end(), original) - shown.begin());
+    ASSERT_LT(row, static_cast<int>(shown.size()));
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelCopyCollectionDlg>(
+        row, ID_COLLECTION_COPY,
+        [](CVantrelCopyCollectionDlg& dialog)
+        {
+            for (const auto& [control, text] : {std::pair<UINT, const char*>{IDC_CC_LIBRARY, " nmon2"},
+                                                std::pair<UINT, const char*>{IDC_CC_NAME, "c009 "}})
+            {
+                QWidget* field = dialog.GetDlgItem(control)->GetWidget();
+                QTest::mouseClick(field, Qt::LeftButton);
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(field, text);
+            }
+            ClickDialogControl(dialog, IDOK);
+        }));
     ASSERT_TRUE(PumpUntil([&] { return HostValue(tables, "N") == "4"; }, 30000)) << Logged().right(2000).toStdString();
     EXPECT_EQ(HostValue(rows + "NMON2/NMDB_C009", "N"), HostValue(rows + "NMON/NMDB_C002", "N"));
     EXPECT_NE(HostValue(rows + "NMON2/NMDB_C009", "N"), "0");
