@@ -233,28 +233,28 @@ bool PartitionPeerFixture::SetOvelkLevel(const QString& system, const QString& l
     return partsim::WriteSystem(m_state->path().toStdString(), *state);
 }
 
-void PartitionPeerFixture::WriteHostRoleKeys(const QString& system, int transferMethod) const
+void PartitionPeerFixture::WriteKeys(const QString& system, int transferMethod, bool partitionSide) const
 {
     const CString name(system);
-    CVantrelPreferences::SetConnectionString(name, "IP Address", "127.0.0.1", FALSE);
-    CVantrelPreferences::SetConnectionString(name, "SSHPort", CString::Formatted("%d", Port(system)), FALSE);
-    CVantrelPreferences::SetConnectionString(name, "SSHHostKey", CString(HostKeyFingerprint()), FALSE);
-    CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", CString(UserKeyFile()), FALSE);
-    CVantrelPreferences::SetConnectionString(name, "User ID", CString(SshServerFixture::User()), FALSE);
-    CVantrelPreferences::SetConnectionFTPMethod(name, transferMethod, FALSE);
+    const BOOL partition = partitionSide ? TRUE : FALSE;
+    CVantrelPreferences::SetConnectionString(name, "IP Address", "127.0.0.1", partition);
+    CVantrelPreferences::SetConnectionString(name, "SSHPort", CString::Formatted("%d", Port(system)), partition);
+    CVantrelPreferences::SetConnectionString(name, "SSHHostKey", CString(HostKeyFingerprint()), partition);
+    CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", CString(UserKeyFile()), partition);
+    CVantrelPreferences::SetConnectionString(name, "User ID", CString(SshServerFixture::User()), partition);
+    CVantrelPreferences::SetConnectionFTPMethod(name, transferMethod, partition);
+}
+
+void PartitionPeerFixture::WriteHostRoleKeys(const QString& system, int transferMethod) const
+{
+    WriteKeys(system, transferMethod, false);
 }
 
 void PartitionPeerFixture::WriteConnectionKeys(const QString& system, int transferMethod) const
 {
     const std::optional<partsim::SystemState> state =
         partsim::ReadSystem(m_state->path().toStdString(), system.toStdString());
-    const CString name(system);
-    CVantrelPreferences::SetConnectionString(name, "Type", CString(QString::fromStdString(state ? state->type : "")),
-                                             TRUE);
-    CVantrelPreferences::SetConnectionString(name, "IP Address", "127.0.0.1", TRUE);
-    CVantrelPreferences::SetConnectionString(name, "SSHPort", CString::Formatted("%d", Port(system)), TRUE);
-    CVantrelPreferences::SetConnectionString(name, "SSHHostKey", CString(HostKeyFingerprint()), TRUE);
-    CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", CString(UserKeyFile()), TRUE);
-    CVantrelPreferences::SetConnectionString(name, "User ID", CString(SshServerFixture::User()), TRUE);
-    CVantrelPreferences::SetConnectionFTPMethod(name, transferMethod, TRUE);
+    CVantrelPreferences::SetConnectionString(CString(system), "Type",
+                                             CString(QString::fromStdString(state ? state->type : "")), TRUE);
+    WriteKeys(system, transferMethod, true);
 }

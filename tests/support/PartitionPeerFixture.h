@@ -78,6 +78,9 @@ public:
     void WriteHostRoleKeys(const QString& system, int transferMethod) const;
 
 private:
+    // The SSH keys on the partition's or the host's side of the connection settings.
+    void WriteKeys(const QString& system, int transferMethod, bool partition) const;
+
     int m_iSeed;
     std::unique_ptr<QTemporaryDir> m_state;
     SshServerFixture m_ssh;
