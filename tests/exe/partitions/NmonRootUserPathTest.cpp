@@ -9,6 +9,7 @@
 #include "FolderPellorMapping.h"
 #include "FolderPellorSubRoot.h"
 #include "FolderUserDefinedReport.h"
+#include "JobHelpers.h"
 #include "Partitions.h"
 #include "RemoteCommandQueue.h"
 #include "TextHelpers.h"
@@ -353,6 +354,59 @@ TEST_F(NmonRootUserPathTest, AMonitoredDirectorysLinksOpenTheIfsPaneOnItsNmonFil
             << (pane ? pane->m_strPath.ToStdString() : std::string("no pane")) << Logged().right(2000).toStdString();
         EXPECT_EQ(pane->m_strSystemName.CompareNoCase(kSystem), 0) << pane->m_strSystemName.ToStdString();
     }
+}
+
+// A mapping whose comment names a running job and its progress space shows the job's
+// progress; End mapping job from its row's menu ends the job and drops the table.
+TEST_F(NmonRootUserPathTest, ARunningMappingShowsItsProgressAndItsEndEndsTheJobAndDropsTheTable)
+{
+    // The builder: an active job, and its space at phase 20 with 50 of 200 rows done.
+    const std::string user = "TESTUSER";
+    const std::string started = Control("signon MAPDEV " + user);
+    ASSERT_EQ(started.rfind("ok ", 0), 0u) << started;
+    const CString number = CString(started.substr(3, 6).c_str());
+    ASSERT_EQ(Control("userspace permanent QZKMGUI RUNMAP 000000000000000000002000000000C80000003200000000"), "ok");
+    const CString job = PadOrTruncate("MAPDEV", 10) + PadOrTruncate(CString(user.c_str()), 10) + number;
+    ASSERT_EQ(Run("QSYS/RUNSQL SQL('CREATE TABLE NMON/QAZKMCORR_RUN (HOSTDISK VARCHAR(20))') COMMIT(*NONE)"), 0);
+    ASSERT_EQ(Run("QSYS/RUNSQL SQL('COMMENT ON TABLE NMON/QAZKMCORR_RUN IS ''" + job +
+                  "RUNMAP    QZKMGUI   ''') COMMIT(*NONE)"),
+              0);
+    const QString root = OpenRoot();
+    ASSERT_FALSE(HasFatalFailure());
+    const int folderRow = RowNamed("Pellor disk mappings ");
+    ASSERT_GE(folderRow, 0);
+    CListCtrl& list = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(list, folderRow);
+    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(list, folderRow));
+    ASSERT_TRUE(PumpUntil([&] { return Listed<CFolderPellorMapping>().size() == 2 && !m_list->IsListBusy(); }, 30000))
+        << ListedNames().join(" | ").toStdString();
+    CFolderPellorMapping* running = nullptr;
+    for (CFolderPellorMapping* mapping : Listed<CFolderPellorMapping>())
+        if (mapping->GetValue(0) == "QAZKMCORR_RUN")
+            running = mapping;
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->GetValueByName("STATUS"), CString("In progress (25.00%)"));
+    EXPECT_TRUE(running->m_bJobActive);
+    EXPECT_EQ(running->GetValueByName("COLJOB"), job);
+
+    const CString before = GetJobStatus(Session(), "MAPDEV", CString(user.c_str()), number);
+    ASSERT_FALSE(before.IsEmpty());
+    ASSERT_NE(before, CString("*OUTQ"));
+
+    const auto& rows = m_list->GetFolderArray();
+    const int row = static_cast<int>(std::find(rows.begin(), rows.end(), running) - rows.begin());
+    ListRowMouse::ClickRow(list, row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(PartitionDataIds::kEndMappingJobCommand, &states);
+    RightClickRow(row);
+    const CString count = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_NAME = 'QAZKMCORR_RUN'";
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(count, "N") == "0"; }, 30000)) << Logged().right(2000).toStdString();
+    const CString status = GetJobStatus(Session(), "MAPDEV", CString(user.c_str()), number);
+    EXPECT_NE(status, before) << status.ToStdString();
+    // The demo's complete mapping stays.
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_NAME = 'QAZKMCORR_DEMO'", "N"),
+              CString("1"));
 }
 
 // A library of collections made by SQL alone: its NMDB_ tables, newest import first, each
