@@ -4,6 +4,7 @@
 // the monitored directories and the mappings folder the mapping table.
 #include "ComponentWindowUserPath.h"
 
+#include "FolderDQMonitorJob.h"
 #include "FolderDQMonitoredLib.h"
 #include "FolderNMONCol.h"
 #include "FolderPellorMapping.h"
@@ -893,9 +894,32 @@ TEST_F(NmonRootUserPathTest, AMonitoredDirectoryIsAddedThenEditedThroughItsDialo
     const CString imported = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME = "
                              "'NMDB_LP2001'";
     EXPECT_TRUE(PumpUntil([&] { return HostValue(imported, "N") == "1"; }, 30000));
+    // While it runs, the Monitors folder lists the job the data area names.
+    const auto monitorJobs = [&]
+    {
+        Open({root}, false);
+        Open({root, "Monitors"}, false);
+        QStringList numbers;
+        PumpUntil(
+            [&]
+            {
+                numbers.clear();
+                if (m_list->IsListBusy() || Listed<CFolderDQMonitoredLib>().empty())
+                    return false;
+                for (CFolderDQMonitorJob* job : Listed<CFolderDQMonitorJob>())
+                    numbers << job->GetJobNumber().Q();
+                return true;
+            },
+            30000);
+        return numbers;
+    };
+    EXPECT_EQ(monitorJobs(), QStringList({HostValue(area, "V").Mid(1, 6).Q()}))
+        << ListedNames().join(" | ").toStdString();
     EXPECT_EQ(chooseOnMonitors(PartitionImportIds::kEndMonitorImmediateCommand), std::vector<bool>({true}));
     EXPECT_TRUE(PumpUntil([&] { return HostValue(area, "V").Left(1) == "I"; }, 30000))
         << HostValue(area, "V").ToStdString();
+    // Ended, it has no folder.
+    EXPECT_EQ(monitorJobs(), QStringList());
 }
 
 // Three of LP01's files picked on the PC from the Nmon library's menu: each is put into the
