@@ -602,28 +602,62 @@ TEST_F(NmonRootUserPathTest, AMappingsMenuMakesItTheDefaultMapping)
     const QString root = OpenRoot();
     if (HasFatalFailure())
         return;
-    const int folderRow = RowNamed("Pellor disk mappings ");
-    ASSERT_GE(folderRow, 0);
-    CListCtrl& list = m_list->GetListCtrl();
-    ListRowMouse::ClickRow(list, folderRow);
-    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       ListRowMouse::RowCenter(list, folderRow));
-    ASSERT_TRUE(PumpUntil([&] { return Listed<CFolderPellorMapping>().size() == 1 && !m_list->IsListBusy(); }, 30000));
+    ASSERT_EQ(Run("QSYS/RUNSQL SQL('CREATE TABLE NMON/QAZKMCORR_TWO (HOSTDISK VARCHAR(20))') COMMIT(*NONE)"), 0);
     Run("DLTDTAARA DTAARA(QUSRSYS/QZKMDEFMAP)");
-    const int row = RowNamed("QAZKMCORR_DEMO");
-    ASSERT_GE(row, 0);
-    ListRowMouse::ClickRow(list, row);
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(PartitionDataIds::kDefaultMappingCommand, &states);
-    RightClickRow(row);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(PartitionDataIds::kDefaultMappingCommand) > 0; }));
-    EXPECT_TRUE(states.enabled[PartitionDataIds::kEndMappingJobCommand]);
+    CListCtrl& list = m_list->GetListCtrl();
+    // The mappings folder opened from the root; its rows' default column by table.
+    const auto openMappings = [&]
+    {
+        Open({root}, false);
+        const int folderRow = RowNamed("Pellor disk mappings ");
+        EXPECT_GE(folderRow, 0);
+        ListRowMouse::ClickRow(list, folderRow);
+        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(list, folderRow));
+        EXPECT_TRUE(
+            PumpUntil([&] { return Listed<CFolderPellorMapping>().size() == 2 && !m_list->IsListBusy(); }, 30000));
+        QStringList defaults;
+        for (CFolderPellorMapping* mapping : Listed<CFolderPellorMapping>())
+            defaults << CString(mapping->GetValue(0)).Q() + "=" + CString(mapping->GetValueByName("DEFAULT")).Q();
+        defaults.sort();
+        return defaults;
+    };
     const CString value = "SELECT DATA_AREA_VALUE AS V FROM QSYS2/DATA_AREA_INFO WHERE DATA_AREA_LIBRARY = 'QUSRSYS' AND "
                           "DATA_AREA_NAME = 'QZKMDEFMAP'";
-    EXPECT_TRUE(PumpUntil([&] { return HostValue(value, "V").Left(4) == "NMON"; }, 30000))
-        << HostValue(value, "V").Q().toStdString();
-    // The demo host has no default mapping.
+    const auto systemName = [&](const char* table)
+    {
+        return HostValue(CString("SELECT SYSTEM_TABLE_NAME AS S FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND "
+                                 "TABLE_NAME = '") +
+                             table + "'",
+                         "S");
+    };
+    // First without the data area (it is created), then onto it (it is changed).
+    const struct
+    {
+        const char* table;
+        QStringList defaults;
+    } steps[] = {{"QAZKMCORR_DEMO", {"QAZKMCORR_DEMO=Yes", "QAZKMCORR_TWO="}},
+                 {"QAZKMCORR_TWO", {"QAZKMCORR_DEMO=", "QAZKMCORR_TWO=Yes"}}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.table);
+        openMappings();
+        const int row = RowNamed(step.table);
+        ASSERT_GE(row, 0);
+        ListRowMouse::ClickRow(list, row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(PartitionDataIds::kDefaultMappingCommand, &states);
+        RightClickRow(row);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(PartitionDataIds::kDefaultMappingCommand) > 0; }));
+        EXPECT_TRUE(states.enabled[PartitionDataIds::kEndMappingJobCommand]);
+        const CString wanted = "NMON      " + systemName(step.table);
+        EXPECT_TRUE(PumpUntil([&] { return HostValue(value, "V") == wanted; }, 30000))
+            << HostValue(value, "V").Q().toStdString();
+        EXPECT_EQ(openMappings(), step.defaults);
+    }
+    // The demo host has no default mapping and one mapping table.
     Run("DLTDTAARA DTAARA(QUSRSYS/QZKMDEFMAP)");
+    Run("QSYS/RUNSQL SQL('DROP TABLE NMON/QAZKMCORR_TWO') COMMIT(*NONE)");
 }
 
 TEST_F(NmonRootUserPathTest, TheMappingsListTheirTableAndTheDefaultIsCreatedThenChanged)
