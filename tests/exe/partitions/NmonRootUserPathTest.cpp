@@ -132,6 +132,16 @@ protected:
                 return collection;
         return nullptr;
     }
+    // The mappings folder opened by a double click on its row of the root's list.
+    void OpenMappingsFolder()
+    {
+        const int folderRow = RowNamed("Pellor disk mappings ");
+        ASSERT_GE(folderRow, 0);
+        CListCtrl& list = m_list->GetListCtrl();
+        ListRowMouse::ClickRow(list, folderRow);
+        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(list, folderRow));
+    }
     template <class Folder> std::vector<Folder*> Listed()
     {
         std::vector<Folder*> found;
@@ -374,12 +384,8 @@ TEST_F(NmonRootUserPathTest, ARunningMappingShowsItsProgressAndItsEndEndsTheJobA
               0);
     const QString root = OpenRoot();
     ASSERT_FALSE(HasFatalFailure());
-    const int folderRow = RowNamed("Pellor disk mappings ");
-    ASSERT_GE(folderRow, 0);
+    OpenMappingsFolder();
     CListCtrl& list = m_list->GetListCtrl();
-    ListRowMouse::ClickRow(list, folderRow);
-    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       ListRowMouse::RowCenter(list, folderRow));
     ASSERT_TRUE(PumpUntil([&] { return Listed<CFolderPellorMapping>().size() == 2 && !m_list->IsListBusy(); }, 30000))
         << ListedNames().join(" | ").toStdString();
     CFolderPellorMapping* running = nullptr;
@@ -609,11 +615,7 @@ TEST_F(NmonRootUserPathTest, AMappingsMenuMakesItTheDefaultMapping)
     const auto openMappings = [&]
     {
         Open({root}, false);
-        const int folderRow = RowNamed("Pellor disk mappings ");
-        EXPECT_GE(folderRow, 0);
-        ListRowMouse::ClickRow(list, folderRow);
-        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           ListRowMouse::RowCenter(list, folderRow));
+        OpenMappingsFolder();
         EXPECT_TRUE(
             PumpUntil([&] { return Listed<CFolderPellorMapping>().size() == 2 && !m_list->IsListBusy(); }, 30000));
         QStringList defaults;
@@ -665,12 +667,8 @@ TEST_F(NmonRootUserPathTest, TheMappingsListTheirTableAndTheDefaultIsCreatedThen
     const QString root = OpenRoot();
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("Pellor disk mappings "); }, 30000));
-    const int row = static_cast<int>(ListedNames().indexOf("Pellor disk mappings "));
-    CListCtrl& list = m_list->GetListCtrl();
-    ListRowMouse::ClickRow(list, row);
-    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       ListRowMouse::RowCenter(list, row));
+    OpenMappingsFolder();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return Listed<CFolderPellorMapping>().size() == 1 && !m_list->IsListBusy(); }, 30000))
         << ListedNames().join(" | ").toStdString() << Logged().right(1500).toStdString();
     CFolderPellorMapping* mapping = Listed<CFolderPellorMapping>().front();
@@ -1488,12 +1486,8 @@ TEST_F(DiskMappingUserPathTest, AManagerWithoutTheUsersKeyGetsItThroughTheKeyToo
     // table, complete once its rows are in, and its job's status once it has ended; the
     // table holds a row for each of the host's units the Pellor serves.
     EXPECT_EQ(DrainedQueue(), (std::vector<bool>{true, true}));
-    const int folderRow = RowNamed("Pellor disk mappings ");
-    ASSERT_GE(folderRow, 0);
+    OpenMappingsFolder();
     CListCtrl& list = m_list->GetListCtrl();
-    ListRowMouse::ClickRow(list, folderRow);
-    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       ListRowMouse::RowCenter(list, folderRow));
     const auto statusOfMap4 = [&]
     {
         for (CFolderPellorMapping* mapping : Listed<CFolderPellorMapping>())
