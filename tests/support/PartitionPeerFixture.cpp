@@ -230,7 +230,8 @@ bool PartitionPeerFixture::SetOvelkLevel(const QString& system, const QString& l
     if (!state)
         return false;
     state->ovelkLevel = level.toStdString();
-    return partsim::WriteSystem(m_state->path().toStdString(), *state);
+    return partsim::WriteSystem(m_state->path().toStdString(), *state) &&
+           partsim::WriteOvelkVersion(m_state->path().toStdString(), system.toStdString(), state->ovelkLevel);
 }
 
 void PartitionPeerFixture::WriteKeys(const QString& system, int transferMethod, bool partitionSide) const
