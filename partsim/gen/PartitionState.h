@@ -31,6 +31,9 @@ bool Generate(const std::filesystem::path& state, int seed, const std::string& u
 std::optional<SystemState> ReadSystem(const std::filesystem::path& state, const std::string& name);
 bool WriteSystem(const std::filesystem::path& state, const SystemState& system);
 std::filesystem::path FileTree(const std::filesystem::path& state, const std::string& name);
+// Ovelk installed at that level ("Ovelk 5.2.1"): its /usr/lpp/ovelk/VERSION in the system's
+// tree holds the bare level; an empty level removes the file.
+bool WriteOvelkVersion(const std::filesystem::path& state, const std::string& name, const std::string& level);
 std::string HomeOf(const SystemState& system);
 
 // A disk of a partition: the device, its physical volume and, on a Pellor server when it

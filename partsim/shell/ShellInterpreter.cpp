@@ -1133,10 +1133,18 @@ int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t f
         return ConfigSummaryScript(args, first, output, errors);
     if (name == "getnmonlist.sh" || name == "getovelklist.sh" || name == "getadvisorlist.sh")
         return ListScript(word.text.substr(0, slash + 1), name.substr(3, name.size() - 10), output);
-    // The state is read afresh: a test may install or remove Ovelk meanwhile.
-    const std::optional<SystemState> current = ReadSystem(m_state, m_system.name);
-    const std::string level = current ? current->ovelkLevel : m_system.ovelkLevel;
-    output += (level.empty() ? std::string("Not installed") : level) + "\n";
+    // getovelkver.sh: the first line of the installed tool's VERSION file, where the script looks.
+    for (const char* version : {"usr/lpp/ovelk/VERSION", "opt/ovelk/VERSION"})
+    {
+        std::ifstream file(FileTree(m_state, m_system.name) / version);
+        std::string level;
+        if (file && std::getline(file, level))
+        {
+            output += "Ovelk " + level + "\n";
+            return 0;
+        }
+    }
+    output += "Not installed\n";
     return 0;
 }
 

@@ -42,7 +42,8 @@ std::vector<PartitionPeerFixture::SessionFailure> PartitionPeerFixture::SessionF
         {[this, system] { AllowUserKey(system, false); }, "Unable to signon with user provided"},
         {[name] { CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", "/nonexistent/user.ppk", TRUE); },
          "Putty key file specified but not found"},
-        {[name] {
+        {[name]
+         {
              CVantrelPreferences::SetConnectionString(name, "SSHHostKey",
                                                       "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", TRUE);
          },
@@ -53,6 +54,19 @@ std::vector<PartitionPeerFixture::SessionFailure> PartitionPeerFixture::SessionF
 QString PartitionPeerFixture::Home()
 {
     return QStringLiteral("/home/") + SshServerFixture::User();
+}
+
+QStringList PartitionPeerFixture::Systems() const
+{
+    QStringList systems = m_ports.keys();
+    for (const QString& host : m_hostRoles.keys())
+        systems.removeAll(host);
+    return systems;
+}
+
+void PartitionPeerFixture::AddHostRole(const QString& system, const QString& ifsFolder)
+{
+    m_hostRoles.insert(system, ifsFolder);
 }
 
 bool PartitionPeerFixture::Start(QString* error)
@@ -74,6 +88,20 @@ bool PartitionPeerFixture::Start(QString* error)
             *error = QStringLiteral("the partitions' state cannot be made: ") + QString::fromStdString(reason);
         return false;
     }
+    for (auto host = m_hostRoles.cbegin(); host != m_hostRoles.cend(); ++host)
+    {
+        const partsim::SystemState system{host.key().toStdString(), "Halvos", SshServerFixture::User().toStdString(),
+                                          "", ""};
+        const QString folder = m_state->path() + QLatin1Char('/') + host.key();
+        if (!QDir().mkpath(host.value()) || !QDir().mkpath(folder) ||
+            !partsim::WriteSystem(m_state->path().toStdString(), system) ||
+            !QFile::link(host.value(), folder + QStringLiteral("/fs")))
+        {
+            if (error)
+                *error = QStringLiteral("the host role ") + host.key() + QStringLiteral(" cannot be made");
+            return false;
+        }
+    }
     // Ports chosen free can be taken by another process before the server binds them:
     // then they are chosen again.
     bool started = false;
@@ -82,10 +110,12 @@ bool PartitionPeerFixture::Start(QString* error)
         QList<uint16_t> ports;
         QStringList config;
         m_ports.clear();
+        QStringList names = m_hostRoles.keys();
         for (const partsim::SystemState& system :
              partsim::SystemsOfSeed(m_iSeed, SshServerFixture::User().toStdString()))
+            names << QString::fromStdString(system.name);
+        for (const QString& name : names)
         {
-            const QString name = QString::fromStdString(system.name);
             uint16_t port = FreeLoopbackPort();
             while (ports.contains(port))
                 port = FreeLoopbackPort();
@@ -197,24 +227,37 @@ bool PartitionPeerFixture::AllowUserKey(const QString& system, bool allow) const
 
 bool PartitionPeerFixture::SetOvelkLevel(const QString& system, const QString& level) const
 {
-    std::optional<partsim::SystemState> state = partsim::ReadSystem(m_state->path().toStdString(), system.toStdString());
+    std::optional<partsim::SystemState> state =
+        partsim::ReadSystem(m_state->path().toStdString(), system.toStdString());
     if (!state)
         return false;
     state->ovelkLevel = level.toStdString();
-    return partsim::WriteSystem(m_state->path().toStdString(), *state);
+    return partsim::WriteSystem(m_state->path().toStdString(), *state) &&
+           partsim::WriteOvelkVersion(m_state->path().toStdString(), system.toStdString(), state->ovelkLevel);
+}
+
+void PartitionPeerFixture::WriteKeys(const QString& system, int transferMethod, bool partitionSide) const
+{
+    const CString name(system);
+    const BOOL partition = partitionSide ? TRUE : FALSE;
+    CVantrelPreferences::SetConnectionString(name, "IP Address", "127.0.0.1", partition);
+    CVantrelPreferences::SetConnectionString(name, "SSHPort", CString::Formatted("%d", Port(system)), partition);
+    CVantrelPreferences::SetConnectionString(name, "SSHHostKey", CString(HostKeyFingerprint()), partition);
+    CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", CString(UserKeyFile()), partition);
+    CVantrelPreferences::SetConnectionString(name, "User ID", CString(SshServerFixture::User()), partition);
+    CVantrelPreferences::SetConnectionFTPMethod(name, transferMethod, partition);
+}
+
+void PartitionPeerFixture::WriteHostRoleKeys(const QString& system, int transferMethod) const
+{
+    WriteKeys(system, transferMethod, false);
 }
 
 void PartitionPeerFixture::WriteConnectionKeys(const QString& system, int transferMethod) const
 {
     const std::optional<partsim::SystemState> state =
         partsim::ReadSystem(m_state->path().toStdString(), system.toStdString());
-    const CString name(system);
-    CVantrelPreferences::SetConnectionString(name, "Type", CString(QString::fromStdString(state ? state->type : "")),
-                                             TRUE);
-    CVantrelPreferences::SetConnectionString(name, "IP Address", "127.0.0.1", TRUE);
-    CVantrelPreferences::SetConnectionString(name, "SSHPort", CString::Formatted("%d", Port(system)), TRUE);
-    CVantrelPreferences::SetConnectionString(name, "SSHHostKey", CString(HostKeyFingerprint()), TRUE);
-    CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", CString(UserKeyFile()), TRUE);
-    CVantrelPreferences::SetConnectionString(name, "User ID", CString(SshServerFixture::User()), TRUE);
-    CVantrelPreferences::SetConnectionFTPMethod(name, transferMethod, TRUE);
+    CVantrelPreferences::SetConnectionString(CString(system), "Type",
+                                             CString(QString::fromStdString(state ? state->type : "")), TRUE);
+    WriteKeys(system, transferMethod, true);
 }

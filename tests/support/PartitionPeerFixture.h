@@ -28,7 +28,11 @@ public:
     bool Start(QString* error);
     void Stop();
 
-    QStringList Systems() const { return m_ports.keys(); }
+    // The partitions (the host roles left out).
+    QStringList Systems() const;
+    // A system of the host role, added before Start: its "/" is a simulated host's IFS folder,
+    // so that what SSH moves lands where the host's own commands see it.
+    void AddHostRole(const QString& system, const QString& ifsFolder);
     uint16_t Port(const QString& system) const { return m_ports.value(system); }
     QString HostKeyFingerprint() const { return m_ssh.HostKeyFingerprint(); }
     QString UserKeyFile() const { return m_ssh.UserKeyFile(); }
@@ -71,11 +75,17 @@ public:
     // The system's connection keys: type, "IP Address" 127.0.0.1, port, host key pin,
     // key file, user and transfer method.
     void WriteConnectionKeys(const QString& system, int transferMethod = 0) const;
+    // The same keys on a host's side of its connection settings (no type).
+    void WriteHostRoleKeys(const QString& system, int transferMethod) const;
 
 private:
+    // The SSH keys on the partition's or the host's side of the connection settings.
+    void WriteKeys(const QString& system, int transferMethod, bool partition) const;
+
     int m_iSeed;
     QString m_strHalvos;
     std::unique_ptr<QTemporaryDir> m_state;
     SshServerFixture m_ssh;
     QMap<QString, uint16_t> m_ports;
+    QMap<QString, QString> m_hostRoles;
 };

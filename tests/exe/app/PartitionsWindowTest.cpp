@@ -135,6 +135,8 @@ protected:
         options.ftpServer = true;
         StartHost(options);
         s_peer = std::make_unique<PartitionPeerFixture>();
+        // The host's SSH side: its files are the host's IFS.
+        s_peer->AddHostRole(kSystem, s_host->IfsDirectory());
         QString error;
         if (!s_peer->Start(&error))
         {
@@ -979,6 +981,101 @@ TEST_F(PscpPartitionTransfersTest, AWrongOrMissingHostKeyMovesNothing)
     EXPECT_EQ(status.Find("LP01 - SSH (pscp) - TransferFilesSSH() - No SSH host key is set for LP01."), 0)
         << status.ToStdString();
     EXPECT_FALSE(s_peer->Exists("LP01", "/tmp/vantrel/data/g.txt"));
+}
+
+// Uploads to a host go where its own commands see them: each target is first removed by QSH on
+// the host (the new file is the user's own, not the old one written over), then the batch goes
+// up by the connection's copy, pscp or ssh with tar; DSPLNK finds each file.
+TEST_F(PscpPartitionTransfersTest, UploadsToAHostGoUpAfterQshRemovedTheOldFiles)
+{
+    const ConnectionInfoPtr record = m_window->GetConnectionInfo(kSystem);
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(record->m_bIsHalvos);
+    // sshd signs on only the test's user: the host gets a profile of that name with the
+    // host user's password, so that one user signs on to both; the host's own comes back after.
+    struct UserBack
+    {
+        ConnectionInfoPtr record;
+        CString user;
+        ~UserBack() { record->m_strUserID = user; }
+    } back{record, record->m_strUserID};
+    const QString sshUser = SshServerFixture::User();
+    if (sshUser.size() > 10 || !sshUser.front().isLetter())
+        GTEST_SKIP() << "the test's user " << sshUser.toStdString() << " cannot be a host profile";
+    Control("addprofile " + sshUser.toStdString() + " " + record->m_strUserID.ToStdString());
+    const QDir target(s_host->IfsDirectory() + "/tmp/vantrel/up");
+    ASSERT_TRUE(QDir().mkpath(target.path()));
+    const struct
+    {
+        int method;
+        const char* done;
+    } cases[] = {{TRANSFER_SSH_PSCP, "SSH (pscp) Transfer complete All files uploaded"},
+                 {TRANSFER_SSH, "SSH Transfer complete All files uploaded"}};
+    for (const auto& one : cases)
+    {
+        SCOPED_TRACE(one.done);
+        // The host's sign-on keeps the user upper-cased; the test's sshd knows it as it is.
+        record->m_strUserID = CString(sshUser);
+        s_peer->WriteHostRoleKeys(kSystem, one.method);
+        CRemoteCommandQueue::Install().Clear();
+        const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), kSystem);
+        std::unique_ptr<QFile> olds[3];
+        for (int i = 0; i < 3; ++i)
+        {
+            const QString name = QStringLiteral("h%1.txt").arg(i);
+            // The old file stays open here: removed, it keeps its text; written over, it would not.
+            {
+                QFile old(target.filePath(name));
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                old.write("old\n");
+            }
+            olds[i] = std::make_unique<QFile>(target.filePath(name));
+            ASSERT_TRUE(olds[i]->open(QIODevice::ReadOnly));
+            QFile file(m_local.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("new ") + QByteArray::number(one.method) + " " + QByteArray::number(i) + "\n");
+            file.close();
+            ASSERT_TRUE(helper->UploadFile(CString(name), Folder(), "/tmp/vantrel/up/", -1, 0, i, 3, 0, 0, -1.0));
+        }
+        CRemoteCommand::StartThread();
+        ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+        for (const CommandInfo& queued : Queued())
+            EXPECT_TRUE(queued.m_bSucceeded)
+                << queued.m_strCommand.ToStdString() << ": " << queued.m_strStatus.ToStdString();
+        for (int i = 0; i < 3; ++i)
+        {
+            const QString name = QStringLiteral("h%1.txt").arg(i);
+            EXPECT_EQ(olds[i]->readAll(), "old\n") << name.toStdString();
+            QFile got(target.filePath(name));
+            ASSERT_TRUE(got.open(QIODevice::ReadOnly)) << name.toStdString();
+            EXPECT_EQ(got.readAll(),
+                      QByteArray("new ") + QByteArray::number(one.method) + " " + QByteArray::number(i) + "\n");
+            EXPECT_EQ(Run("DSPLNK OBJ('/tmp/vantrel/up/" + CString(name) + "')"), 0) << name.toStdString();
+        }
+        EXPECT_TRUE(Logged().contains(one.done)) << Logged().right(3000).toStdString();
+    }
+    EXPECT_NE(Run("DSPLNK OBJ('/tmp/vantrel/up/none.txt')"), 0);
+
+    // A batch that moved nothing is no success in the queue, though the copy ran to its end.
+    record->m_strUserID = CString(sshUser);
+    ASSERT_TRUE(s_peer->AllowUserKey(kSystem, false));
+    CRemoteCommandQueue::Install().Clear();
+    const auto refused = CreateZebrunHelper(m_window->GetSafeHwnd(), kSystem);
+    ASSERT_TRUE(refused->UploadFile("h0.txt", Folder(), "/tmp/vantrel/up/", -1, 0, 0, 1, 0, 0, -1.0));
+    CRemoteCommand::StartThread();
+    const bool ran = QueueDoneAndShown();
+    ASSERT_TRUE(s_peer->AllowUserKey(kSystem, true));
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(Queued().size(), 1u);
+    EXPECT_FALSE(Queued()[0].m_bSucceeded);
+    EXPECT_GE(Queued()[0].m_strStatus.Find("SSH Transfer FAILED (0/1) files uploaded"), 0)
+        << Queued()[0].m_strStatus.ToStdString();
+    QFile output(CVantrelPaths::JoinPath(GetTempDir(), "RunSCP.out").Q());
+    ASSERT_TRUE(output.open(QIODevice::ReadOnly));
+    const QByteArray password = record->m_strPassword.Q().toUtf8();
+    ASSERT_FALSE(password.isEmpty());
+    EXPECT_FALSE(output.readAll().contains(password));
+    EXPECT_FALSE(Logged().contains(QString::fromUtf8(password)));
 }
 
 // The server scripts' install goes up with pscp through the queue as with FTP.
@@ -2393,6 +2490,14 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
         fetched = fetched || (record.m_strCommand.Q().startsWith("get /tmp/vantrel/VIOS1_zkmsyscfg0.nmon ") &&
                               record.m_bSucceeded);
     EXPECT_TRUE(fetched) << "the summary's download ran";
+    // The old summary's removal goes through the root shell: the restricted one refuses rm.
+    QStringList removals;
+    for (const CommandInfo& record : Queued())
+        if (record.m_strCommand.Q().contains("rm /tmp/vantrel/VIOS1_zkmsyscfg0.nmon"))
+            removals << record.m_strCommand.Q() + (record.m_bSucceeded ? "" : " FAILED " + record.m_strStatus.Q());
+    ASSERT_FALSE(removals.isEmpty());
+    for (const QString& removal : removals)
+        EXPECT_EQ(removal.toStdString(), "print \"rm /tmp/vantrel/VIOS1_zkmsyscfg0.nmon\" | oem_setup_env");
     ASSERT_TRUE(QFile::exists(GetAppDataDir().Q() + "/VIOS1_zkmsyscfg0.nmon"));
 
     CListCtrl& rows = list->GetListCtrl();

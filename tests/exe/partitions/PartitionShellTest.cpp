@@ -613,4 +613,41 @@ TEST_F(PartitionShellTest, TheScriptsThatOnlyReadAnswerAsTheirTwinsDo)
         EXPECT_TRUE(answered.join("\n").contains(QString(c.script) == "getovelkver.sh" ? "Not installed" : "/tmp/"))
             << "the generated folder lists something";
     }
+    // Installed, the level check prints the first line of the tool's VERSION file, the
+    // product's place first. The script runs with its two places moved into the generated tree.
+    QFile original(scripts.filePath("getovelkver.sh"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(original.readAll());
+    for (const char* place : {"/usr/lpp/ovelk/VERSION", "/opt/ovelk/VERSION"})
+    {
+        ASSERT_TRUE(text.contains(place)) << place;
+        text.replace(place, tree + place);
+    }
+    QFile relocated(Local("LP01", "/tmp/getovelkver_moved.sh"));
+    ASSERT_TRUE(relocated.open(QIODevice::WriteOnly));
+    relocated.write(text.toUtf8());
+    relocated.close();
+    const struct
+    {
+        const char* file;
+        const char* lines;
+        const char* shown;
+    } installs[] = {{"/opt/ovelk/VERSION", "6.1.0\nbuild 7\n", "Ovelk 6.1.0\n"},
+                    {"/usr/lpp/ovelk/VERSION", "5.9\n", "Ovelk 5.9\n"}};
+    for (const auto& install : installs)
+    {
+        SCOPED_TRACE(install.file);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(Local("LP01", install.file)).path()));
+        QFile version(Local("LP01", install.file));
+        ASSERT_TRUE(version.open(QIODevice::WriteOnly));
+        version.write(install.lines);
+        version.close();
+        QProcess shell;
+        shell.start("/bin/sh", {relocated.fileName()});
+        ASSERT_TRUE(shell.waitForFinished(30000));
+        EXPECT_EQ(shell.readAllStandardOutput(), QByteArray(install.shown));
+        EXPECT_EQ(Run("LP01", "/tmp/vantrel/getovelkver.sh").out, QByteArray(install.shown));
+    }
+    for (const auto& install : installs)
+        QFile::remove(Local("LP01", install.file));
 }
