@@ -1,5 +1,6 @@
 #include "PartitionPeerFixture.h"
 
+#include "ChildProcess.h"
 #include "LoopbackPorts.h"
 #include "PartitionState.h"
 #include "PeerCollections.h"
@@ -72,6 +73,26 @@ bool PartitionPeerFixture::Start(QString* error)
             *error = QStringLiteral("the partitions' state cannot be made: ") + QString::fromStdString(reason);
         return false;
     }
+    std::vector<partsim::SystemState> systems = partsim::SystemsOfSeed(m_iSeed, SshServerFixture::User().toStdString());
+    for (auto role = m_hostRoles.cbegin(); role != m_hostRoles.cend(); ++role)
+    {
+        partsim::SystemState host;
+        host.name = role.key().toStdString();
+        host.type = "Halvos";
+        host.user = SshServerFixture::User().toStdString();
+        const QString folder = m_state->path() + QLatin1Char('/') + role.key();
+        if (!QDir().mkpath(folder) || !QFile::link(role.value(), folder + QStringLiteral("/fs")) ||
+            !partsim::WriteSystem(m_state->path().toStdString(), host))
+        {
+            if (error)
+                *error = QStringLiteral("the host role of ") + role.key() + QStringLiteral(" cannot be made");
+            return false;
+        }
+        systems.push_back(host);
+    }
+    // A host's SSH service signs its profiles on by their names in any case.
+    if (!m_hostRoles.isEmpty())
+        m_ssh.SetEnvironment({QStringLiteral("LD_PRELOAD=") + ProgramPath(QStringLiteral("libvantrel_ssh_user_shim.so"))});
     // Ports chosen free can be taken by another process before the server binds them:
     // then they are chosen again.
     bool started = false;
@@ -80,8 +101,7 @@ bool PartitionPeerFixture::Start(QString* error)
         QList<uint16_t> ports;
         QStringList config;
         m_ports.clear();
-        for (const partsim::SystemState& system :
-             partsim::SystemsOfSeed(m_iSeed, SshServerFixture::User().toStdString()))
+        for (const partsim::SystemState& system : systems)
         {
             const QString name = QString::fromStdString(system.name);
             uint16_t port = FreeLoopbackPort();
@@ -109,6 +129,11 @@ bool PartitionPeerFixture::Start(QString* error)
             return false;
         }
     return true;
+}
+
+void PartitionPeerFixture::AddHostRole(const QString& system, const QString& ifsDirectory)
+{
+    m_hostRoles.insert(system, ifsDirectory);
 }
 
 void PartitionPeerFixture::Stop()
@@ -215,4 +240,13 @@ void PartitionPeerFixture::WriteConnectionKeys(const QString& system, int transf
     CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", CString(UserKeyFile()), TRUE);
     CVantrelPreferences::SetConnectionString(name, "User ID", CString(SshServerFixture::User()), TRUE);
     CVantrelPreferences::SetConnectionFTPMethod(name, transferMethod, TRUE);
+}
+
+void PartitionPeerFixture::WriteHostSshKeys(const QString& system) const
+{
+    const CString name(system);
+    CVantrelPreferences::SetConnectionString(name, "IP Address", "127.0.0.1", FALSE);
+    CVantrelPreferences::SetConnectionString(name, "SSHPort", CString::Formatted("%d", Port(system)), FALSE);
+    CVantrelPreferences::SetConnectionString(name, "SSHHostKey", CString(HostKeyFingerprint()), FALSE);
+    CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", CString(UserKeyFile()), FALSE);
 }

@@ -23,6 +23,9 @@ public:
     PartitionPeerFixture(const PartitionPeerFixture&) = delete;
     PartitionPeerFixture& operator=(const PartitionPeerFixture&) = delete;
 
+    // Before Start: the peer also serves a simulated host's SSH service, its "/" the host's
+    // IFS folder (system type "Halvos").
+    void AddHostRole(const QString& system, const QString& ifsDirectory);
     // FALSE with the reason when this machine cannot run the peer.
     bool Start(QString* error);
     void Stop();
@@ -70,10 +73,13 @@ public:
     // The system's connection keys: type, "IP Address" 127.0.0.1, port, host key pin,
     // key file, user and transfer method.
     void WriteConnectionKeys(const QString& system, int transferMethod = 0) const;
+    // A host role's SSH keys on the host's connection: address, port, host key pin, key file.
+    void WriteHostSshKeys(const QString& system) const;
 
 private:
     int m_iSeed;
     std::unique_ptr<QTemporaryDir> m_state;
     SshServerFixture m_ssh;
     QMap<QString, uint16_t> m_ports;
+    QMap<QString, QString> m_hostRoles;
 };

@@ -175,6 +175,10 @@ bool SshServerFixture::Start(QString* error, const QList<uint16_t>& morePorts, c
 
     m_server = std::make_unique<QProcess>();
     m_server->setProgram(sshd);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : m_environment)
+        environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    m_server->setProcessEnvironment(environment);
     m_server->setArguments({QStringLiteral("-D"), QStringLiteral("-f"), WorkFile("sshd_config"), QStringLiteral("-E"),
                             WorkFile("sshd.log")});
     m_server->start();

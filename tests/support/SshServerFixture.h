@@ -31,6 +31,8 @@ public:
     bool Start(QString* error, const QList<uint16_t>& morePorts, const QStringList& moreConfig,
                bool* portTaken = nullptr);
     void Stop();
+    // Before Start: "NAME=value" entries the server runs with beside the test's own.
+    void SetEnvironment(const QStringList& entries) { m_environment = entries; }
 
     uint16_t Port() const { return m_port; }
     static QString User();
@@ -52,5 +54,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_work;
     std::unique_ptr<QProcess> m_server;
     QString m_fingerprint;
+    QStringList m_environment;
     uint16_t m_port = 0;
 };
