@@ -84,6 +84,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -2309,4 +2310,122 @@ TEST_F(PartitionsWindowTest, APellorsFileSystemsListItsMountPointsWithTheHeaderA
     EXPECT_FALSE(log.contains("lsfs -c")) << "a Pellor's restricted shell has no lsfs";
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
+}
+
+// LP01's window by clicks: General functions, its home directory, then up by the parent link
+// and down by double clicks to /tmp/vantrel/data/, which lists the nmon files with their
+// sizes, dates and owner, the parent link, a name with a blank and a link with its target.
+TEST_F(PartitionsWindowTest, LP01sDataDirectoryListsItsFilesByDoubleClicks)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH_PSCP);
+    const QString data = QStringLiteral("/tmp/vantrel/data/");
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", data)));
+    // A file at home: an empty directory lists no parent link to go up by.
+    ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/notes.txt", "home"));
+    s_peer->ClearCommandLog("LP01");
+    ASSERT_TRUE(s_peer->WriteFile("LP01", data + "lp01_270104_0900.nmon", QByteArray(3 * 1024, 'n')));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", data + "lp01 night.nmon", QByteArray(1024, 'n')));
+    QFile::remove(s_peer->LocalPath("LP01", data + "latest.nmon"));
+    ASSERT_TRUE(QFile::link("lp01_270104_0900.nmon", s_peer->LocalPath("LP01", data + "latest.nmon")));
+    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
+    // The window from LP01's row of the connection list, its components dialog and Launch.
+    {
+        ComponentsDialogRun run;
+        int row = -1;
+        CListCtrl* rows = ConnectionListRow(*m_window, "LP01", row);
+        ASSERT_NE(rows, nullptr);
+        ListRowMouse::ClickRow(*rows, row);
+        run.During(12, [&] { ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN); }, [] { return false; });
+        ASSERT_TRUE(run.launched);
+    }
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("LP01", 12));
+    ASSERT_NE(frame, nullptr);
+    CVantrelDQTreeView* tree = nullptr;
+    CVantrelDQListView* list = nullptr;
+    TakeExplorerViews(*frame, 12, "LP01", tree, list);
+    ASSERT_FALSE(HasFatalFailure());
+    frame->MoveWindow(0, 0, 1200, 800);
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions", PartitionPeerFixture::Home()}));
+    // The named row of the list at rest, double-clicked.
+    const auto openRow = [&](const QString& name)
+    {
+        int row = -1;
+        const bool shown = PumpUntil(
+            [&]
+            {
+                row = -1;
+                if (list->IsListBusy())
+                    return false;
+                const std::vector<CFolder*>& folders = list->GetFolderArray();
+                for (size_t i = 0; i < folders.size(); ++i)
+                    if (folders[i]->GetValue(0).Q() == name)
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            30000);
+        if (!shown)
+            return false;
+        CListCtrl& rows = list->GetListCtrl();
+        QTest::mouseDClick(ListRowMouse::Table(rows)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(rows, row));
+        return true;
+    };
+    for (const char* step : {"..", "..", "tmp", "vantrel", "data"})
+        ASSERT_TRUE(openRow(step)) << step << ": " << ListedPairs(*list).join("\n").toStdString();
+    // Each row: name, size in KB, date, kind, owner and group, link target, mode.
+    std::vector<QStringList> rows;
+    std::vector<int> types;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            rows.clear();
+            types.clear();
+            if (list->IsListBusy() || list->GetCurrentFolder() == nullptr ||
+                list->GetCurrentFolder()->GetValue(0).Q() != "data")
+                return false;
+            for (CFolder* folder : list->GetFolderArray())
+            {
+                QStringList cells;
+                for (int i = 0; i < 7; ++i)
+                    cells << folder->GetValue(i).Q();
+                rows.push_back(cells);
+                types.push_back(folder->GetFolderType());
+            }
+            return rows.size() == 4;
+        },
+        30000));
+    QStringList names;
+    for (const QStringList& row : rows)
+        names << row[0];
+    EXPECT_EQ(names, (QStringList{"..", "lp01 night.nmon", "lp01_270104_0900.nmon", "latest.nmon"}));
+    const QString owner = SshServerFixture::User() + " ";
+    const QRegularExpression date(QStringLiteral("^[A-Z][a-z]{2} +\\d{1,2} +(\\d{2}:\\d{2}|\\d{4})$"));
+    for (size_t i = 1; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE(rows[i][0].toStdString());
+        EXPECT_EQ(types[i], 495) << "an nmon file";
+        EXPECT_EQ(rows[i][3], "NMON");
+        EXPECT_TRUE(rows[i][4].startsWith(owner)) << rows[i][4].toStdString();
+        EXPECT_TRUE(date.match(rows[i][2]).hasMatch()) << rows[i][2].toStdString();
+    }
+    EXPECT_EQ(rows[1][1], "1");
+    EXPECT_EQ(rows[2][1], "3");
+    EXPECT_EQ(rows[1][6], "-rw-r--r--");
+    EXPECT_EQ(rows[3][5], "lp01_270104_0900.nmon") << "the link's target";
+    EXPECT_EQ(rows[3][6].left(1), "l");
+    EXPECT_TRUE(rows[0][5].isEmpty() && rows[0][1].isEmpty()) << "the parent link has no size or target";
+    // The listing went to LP01's shell as the long form of ls.
+    const QStringList log = s_peer->CommandLog("LP01");
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& line)
+                            { return line.contains("ls -l") && line.contains("'/tmp/vantrel/data/'"); }))
+        << log.join("\n").toStdString();
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
 }
