@@ -14,6 +14,8 @@
 #include "ComponentsDlgIds.h"
 #include "ConnectionRowSupport.h"
 #include "ConnectionsIds.h"
+#include "CopyRenameIds.h"
+#include "DeleteObjectDlg.h"
 #include "FolderPellor.h"
 #include "FolderZebrun.h"
 #include "FrestelConnectionIds.h"
@@ -33,6 +35,7 @@
 #include "FolderDQDir.h"
 #include "FolderDQFTPRoot.h"
 #include "FolderDQFile.h"
+#include "FoldersResourceIds.h"
 #include "FolderFQOther.h"
 #include "FolderZebrunFile.h"
 #include "FrestelWizAdvanced.h"
@@ -68,6 +71,7 @@
 #include "TreeViews.h"
 #include "VantrelCommandStatusView.h"
 #include "VantrelComponentDoc.h"
+#include "VantrelCreateDirDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelFindPellorDataDlg.h"
 #include "VantrelMsgBar.h"
@@ -75,9 +79,11 @@
 #include "VantrelPreferences.h"
 #include "VantrelRCStatusListView.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelRenameFileDlg.h"
 #include "VantrelSetAnalysisDBDlg.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelWizSheetView.h"
+#include "ViewerDialogSteps.h"
 #include "Workstation.h"
 #include "fklco.h"
 
@@ -2312,73 +2318,130 @@ TEST_F(PartitionsWindowTest, APellorsFileSystemsListItsMountPointsWithTheHeaderA
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
 }
 
+namespace
+{
+// LP01's SSH explorer window, opened by clicks from its connection row and shown on its
+// home directory (General functions, then the home folder).
+class LP01WindowTest : public PartitionsWindowTest
+{
+protected:
+    void OpenHome()
+    {
+        RegisterSplitterChildWindowClass();
+        InstallTreeViews();
+        InstallExplorerViews();
+        InstallPartitions();
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+        s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH_PSCP);
+        // A file at home: an empty directory lists no parent link to go up by.
+        ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/notes.txt", "home"));
+        m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
+        // The window from LP01's row of the connection list, its components dialog and Launch.
+        {
+            ComponentsDialogRun run;
+            int row = -1;
+            CListCtrl* rows = ConnectionListRow(*m_window, "LP01", row);
+            ASSERT_NE(rows, nullptr);
+            ListRowMouse::ClickRow(*rows, row);
+            run.During(12, [&] { ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN); }, [] { return false; });
+            ASSERT_TRUE(run.launched);
+        }
+        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("LP01", 12));
+        ASSERT_NE(m_frame, nullptr);
+        TakeExplorerViews(*m_frame, 12, "LP01", m_tree, m_list);
+        ASSERT_FALSE(HasFatalFailure());
+        m_frame->MoveWindow(0, 0, 1200, 800);
+        ASSERT_TRUE(OpenTreeItem(*m_tree, {}));
+        ASSERT_TRUE(OpenTreeItem(*m_tree, {"General functions"}));
+        ASSERT_TRUE(OpenTreeItem(*m_tree, {"General functions", PartitionPeerFixture::Home()}));
+    }
+    void TearDown() override
+    {
+        if (m_frame && m_window->FindComponentView("LP01", 12) == m_frame)
+        {
+            m_frame->GetWidget()->close();
+            EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
+        }
+        PartitionsWindowTest::TearDown();
+    }
+    // The row of the name once the list is at rest, the list read again (F5) until it shows;
+    // -1 when it never does.
+    int RowOf(const QString& name)
+    {
+        int row = -1;
+        PumpUntil(
+            [&]
+            {
+                row = -1;
+                if (m_list->IsListBusy())
+                    return false;
+                const std::vector<CFolder*>& folders = m_list->GetFolderArray();
+                for (size_t i = 0; i < folders.size(); ++i)
+                    if (folders[i]->GetValue(0).Q() == name)
+                        row = static_cast<int>(i);
+                if (row < 0)
+                    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+                return row >= 0;
+            },
+            30000);
+        return row;
+    }
+    // The named row double-clicked, as a user opens a directory.
+    bool OpenRow(const QString& name)
+    {
+        const int row = RowOf(name);
+        if (row < 0)
+            return false;
+        CListCtrl& rows = m_list->GetListCtrl();
+        QTest::mouseDClick(ListRowMouse::Table(rows)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(rows, row));
+        return true;
+    }
+    // The row's command from its menu by a click and a right click, the step run on the
+    // dialog it opens; whether the item was offered and the step ran.
+    template <class Dialog> bool RowCommandDialog(int row, UINT command, const std::function<void(Dialog&)>& step)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        bool ran = false;
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        const bool shown = AnswerModalDuring<Dialog>(
+            [&](Dialog& dialog)
+            {
+                ran = true;
+                step(dialog);
+            },
+            [&]
+            {
+                ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+                PumpUntil([&] { return ran; }, 30000);
+            });
+        return shown && ran && states.enabled[command];
+    }
+
+    CVantrelSplitterChildWnd* m_frame = nullptr;
+    CVantrelDQTreeView* m_tree = nullptr;
+    CVantrelDQListView* m_list = nullptr;
+};
+} // namespace
+
 // LP01's window by clicks: General functions, its home directory, then up by the parent link
 // and down by double clicks to /tmp/vantrel/data/, which lists the nmon files with their
 // sizes, dates and owner, the parent link, a name with a blank and a link with its target.
-TEST_F(PartitionsWindowTest, LP01sDataDirectoryListsItsFilesByDoubleClicks)
+TEST_F(LP01WindowTest, TheDataDirectoryListsItsFilesByDoubleClicks)
 {
-    RegisterSplitterChildWindowClass();
-    InstallTreeViews();
-    InstallExplorerViews();
-    InstallPartitions();
-    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
-    s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH_PSCP);
     const QString data = QStringLiteral("/tmp/vantrel/data/");
     ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", data)));
-    // A file at home: an empty directory lists no parent link to go up by.
-    ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/notes.txt", "home"));
-    s_peer->ClearCommandLog("LP01");
     ASSERT_TRUE(s_peer->WriteFile("LP01", data + "lp01_270104_0900.nmon", QByteArray(3 * 1024, 'n')));
     ASSERT_TRUE(s_peer->WriteFile("LP01", data + "lp01 night.nmon", QByteArray(1024, 'n')));
     QFile::remove(s_peer->LocalPath("LP01", data + "latest.nmon"));
     ASSERT_TRUE(QFile::link("lp01_270104_0900.nmon", s_peer->LocalPath("LP01", data + "latest.nmon")));
-    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
-    // The window from LP01's row of the connection list, its components dialog and Launch.
-    {
-        ComponentsDialogRun run;
-        int row = -1;
-        CListCtrl* rows = ConnectionListRow(*m_window, "LP01", row);
-        ASSERT_NE(rows, nullptr);
-        ListRowMouse::ClickRow(*rows, row);
-        run.During(12, [&] { ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN); }, [] { return false; });
-        ASSERT_TRUE(run.launched);
-    }
-    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("LP01", 12));
-    ASSERT_NE(frame, nullptr);
-    CVantrelDQTreeView* tree = nullptr;
-    CVantrelDQListView* list = nullptr;
-    TakeExplorerViews(*frame, 12, "LP01", tree, list);
+    s_peer->ClearCommandLog("LP01");
+    OpenHome();
     ASSERT_FALSE(HasFatalFailure());
-    frame->MoveWindow(0, 0, 1200, 800);
-    ASSERT_TRUE(OpenTreeItem(*tree, {}));
-    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
-    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions", PartitionPeerFixture::Home()}));
-    // The named row of the list at rest, double-clicked.
-    const auto openRow = [&](const QString& name)
-    {
-        int row = -1;
-        const bool shown = PumpUntil(
-            [&]
-            {
-                row = -1;
-                if (list->IsListBusy())
-                    return false;
-                const std::vector<CFolder*>& folders = list->GetFolderArray();
-                for (size_t i = 0; i < folders.size(); ++i)
-                    if (folders[i]->GetValue(0).Q() == name)
-                        row = static_cast<int>(i);
-                return row >= 0;
-            },
-            30000);
-        if (!shown)
-            return false;
-        CListCtrl& rows = list->GetListCtrl();
-        QTest::mouseDClick(ListRowMouse::Table(rows)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           ListRowMouse::RowCenter(rows, row));
-        return true;
-    };
+    CVantrelDQListView* list = m_list;
     for (const char* step : {"..", "..", "tmp", "vantrel", "data"})
-        ASSERT_TRUE(openRow(step)) << step << ": " << ListedPairs(*list).join("\n").toStdString();
+        ASSERT_TRUE(OpenRow(step)) << step << ": " << ListedPairs(*list).join("\n").toStdString();
     // Each row: name, size in KB, date, kind, owner and group, link target, mode.
     std::vector<QStringList> rows;
     std::vector<int> types;
@@ -2426,6 +2489,84 @@ TEST_F(PartitionsWindowTest, LP01sDataDirectoryListsItsFilesByDoubleClicks)
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& line)
                             { return line.contains("ls -l") && line.contains("'/tmp/vantrel/data/'"); }))
         << log.join("\n").toStdString();
-    frame->GetWidget()->close();
-    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
+}
+
+// At LP01's home by clicks over SSH: a directory named it's a $x;y made by the row menu's
+// dialog, then cleared, renamed and removed, and a file of that name renamed and removed;
+// LP01's file tree shows exactly each result, the near-named neighbours untouched.
+TEST_F(LP01WindowTest, OddNamesAreCreatedClearedRenamedAndRemovedExactlyOverSsh)
+{
+    const QString home = PartitionPeerFixture::Home() + "/";
+    const QString odd = QStringLiteral("it's a $x;y");
+    QDir(s_peer->LocalPath("LP01", home + "work")).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + "work")));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + ".txt", "file"));
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + odd + "z")));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "z/f1", "neighbour"));
+    OpenHome();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto exists = [&](const QString& name) { return s_peer->Exists("LP01", home + name); };
+
+    // Made below the home directory by the directory row's dialog, the name typed.
+    CString offered;
+    ASSERT_TRUE(RowCommandDialog<CVantrelCreateDirDlg>(RowOf("work"), PartitionDialogIds::kCreateDirectoryCommand,
+                                                       [&](CVantrelCreateDirDlg& dialog)
+                                                       {
+                                                           dialog.GetDlgItem(PartitionDialogIds::kDirectoryEdit)
+                                                               ->GetWindowText(offered);
+                                                           RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit,
+                                                                      "  " + home + odd + "  ");
+                                                           ClickDialogControl(dialog, IDOK);
+                                                       }));
+    EXPECT_EQ(offered, CString(home + "work/"));
+    ASSERT_TRUE(PumpUntil([&] { return QFileInfo(s_peer->LocalPath("LP01", home + odd)).isDir(); }, 30000));
+    // The name went to the shell as one quoted word.
+    EXPECT_TRUE(s_peer->CommandLog("LP01").contains("mkdir -p '" + home + "it'\\''s a $x;y'"))
+        << s_peer->CommandLog("LP01").join("\n").toStdString();
+
+    // Cleared after the question: its files go, it stays.
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "/f1", "1"));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "/f 2", "2"));
+    MessageBarAnswers answers(m_window->GetMsgBar(), {{"Are you sure you wish to clear the selected object?", "Yes"}});
+    int row = RowOf(odd);
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_CLEAR, &states);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+    ASSERT_TRUE(PumpUntil([&] { return !exists(odd + "/f1") && !exists(odd + "/f 2"); }, 30000))
+        << s_peer->CommandLog("LP01").join("\n").toStdString();
+    EXPECT_EQ(answers.m_clicked.size(), 1u);
+    EXPECT_TRUE(states.enabled[ID_FOLDER_CLEAR]);
+    EXPECT_TRUE(exists(odd));
+    EXPECT_TRUE(exists(odd + "z/f1"));
+
+    // Renamed by the dialog's name, the directory and the file each.
+    for (const QString& name : {odd, odd + ".txt"})
+    {
+        SCOPED_TRACE(name.toStdString());
+        const QString renamed = name == odd ? QStringLiteral("-renamed $x") : QStringLiteral("-renamed $x.txt");
+        ASSERT_TRUE(RowCommandDialog<CVantrelRenameFileDlg>(RowOf(name), ID_FOLDER_RENAME,
+                                                            [&](CVantrelRenameFileDlg& dialog)
+                                                            {
+                                                                RetypeInto(dialog, IDC_RENAME_FILE_NEW, renamed);
+                                                                ClickDialogControl(dialog, IDOK);
+                                                            }));
+        ASSERT_TRUE(PumpUntil([&] { return exists(renamed) && !exists(name); }, 30000));
+    }
+    EXPECT_TRUE(exists(odd + "z/f1"));
+
+    // Removed after the delete dialog's OK, a directory with what it holds.
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + "-renamed $x/sub")));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + "-renamed $x/sub/deeper", "3"));
+    for (const QString& name : {QStringLiteral("-renamed $x.txt"), QStringLiteral("-renamed $x")})
+    {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(RowCommandDialog<CDeleteObjectDlg>(RowOf(name), ID_FOLDER_DELETE, [](CDeleteObjectDlg& dialog)
+                                                       { ClickDialogControl(dialog, IDOK); }));
+        ASSERT_TRUE(PumpUntil([&] { return !exists(name); }, 30000));
+    }
+    EXPECT_TRUE(exists(odd + "z/f1"));
+    EXPECT_TRUE(exists("work"));
+    EXPECT_TRUE(exists("notes.txt"));
 }
