@@ -117,12 +117,10 @@ CODBCDataManager::~CODBCDataManager()
     m_bRunning = false;
     FreeStatement();
     FreeColumnBuffers();
-    if (m_pConnection && !m_pConnection->m_vecUsers.empty())
-    {
-        LeaveUserList();
-        if (UseDataViewerConnections() && m_pConnection->m_iConnection >= 10 && m_pConnection->m_iConnection <= 999)
-            m_pConnection->m_bInUse = false;
-    }
+    if (m_pConnection && UseDataViewerConnections() && m_pConnection->m_iConnection >= 10 &&
+        m_pConnection->m_iConnection <= 999)
+        m_pConnection->m_bInUse = false;
+    LeaveUserList();
 }
 
 bool CODBCDataManager::IsUnused() const
@@ -153,15 +151,58 @@ void CODBCDataManager::ReleaseFromClosedView(std::unique_ptr<CODBCDataManager> m
                        [held = manager.release()] { ReleaseFromClosedView(std::unique_ptr<CODBCDataManager>(held)); });
 }
 
+namespace
+{
+// Order: this lock, then a record's own user lock. Never destroyed: the connection maps
+// detach their users at the process's end.
+std::recursive_mutex& UserListsLock()
+{
+    static auto* lock = new std::recursive_mutex;
+    return *lock;
+}
+} // namespace
+
+void CODBCDataManager::JoinUserList(CODBCConnection* record)
+{
+    std::lock_guard<std::recursive_mutex> lists(UserListsLock());
+    for (CODBCConnection* joined : std::vector<CODBCConnection*>(m_vecJoined))
+    {
+        if (joined == record)
+            continue;
+        COptionalLock users(&joined->m_csUsers, IsHost(), "CODBCDataManager::JoinUserList");
+        std::erase(joined->m_vecUsers, this);
+    }
+    m_vecJoined.assign(1, record);
+    COptionalLock users(&record->m_csUsers, IsHost(), "CODBCDataManager::JoinUserList");
+    auto& list = record->m_vecUsers;
+    if (std::find(list.begin(), list.end(), this) == list.end())
+        list.push_back(this);
+}
+
 void CODBCDataManager::LeaveUserList()
 {
-    if (!m_pConnection)
-        return;
-    COptionalLock users(&m_pConnection->m_csUsers, IsHost(), "CODBCDataManager::~CODBCDataManager");
-    auto& list = m_pConnection->m_vecUsers;
-    auto found = std::find(list.begin(), list.end(), this);
-    if (found != list.end())
-        list.erase(found);
+    std::lock_guard<std::recursive_mutex> lists(UserListsLock());
+    for (CODBCConnection* joined : m_vecJoined)
+    {
+        COptionalLock users(&joined->m_csUsers, IsHost(), "CODBCDataManager::LeaveUserList");
+        std::erase(joined->m_vecUsers, this);
+    }
+    m_vecJoined.clear();
+}
+
+void CODBCDataManager::DetachUsers(CODBCConnection* record, const char* caller)
+{
+    std::lock_guard<std::recursive_mutex> lists(UserListsLock());
+    COptionalLock users(&record->m_csUsers, TRUE, caller);
+    for (CODBCDataManager* user : record->m_vecUsers)
+    {
+        if (!user)
+            continue;
+        std::erase(user->m_vecJoined, record);
+        if (user->m_pConnection == record)
+            user->ReleaseConnection();
+    }
+    record->m_vecUsers.clear();
 }
 
 void CODBCDataManager::FreeStatement()

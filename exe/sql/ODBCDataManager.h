@@ -210,6 +210,9 @@ public:
     // The owner window object while its handle is a window, else null.
     IVantrelWindow* GetOwnerWindow() const;
     CODBCConnection* GetConnection() const { return m_pConnection; }
+    // A record that goes takes itself out of its users' lists and lets go of every user
+    // whose connection it is; after it, no user names the record.
+    static void DetachUsers(CODBCConnection* record, const char* caller);
     // The connection's statement lock for a step that needs the connection; without one
     // (never made, released or lost meanwhile) it logs the caller's abort and tests false.
     CConnectionLock LockConnection(const char* caller);
@@ -236,6 +239,9 @@ public:
     BOOL m_bDebugLog = FALSE;
     CVantrelQueryDefinition* m_pQueryDefinition;
     CODBCConnection* m_pConnection = nullptr;
+    // The records whose user lists hold this manager: the connection's, and an earlier
+    // one whose drop was deferred. Kept under the user lists' lock.
+    std::vector<CODBCConnection*> m_vecJoined;
     long m_lFetchStart = 0;
     long m_lFetchEnd = 200;
     long m_lFetchLimit = -1;
@@ -371,6 +377,8 @@ public:
 
 private:
     void Construct(BOOL initFieldDefs, const CString& schema, CODBCConnection* connection);
+    // The manager is in the user list of the record it connects through, and of no other.
+    void JoinUserList(CODBCConnection* record);
     void LeaveUserList();
     void FreeStatement();
     // Record counts := 0, failed, and a reconnect when the map lost the connection.

@@ -201,12 +201,7 @@ BOOL CODBCDataManager::CreateConnectionHandles(BOOL force)
     }
     m_iConnectionIndex = m_pConnection->m_iConnection;
     SetSystem(m_strSystemName);
-    {
-        COptionalLock users(&m_pConnection->m_csUsers, IsHost(), "CODBCDataManager::CreateConnectionHandles");
-        auto& list = m_pConnection->m_vecUsers;
-        if (std::find(list.begin(), list.end(), this) == list.end())
-            list.push_back(this);
-    }
+    JoinUserList(m_pConnection);
     if (!m_hOwnerFrame || !IsWindow(m_hOwnerFrame))
         m_hOwnerFrame = GetAppWndHwnd();
     FreeStatement();
@@ -267,8 +262,7 @@ void CODBCDataManager::Reset()
     m_strJobName.Empty();
     PurgeSystemCaches(m_strSystemName);
     FreeStatement();
-    if (m_pConnection)
-        LeaveUserList();
+    LeaveUserList();
     m_pConnection = nullptr;
     m_vecResultHistory.clear();
     ClearMessageLog();

@@ -39,7 +39,10 @@ CVantrelODBCMap::~CVantrelODBCMap()
     // Records still in the map when it goes (at the end of the process) go with it; their
     // handles end with the driver manager.
     for (const auto& entry : m_mapConnections)
+    {
+        CODBCDataManager::DetachUsers(entry.second, "CVantrelODBCMap::~CVantrelODBCMap");
         delete entry.second;
+    }
 }
 
 CString CVantrelODBCMap::MakeKey(int index) const
@@ -196,17 +199,8 @@ void CVantrelODBCMap::DropRecord(CODBCConnection* record, const char* caller)
     if (record->DeferDrop())
         return;
     record->m_bInUse = true;
-    if (!record->m_vecUsers.empty())
-    {
-        COptionalLock users(&record->m_csUsers, TRUE, caller);
-        // Every user lets go, also one whose window is gone: it would hold a freed record.
-        for (CODBCDataManager* user : record->m_vecUsers)
-        {
-            if (user)
-                user->ReleaseConnection();
-        }
-        record->m_vecUsers.clear();
-    }
+    // Every user lets go, also one whose window is gone: it would hold a freed record.
+    CODBCDataManager::DetachUsers(record, caller);
     if (record->m_conHandle || record->m_envHandle)
     {
         COptionalLock statement(&record->m_csConnection, TRUE, caller);

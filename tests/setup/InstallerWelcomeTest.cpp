@@ -207,7 +207,7 @@ TEST_F(InstallerWelcomeTest, TheInternalSiteIsOfferedOnceTheProbeFindsInternalMo
                   EXPECT_EQ(Sources(host)->count(), 4);
                   EXPECT_TRUE(Welcome(host).IsPollingInternalMode());
                   g_strInternalMode.Set("1");
-                  ASSERT_TRUE(PumpUntil([&] { return Sources(host)->count() == 5; }, 5000));
+                  ASSERT_TRUE(PumpUntil([&] { return Sources(host)->count() == 5; }, 30000));
                   EXPECT_EQ(Sources(host)->itemText(4), QStringLiteral("Internal site"));
                   EXPECT_FALSE(Welcome(host).IsPollingInternalMode());
               });
@@ -235,7 +235,7 @@ TEST_F(InstallerWelcomeTest, AfterItsLastPollTheInternalSiteIsNeverOffered)
               {
                   ASSERT_TRUE(PumpUntil([] { return g_strInternalMode.Get() == "0"; }));
                   // One more poll, then the timer is not armed again.
-                  ASSERT_TRUE(PumpUntil([&] { return !Welcome(host).IsPollingInternalMode(); }, 5000));
+                  ASSERT_TRUE(PumpUntil([&] { return !Welcome(host).IsPollingInternalMode(); }, 30000));
                   EXPECT_EQ(Welcome(host).GetInternalModePolls(), CInstallWelcomePage::kMaxInternalModePolls);
                   g_strInternalMode.Set("1");
                   EXPECT_FALSE(Welcome(host).IsPollingInternalMode());

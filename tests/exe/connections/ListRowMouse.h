@@ -24,21 +24,23 @@ struct ListRowMouse
     // A frame laid out larger than its window (its last size change came before its
     // window's) is given a real resize of the window, as a user nudges a window whose
     // contents run past its edge, until the widget lies inside the window.
+    // A widget that lies past its window's edge by the window's own layout (a page taller
+    // than its sheet) stays there: a nudge that moves nothing is not tried again.
     static void FitToWindow(QWidget* widget)
     {
         QWidget* window = widget->window();
-        auto fits = [widget, window]
-        {
-            const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
-            return window->rect().contains(inWindow);
-        };
+        auto inWindow = [widget, window] { return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()); };
+        auto fits = [&] { return window->rect().contains(inWindow()); };
         for (int attempt = 0; attempt < 3 && !fits(); ++attempt)
         {
+            const QRect before = inWindow();
             const QSize size = window->size();
             window->resize(size + QSize(1, 1));
             QCoreApplication::processEvents();
             window->resize(size);
-            PumpUntil(fits, 5000);
+            PumpUntil([&] { return fits() || inWindow() != before; }, 5000);
+            if (inWindow() == before)
+                break;
         }
     }
     // Only the part of the table inside its window counts: a frame laid out larger than its

@@ -586,6 +586,44 @@ TEST_F(DataManagerHostTest, KeepAliveDropsADeadConnectionAndTheNextUseReconnects
     EXPECT_NE(manager->GetConnection()->m_strJobName, job);
 }
 
+// A manager that moves to another connection leaves the first one's user list: a drop of
+// the first after the manager has gone would otherwise release a freed manager.
+TEST_F(DataManagerHostTest, AManagerMovedToAnotherConnectionIsInOnlyThatOnesUserList)
+{
+    SqlOwnerWindow owner;
+    CString error;
+    CODBCConnection* first = CVantrelDBConnectionMap::ODBCConnectMulti(
+        m_app->GetWindowHandle(), owner.GetWindowHandle(), System(), error, 0, "", "", 7, "", TRUE);
+    CODBCConnection* second = CVantrelDBConnectionMap::ODBCConnectMulti(
+        m_app->GetWindowHandle(), owner.GetWindowHandle(), System(), error, 0, "", "", 8, "", TRUE);
+    ASSERT_TRUE(first && second && first != second) << error.ToStdString();
+    const auto lists = [](CODBCConnection* record, const CODBCDataManager* user)
+    {
+        CSingleLock lock(&record->m_csUsers, TRUE);
+        return std::find(record->m_vecUsers.begin(), record->m_vecUsers.end(), user) != record->m_vecUsers.end();
+    };
+    auto definition = Definition(kDummy);
+    auto manager = std::make_unique<CODBCDataManager>(definition.get(), &owner, FALSE, 0, CString(), TRUE, FALSE,
+                                                      nullptr, first, FALSE);
+    ASSERT_EQ(manager->GetConnection(), first);
+    ASSERT_TRUE(lists(first, manager.get()));
+
+    manager->m_iConnectionIndex = 8;
+    ASSERT_TRUE(manager->CreateConnectionHandles(TRUE));
+    ASSERT_EQ(manager->GetConnection(), second);
+    EXPECT_TRUE(lists(second, manager.get()));
+    EXPECT_FALSE(lists(first, manager.get()));
+
+    // A drop of the connection the manager left does not touch it; the drop of its own
+    // connection lets it go, and its end leaves no list naming it.
+    CVantrelDBConnectionMap::Disconnect(System(), 7);
+    EXPECT_EQ(manager->GetConnection(), second);
+    const CODBCDataManager* gone = manager.get();
+    manager.reset();
+    EXPECT_FALSE(lists(second, gone));
+    CVantrelDBConnectionMap::Disconnect(System(), 8);
+}
+
 TEST_F(DataManagerHostTest, FailedConnectIsTriedAgainOnTheNextRequest)
 {
     m_app->m_bRefuse = true;
