@@ -302,7 +302,8 @@ int ShellInterpreter::RunCommand(const Command& command, const std::string& inpu
         // A Pellor administrator has df too.
         const bool allowed = name == "echo" || name == "print" || (name == "ioscli" && args.size() >= 2) ||
                              (name == "df" && m_system.type == "Pellor") || IsConsoleCommand(name) ||
-                             (m_system.type == "Tovk" && (name == "ls" || name == "head" || name == "sed"));
+                             (m_system.type == "Tovk" &&
+                              (name == "pwd" || name == "ls" || name == "head" || name == "sed"));
         if (!allowed || !command.redirect.empty())
             return NotFound(name, errors);
     }

@@ -3,8 +3,8 @@
 // state, never through a real shell. A Pellor server's user shell is restricted (its
 // administrator's shell): it takes only echo, print, "ioscli ioslevel" and a print piped
 // into oem_setup_env, whose lines run in the unrestricted root shell. A management console's
-// shell is restricted too: echo, print, the console's own commands and its directory
-// listing (ls, head and sed).
+// shell is restricted too: echo, print, pwd (a builtin), the console's own commands and its
+// directory listing (ls, head and sed).
 #include "ConfinedPaths.h"
 #include "ConsoleState.h"
 #include "PartitionState.h"

@@ -2570,3 +2570,51 @@ TEST_F(LP01WindowTest, OddNamesAreCreatedClearedRenamedAndRemovedExactlyOverSsh)
     EXPECT_TRUE(exists("work"));
     EXPECT_TRUE(exists("notes.txt"));
 }
+
+// The console's window (opened through OpenSSHConnectionView, as the Frestel connections
+// do) lists its home directory by clicks through the console's sed listing, each entry
+// under its name.
+TEST_F(PartitionsWindowTest, AConsolesHomeDirectoryListsThroughItsSedListing)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    const QString home = PartitionPeerFixture::Home() + "/";
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("TOVK1", home + "saved")));
+    ASSERT_TRUE(s_peer->WriteFile("TOVK1", home + "hmc.log", QByteArray(2048, 'h')));
+    s_peer->ClearCommandLog("TOVK1");
+    m_window->StoreSignon("TOVK1", CString(SshServerFixture::User()), "unused");
+    ASSERT_TRUE(m_window->OpenSSHConnectionView("TOVK1", "Tovk")) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("TOVK1", 3));
+    ASSERT_NE(frame, nullptr);
+    auto* tree = dynamic_cast<CVantrelDQTreeView*>(frame->GetLeftPane());
+    auto* list = dynamic_cast<CVantrelDQListView*>(frame->GetRightPane());
+    ASSERT_TRUE(tree && list);
+    frame->MoveWindow(0, 0, 1200, 800);
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions", PartitionPeerFixture::Home()}))
+        << ListedPairs(*list).join("\n").toStdString();
+    QStringList names;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            names.clear();
+            if (list->IsListBusy())
+                return false;
+            for (CFolder* folder : list->GetFolderArray())
+                names << folder->GetValue(0).Q() + "|" + folder->GetValue(1).Q();
+            return names.size() >= 3;
+        },
+        30000))
+        << names.join("\n").toStdString();
+    // Name and size in KB, as the sed fields give them.
+    EXPECT_EQ(names, (QStringList{"..|", "hmc.log|2", "saved|4"}));
+    const QStringList log = s_peer->CommandLog("TOVK1");
+    EXPECT_TRUE(log.contains("ls -ltu '" + home + "' | head -5000 | sed -n 's/  */,/gp' | sed 's/$/,,,,,,,,,,/'"))
+        << log.join("\n").toStdString();
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("TOVK1", 3) == nullptr; }));
+}
