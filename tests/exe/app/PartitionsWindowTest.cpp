@@ -64,6 +64,7 @@
 #include "RemoteCommandQueue.h"
 #include "RemoteTextRules.h"
 #include "RightClick.h"
+#include "RowMenuDialog.h"
 #include "SSHExplorerViews.h"
 #include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
@@ -2402,21 +2403,10 @@ protected:
     template <class Dialog> bool RowCommandDialog(int row, UINT command, const std::function<void(Dialog&)>& step)
     {
         ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-        bool ran = false;
-        PopupItemStates states;
-        ChooseFromPopupWhenShown(command, &states);
-        const bool shown = AnswerModalDuring<Dialog>(
-            [&](Dialog& dialog)
-            {
-                ran = true;
-                step(dialog);
-            },
-            [&]
-            {
-                ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
-                PumpUntil([&] { return ran; }, 30000);
-            });
-        return shown && ran && states.enabled[command];
+        bool offered = false;
+        const bool ran = RunRowMenuDialog<Dialog>(
+            command, [&] { ListRowMouse::RightClickRow(m_list->GetListCtrl(), row); }, step, &offered);
+        return ran && offered;
     }
 
     CVantrelSplitterChildWnd* m_frame = nullptr;
