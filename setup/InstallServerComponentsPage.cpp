@@ -71,7 +71,12 @@ BOOL CInstallServerComponentsPage::OnInitDialog()
     };
     for (const auto& [id, text] : tips)
         AddToolTip(id, text);
-    AddImageColumns(dynamic_cast<CListCtrl*>(GetDlgItem(IDC_COMPONENTS_LIST)), LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES);
+    if (m_list.SubclassDlgItem(IDC_COMPONENTS_LIST, this))
+    {
+        m_list.Init(this);
+        for (const char* heading : kImageHeadings)
+            m_list.AddColumn(heading, LVCFMT_LEFT);
+    }
     UpdateData(FALSE);
     return TRUE;
 }
@@ -95,14 +100,13 @@ BOOL CInstallServerComponentsPage::DoInit()
     if (!CVantrelWizPage::DoInit())
         return FALSE;
     CVantrelWizData* data = GetWizData();
-    auto* rows = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_COMPONENTS_LIST));
-    if (!data || !rows)
+    if (!data || !m_list.GetSafeHwnd())
         return TRUE;
-    SuspendRedraw(rows);
-    rows->DeleteAllItems();
+    SuspendRedraw(&m_list);
+    m_list.DeleteAllItems();
     for (const CString& entry : data->m_vecAvailableImages)
-        rows->SetCheck(AddImageRow(rows, entry), TRUE);
-    ResumeRedraw(rows);
+        m_list.SetCheck(AddImageRow(&m_list, entry), TRUE);
+    ResumeRedraw(&m_list);
     return TRUE;
 }
 
@@ -115,9 +119,7 @@ BOOL CInstallServerComponentsPage::OnSetActive()
 void CInstallServerComponentsPage::CheckAll(BOOL check)
 {
     UpdateData(TRUE);
-    if (auto* rows = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_COMPONENTS_LIST)))
-        for (int row = 0; row < rows->GetItemCount(); ++row)
-            rows->SetCheck(row, check);
+    m_list.SetAllChecks(check);
 }
 
 LRESULT CInstallServerComponentsPage::OnWizardNext()
@@ -131,11 +133,7 @@ LRESULT CInstallServerComponentsPage::OnWizardNext()
             return -1;
         UpdateData(TRUE);
         CVantrelDlg* host = CVantrelDlg::DialogOf(this);
-        auto* rows = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_COMPONENTS_LIST));
-        bool anyChecked = false;
-        for (int row = 0; rows && row < rows->GetItemCount(); ++row)
-            anyChecked = anyChecked || rows->GetCheck(row);
-        if (!anyChecked)
+        if (m_list.GetCheckedRows().empty())
         {
             if (host)
                 host->ShowMessageBox("At least one component in the list must be checked in order to continue.",
@@ -157,21 +155,18 @@ LRESULT CInstallServerComponentsPage::OnWizardNext()
 void CInstallServerComponentsPage::SaveToWizData()
 {
     CVantrelWizData* data = GetWizData();
-    auto* rows = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_COMPONENTS_LIST));
-    if (!data || !rows)
+    if (!data || !m_list.GetSafeHwnd())
         return;
     data->m_vecComponents.clear();
-    for (int row = 0; row < rows->GetItemCount(); ++row)
+    for (const int row : m_list.GetCheckedRows())
     {
-        if (!rows->GetCheck(row))
-            continue;
-        const CString version = rows->GetItemText(row, 0);
+        const CString version = m_list.GetItemText(row, 0);
         const CString release = CString(version.GetAt(1)) + CString(version.GetAt(3)) + CString(version.GetAt(5));
-        const CString name = rows->GetItemText(row, 1);
+        const CString name = m_list.GetItemText(row, 1);
         const CString code = name.IsEmpty() ? CString() : GetComponentCodeFromName(name);
         if (code.IsEmpty())
             continue;
-        data->m_vecComponents.push_back(release + code + rows->GetItemText(row, 2));
+        data->m_vecComponents.push_back(release + code + m_list.GetItemText(row, 2));
     }
 }
 

@@ -4,6 +4,7 @@
 // above QSYS, the monitors' ASP limit). Beside it, the two job-queue option pages that no
 // route leads to.
 #include "VantrelWizPage.h"
+#include "VirtualCheckBoxListCtrl.h"
 
 class CInstallServerComponentsPage : public CVantrelWizPage
 {
@@ -26,6 +27,9 @@ protected:
     void OnCheckAll() { CheckAll(TRUE); }
     void OnUncheckAll() { CheckAll(FALSE); }
     void CheckAll(BOOL check);
+
+    // The images, a checked row each.
+    CVirtualCheckBoxListCtrl m_list;
 
     DECLARE_MESSAGE_MAP()
 };

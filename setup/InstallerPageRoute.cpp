@@ -5,9 +5,8 @@
 #include "VantrelWizPage.h"
 #include "globals.h"
 #include "VantrelWizSheet.h"
+#include "VirtualList.h"
 
-#include <QtGui/QFontMetrics>
-#include <QtWidgets/QWidget>
 
 const CRuntimeClass* RoutePageClass(CVantrelWizPage* from, const char* className)
 {
@@ -21,15 +20,17 @@ void AddListColumns(CListCtrl* list, std::initializer_list<const char*> headings
     if (!list)
         return;
     list->SetExtendedStyle(extendedStyle);
-    const QFontMetrics metrics(list->GetWidget() ? list->GetWidget()->font() : QFont());
-    int column = 0;
     for (const char* heading : headings)
-        list->InsertColumn(column++, heading, LVCFMT_LEFT, metrics.horizontalAdvance(QString::fromUtf8(heading)) + 24);
+        AddHeadingColumn(list, heading, LVCFMT_LEFT);
 }
 
 void AddImageColumns(CListCtrl* list, DWORD extendedStyle)
 {
-    AddListColumns(list, {"Version", "Component", "Build date (YYMMDD)"}, extendedStyle);
+    if (!list)
+        return;
+    list->SetExtendedStyle(extendedStyle);
+    for (const char* heading : kImageHeadings)
+        AddHeadingColumn(list, heading, LVCFMT_LEFT);
 }
 
 int AddImageRow(CListCtrl* list, const CString& entry)

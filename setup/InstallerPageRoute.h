@@ -19,4 +19,5 @@ void AddListColumns(CListCtrl* list, std::initializer_list<const char*> headings
 // The three columns of an image list, and one image entry's row ("V7R4M0", the component,
 // the date) at the list's end; the row's index, -1 without a list.
 void AddImageColumns(CListCtrl* list, DWORD extendedStyle);
+inline constexpr const char* kImageHeadings[] = {"Version", "Component", "Build date (YYMMDD)"};
 int AddImageRow(CListCtrl* list, const CString& entry);

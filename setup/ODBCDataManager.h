@@ -20,6 +20,7 @@
 #include <vector>
 
 class CWnd;
+struct CCopyOptions;
 
 class CODBCDataManager : public IODBCConnectionUser
 {
@@ -141,6 +142,14 @@ public:
     // The cached texts of a row; empty for a row not in the cache.
     std::vector<CString> GetCachedRow(int row) const;
     int GetCachedRowCount() const;
+    // With 1 a copy of a list's rows starts with the columns' heading line.
+    void SetHeadingSwitch(int headings) { m_iHeadings = headings; }
+    int GetHeadingSwitch() const { return m_iHeadings; }
+    // The selected rows of one of the installer's lists over this manager's cache, for the
+    // clipboard: each row's cells in the HTML format's markup, the list's separator between
+    // them and its line end after; mode 1 quotes the cells. Empty for another window or no
+    // selection; the rows end at the first selected one not in the cache.
+    CString GetSelectedRowsText(int mode, CWnd* list, CCopyOptions& format);
     long GetRecordCount() const { return m_lRecordCount; }
     void SetRecordCountValue(long count) { m_lRecordCount = count; }
     BOOL IsRecordCountUnknown() const { return m_bRecordCountUnknown; }
@@ -256,6 +265,7 @@ private:
     int m_iRangeThird = -1;
     mutable std::mutex m_cacheLock;
     std::map<int, std::vector<CString>> m_mapCache;
+    int m_iHeadings = 0;
 
     // The retrieval's definition and its work before the statement.
     CVantrelQueryDefinition* m_pDefinition = nullptr;

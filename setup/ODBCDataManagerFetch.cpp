@@ -1,6 +1,10 @@
 // The data manager's open and fetch part: scripts split into statements, the block cursor's
 // columns bound to row-set buffers, windows of rows fetched block by block into the cache.
 #include "Clock.h"
+#include "ControlMessages.h"
+#include "CopyOptions.h"
+#include "InstallPageIds.h"
+#include "InstallerResources.h"
 #include "LogLevels.h"
 #include "MessageCore.h"
 #include "ODBCDataManager.h"
@@ -8,7 +12,9 @@
 #include "VantrelDBConnectionMap.h"
 #include "VantrelODBCMap.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelPreferences.h"
 #include "VantrelSetupApp.h"
+#include "VirtualListCtrl.h"
 #include "globals.h"
 
 #include <algorithm>
@@ -863,6 +869,45 @@ int CODBCDataManager::GetCachedRowCount() const
 {
     std::lock_guard<std::mutex> guard(m_cacheLock);
     return static_cast<int>(m_mapCache.size());
+}
+
+CString CODBCDataManager::GetSelectedRowsText(int mode, CWnd* window, CCopyOptions& format)
+{
+    auto* list = dynamic_cast<CVirtualListCtrl*>(window);
+    if (!list)
+        return CString();
+    const CString separator = list->GetColumnSeparator();
+    const CString lineEnd = list->GetLineEnd();
+    if (mode == 1)
+        list->SetQuotedForm(TRUE);
+    CVantrelPreferences::GetOutputFormat(format, LoadInstallerString(IDS_INSTALL_FORMAT_HTML));
+    CString text;
+    if (list->GetSelectedCount() > 0)
+    {
+        const auto line = [&](const std::vector<CString>& cells, const CString& start, const CString& end)
+        {
+            CString written;
+            for (size_t i = 0; i < cells.size(); ++i)
+                written += (i ? separator : CString()) + start + list->CopyCell(cells[i]) + end;
+            return written;
+        };
+        if (m_iHeadings == 1)
+        {
+            std::vector<CString> names;
+            for (const ODBCColumnRecord& column : m_vecColumns)
+                names.push_back(column.m_strName);
+            text += line(names, format.m_strHeadingStart, format.m_strHeadingEnd) + lineEnd;
+        }
+        for (int row = list->GetNextItem(-1, LVNI_SELECTED); row >= 0; row = list->GetNextItem(row, LVNI_SELECTED))
+        {
+            if (!IsCached(row))
+                break;
+            text += format.m_strRowStart + line(GetCachedRow(row), format.m_strCellStart, format.m_strCellEnd) +
+                    format.m_strRowEnd + lineEnd;
+        }
+    }
+    list->ResetCopyState();
+    return text;
 }
 
 int CODBCDataManager::PrepareCache(int start, int end, BOOL backwards, BOOL keepCache)

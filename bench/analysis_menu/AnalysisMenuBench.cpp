@@ -33,7 +33,7 @@ TEST(AnalysisMenuBench, ManagersFillingTheMenuAgainstItsStatementAlone)
     request.system = kSystem;
     request.release = "750";
     request.componentType = 1;
-    const CString statement = "SELECT PROGRAM, POS, ANALNAME FROM (SELECT P.*, NULL AS SQRYVER FROM PROCEDURES P) "
+    const CString statement = "SELECT PROGRAM, POS, ANALNAME, ACTIVEONLY FROM (SELECT P.*, NULL AS SQRYVER FROM PROCEDURES P) "
                               "WHERE DBTYPE = 0 AND POS IS NOT NULL AND POS < 255 AND MINVRM <= ? AND (MAXVRM = 0 "
                               "OR MAXVRM >= ?) " +
                               CString(kCondition) + " ORDER BY POS";
@@ -53,7 +53,7 @@ TEST(AnalysisMenuBench, ManagersFillingTheMenuAgainstItsStatementAlone)
             const auto started = std::chrono::steady_clock::now();
             {
                 CServerRoutineMgr manager(request);
-                items = manager.AppendAnalysesMenu(&menu, kCondition);
+                items = manager.AppendAnalysesMenu(&menu, kCondition, FALSE, FALSE);
             }
             managers += SecondsSince(started);
             menu.DestroyMenu();
@@ -65,7 +65,10 @@ TEST(AnalysisMenuBench, ManagersFillingTheMenuAgainstItsStatementAlone)
         {
             LookupRows result;
             ASSERT_TRUE(RunLookupQueryOnDataManager("LOCAL_VANTREL_VK", statement, {"750", "750"}, 255, nullptr, result));
-            rows = result.rows.size();
+            // An ended collection's menu leaves out the running collections' analyses.
+            rows = 0;
+            for (size_t row = 0; row < result.rows.size(); ++row)
+                rows += CString(result.Value(row, "ACTIVEONLY")).Trim().IsEmpty() ? 1 : 0;
         }
         bestPlain = std::min(bestPlain, SecondsSince(started));
     }

@@ -1,5 +1,6 @@
 -- Routines of the server library that every host component makes sure of when it opens.
--- Each binds the server library's program (or service program, for a function) of the same name.
+-- Each binds the server library's program (or service program, for a function) of the same name;
+-- QZKMVKSUMA, the summary of a running collection's intervals so far, binds QZKMVKSUM3's.
 INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
     ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
     ('QZKMNMCRT2', 9, 0, 1, 710, 0,
@@ -69,6 +70,11 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
          || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMVKSUM3''',
      '', 'DROP PROCEDURE QZKMGUI/QZKMVKSUM3', 1, 'Interval summary', 'Summarizes a job-wait collection by interval', '', '', '0',
      'Interval summary of <<LIBNAME>>/<<MBRNAME>> made', '0', ''),
+    ('QZKMVKSUMA', 11, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMVKSUMA (IN LIBNAME CHAR(10), IN COLNAME CHAR(10)) '
+         || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMVKSUM3''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMVKSUMA', 3, 'Interval summary so far', 'Summarizes the intervals a running job-wait collection has collected so far', '', '1', '0',
+     'Interval summary of <<LIBNAME>>/<<MBRNAME>> so far made', '0', ''),
     ('QZKMCSSUM2', 9, 0, 1, 710, 0,
      'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMCSSUM2 (IN LIBNAME CHAR(10), IN COLNAME CHAR(10)) '
          || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMCSSUM2''',

@@ -321,16 +321,19 @@ bool CServerRoutineMgr::FinishRun(const std::vector<std::pair<CString, CString>>
     return handed;
 }
 
-int CServerRoutineMgr::AppendAnalysesMenu(CMenu* menu, const CString& condition)
+int CServerRoutineMgr::AppendAnalysesMenu(CMenu* menu, const CString& condition, BOOL noHeader, BOOL activeOnly)
 {
     const CString code = GetComponentCode(m_request.componentType);
-    if (!menu || code == "BA")
+    // Only job-wait collections have analyses of their own while they run.
+    if (!menu || code == "BA" || (activeOnly && code != "VK"))
         return 0;
     const CString source = "LOCAL_VANTREL_" + code;
     // The routine table keeps no report version of its own: the version test of the
     // condition reads none.
     CString sql = "SELECT PROGRAM, POS, ANALNAME, ACTIVEONLY FROM (SELECT P.*, NULL AS SQRYVER FROM PROCEDURES P) "
                   "WHERE DBTYPE = 0 AND POS IS NOT NULL AND POS < 255";
+    if (activeOnly)
+        sql += " AND ACTIVEONLY = '1'";
     std::vector<CString> parameters;
     if (TextToInt(m_request.release) > 0)
     {
@@ -350,18 +353,24 @@ int CServerRoutineMgr::AppendAnalysesMenu(CMenu* menu, const CString& condition)
         // The list ends at the first row that names no analysis.
         if (name.Trim().IsEmpty() || program.Trim().IsEmpty())
             break;
-        // Analyses of running collections only belong to their own menus.
-        if (!CString(rows.Value(row, "ACTIVEONLY")).Trim().IsEmpty())
+        // A running collection's analyses are offered only to running collections, and only they.
+        const CString flag = CString(rows.Value(row, "ACTIVEONLY")).Trim();
+        if (activeOnly ? flag != "1" : !flag.IsEmpty())
             continue;
         analyses.emplace_back(kFirstAnalysisCommand + static_cast<UINT>(TextToInt(rows.Value(row, "POS"))), name);
     }
-    menu->AppendMenu(MF_STRING, kAnalyzeCollectionCommand, "Analyze Collection...");
-    menu->AppendMenu(MF_SEPARATOR);
-    int appended = 2;
+    int appended = 0;
+    if (!noHeader && !activeOnly)
+    {
+        menu->AppendMenu(MF_STRING, kAnalyzeCollectionCommand, "Analyze Collection...");
+        menu->AppendMenu(MF_SEPARATOR);
+        appended = 2;
+    }
     // The default analyses, where the component has them and the condition leaves analyses to
     // run (an output table's leaves none).
     const bool traceTables = code == "GV" && (condition.Find(", 17") >= 0 || condition.Find(", 18") >= 0);
-    if (!analyses.empty() && code != "QX" && code != "SQ" && code != "ZR" && code != "PC" && !traceTables)
+    if (!analyses.empty() && !activeOnly && code != "QX" && code != "SQ" && code != "ZR" && code != "PC" &&
+        !traceTables)
     {
         menu->AppendMenu(MF_STRING, kRunDefaultAnalysesCommand, "Run ALL Default Analyses");
         menu->AppendMenu(MF_STRING, kScheduleDefaultAnalysesCommand, "Schedule Run ALL Default Analyses...");

@@ -66,7 +66,7 @@ public:
     CString GetDefaultAnalyses(const CString& types) override;
     BOOL RunDefaultAnalyses(const CString& types, const CString& library, const std::vector<CString>& collections,
                             CString start, CString end) override;
-    int AppendAnalysesMenu(CMenu* menu, const CString& condition) override;
+    int AppendAnalysesMenu(CMenu* menu, const CString& condition, BOOL noHeader, BOOL activeOnly) override;
 
     // The routines of the server library on the host: name -> version label ("" for the
     // host's own routines). FALSE when the host could not be asked.

@@ -215,6 +215,9 @@ public:
     void BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand) override;
     int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
     void BuildAnalysesMenu(CMenu* menu, int position);
+    // Whether the Analyses submenu offers the analyses of a running collection; it then holds
+    // only those.
+    virtual bool OffersRunningAnalyses() const { return false; }
     void SetMenuFilterType(CMenu* menu);
     void BuildUserDefinedMenu(CMenu* menu, CFolder* anchor, BOOL anchorFlag, BOOL graphs);
     // A new definition filled for this collection; the caller owns it.

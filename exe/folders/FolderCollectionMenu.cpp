@@ -173,16 +173,19 @@ void CFolderCollection::BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UIN
 
 void CFolderCollection::BuildAnalysesMenu(CMenu* menu, int position)
 {
-    if (!m_bAnalysesAllowed)
+    const bool running = OffersRunningAnalyses();
+    if (!m_bAnalysesAllowed && !running)
         return;
     CMenu popup;
     if (!popup.CreatePopupMenu())
         return;
-    std::unique_ptr<IStoredProcedureMgr> manager = CreateProcedureMgr(m_strVRM, static_cast<int>(m_doc.m_iComponentType));
+    std::unique_ptr<IStoredProcedureMgr> manager = CreateProcedureMgr(m_strVRM, static_cast<int>(m_doc->m_iComponentType));
     if (manager)
-        manager->AppendAnalysesMenu(&popup, GetReportVersionFilter() + " AND TYPE IN(11) ");
-    // Only "Analyze Collection..." and its separator: no submenu.
-    if (popup.GetMenuItemCount() > 2 && IsLiveMenu(menu))
+        manager->AppendAnalysesMenu(&popup, GetReportVersionFilter() + " AND TYPE IN(11) ", FALSE, running);
+    // Only "Analyze Collection..." and its separator: no submenu. A running collection's
+    // analyses come without them.
+    const int items = popup.GetMenuItemCount();
+    if ((items > 2 || (running && items > 0)) && IsLiveMenu(menu))
         menu->InsertMenu(static_cast<UINT>(position), MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(&popup),
                          "Analyses");
     popup.DestroyMenu();

@@ -51,6 +51,9 @@ public:
     // The base part every subclass calls first: newest collections first unless the user chose a sort.
     BOOL BuildList() override;
     int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
+    // The component's analyses as the "Analyses" submenu at the position, without the
+    // collection chooser; none when they give at most one item.
+    void BuildAnalysesMenu(CMenu* menu, int position);
 
     // ---- New operations ----
     virtual CString GetStatusTip() { return CString(); }

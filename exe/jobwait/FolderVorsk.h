@@ -95,6 +95,7 @@ public:
 
     // The collection as the tree and the explorer list end it.
     bool IsCollecting() const override { return IsActive(); }
+    bool OffersRunningAnalyses() const override { return IsActive(); }
     void SetCollecting(bool collecting) override { SetActive(collecting); }
     CString GetCollectionLibrary() override { return m_strCollectionLib; }
     CString GetCollectionName() override { return m_strCollectionName; }

@@ -30,7 +30,6 @@ public:
 
     // The helper bound to the folder's partition, made on first use; null without the layer.
     CZebrunHelper* Helper();
-    void SetTablePattern(const CString& pattern) { m_strReserved = pattern; }
     CString GetDataKindName() const;
     // A caption/value row of the captured text between the markers; nothing when either is missing.
     void AddMarkerValue(const CString& start, const CString& end, const CString& caption);

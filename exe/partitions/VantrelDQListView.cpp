@@ -264,7 +264,7 @@ void CVantrelDQListView::OnAnalyzeData()
     if (!first || !GetSplitterFrame())
         return;
     const auto* library = dynamic_cast<CFolderLib*>(first);
-    const CString sourceKind = first->m_doc.IsHalvosSystem() ? CString("Halvos") : first->m_doc.m_strSystemType;
+    const CString sourceKind = first->m_doc->IsHalvosSystem() ? CString("Halvos") : first->m_doc->m_strSystemType;
     SetActiveViews();
     std::vector<CString> files;
     for (CFolder* folder : GetSelectedFolders())

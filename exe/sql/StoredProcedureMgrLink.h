@@ -145,8 +145,14 @@ public:
     // Collection menus.
     // Appends "Analyze Collection...", a separator and the analysis programs of the local
     // procedure table that meet the catalogue condition; the number of items appended.
+    // noHeader leaves out the first two; activeOnly lists only a running job-wait
+    // collection's own analyses, with neither header nor default runs.
     // Appends nothing while no manager that lists analyses is registered.
-    virtual int AppendAnalysesMenu(CMenu* /*menu*/, const CString& /*condition*/) { return 0; }
+    virtual int AppendAnalysesMenu(CMenu* /*menu*/, const CString& /*condition*/, BOOL /*noHeader*/,
+                                   BOOL /*activeOnly*/)
+    {
+        return 0;
+    }
     // ---- Analyses over lists of collections ----
     // The routine's parameter template for the analysis entries (one call's parameters a
     // line, "\r\n" between lines, with the markers <<LIBRARYXYZ>>, <<COLLECTION>>, <<VRM>>

@@ -308,6 +308,8 @@ CommandOutcome CommandInterpreter::Strvk(const ClCommand& command)
     rows.threads = 4;
     rows.end = rows.start + rows.intervalSeconds;
     rows.running = true;
+    // Call stacks where the definition collects them; else the ordinary data.
+    rows.dataType = definitionCommand.find("*CALLSTACK") != std::string::npos ? "C" : "N";
     for (const char* file : files)
         if (!DemoData::AddCollectionMember(m_job.db, library, file, rows, error))
         {

@@ -4,6 +4,7 @@
 
 #include "CListCtrl.h"
 #include "InstallServerComponentsPage.h"
+#include "VirtualCheckBoxListCtrl.h"
 #include "globals.h"
 
 #include <QtWidgets/QAbstractItemView>
@@ -43,16 +44,16 @@ protected:
         Next(host);
         ASSERT_EQ(ActiveTitle(host), "Advanced Options");
     }
-    static CListCtrl& Rows(CInstallWizardSheetDlg& host)
+    // The page's check-box list, whose ticks the checks read.
+    static CVirtualCheckBoxListCtrl& Rows(CInstallWizardSheetDlg& host)
     {
-        return *dynamic_cast<CListCtrl*>(Active(host)->GetDlgItem(IDC_COMPONENTS_LIST));
+        auto* rows = dynamic_cast<CVirtualCheckBoxListCtrl*>(Active(host)->GetDlgItem(IDC_COMPONENTS_LIST));
+        EXPECT_NE(rows, nullptr);
+        return *rows;
     }
     static int Checked(CInstallWizardSheetDlg& host)
     {
-        int checked = 0;
-        for (int row = 0; row < Rows(host).GetItemCount(); ++row)
-            checked += Rows(host).GetCheck(row) ? 1 : 0;
-        return checked;
+        return static_cast<int>(Rows(host).GetCheckedRows().size());
     }
     // A click on the row's box.
     static void ToggleRow(CInstallWizardSheetDlg& host, int row)

@@ -3,6 +3,9 @@
 // the host saw them, the statement lock between two threads, and the connection map
 // resetting and renewing the managers on a connection it drops or re-makes.
 #include "CWnd.h"
+#include "CopyOptions.h"
+#include "InstallerDataManagerFixture.h"
+#include "InstallerResources.h"
 #include "InstallerHostTest.h"
 #include "InstallerMessages.h"
 #include "InstallerSignOn.h"
@@ -695,6 +698,53 @@ TEST_F(InstallerDataManagerTest, ALocalSourcesColumnsAreBoundByItsOwnRulesAndRea
     EXPECT_EQ(row[3], CString("2026-01-03-10.11.12.000000"));
     EXPECT_EQ(row[4], CString("2"));
     EXPECT_FALSE(local.IsScrollable()) << "the rows came by SQL_FETCH_NEXT";
+}
+
+// A copy of a list's selected rows: the cached rows in the list's order in the HTML format's
+// markup, the heading line first when the manager's switch says so, quoted cells in mode 1
+// only for that copy; a selected row the cache lacks adds nothing, and no selection or
+// another window copies nothing.
+TEST_F(InstallerDataManagerTest, ACopyOfSelectedRowsWritesTheCachedRowsInTheListsOrder)
+{
+    AddLocalSource("LOCAL_KELWC", m_dir.filePath(QStringLiteral("copy.db")));
+    CODBCDataManager local("LOCAL_KELWC", nullptr, FALSE);
+    ASSERT_TRUE(local.CreateConnectionHandles(FALSE)) << local.GetLastErrorText().ToStdString();
+    ASSERT_TRUE(local.ExecuteSQLStatement("CREATE TABLE KELWC (NAME CHAR(10), CODE INTEGER)"));
+    for (const char* values : {"'A', 1", "'B\"x', 2", "'C', 3", "'D', 4"})
+        ASSERT_TRUE(local.ExecuteSQLStatement("INSERT INTO KELWC VALUES(" + CString(values) + ")"));
+    local.OpenSQLStatement("SELECT NAME, CODE FROM KELWC ORDER BY CODE");
+    ASSERT_FALSE(local.IsInError()) << local.GetLastErrorText().ToStdString();
+    local.PrepareCache(0, 10);
+    ASSERT_EQ(local.GetCachedRowCount(), 4);
+
+    InstallerListOwnerDialog owner("LOCAL_KELWC");
+    ASSERT_TRUE(LoadInstallerResources(nullptr));
+    ASSERT_TRUE(owner.Open());
+    // A fifth row the cache does not hold.
+    owner.Fill(local, 5);
+    CCopyOptions format;
+    EXPECT_EQ(local.GetSelectedRowsText(0, &owner.m_list, format), CString()) << "nothing selected";
+    local.SetHeadingSwitch(1);
+    EXPECT_EQ(local.GetSelectedRowsText(0, &owner.m_list, format), CString()) << "nothing selected, headings on";
+    EXPECT_EQ(format.m_strFormatCode, CString("HTML"));
+    EXPECT_EQ(local.GetSelectedRowsText(0, &owner, format), CString()) << "not one of the installer's lists";
+
+    owner.SelectRows({2, 1, 4, 3});
+    ASSERT_EQ(owner.m_list.GetSelectedCount(), 4u);
+    EXPECT_EQ(local.GetSelectedRowsText(0, &owner.m_list, format),
+              CString("<TH><B>NAME</B></TH>\t<TH><B>CODE</B></TH>\r\n"
+                      "<TR><TD>B\"x</TD>\t<TD>2</TD></TR>\r\n"
+                      "<TR><TD>C</TD>\t<TD>3</TD></TR>\r\n"
+                      "<TR><TD>D</TD>\t<TD>4</TD></TR>\r\n"));
+    local.SetHeadingSwitch(0);
+    owner.SelectRows({0, 1});
+    EXPECT_EQ(local.GetSelectedRowsText(1, &owner.m_list, format),
+              CString("<TR><TD>\"A\"</TD>\t<TD>\"1\"</TD></TR>\r\n"
+                      "<TR><TD>\"B\"\"x\"</TD>\t<TD>\"2\"</TD></TR>\r\n"));
+    EXPECT_FALSE(owner.m_list.IsQuotedForm()) << "the quoted form lasts one copy";
+    EXPECT_EQ(local.GetSelectedRowsText(0, &owner.m_list, format),
+              CString("<TR><TD>A</TD>\t<TD>1</TD></TR>\r\n<TR><TD>B\"x</TD>\t<TD>2</TD></TR>\r\n"));
+    owner.DestroyWindow();
 }
 
 TEST_F(InstallerDataManagerTest, AStatementTheHostHoldsIsCancelledOnTheDriver)

@@ -6,6 +6,7 @@
 #include "JobWaitReportUserPath.h"
 
 #include "AppCommandIds.h"
+#include "FolderLib.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "HostedWizardSteps.h"
@@ -37,6 +38,7 @@ namespace
 {
 constexpr UINT kIntervalSummary = 39120 + 1;
 constexpr UINT kSituationAnalysis = 39120 + 2;
+constexpr UINT kSummarySoFar = 39120 + 3;
 const char* const kCollection = "VKWORK1";
 
 class CollectionAnalysesUserPathTest : public JobWaitReportUserPath
@@ -49,44 +51,65 @@ protected:
             return CString("<none>");
         return CString(rows.Value(0, rows.columns.front())).Trim();
     }
-    // The component window at Libraries → VKDATA1, by clicks.
-    void OpenLibrary()
+    // The component window at Libraries, by clicks; the path opened.
+    std::vector<QString> OpenLibraries()
     {
         LaunchComponentWindow();
         if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
-            FAIL() << "the component window";
+        {
+            ADD_FAILURE() << "the component window";
+            return {};
+        }
         std::vector<QString> path{TreeWidget()->topLevelItem(0)->text(0)};
         Open(path);
         path.push_back("Libraries");
         Open(path);
+        return path;
+    }
+    // The component window at Libraries → VKDATA1, by clicks.
+    void OpenLibrary()
+    {
+        std::vector<QString> path = OpenLibraries();
+        if (HasFatalFailure() || path.empty())
+            return;
         const QString library = ChildNamed(path, "VKDATA1");
         ASSERT_FALSE(library.isEmpty());
         path.push_back(library);
         Open(path, false);
     }
-    // The list row of the library's collection once the library shows it; -1 when it does not.
-    int CollectionRow(const CString& collection, CFolderVorsk** folder = nullptr)
+    // The list row of the library's collection once the library shows it (running, when
+    // asked); -1 when it does not.
+    int CollectionRow(const CString& collection, CFolderVorsk** folder = nullptr, bool running = false)
     {
-        int row = -1;
-        PumpUntil(
-            [&]
+        CFolderVorsk* found = nullptr;
+        const int row = ListRowWhere(
+            [&](CFolder& shown)
             {
-                if (m_list->IsListBusy() || !dynamic_cast<CFolderVorskLib*>(m_list->GetCurrentFolder()))
+                auto* vorsk = dynamic_cast<CFolderVorsk*>(&shown);
+                if (!dynamic_cast<CFolderVorskLib*>(m_list->GetCurrentFolder()) || !vorsk ||
+                    vorsk->m_strCollectionName != collection || (running && !vorsk->IsActive()))
                     return false;
-                const auto& shown = m_list->GetFolderArray();
-                for (size_t i = 0; i < shown.size(); ++i)
-                    if (auto* found =
-                            CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVorsk*>(shown[i]) : nullptr;
-                        found && found->m_strCollectionName == collection)
-                    {
-                        row = static_cast<int>(i);
-                        if (folder)
-                            *folder = found;
-                    }
-                return row >= 0;
-            },
-            60000);
+                found = vorsk;
+                return true;
+            });
+        if (folder)
+            *folder = found;
         return row;
+    }
+    // The command chosen from the row's menu by a click and a right click, its items' states
+    // noted; fatal when the menu did not offer it.
+    void ChooseFromRowMenu(int row, UINT command, PopupItemStates& states)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(command, &states, 6000);
+        RightClickRow(row);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000))
+            << Logged().right(2500).toStdString();
+    }
+    static CString IntervalsOf(const CString& member)
+    {
+        return Value("SELECT NUMBER_ROWS AS N FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'VKDATA1' AND "
+                     "TABLE_NAME = 'QAPYVKINTI' AND TABLE_PARTITION = '" + member + "'");
     }
     static CString CachedFlag()
     {
@@ -137,15 +160,14 @@ TEST_F(CollectionAnalysesUserPathTest, TheRowsSummariesMakeTheirRowsAndRefreshTh
         const int row = CollectionRow(c.collection);
         ASSERT_GE(row, 0);
         PopupItemStates states;
-        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-        ChooseFromPopupWhenShown(c.command, &states, 6000);
-        RightClickRow(row);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(c.command) > 0; }, 60000))
-            << Logged().right(2500).toStdString();
+        ChooseFromRowMenu(row, c.command, states);
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(states.texts[c.command], c.text);
         // The job-wait component runs its default analyses from the same submenu.
         EXPECT_EQ(states.texts[39375], "Run ALL Default Analyses");
         EXPECT_EQ(states.texts[39119], "Schedule Run ALL Default Analyses...");
+        EXPECT_EQ(states.texts.count(kSummarySoFar), 0u) << "a running collection's analysis";
         const CString table = "VKDATA1/" + CString(c.table) + c.collection;
         EXPECT_TRUE(PumpUntil([&] { return Value("SELECT COUNT(*) AS N FROM " + table) == c.expected; }, 60000))
             << Logged().right(2500).toStdString();
@@ -167,6 +189,78 @@ TEST_F(CollectionAnalysesUserPathTest, TheRowsSummariesMakeTheirRowsAndRefreshTh
     EXPECT_TRUE(PumpUntil([] { return CachedFlag() == "1"; }, 60000)) << Logged().right(2500).toStdString();
     for (const auto& c : cases)
         RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/" + CString(c.table) + c.collection, nullptr);
+}
+
+// A running collection's Analyses hold only the analyses of running collections: no chooser,
+// no default runs, none of an ended collection's; its summary so far makes a row per interval
+// the collection has collected.
+TEST_F(CollectionAnalysesUserPathTest, ARunningCollectionsAnalysesAreOnlyItsOwnAndSummariseWhatItHoldsSoFar)
+{
+    // A collection of ordinary data the collector's own job runs in VKDATA1 (the demo's running
+    // one there holds call stacks, which have no analyses).
+    const CString running = "XDRUN1";
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(XDRUNDFN) TEXT('Running analyses') COLITV(15)"), 0)
+        << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Run("QSYS/SBMJOB CMD(QSYS/STRVK DFN(XDRUNDFN) COL(" + running +
+                  ") LIB(VKDATA1) TEXT('Running analyses') COLITV(15)) JOB(QPYVKCOL)"),
+              0)
+        << Session()->GetHostMessages().GetString();
+    struct EndCollection
+    {
+        std::function<void()> end;
+        ~EndCollection() { end(); }
+    } ending{[this, running] { Run("QSYS/ENDVK COL(" + running + ") LIB(VKDATA1)"); }};
+    CString intervals;
+    ASSERT_TRUE(PumpUntil([&] { return TextToInt(intervals = IntervalsOf(running)) > 0; }, 60000));
+    const CString summary = "VKDATA1/QAZKMVKSUM_" + running;
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
+    OpenLibrary();
+    if (HasFatalFailure())
+        return;
+    const int row = CollectionRow(running, nullptr, true);
+    ASSERT_GE(row, 0) << Logged().right(2500).toStdString();
+
+    PopupItemStates states;
+    ChooseFromRowMenu(row, kSummarySoFar, states);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(states.texts[kSummarySoFar], "Interval summary so far");
+    for (const UINT absent : {33831u, 39375u, 39119u, kIntervalSummary, kSituationAnalysis})
+        EXPECT_EQ(states.texts.count(absent), 0u) << absent;
+    EXPECT_TRUE(PumpUntil([&] { return Value("SELECT COUNT(*) AS N FROM " + summary) == intervals; }, 60000))
+        << Logged().right(2500).toStdString();
+
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
+}
+
+// A library row's Analyses: the component's analyses and default runs without the collection
+// chooser; its interval summary summarises the library's collections on the host.
+TEST_F(CollectionAnalysesUserPathTest, ALibrarysAnalysesRunOverItsCollectionsWithoutTheChooser)
+{
+    const CString summary = "VKDATA1/QAZKMVKSUM_" + CString(kCollection);
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
+    const CString intervals = IntervalsOf(kCollection);
+    ASSERT_GT(TextToInt(intervals), 0);
+    if (OpenLibraries().empty() || HasFatalFailure())
+        return;
+    const int row = ListRowWhere(
+        [](CFolder& shown)
+        {
+            auto* library = dynamic_cast<CFolderLib*>(&shown);
+            return library && library->GetLibraryName() == "VKDATA1";
+        });
+    ASSERT_GE(row, 0);
+    PopupItemStates states;
+    ChooseFromRowMenu(row, kIntervalSummary, states);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(states.texts[kIntervalSummary], "Interval summary");
+    EXPECT_EQ(states.texts[39375], "Run ALL Default Analyses");
+    EXPECT_EQ(states.texts.count(33831u), 0u) << "a library has no collection chooser";
+    EXPECT_EQ(states.texts.count(kSummarySoFar), 0u);
+    EXPECT_TRUE(PumpUntil([&] { return Value("SELECT COUNT(*) AS N FROM " + summary) == intervals; }, 60000))
+        << Logged().right(2500).toStdString();
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
 }
 
 // Run ALL Default Analyses from the row's Analyses: asked to show the analyses first, the
@@ -348,15 +442,20 @@ protected:
         }
         return CString();
     }
-    // The job-wait summary over the entries, batched for a host job at normal priority.
-    bool RunSummariesAsNormalJob(const std::vector<CString>& entries)
+    // A job-wait manager for the main window, in batch mode at normal priority.
+    StoredProcedureMgrRequest JobWaitRequest() const
     {
         StoredProcedureMgrRequest request;
         request.ownerHandle = m_window->GetSafeHwnd();
         request.system = kSystem;
         request.release = "750";
         request.componentType = kJobWaitType;
-        CServerRoutineMgr manager(request);
+        return request;
+    }
+    // The job-wait summary over the entries, batched for a host job at normal priority.
+    bool RunSummariesAsNormalJob(const std::vector<CString>& entries)
+    {
+        CServerRoutineMgr manager(JobWaitRequest());
         manager.SetBatchMode(TRUE, TRUE);
         return manager.RunChosenAnalyses({"QZKMVKSUM3"}, entries) != FALSE;
     }
@@ -456,6 +555,50 @@ TEST_F(BatchAnalysesUserPathTest, ANormalPriorityHostJobMakesBothCollectionsSumm
             << member.GetString() << Logged().right(2500).toStdString();
     }
     RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/QAZKMVKSUM_" + CString(kCollection), nullptr);
+}
+
+// Not as a job: the batch's file runs at once by the bare RUNSQLSTM, which the host carries
+// out, and the RMVLNK after it removes the file from the host's folder of batch files.
+TEST_F(BatchAnalysesUserPathTest, NotAsAJobTheBatchRunsAtOnceAndItsFileIsRemovedAfter)
+{
+    const QString folder = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    UseHostFtp();
+    // A flag the host's flags function never gives: the batch's cache statement sets it again.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = 'X' || SUBSTR(FLAGS, 2) WHERE COLTYPE "
+                                          "= 'VK' AND LIBNAME = 'VKDATA1' AND COLNAME = '" + CString(kCollection) + "'",
+                                          nullptr));
+    ASSERT_EQ(CachedFlag(), "X");
+    CServerRoutineMgr manager(JobWaitRequest());
+    manager.SetBatchMode(TRUE, TRUE);
+    manager.UpdateCollectionsCache("VK" + PadOrTruncate("VKDATA1", 10) + PadOrTruncate(kCollection, 10), 1);
+    ASSERT_GE(CServerRoutineMgr::BatchText().Find("UPDATE QUSRSYS/QAZKMCOLS"), 0) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(manager.SubmitBatch("Analysis submitted successfully", FALSE)) << Logged().right(3000).toStdString();
+    EXPECT_EQ(CServerRoutineMgr::BatchText(), "");
+
+    int removed = -1;
+    ASSERT_TRUE(PumpUntil([&] { return (removed = CompletedCommand("QSYS/RMVLNK")) >= 0; }, 60000))
+        << Logged().right(4000).toStdString();
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 2);
+    const CommandInfo run = CRemoteCommand::GetCommandInfoAt(0);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^QSYS/RUNSQLSTM SRCSTMF\\('(/QKVD/UserData/Vantrel/tmp/QZKMVKSUM_QAZKMSQL_S\\d+\\.txt)'\\) "
+                                          "COMMIT\\(\\*NONE\\) NAMING\\(\\*SYS\\) ERRLVL\\(40\\) DECMPT\\(\\*PERIOD\\)$"))
+            .match(run.m_strCommand.Q());
+    ASSERT_TRUE(match.hasMatch()) << run.m_strCommand.GetString();
+    EXPECT_EQ(run.m_strExpectedResult, "Analysis submitted successfully");
+    EXPECT_EQ(run.m_bSucceeded, 1) << run.m_strStatus.GetString();
+    EXPECT_LT(CompletedCommand("QSYS/SBMJOB"), 0);
+    const CommandInfo removal = CRemoteCommand::GetCommandInfoAt(removed);
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(removal.m_strCommand, "QSYS/RMVLNK OBJLNK('" + CString(match.captured(1)) + "') ");
+    EXPECT_EQ(removal.m_strExpectedResult, "Temp file removed");
+    EXPECT_EQ(removal.m_bSucceeded, 1) << removal.m_strStatus.GetString();
+    EXPECT_FALSE(QFile::exists(s_host->IfsDirectory() + match.captured(1)));
+    // The statement ran before the file went: the host computed the flags again.
+    const CString flag = CachedFlag();
+    EXPECT_TRUE(flag == "0" || flag == "1") << flag.GetString();
 }
 
 // With the product's subsystem ended and its start declined, the job is submitted without

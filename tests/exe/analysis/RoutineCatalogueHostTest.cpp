@@ -187,7 +187,7 @@ TEST_F(RoutineCatalogueHostTest, TheAnalysesMenuAndItsPositionsFollowTheCatalogu
     CServerRoutineMgr manager(Request());
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
-    manager.AppendAnalysesMenu(&menu, " AND TYPE IN(11) ");
+    manager.AppendAnalysesMenu(&menu, " AND TYPE IN(11) ", FALSE, FALSE);
     const std::vector<CString> items = MenuItemTexts(menu);
     EXPECT_EQ(items, (std::vector<CString>{"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
                                            "39119 Schedule Run ALL Default Analyses...", "39122 Situation analysis",

@@ -455,7 +455,9 @@ TEST_F(ServerRoutineMgrHostTest, ParameterListsBuildTheBucketTableOnceAndAskOrRe
 namespace
 {
 // A collection's analyses menu from the component's catalogue: the chooser, the default runs
-// where the component has them, then the analyses by position or, with AnalSort, by name.
+// where the component has them, then the analyses by position or, with AnalSort, by name. A
+// library's menu has no chooser; a running job-wait collection's holds only its own analyses,
+// which no other menu offers, and other components have none for running collections.
 TEST_F(ServerRoutineMgrHostTest, TheAnalysesMenuOffersTheDefaultRunsWhereTheComponentHasThem)
 {
     const struct
@@ -464,38 +466,63 @@ TEST_F(ServerRoutineMgrHostTest, TheAnalysesMenuOffersTheDefaultRunsWhereTheComp
         int componentType;
         const char* condition;
         int analSort;
+        BOOL noHeader;
+        BOOL activeOnly;
         std::vector<CString> first;
     } cases[] = {
         {"job-wait",
          1,
          " AND TYPE IN(11) ",
          0,
+         FALSE,
+         FALSE,
          {"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
-          "39119 Schedule Run ALL Default Analyses...", "39121 Interval summary", "39122 Situation analysis"}},
+          "39119 Schedule Run ALL Default Analyses...", "39121 Interval summary", "39122 Situation analysis",
+          "39152 Job summary index"}},
         {"job-wait by name",
          1,
          " AND TYPE IN(11) ",
          1,
+         FALSE,
+         FALSE,
          {"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
           "39119 Schedule Run ALL Default Analyses...", "39153 Call stack reports"}},
+        {"job-wait library",
+         1,
+         " AND TYPE = 11 ",
+         0,
+         TRUE,
+         FALSE,
+         {"39375 Run ALL Default Analyses", "39119 Schedule Run ALL Default Analyses...", "39121 Interval summary"}},
+        {"running job-wait", 1, " AND TYPE IN(11) ", 0, FALSE, TRUE, {"39123 Interval summary so far", "<end>"}},
+        {"running job-wait, no header asked", 1, " AND TYPE IN(11) ", 1, TRUE, TRUE,
+         {"39123 Interval summary so far", "<end>"}},
+        {"running trace", 0, " AND TYPE IN(11) ", 0, FALSE, TRUE, {"<end>"}},
         {"trace",
          0,
          " AND TYPE IN(11) ",
          0,
+         FALSE,
+         FALSE,
          {"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
           "39119 Schedule Run ALL Default Analyses...", "39160 Events by type in a time range"}},
         {"trace tables",
          0,
          " AND TYPE IN(11, 17) ",
          0,
+         FALSE,
+         FALSE,
          {"33831 Analyze Collection...", "0 ", "39160 Events by type in a time range"}},
         // Disk collections: the analyses without the default runs.
         {"disk",
          7,
          " AND TYPE IN(1, 11) ",
          0,
+         FALSE,
+         FALSE,
          {"33831 Analyze Collection...", "0 ", "39150 Disk summary (by unit)", "<end>"}},
-        {"explorer", 11, " AND TYPE IN(11) ", 0, {}},
+        {"disk library", 7, " AND TYPE IN(1, 11) ", 0, TRUE, FALSE, {"39150 Disk summary (by unit)", "<end>"}},
+        {"explorer", 11, " AND TYPE IN(11) ", 0, FALSE, FALSE, {}},
     };
     for (const auto& c : cases)
     {
@@ -506,8 +533,14 @@ TEST_F(ServerRoutineMgrHostTest, TheAnalysesMenuOffersTheDefaultRunsWhereTheComp
         CServerRoutineMgr manager(request);
         CMenu menu;
         ASSERT_TRUE(menu.CreatePopupMenu());
-        manager.AppendAnalysesMenu(&menu, c.condition);
+        const int appended = manager.AppendAnalysesMenu(&menu, c.condition, c.noHeader, c.activeOnly);
         std::vector<CString> items = MenuItemTexts(menu);
+        EXPECT_EQ(appended, static_cast<int>(items.size()));
+        // Without the flag the running collections' analysis is left out.
+        for (const CString& item : items)
+        {
+            EXPECT_TRUE(c.activeOnly || item.Find("so far") < 0) << item.GetString();
+        }
         if (items.size() < c.first.size())
             items.push_back("<end>");
         else

@@ -333,6 +333,26 @@ protected:
         return CString(rows.Value(0, column)).Trim();
     }
 
+    // The row of the list's folder that matches, once the list is not busy and shows it; -1
+    // when none does in time.
+    int ListRowWhere(const std::function<bool(CFolder&)>& matches, int timeoutMs = 60000)
+    {
+        int row = -1;
+        PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                    if (CFolder::IsValidFolder(shown[i]) && matches(*shown[i]))
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            timeoutMs);
+        return row;
+    }
+
     // A right click on the tree's item of that path, as a user opens its menu.
     void RightClickTreeItem(const std::vector<QString>& path)
     {

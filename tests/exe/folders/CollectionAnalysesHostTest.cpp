@@ -458,7 +458,7 @@ TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalyses
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     // A collection's condition: its report version, the index analyses and the job summaries.
-    EXPECT_EQ(manager->AppendAnalysesMenu(&menu, collection->GetReportVersionFilter() + " AND TYPE IN(11) "), 9)
+    EXPECT_EQ(manager->AppendAnalysesMenu(&menu, collection->GetReportVersionFilter() + " AND TYPE IN(11) ", FALSE, FALSE), 9)
         << Logged().right(1500).toStdString();
     const std::vector<CString> items = MenuItemTexts(menu);
     EXPECT_EQ(items, (std::vector<CString>{"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
@@ -483,7 +483,7 @@ TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalyses
     CMenu none;
     ASSERT_TRUE(none.CreatePopupMenu());
     collection->m_bSQLTable = true;
-    EXPECT_EQ(manager->AppendAnalysesMenu(&none, collection->GetReportVersionFilter() + " AND TYPE IN(11) "), 2);
+    EXPECT_EQ(manager->AppendAnalysesMenu(&none, collection->GetReportVersionFilter() + " AND TYPE IN(11) ", FALSE, FALSE), 2);
     menu.DestroyMenu();
     none.DestroyMenu();
 }

@@ -55,7 +55,7 @@ class AnalysesMgr : public IStoredProcedureMgr
 public:
     explicit AnalysesMgr(int analyses) : m_iAnalyses(analyses) {}
     BOOL RunRoutineStatement(CODBCDataManager*, const CString&, const CString&) override { return FALSE; }
-    int AppendAnalysesMenu(CMenu* menu, const CString& condition) override
+    int AppendAnalysesMenu(CMenu* menu, const CString& condition, BOOL, BOOL) override
     {
         s_condition = condition;
         menu->AppendMenu(MF_STRING, 39120, "Analyze Collection...");

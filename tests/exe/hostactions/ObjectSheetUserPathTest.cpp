@@ -796,8 +796,10 @@ QStringList IleHeadings(CListCtrl& list)
 void PickIleKind(CVantrelObjectPageIle& page, const CString& kind, const CString& firstHeading)
 {
     ComboDropDown::Pick(page, IDC_ILE_KIND, kind);
-    PumpUntil([&] { return static_cast<CListCtrl&>(page.m_list).GetColumnCount() > 0 && page.m_list.GetColumnHeading(0) == firstHeading; },
-              30000);
+    CListCtrl& list = page.m_list;
+    EXPECT_TRUE(
+        PumpUntil([&] { return list.GetColumnCount() > 0 && IleHeadings(list).front() == firstHeading.Q(); }, 30000))
+        << kind.GetString() << ": " << IleHeadings(list).join('|').toStdString();
 }
 } // namespace
 

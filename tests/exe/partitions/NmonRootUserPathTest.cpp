@@ -551,7 +551,7 @@ TEST_F(NmonRootUserPathTest, ACopiedCollectionKeepsItsTablesRowsAndRecordUnderIt
         << Logged().mid(logStart).toStdString();
     CFolderNMONCol copy(nullptr, "NMON2", "C009");
     copy.SetSystemName(original->GetSystem(), CString());
-    copy.GetDocument().SetSystem(original->GetSystem(), original->GetDocument().m_strSystemType);
+    copy.EditDocument().SetSystem(original->GetSystem(), original->GetDocument().m_strSystemType);
     EXPECT_EQ(copy.Delete(), TRUE);
     EXPECT_TRUE(PumpUntil([&] { return HostValue(tables, "N") == "0"; }, 30000));
     EXPECT_NE(HostValue(rows + "NMON/NMDB_C002", "N"), "0");

@@ -35,7 +35,7 @@ public:
                      const CString& systemType = kPellorSystemType)
         : TestFolder(nullptr, system), m_strPath(path), m_strLinkTarget(linkTarget)
     {
-        GetDocument().m_strSystemType = systemType;
+        EditDocument().m_strSystemType = systemType;
     }
     CString GetFullPath() override { return m_strPath; }
     CString GetDirectoryPath() override { return CString(QFileInfo(m_strPath.Q()).path() + "/"); }
