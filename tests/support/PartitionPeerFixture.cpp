@@ -1,6 +1,5 @@
 #include "PartitionPeerFixture.h"
 
-#include "ChildProcess.h"
 #include "LoopbackPorts.h"
 #include "PartitionState.h"
 #include "PeerCollections.h"
@@ -92,7 +91,7 @@ bool PartitionPeerFixture::Start(QString* error)
     }
     // A host's SSH service signs its profiles on by their names in any case.
     if (!m_hostRoles.isEmpty())
-        m_ssh.SetEnvironment({QStringLiteral("LD_PRELOAD=") + ProgramPath(QStringLiteral("libvantrel_ssh_user_shim.so"))});
+        m_ssh.AcceptUserInAnyCase();
     // Ports chosen free can be taken by another process before the server binds them:
     // then they are chosen again.
     bool started = false;

@@ -31,8 +31,9 @@ public:
     bool Start(QString* error, const QList<uint16_t>& morePorts, const QStringList& moreConfig,
                bool* portTaken = nullptr);
     void Stop();
-    // Before Start: "NAME=value" entries the server runs with beside the test's own.
-    void SetEnvironment(const QStringList& entries) { m_environment = entries; }
+    // Before Start: the user's name in any case signs on as the user, as a Halvos host's SSH
+    // service takes a profile's name.
+    void AcceptUserInAnyCase() { m_anyCaseUser = true; }
 
     uint16_t Port() const { return m_port; }
     static QString User();
@@ -54,6 +55,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_work;
     std::unique_ptr<QProcess> m_server;
     QString m_fingerprint;
-    QStringList m_environment;
     uint16_t m_port = 0;
+    bool m_anyCaseUser = false;
 };
