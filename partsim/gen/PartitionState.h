@@ -13,7 +13,9 @@ namespace partsim
 struct SystemState
 {
     std::string name;
-    std::string type; // "Zebrun", "Linux", "Pellor" or "Tovk" (a management console)
+    // "Zebrun", "Linux", "Pellor", "Tovk" (a management console) or "Halvos" (a simulated
+    // host's SSH service: its fs/ is a link to that host's IFS folder)
+    std::string type;
     std::string user; // the signed-on user; its home is /home/<user>
     std::string iosLevel; // Pellor only
     std::string ovelkLevel; // "" when Ovelk is not installed

@@ -275,7 +275,9 @@ int ShellInterpreter::RunPipeline(const std::vector<Command>& pipeline, const st
             Echo(pipeline[0].words, printed);
             return OemSetupEnv(printed, output, errors);
         }
-        if (pipeline.size() > 1)
+        // A console lists its directories through ls, head and sed.
+        const bool listing = m_system.type == "Tovk" && IsConsoleListing(pipeline);
+        if (pipeline.size() > 1 && !listing)
             return NotFound(pipeline[1].words[0].text, errors);
     }
     std::string input = given;
@@ -299,7 +301,9 @@ int ShellInterpreter::RunCommand(const Command& command, const std::string& inpu
     {
         // A Pellor administrator has df too.
         const bool allowed = name == "echo" || name == "print" || (name == "ioscli" && args.size() >= 2) ||
-                             (name == "df" && m_system.type == "Pellor") || IsConsoleCommand(name);
+                             (name == "df" && m_system.type == "Pellor") || IsConsoleCommand(name) ||
+                             (m_system.type == "Tovk" &&
+                              (name == "pwd" || name == "ls" || name == "head" || name == "sed"));
         if (!allowed || !command.redirect.empty())
             return NotFound(name, errors);
     }
@@ -337,6 +341,8 @@ int ShellInterpreter::RunCommand(const Command& command, const std::string& inpu
         status = DiskFree(args, produced, errors);
     else if (name == "awk")
         status = Awk(args, input, produced, errors);
+    else if (name == "sed")
+        status = Sed(args, input, produced, errors);
     else if (name == "ioscli" && m_system.type == "Pellor")
         status = Ioscli(args, produced, errors);
     else if (name == "oem_setup_env" && m_system.type == "Pellor")

@@ -88,20 +88,27 @@ bool PartitionPeerFixture::Start(QString* error)
             *error = QStringLiteral("the partitions' state cannot be made: ") + QString::fromStdString(reason);
         return false;
     }
-    for (auto host = m_hostRoles.cbegin(); host != m_hostRoles.cend(); ++host)
+    std::vector<partsim::SystemState> systems = partsim::SystemsOfSeed(m_iSeed, SshServerFixture::User().toStdString());
+    for (auto role = m_hostRoles.cbegin(); role != m_hostRoles.cend(); ++role)
     {
-        const partsim::SystemState system{host.key().toStdString(), "Halvos", SshServerFixture::User().toStdString(),
-                                          "", ""};
-        const QString folder = m_state->path() + QLatin1Char('/') + host.key();
-        if (!QDir().mkpath(host.value()) || !QDir().mkpath(folder) ||
-            !partsim::WriteSystem(m_state->path().toStdString(), system) ||
-            !QFile::link(host.value(), folder + QStringLiteral("/fs")))
+        partsim::SystemState host;
+        host.name = role.key().toStdString();
+        host.type = "Halvos";
+        host.user = SshServerFixture::User().toStdString();
+        const QString folder = m_state->path() + QLatin1Char('/') + role.key();
+        if (!QDir().mkpath(role.value()) || !QDir().mkpath(folder) ||
+            !QFile::link(role.value(), folder + QStringLiteral("/fs")) ||
+            !partsim::WriteSystem(m_state->path().toStdString(), host))
         {
             if (error)
-                *error = QStringLiteral("the host role ") + host.key() + QStringLiteral(" cannot be made");
+                *error = QStringLiteral("the host role of ") + role.key() + QStringLiteral(" cannot be made");
             return false;
         }
+        systems.push_back(host);
     }
+    // A host's SSH service signs its profiles on by their names in any case.
+    if (!m_hostRoles.isEmpty())
+        m_ssh.AcceptUserInAnyCase();
     // Ports chosen free can be taken by another process before the server binds them:
     // then they are chosen again.
     bool started = false;
@@ -110,11 +117,7 @@ bool PartitionPeerFixture::Start(QString* error)
         QList<uint16_t> ports;
         QStringList config;
         m_ports.clear();
-        QStringList names = m_hostRoles.keys();
-        for (const partsim::SystemState& system :
-             partsim::SystemsOfSeed(m_iSeed, SshServerFixture::User().toStdString()))
-            names << QString::fromStdString(system.name);
-        for (const QString& name : names)
+        for (const partsim::SystemState& system : systems)
         {
             uint16_t port = FreeLoopbackPort();
             while (ports.contains(port))
@@ -260,4 +263,13 @@ void PartitionPeerFixture::WriteConnectionKeys(const QString& system, int transf
     CVantrelPreferences::SetConnectionString(CString(system), "Type",
                                              CString(QString::fromStdString(state ? state->type : "")), TRUE);
     WriteKeys(system, transferMethod, true);
+}
+
+void PartitionPeerFixture::WriteHostSshKeys(const QString& system) const
+{
+    const CString name(system);
+    CVantrelPreferences::SetConnectionString(name, "IP Address", "127.0.0.1", FALSE);
+    CVantrelPreferences::SetConnectionString(name, "SSHPort", CString::Formatted("%d", Port(system)), FALSE);
+    CVantrelPreferences::SetConnectionString(name, "SSHHostKey", CString(HostKeyFingerprint()), FALSE);
+    CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", CString(UserKeyFile()), FALSE);
 }

@@ -24,15 +24,15 @@ public:
     PartitionPeerFixture(const PartitionPeerFixture&) = delete;
     PartitionPeerFixture& operator=(const PartitionPeerFixture&) = delete;
 
+    // Before Start: the peer also serves a simulated host's SSH service, its "/" the host's
+    // IFS folder (system type "Halvos").
+    void AddHostRole(const QString& system, const QString& ifsDirectory);
     // FALSE with the reason when this machine cannot run the peer.
     bool Start(QString* error);
     void Stop();
 
     // The partitions (the host roles left out).
     QStringList Systems() const;
-    // A system of the host role, added before Start: its "/" is a simulated host's IFS folder,
-    // so that what SSH moves lands where the host's own commands see it.
-    void AddHostRole(const QString& system, const QString& ifsFolder);
     uint16_t Port(const QString& system) const { return m_ports.value(system); }
     QString HostKeyFingerprint() const { return m_ssh.HostKeyFingerprint(); }
     QString UserKeyFile() const { return m_ssh.UserKeyFile(); }
@@ -77,6 +77,8 @@ public:
     void WriteConnectionKeys(const QString& system, int transferMethod = 0) const;
     // The same keys on a host's side of its connection settings (no type).
     void WriteHostRoleKeys(const QString& system, int transferMethod) const;
+    // A host role's SSH keys on the host's connection: address, port, host key pin, key file.
+    void WriteHostSshKeys(const QString& system) const;
 
 private:
     // The SSH keys on the partition's or the host's side of the connection settings.

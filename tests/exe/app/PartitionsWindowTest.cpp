@@ -14,6 +14,8 @@
 #include "ComponentsDlgIds.h"
 #include "ConnectionRowSupport.h"
 #include "ConnectionsIds.h"
+#include "CopyRenameIds.h"
+#include "DeleteObjectDlg.h"
 #include "FolderPellor.h"
 #include "FolderZebrun.h"
 #include "FrestelConnectionIds.h"
@@ -43,6 +45,7 @@
 #include "FolderDQDir.h"
 #include "FolderDQFTPRoot.h"
 #include "FolderDQFile.h"
+#include "FoldersResourceIds.h"
 #include "FolderFQOther.h"
 #include "FolderZebrunFile.h"
 #include "FrestelWizAdvanced.h"
@@ -73,6 +76,7 @@
 #include "RemoteCommandQueue.h"
 #include "RemoteTextRules.h"
 #include "RightClick.h"
+#include "RowMenuDialog.h"
 #include "SSHExplorerViews.h"
 #include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
@@ -80,6 +84,7 @@
 #include "TreeViews.h"
 #include "VantrelCommandStatusView.h"
 #include "VantrelComponentDoc.h"
+#include "VantrelCreateDirDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelFindPellorDataDlg.h"
 #include "VantrelMsgBar.h"
@@ -89,16 +94,19 @@
 #include "VantrelImportFrestelDataDlg.h"
 #include "VantrelRPCMgr.h"
 #include "ViewerDialogSteps.h"
+#include "VantrelRenameFileDlg.h"
 #include "VantrelSetAnalysisDBDlg.h"
 #include "VantrelSplitterChildWnd.h"
 #include "MessageBarAnswers.h"
 #include "VantrelWizSheetView.h"
+#include "ViewerDialogSteps.h"
 #include "Workstation.h"
 #include "fklco.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -3023,4 +3031,290 @@ TEST_F(PartitionsWindowTest, AnUploadOnThePartitionsNmonDataPutsTheFilesUpAndSea
     }
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
+// LP01's SSH explorer window, opened by clicks from its connection row and shown on its
+// home directory (General functions, then the home folder).
+class LP01WindowTest : public PartitionsWindowTest
+{
+protected:
+    void OpenHome()
+    {
+        RegisterSplitterChildWindowClass();
+        InstallTreeViews();
+        InstallExplorerViews();
+        InstallPartitions();
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+        s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH_PSCP);
+        // A file at home: an empty directory lists no parent link to go up by.
+        ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/notes.txt", "home"));
+        m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
+        // The window from LP01's row of the connection list, its components dialog and Launch.
+        {
+            ComponentsDialogRun run;
+            int row = -1;
+            CListCtrl* rows = ConnectionListRow(*m_window, "LP01", row);
+            ASSERT_NE(rows, nullptr);
+            ListRowMouse::ClickRow(*rows, row);
+            run.During(12, [&] { ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN); }, [] { return false; });
+            ASSERT_TRUE(run.launched);
+        }
+        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("LP01", 12));
+        ASSERT_NE(m_frame, nullptr);
+        TakeExplorerViews(*m_frame, 12, "LP01", m_tree, m_list);
+        ASSERT_FALSE(HasFatalFailure());
+        m_frame->MoveWindow(0, 0, 1200, 800);
+        ASSERT_TRUE(OpenTreeItem(*m_tree, {}));
+        ASSERT_TRUE(OpenTreeItem(*m_tree, {"General functions"}));
+        ASSERT_TRUE(OpenTreeItem(*m_tree, {"General functions", PartitionPeerFixture::Home()}));
+    }
+    void TearDown() override
+    {
+        if (m_frame && m_window->FindComponentView("LP01", 12) == m_frame)
+        {
+            m_frame->GetWidget()->close();
+            EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
+        }
+        PartitionsWindowTest::TearDown();
+    }
+    // The row of the name once the list is at rest, the list read again (F5) until it shows;
+    // -1 when it never does.
+    int RowOf(const QString& name)
+    {
+        int row = -1;
+        PumpUntil(
+            [&]
+            {
+                row = -1;
+                if (m_list->IsListBusy())
+                    return false;
+                const std::vector<CFolder*>& folders = m_list->GetFolderArray();
+                for (size_t i = 0; i < folders.size(); ++i)
+                    if (folders[i]->GetValue(0).Q() == name)
+                        row = static_cast<int>(i);
+                if (row < 0)
+                    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+                return row >= 0;
+            },
+            30000);
+        return row;
+    }
+    // The named row double-clicked, as a user opens a directory.
+    bool OpenRow(const QString& name)
+    {
+        const int row = RowOf(name);
+        if (row < 0)
+            return false;
+        CListCtrl& rows = m_list->GetListCtrl();
+        QTest::mouseDClick(ListRowMouse::Table(rows)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(rows, row));
+        return true;
+    }
+    // The row's command from its menu by a click and a right click, the step run on the
+    // dialog it opens; whether the item was offered and the step ran.
+    template <class Dialog> bool RowCommandDialog(int row, UINT command, const std::function<void(Dialog&)>& step)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        bool offered = false;
+        const bool ran = RunRowMenuDialog<Dialog>(
+            command, [&] { ListRowMouse::RightClickRow(m_list->GetListCtrl(), row); }, step, &offered);
+        return ran && offered;
+    }
+
+    CVantrelSplitterChildWnd* m_frame = nullptr;
+    CVantrelDQTreeView* m_tree = nullptr;
+    CVantrelDQListView* m_list = nullptr;
+};
+} // namespace
+
+// LP01's window by clicks: General functions, its home directory, then up by the parent link
+// and down by double clicks to /tmp/vantrel/data/, which lists the nmon files with their
+// sizes, dates and owner, the parent link, a name with a blank and a link with its target.
+TEST_F(LP01WindowTest, TheDataDirectoryListsItsFilesByDoubleClicks)
+{
+    const QString data = QStringLiteral("/tmp/vantrel/data/");
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", data)));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", data + "lp01_270104_0900.nmon", QByteArray(3 * 1024, 'n')));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", data + "lp01 night.nmon", QByteArray(1024, 'n')));
+    QFile::remove(s_peer->LocalPath("LP01", data + "latest.nmon"));
+    ASSERT_TRUE(QFile::link("lp01_270104_0900.nmon", s_peer->LocalPath("LP01", data + "latest.nmon")));
+    s_peer->ClearCommandLog("LP01");
+    OpenHome();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelDQListView* list = m_list;
+    for (const char* step : {"..", "..", "tmp", "vantrel", "data"})
+        ASSERT_TRUE(OpenRow(step)) << step << ": " << ListedPairs(*list).join("\n").toStdString();
+    // Each row: name, size in KB, date, kind, owner and group, link target, mode.
+    std::vector<QStringList> rows;
+    std::vector<int> types;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            rows.clear();
+            types.clear();
+            if (list->IsListBusy() || list->GetCurrentFolder() == nullptr ||
+                list->GetCurrentFolder()->GetValue(0).Q() != "data")
+                return false;
+            for (CFolder* folder : list->GetFolderArray())
+            {
+                QStringList cells;
+                for (int i = 0; i < 7; ++i)
+                    cells << folder->GetValue(i).Q();
+                rows.push_back(cells);
+                types.push_back(folder->GetFolderType());
+            }
+            return rows.size() == 4;
+        },
+        30000));
+    QStringList names;
+    for (const QStringList& row : rows)
+        names << row[0];
+    EXPECT_EQ(names, (QStringList{"..", "lp01 night.nmon", "lp01_270104_0900.nmon", "latest.nmon"}));
+    const QString owner = SshServerFixture::User() + " ";
+    const QRegularExpression date(QStringLiteral("^[A-Z][a-z]{2} +\\d{1,2} +(\\d{2}:\\d{2}|\\d{4})$"));
+    for (size_t i = 1; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE(rows[i][0].toStdString());
+        EXPECT_EQ(types[i], 495) << "an nmon file";
+        EXPECT_EQ(rows[i][3], "NMON");
+        EXPECT_TRUE(rows[i][4].startsWith(owner)) << rows[i][4].toStdString();
+        EXPECT_TRUE(date.match(rows[i][2]).hasMatch()) << rows[i][2].toStdString();
+    }
+    EXPECT_EQ(rows[1][1], "1");
+    EXPECT_EQ(rows[2][1], "3");
+    EXPECT_EQ(rows[1][6], "-rw-r--r--");
+    EXPECT_EQ(rows[3][5], "lp01_270104_0900.nmon") << "the link's target";
+    EXPECT_EQ(rows[3][6].left(1), "l");
+    EXPECT_TRUE(rows[0][5].isEmpty() && rows[0][1].isEmpty()) << "the parent link has no size or target";
+    // The listing went to LP01's shell as the long form of ls.
+    const QStringList log = s_peer->CommandLog("LP01");
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& line)
+                            { return line.contains("ls -l") && line.contains("'/tmp/vantrel/data/'"); }))
+        << log.join("\n").toStdString();
+}
+
+// At LP01's home by clicks over SSH: a directory named it's a $x;y made by the row menu's
+// dialog, then cleared, renamed and removed, and a file of that name renamed and removed;
+// LP01's file tree shows exactly each result, the near-named neighbours untouched.
+TEST_F(LP01WindowTest, OddNamesAreCreatedClearedRenamedAndRemovedExactlyOverSsh)
+{
+    const QString home = PartitionPeerFixture::Home() + "/";
+    const QString odd = QStringLiteral("it's a $x;y");
+    QDir(s_peer->LocalPath("LP01", home + "work")).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + "work")));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + ".txt", "file"));
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + odd + "z")));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "z/f1", "neighbour"));
+    OpenHome();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto exists = [&](const QString& name) { return s_peer->Exists("LP01", home + name); };
+
+    // Made below the home directory by the directory row's dialog, the name typed.
+    CString offered;
+    ASSERT_TRUE(RowCommandDialog<CVantrelCreateDirDlg>(RowOf("work"), PartitionDialogIds::kCreateDirectoryCommand,
+                                                       [&](CVantrelCreateDirDlg& dialog)
+                                                       {
+                                                           dialog.GetDlgItem(PartitionDialogIds::kDirectoryEdit)
+                                                               ->GetWindowText(offered);
+                                                           RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit,
+                                                                      "  " + home + odd + "  ");
+                                                           ClickDialogControl(dialog, IDOK);
+                                                       }));
+    EXPECT_EQ(offered, CString(home + "work/"));
+    ASSERT_TRUE(PumpUntil([&] { return QFileInfo(s_peer->LocalPath("LP01", home + odd)).isDir(); }, 30000));
+    // The name went to the shell as one quoted word.
+    EXPECT_TRUE(s_peer->CommandLog("LP01").contains("mkdir -p '" + home + "it'\\''s a $x;y'"))
+        << s_peer->CommandLog("LP01").join("\n").toStdString();
+
+    // Cleared after the question: its files go, it stays.
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "/f1", "1"));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "/f 2", "2"));
+    MessageBarAnswers answers(m_window->GetMsgBar(), {{"Are you sure you wish to clear the selected object?", "Yes"}});
+    int row = RowOf(odd);
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_CLEAR, &states);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+    ASSERT_TRUE(PumpUntil([&] { return !exists(odd + "/f1") && !exists(odd + "/f 2"); }, 30000))
+        << s_peer->CommandLog("LP01").join("\n").toStdString();
+    EXPECT_EQ(answers.m_clicked.size(), 1u);
+    EXPECT_TRUE(states.enabled[ID_FOLDER_CLEAR]);
+    EXPECT_TRUE(exists(odd));
+    EXPECT_TRUE(exists(odd + "z/f1"));
+
+    // Renamed by the dialog's name, the directory and the file each.
+    for (const QString& name : {odd, odd + ".txt"})
+    {
+        SCOPED_TRACE(name.toStdString());
+        const QString renamed = name == odd ? QStringLiteral("-renamed $x") : QStringLiteral("-renamed $x.txt");
+        ASSERT_TRUE(RowCommandDialog<CVantrelRenameFileDlg>(RowOf(name), ID_FOLDER_RENAME,
+                                                            [&](CVantrelRenameFileDlg& dialog)
+                                                            {
+                                                                RetypeInto(dialog, IDC_RENAME_FILE_NEW, renamed);
+                                                                ClickDialogControl(dialog, IDOK);
+                                                            }));
+        ASSERT_TRUE(PumpUntil([&] { return exists(renamed) && !exists(name); }, 30000));
+    }
+    EXPECT_TRUE(exists(odd + "z/f1"));
+
+    // Removed after the delete dialog's OK, a directory with what it holds.
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + "-renamed $x/sub")));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + "-renamed $x/sub/deeper", "3"));
+    for (const QString& name : {QStringLiteral("-renamed $x.txt"), QStringLiteral("-renamed $x")})
+    {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(RowCommandDialog<CDeleteObjectDlg>(RowOf(name), ID_FOLDER_DELETE, [](CDeleteObjectDlg& dialog)
+                                                       { ClickDialogControl(dialog, IDOK); }));
+        ASSERT_TRUE(PumpUntil([&] { return !exists(name); }, 30000));
+    }
+    EXPECT_TRUE(exists(odd + "z/f1"));
+    EXPECT_TRUE(exists("work"));
+    EXPECT_TRUE(exists("notes.txt"));
+}
+
+// The console's window (opened through OpenSSHConnectionView, as the Frestel connections
+// do) lists its home directory by clicks through the console's sed listing, each entry
+// under its name.
+TEST_F(PartitionsWindowTest, AConsolesHomeDirectoryListsThroughItsSedListing)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    const QString home = PartitionPeerFixture::Home() + "/";
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("TOVK1", home + "saved")));
+    ASSERT_TRUE(s_peer->WriteFile("TOVK1", home + "hmc.log", QByteArray(2048, 'h')));
+    s_peer->ClearCommandLog("TOVK1");
+    m_window->StoreSignon("TOVK1", CString(SshServerFixture::User()), "unused");
+    ASSERT_TRUE(m_window->OpenSSHConnectionView("TOVK1", "Tovk")) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("TOVK1", 3));
+    ASSERT_NE(frame, nullptr);
+    auto* tree = dynamic_cast<CVantrelDQTreeView*>(frame->GetLeftPane());
+    auto* list = dynamic_cast<CVantrelDQListView*>(frame->GetRightPane());
+    ASSERT_TRUE(tree && list);
+    frame->MoveWindow(0, 0, 1200, 800);
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions", PartitionPeerFixture::Home()}))
+        << ListedPairs(*list).join("\n").toStdString();
+    QStringList names;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            names.clear();
+            if (list->IsListBusy())
+                return false;
+            for (CFolder* folder : list->GetFolderArray())
+                names << folder->GetValue(0).Q() + "|" + folder->GetValue(1).Q();
+            return names.size() >= 3;
+        },
+        30000))
+        << names.join("\n").toStdString();
+    // Name and size in KB, as the sed fields give them.
+    EXPECT_EQ(names, (QStringList{"..|", "hmc.log|2", "saved|4"}));
+    const QStringList log = s_peer->CommandLog("TOVK1");
+    EXPECT_TRUE(log.contains("ls -ltu '" + home + "' | head -5000 | sed -n 's/  */,/gp' | sed 's/$/,,,,,,,,,,/'"))
+        << log.join("\n").toStdString();
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("TOVK1", 3) == nullptr; }));
 }

@@ -651,3 +651,46 @@ TEST_F(PartitionShellTest, TheScriptsThatOnlyReadAnswerAsTheirTwinsDo)
     for (const auto& install : installs)
         QFile::remove(Local("LP01", install.file));
 }
+
+// A console lists its directories through ls, head and sed, the listing's two sed forms
+// only; other programs and other sed scripts stay refused, and nothing else pipes.
+TEST_F(PartitionShellTest, AConsoleListsADirectoryThroughSedOnly)
+{
+    ASSERT_TRUE(QDir().mkpath(Local("TOVK1", "/home/tester/logs")));
+    QFile file(Local("TOVK1", "/home/tester/a  b.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("twelve bytes");
+    file.close();
+    const Answer listed =
+        Run("TOVK1", "ls -ltu '/home/tester/' | head -5000 | sed -n 's/  */,/gp' | sed 's/$/,,,,,,,,,,/'");
+    ASSERT_EQ(listed.status, 0) << listed.err.constData();
+    const QList<QByteArray> lines = listed.out.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    // "total", then one line per entry: the fields comma-separated, blanks squeezed, ten
+    // commas after the name.
+    EXPECT_TRUE(lines[0].startsWith("total,")) << listed.out.constData();
+    QStringList names;
+    for (const QByteArray& line : lines.mid(1))
+        if (!line.isEmpty())
+        {
+            EXPECT_TRUE(line.endsWith(",,,,,,,,,,")) << line.constData();
+            EXPECT_FALSE(line.contains(' ')) << line.constData();
+            names << QString::fromUtf8(line.split(',').value(8));
+        }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"a", "logs"})) << names.join("|").toStdString();
+    struct Refused
+    {
+        const char* line;
+        const char* error;
+    };
+    for (const Refused& c : {Refused{"ls | sed 's/a/b/'", "sed: -e expression #1, char 1: unknown command\n"},
+                             Refused{"ls | awk '{print $1}'", "rksh: awk:  not found.\n"},
+                             Refused{"cat /PROBLEM.INFO", "rksh: cat:  not found.\n"}})
+    {
+        SCOPED_TRACE(c.line);
+        const Answer answer = Run("TOVK1", c.line);
+        EXPECT_NE(answer.status, 0);
+        EXPECT_EQ(answer.err, c.error);
+    }
+}
