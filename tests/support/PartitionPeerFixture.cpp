@@ -119,6 +119,7 @@ bool PartitionPeerFixture::Start(QString* error)
         m_ports.clear();
         for (const partsim::SystemState& system : systems)
         {
+            const QString name = QString::fromStdString(system.name);
             uint16_t port = FreeLoopbackPort();
             while (ports.contains(port))
                 port = FreeLoopbackPort();
