@@ -3031,6 +3031,10 @@ TEST_F(PartitionsWindowTest, AnUploadOnThePartitionsNmonDataPutsTheFilesUpAndSea
     }
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
+}
+
+namespace
+{
 // LP01's SSH explorer window, opened by clicks from its connection row and shown on its
 // home directory (General functions, then the home folder).
 class LP01WindowTest : public PartitionsWindowTest
