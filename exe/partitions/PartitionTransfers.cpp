@@ -15,6 +15,7 @@
 #include "NumberText.h"
 #include "PartitionTexts.h"
 #include "PuttyLocation.h"
+#include "Quoting.h"
 #include "SecureFtpHelper.h"
 #include "TransferMethods.h"
 #include "VantrelPaths.h"
@@ -746,7 +747,7 @@ bool CPartitionHelper::TransferFilesSSH(const std::vector<CString>& localPaths, 
         {
             CString path = remote.Q().toLower();
             path.Replace(".savf", ".file");
-            rpc->RunCommand(m_strSystem, "QSYS/QSH CMD('rm -f \"" + path + "\"')");
+            rpc->RunCommand(m_strSystem, "QSYS/QSH CMD(" + ClQuotedValue("rm -f " + ShellWord(path)) + ")");
         }
     }
 

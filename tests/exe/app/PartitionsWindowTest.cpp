@@ -72,6 +72,7 @@
 #include "PartitionImportIds.h"
 #include "Partitions.h"
 #include "PopupChooser.h"
+#include "Quoting.h"
 #include "PumpUntil.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteTextRules.h"
@@ -1028,9 +1029,11 @@ TEST_F(PscpPartitionTransfersTest, UploadsToAHostGoUpAfterQshRemovedTheOldFiles)
         CRemoteCommandQueue::Install().Clear();
         const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), kSystem);
         std::unique_ptr<QFile> olds[3];
+        // The last name holds a blank and an apostrophe: its removal is one shell word in a CL literal.
+        const auto nameOf = [](int i) { return i == 2 ? QStringLiteral("h2 it's.txt") : QStringLiteral("h%1.txt").arg(i); };
         for (int i = 0; i < 3; ++i)
         {
-            const QString name = QStringLiteral("h%1.txt").arg(i);
+            const QString name = nameOf(i);
             // The old file stays open here: removed, it keeps its text; written over, it would not.
             {
                 QFile old(target.filePath(name));
@@ -1052,13 +1055,14 @@ TEST_F(PscpPartitionTransfersTest, UploadsToAHostGoUpAfterQshRemovedTheOldFiles)
                 << queued.m_strCommand.ToStdString() << ": " << queued.m_strStatus.ToStdString();
         for (int i = 0; i < 3; ++i)
         {
-            const QString name = QStringLiteral("h%1.txt").arg(i);
+            const QString name = nameOf(i);
             EXPECT_EQ(olds[i]->readAll(), "old\n") << name.toStdString();
             QFile got(target.filePath(name));
             ASSERT_TRUE(got.open(QIODevice::ReadOnly)) << name.toStdString();
             EXPECT_EQ(got.readAll(),
                       QByteArray("new ") + QByteArray::number(one.method) + " " + QByteArray::number(i) + "\n");
-            EXPECT_EQ(Run("DSPLNK OBJ('/tmp/vantrel/up/" + CString(name) + "')"), 0) << name.toStdString();
+            EXPECT_EQ(Run("DSPLNK OBJ(" + ClQuotedValue("/tmp/vantrel/up/" + CString(name)) + ")"), 0)
+                << name.toStdString();
         }
         EXPECT_TRUE(Logged().contains(one.done)) << Logged().right(3000).toStdString();
     }
