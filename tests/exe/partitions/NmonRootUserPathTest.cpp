@@ -24,14 +24,12 @@
 #include "VantrelLibFilterPane.h"
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
-#include "VantrelWRKLNKPane.h"
 
 #include "AppPropertySheet.h"
 #include "CFileDialogEx.h"
 #include "CopyCollectionIds.h"
 #include "DeleteObjectDlg.h"
 #include "VantrelCopyCollectionDlg.h"
-#include "DockingPaneClasses.h"
 #include "ESStrWizSelectSysMgrDlg.h"
 #include "FoldersResourceIds.h"
 #include "ListCtrlView.h"
@@ -45,7 +43,6 @@
 #include "PartitionDataIds.h"
 #include "PartitionImportIds.h"
 #include "PartitionPeerFixture.h"
-#include "PopupChooser.h"
 #include "SignonDlgIds.h"
 #include "UiIds.h"
 #include "VantrelAddMonitorDirDlg.h"
@@ -55,7 +52,6 @@
 #include "VantrelSignonDlg.h"
 #include "VantrelSystemSelectionDlg.h"
 #include "ViewerDialogSteps.h"
-#include "VirtualListCtrl.h"
 #include "Workstation.h"
 
 #include <QtCore/QDir>
