@@ -118,6 +118,12 @@ public:
     // A host library name: a letter or $, # or @, then those, digits, "_" or ".", at most 10.
     static BOOL IsValidLibraryName(const CString& name);
 
+    // The definition's field definitions, default and hidden field lists, from the host's
+    // descriptions of the files it reads; needs an owner window and the system's session.
+    BOOL InitializeFieldDefinitions();
+    // Forgets the files described for a system, or for every system when it is empty.
+    static void PurgeFieldDefinitions(const CString& system);
+
     // Counts the statement's rows with a count query of its own.
     void SetRecordCount(const CString& sql);
 

@@ -58,3 +58,16 @@ CString CVantrelQueryDefinition::GetSortedSQL() const
         order += (order.IsEmpty() ? "" : ", ") + criteria.GetSortKey();
     return head + "ORDER BY " + order + tail;
 }
+
+void CVantrelQueryDefinition::SetColumnList(const CString& columns)
+{
+    CString list = columns;
+    if (list.GetLength() >= 3)
+    {
+        if (list.Left(2) == ", ")
+            list = list.Mid(2);
+        if (list.Right(2) == ", ")
+            list = list.Left(list.GetLength() - 2);
+    }
+    m_strColumnList = list;
+}

@@ -2,9 +2,19 @@
 // What the installer's data manager runs: the statement, the libraries it names and the
 // number of rows asked of it.
 #include "CString.h"
+#include "FieldDefCriteria.h"
 #include "SortCriteria.h"
 
 #include <vector>
+
+// A file the statement reads: kind 1 names no host file (a common table expression).
+struct CTableRef
+{
+    CString m_strTableLibrary;
+    CString m_strTable;
+    CString m_strCorrelation;
+    int m_iNameKind = 0;
+};
 
 class CVantrelQueryDefinition
 {
@@ -31,7 +41,31 @@ public:
     // FOR after it) written from the sort criteria; unchanged without criteria.
     CString GetSortedSQL() const;
 
+    void AddTableRef(const CTableRef& reference) { m_vecTableRefs.push_back(reference); }
+    int GetTableRefCount() const { return static_cast<int>(m_vecTableRefs.size()); }
+    const CTableRef& GetTableRef(int index) const { return m_vecTableRefs.at(static_cast<size_t>(index)); }
+
+    // The result's fields as the host describes them.
+    void ClearFieldDefs() { m_vecFieldDefs.clear(); }
+    void AddFieldDef(const CFieldDefCriteria& field) { m_vecFieldDefs.push_back(field); }
+    int GetFieldDefCount() const { return static_cast<int>(m_vecFieldDefs.size()); }
+    const CFieldDefCriteria& GetFieldDef(int index) const { return m_vecFieldDefs.at(static_cast<size_t>(index)); }
+    // The statement's column list, empty or "*" for every column; a set list loses a leading and a
+    // trailing ", ".
+    const CString& GetColumnList() const { return m_strColumnList; }
+    void SetColumnList(const CString& columns);
+
+    // Every field of the files with its correlation prefix, and those the column list leaves out.
+    CString m_strDefaultFieldList;
+    CString m_strHiddenFieldList;
+    // Where the files of QTEMP are described; without it they are skipped.
+    CString m_strTempLibrary;
+    BOOL m_bSkipFieldLists = FALSE;
+
 private:
+    std::vector<CTableRef> m_vecTableRefs;
+    std::vector<CFieldDefCriteria> m_vecFieldDefs;
+    CString m_strColumnList;
     std::vector<CSortCriteria> m_vecSort;
     CString m_strSQL;
     CString m_strCollectionLibrary;
