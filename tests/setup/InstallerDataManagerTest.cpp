@@ -5,9 +5,9 @@
 #include "CWnd.h"
 #include "CopyOptions.h"
 #include "InstallerDataManagerFixture.h"
+#include "InstallerResources.h"
 #include "InstallerHostTest.h"
 #include "InstallerMessages.h"
-#include "InstallerResources.h"
 #include "InstallerSignOn.h"
 #include "InstallerTestFiles.h"
 #include "ODBCDataManager.h"
@@ -18,8 +18,8 @@
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
-#include "WindowStyles.h"
 #include "globals.h"
+#include "WindowStyles.h"
 
 #include "ResourceSet.h"
 
@@ -73,7 +73,6 @@ protected:
         s_host->Control("delay 0");
         InstallerHostTest::TearDown();
     }
-
 public:
     static HostSimFixture* Host() { return s_host; }
 
@@ -105,23 +104,21 @@ TEST_F(InstallerDataManagerTest, TheConnectionIndexFollowsTheOwnersKind)
     CWnd page, sheet, list, other;
     for (CWnd* window : {&page, &sheet, &list, &other})
         ASSERT_TRUE(window->CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW, CRect(0, 0, 50, 50), nullptr, 0));
-    installer_links::SetWindowKindRunner(
-        [&](CWnd* window, InstallerWindowKind& kind)
-        {
-            kind.kind = window == &page    ? InstallerWindowKind::PropertyPage
-                        : window == &sheet ? InstallerWindowKind::PropertySheet
-                        : window == &list  ? InstallerWindowKind::OwnerDataList
-                                           : InstallerWindowKind::None;
-            return true;
-        });
+    installer_links::SetWindowKindRunner([&](CWnd* window, InstallerWindowKind& kind) {
+        kind.kind = window == &page    ? InstallerWindowKind::PropertyPage
+                    : window == &sheet ? InstallerWindowKind::PropertySheet
+                    : window == &list  ? InstallerWindowKind::OwnerDataList
+                                       : InstallerWindowKind::None;
+        return true;
+    });
     struct Case
     {
         const char* owner;
         CWnd* window;
         int index;
     };
-    const Case cases[] = {{"none", nullptr, 1},        {"main window", &main, 1}, {"dialog", &dialog, 3},
-                          {"property page", &page, 3}, {"list", &list, 3},        {"property sheet", &sheet, 4},
+    const Case cases[] = {{"none", nullptr, 1},      {"main window", &main, 1}, {"dialog", &dialog, 3},
+                          {"property page", &page, 3}, {"list", &list, 3},      {"property sheet", &sheet, 4},
                           {"other", &other, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(CODBCDataManager::ConnectionIndexForOwner(c.window), c.index) << c.owner;
@@ -147,8 +144,8 @@ TEST_F(InstallerDataManagerTest, OnlyHostStatementsAreScrollableAndNameTheirJob)
     EXPECT_EQ(host.GetJobName(), host.GetConnection()->GetJob());
     EXPECT_EQ(host.GetJobName().GetLength(), 26);
     SQLULEN scrollable = 0;
-    ASSERT_TRUE(
-        SQL_SUCCEEDED(SQLGetStmtAttr(host.GetStatementHandle(), SQL_ATTR_CURSOR_SCROLLABLE, &scrollable, 0, nullptr)));
+    ASSERT_TRUE(SQL_SUCCEEDED(
+        SQLGetStmtAttr(host.GetStatementHandle(), SQL_ATTR_CURSOR_SCROLLABLE, &scrollable, 0, nullptr)));
     EXPECT_EQ(scrollable, static_cast<SQLULEN>(SQL_SCROLLABLE));
     EXPECT_FALSE(host.HandlesRenewed());
 
@@ -187,8 +184,8 @@ TEST_F(InstallerDataManagerTest, StatementsLeaveTheirTraceAndHistoryAndAFailureI
     EXPECT_FALSE(manager.ExecuteSQLStatement("DELETE FROM QGPL/NOSUCHFILE"));
     EXPECT_TRUE(manager.IsInError());
     EXPECT_NE(manager.GetLastErrorText().Find("Error: "), -1);
-    EXPECT_TRUE(
-        ReadDebugLog().contains("Unable to execute SQL statement within job name " + manager.GetJobName().ToUtf8()));
+    EXPECT_TRUE(ReadDebugLog().contains("Unable to execute SQL statement within job name " +
+                                        manager.GetJobName().ToUtf8()));
     EXPECT_EQ(manager.GetSQLHistory().size(), 1u);
 }
 
@@ -209,8 +206,8 @@ TEST_F(InstallerDataManagerTest, ABlockedInsertSendsFiftyRowsAStatementCutAndPad
     // What the host holds: the long name cut, the short one padded, the entry without a
     // length taken as 26 characters.
     SQLHSTMT statement = manager.GetStatementHandle();
-    ASSERT_TRUE(SQL_SUCCEEDED(
-        SQLExecDirect(statement, (SQLCHAR*)"SELECT COUNT(*), MIN(NAME), MAX(LENGTH(CODE)) FROM QGPL/KELVB", SQL_NTS)));
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLExecDirect(
+        statement, (SQLCHAR*)"SELECT COUNT(*), MIN(NAME), MAX(LENGTH(CODE)) FROM QGPL/KELVB", SQL_NTS)));
     ASSERT_TRUE(SQL_SUCCEEDED(SQLFetch(statement)));
     SQLINTEGER count = 0, longest = 0;
     char name[16] = {};
@@ -232,12 +229,10 @@ TEST_F(InstallerDataManagerTest, ASecondThreadOnTheSameManagerGivesUpWhileTheFir
     s_host->Control("delay 1500 KELVC VALUES(1)");
     std::atomic<bool> firstDone{false};
     BOOL firstResult = FALSE;
-    std::thread first(
-        [&]
-        {
-            firstResult = manager.ExecuteSQLStatement("INSERT INTO QGPL/KELVC VALUES(1)");
-            firstDone = true;
-        });
+    std::thread first([&] {
+        firstResult = manager.ExecuteSQLStatement("INSERT INTO QGPL/KELVC VALUES(1)");
+        firstDone = true;
+    });
     // The host has the first statement and holds its answer.
     ASSERT_TRUE(PumpUntil([] { return Statements().find("KELVC VALUES(1)") != std::string::npos; }));
     QElapsedTimer timer;
@@ -285,8 +280,7 @@ TEST_F(InstallerDataManagerTest, ACLCommandGoesThroughQcmdexcWithItsQuotesDouble
     const Case cases[] = {
         {"DLTLIB KELVX", "CALL QSYS/QCMDEXC ('DLTLIB KELVX', 0000000012.00000)"},
         {"CRTLIB LIB(A) TEXT('b')", "CALL QSYS/QCMDEXC ('CRTLIB LIB(A) TEXT(''b'')', 0000000025.00000)"},
-        {longCommand,
-         "CALL QSYS/QCMDEXC ('SNDMSG MSG(''" + CString('x', 3980) + "'') TOUSR(QSYSOPR)', 0000004011.00000)"},
+        {longCommand, "CALL QSYS/QCMDEXC ('SNDMSG MSG(''" + CString('x', 3980) + "'') TOUSR(QSYSOPR)', 0000004011.00000)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CODBCDataManager::BuildQcmdexcCall(c.command), c.call) << c.command.Left(40).ToStdString();
@@ -313,19 +307,17 @@ struct ReconnectSessions
     ReconnectSessions()
     {
         CVantrelDBConnectionMap::SetSessionManager(&sessions);
-        installer_links::SetSignOnRunner(
-            [this](const CString& system, int, CString& user, CString& password, HWND)
+        installer_links::SetSignOnRunner([this](const CString& system, int, CString& user, CString& password, HWND) {
+            if (user.IsEmpty())
             {
-                if (user.IsEmpty())
-                {
-                    user = CString(InstallerDataManagerTest::Host()->User());
-                    password = CString(InstallerDataManagerTest::Host()->Password());
-                }
-                const ULONG object = SignOnToHost(system, user, password);
-                if (object)
-                    objects.push_back(object);
-                return object;
-            });
+                user = CString(InstallerDataManagerTest::Host()->User());
+                password = CString(InstallerDataManagerTest::Host()->Password());
+            }
+            const ULONG object = SignOnToHost(system, user, password);
+            if (object)
+                objects.push_back(object);
+            return object;
+        });
     }
     ~ReconnectSessions()
     {
@@ -377,9 +369,9 @@ TEST_F(InstallerDataManagerTest, ALostLinkIsMadeAgainUnderTheSameKeysAndTheNextS
     // The reconnect signed its own session on once, and it is gone again.
     EXPECT_EQ(systemObjects.size(), 1u);
     EXPECT_TRUE(sessions.GetJobName("simhost", 9999).IsEmpty());
-    EXPECT_TRUE(lost.ExecuteSQLStatement("CREATE TABLE QGPL/KELVF (A INTEGER)"))
-        << lost.GetLastErrorText().ToStdString();
+    EXPECT_TRUE(lost.ExecuteSQLStatement("CREATE TABLE QGPL/KELVF (A INTEGER)")) << lost.GetLastErrorText().ToStdString();
     EXPECT_TRUE(neighbour.ExecuteSQLStatement("CREATE TABLE QGPL/KELVG (A INTEGER)"));
+
 }
 
 TEST_F(InstallerDataManagerTest, CommentsAreStrippedOutsideQuotesOnly)
@@ -523,8 +515,8 @@ TEST_F(InstallerDataManagerTest, ResultColumnsGetTheirTypesBuffersAndNames)
     ASSERT_TRUE(manager.ExecuteSQLStatement("CREATE TABLE QGPL/KELWC (WIDE VARCHAR(300), NARROW VARCHAR(100), "
                                             "STAMP TIMESTAMP, AMOUNT DECIMAL(9, 2), COUNTER BIGINT)"))
         << manager.GetLastErrorText().ToStdString();
-    ASSERT_TRUE(
-        manager.ExecuteSQLStatement("INSERT INTO QGPL/KELWC VALUES('w', 'n', '2026-05-04-03.02.01.000000', 12.5, 7)"));
+    ASSERT_TRUE(manager.ExecuteSQLStatement(
+        "INSERT INTO QGPL/KELWC VALUES('w', 'n', '2026-05-04-03.02.01.000000', 12.5, 7)"));
     manager.SetRecordCountUnknown(FALSE);
     manager.OpenSQLStatement("SELECT WIDE, NARROW, STAMP, AMOUNT, COUNTER, NARROW AS \"MY COL\", WIDE "
                              "FROM QGPL/KELWC");
@@ -537,7 +529,7 @@ TEST_F(InstallerDataManagerTest, ResultColumnsGetTheirTypesBuffersAndNames)
         const char* cType;
         int length;
     };
-    const Case cases[] = {{"WIDE", "SQL_C_CHAR", 265},      {"NARROW", "SQL_C_CHAR", 101},
+    const Case cases[] = {{"WIDE", "SQL_C_CHAR", 265},  {"NARROW", "SQL_C_CHAR", 101},
                           {"STAMP", "SQL_C_TIMESTAMP", 16}, {"AMOUNT", "SQL_C_CHAR", -1},
                           {"COUNTER", "SQL_C_SBIGINT", 8},  {"\"MY COL\"", "SQL_C_CHAR", 101}};
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -691,8 +683,8 @@ TEST_F(InstallerDataManagerTest, ALocalSourcesColumnsAreBoundByItsOwnRulesAndRea
         const char* cType;
         int length;
     };
-    const Case cases[] = {
-        {"SQL_C_CHAR", 64000}, {"SQL_C_CHAR", 11}, {"SQL_C_CHAR", 11}, {"SQL_C_TIMESTAMP", 16}, {"SQL_C_SLONG", 4}};
+    const Case cases[] = {{"SQL_C_CHAR", 64000}, {"SQL_C_CHAR", 11}, {"SQL_C_CHAR", 11},
+                          {"SQL_C_TIMESTAMP", 16}, {"SQL_C_SLONG", 4}};
     for (size_t i = 0; i < std::size(cases); ++i)
     {
         EXPECT_EQ(columns[i].m_strCTypeName, CString(cases[i].cType)) << columns[i].m_strName.ToStdString();
@@ -811,8 +803,7 @@ TEST_F(InstallerDataManagerTest, ARetrievalRunsToTheEndByItsPagingClauseOrTheSer
         int cached;
     };
     const Case cases[] = {
-        {FALSE, 0, -1, "SELECT NAME, CODE FROM QGPL/KELWA ORDER BY CODE OPTIMIZE FOR 400 ROWS FOR FETCH ONLY", 450,
-         450},
+        {FALSE, 0, -1, "SELECT NAME, CODE FROM QGPL/KELWA ORDER BY CODE OPTIMIZE FOR 400 ROWS FOR FETCH ONLY", 450, 450},
         {FALSE, 100, -1, "ORDER BY CODE FETCH FIRST 100 ROWS ONLY  OPTIMIZE FOR 400 ROWS", 100, 100},
         {TRUE, 0, -1, "CALL QZKMGUI/QZKMRUNSQ2('SELECT NAME, CODE FROM QGPL/KELWA ORDER BY CODE', ?)", 450, 450},
         {TRUE, 0, 120, "CALL QZKMGUI/QZKMRUNSQ2(", 450, 200}, // a window takes at least the fetch size
@@ -988,12 +979,10 @@ TEST_F(InstallerDataManagerTest, ARunEndsWithItsFinishedMessageInlineOrOnItsWork
     s_host->Control("delay 20000 FROM QGPL/KELWX ORDER BY CODE OPTIMIZE");
     QElapsedTimer timer;
     timer.start();
-    std::thread canceller(
-        [&]
-        {
-            PumpUntil([] { return Statements().find("ORDER BY CODE OPTIMIZE") != std::string::npos; });
-            held->SetCanceled(TRUE);
-        });
+    std::thread canceller([&] {
+        PumpUntil([] { return Statements().find("ORDER BY CODE OPTIMIZE") != std::string::npos; });
+        held->SetCanceled(TRUE);
+    });
     EXPECT_FALSE(held->PrepareAndExecuteCurrentSQL());
     canceller.join();
     held.reset();
@@ -1005,8 +994,7 @@ TEST_F(InstallerDataManagerTest, ARunEndsWithItsFinishedMessageInlineOrOnItsWork
 TEST_F(InstallerDataManagerTest, TheStatusLineNamesTheSessionAndTheConnectionWithTheirIdleTimes)
 {
     // Job numbers and idle times vary from run to run; the rest of the line is fixed.
-    const auto masked = [](const CString& text)
-    {
+    const auto masked = [](const CString& text) {
         QString line = text.Q();
         line.replace(QRegularExpression(QStringLiteral("-\\d{6}")), QStringLiteral("-######"));
         line.replace(QRegularExpression(QStringLiteral("\\d+\\.\\d+ (mins|hrs)")), QStringLiteral("#.# \\1"));
@@ -1022,15 +1010,15 @@ TEST_F(InstallerDataManagerTest, TheStatusLineNamesTheSessionAndTheConnectionWit
     EXPECT_EQ(masked(manager.GetConnectionStatusText()), "No connection  " + odbcPart);
 
     CString error;
-    CVantrelRPC* session =
-        reconnect.sessions.GetConnection("simhost", static_cast<CWnd*>(nullptr), error, 0, CString(Host()->User()),
-                                         CString(Host()->Password()), 0, TRUE);
+    CVantrelRPC* session = reconnect.sessions.GetConnection("simhost", static_cast<CWnd*>(nullptr), error, 0,
+                                                            CString(Host()->User()), CString(Host()->Password()), 0,
+                                                            TRUE);
     ASSERT_TRUE(session && session->IsConnected()) << error.ToStdString();
     const CString sessionJob = session->GetJob();
     ASSERT_EQ(sessionJob.GetLength(), 26);
-    EXPECT_EQ(masked(manager.GetConnectionStatusText()), "0: " + sessionJob.Left(4).ToStdString() + "-######  (" +
-                                                             std::to_string(session->GetJobCCSID()) + ") #.# mins  " +
-                                                             odbcPart);
+    EXPECT_EQ(masked(manager.GetConnectionStatusText()),
+              "0: " + sessionJob.Left(4).ToStdString() + "-######  (" + std::to_string(session->GetJobCCSID()) +
+                  ") #.# mins  " + odbcPart);
     EXPECT_NE(sessionJob, odbcJob);
     // Another index's session is not this manager's.
     CODBCDataManager other("simhost", nullptr, TRUE);
