@@ -9,6 +9,7 @@
 #include "PumpUntil.h"
 #include "RedrawLock.h"
 #include "RightClick.h"
+#include "VantrelButton.h"
 #include "VantrelDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelSetupApp.h"
@@ -340,6 +341,37 @@ TEST_F(InstallerViewTest, TheInlineYesAndNoOfAQuestionAnswerSixAndSeven)
     EXPECT_FALSE(yes->GetWidget()->isVisible());
     installer_links::SetMessageLineRunner({});
     dialog.DestroyWindow();
+}
+
+namespace
+{
+class CommandRecorder : public CWnd
+{
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM) override
+    {
+        ids.push_back(LOWORD(wParam));
+        return TRUE;
+    }
+    std::vector<int> ids;
+};
+} // namespace
+
+TEST_F(InstallerViewTest, AButtonOutsideADialogsQuestionSendsItsCommandOncePerClick)
+{
+    // Yes and No answer only a dialog's question; elsewhere they are buttons like the rest.
+    CommandRecorder parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 80), nullptr, 0));
+    CVantrelButton other;
+    CVantrelButton yes;
+    ASSERT_TRUE(other.Create("Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(5, 5, 60, 25), &parent, 1500));
+    ASSERT_TRUE(yes.Create("Yes", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(70, 5, 125, 25), &parent,
+                           CVantrelDlg::kYesId));
+    QTest::mouseClick(other.GetWidget(), Qt::LeftButton);
+    QTest::mouseClick(yes.GetWidget(), Qt::LeftButton);
+    QTest::mouseClick(other.GetWidget(), Qt::LeftButton);
+    EXPECT_EQ(parent.ids, (std::vector<int>{1500, static_cast<int>(CVantrelDlg::kYesId), 1500}));
+    parent.DestroyWindow();
 }
 
 namespace
