@@ -2,8 +2,7 @@
 // What the installer's data manager runs: the statement, the libraries it names and the
 // number of rows asked of it.
 #include "CString.h"
-#include "FieldDefCriteria.h"
-#include "SortCriteria.h"
+#include "VirtualDataDefinition.h"
 
 #include <vector>
 
@@ -16,7 +15,7 @@ struct CTableRef
     int m_iNameKind = 0;
 };
 
-class CVantrelQueryDefinition
+class CVantrelQueryDefinition : public CVirtualDataDefinition
 {
 public:
     explicit CVantrelQueryDefinition(const CString& sql = CString()) : m_strSQL(sql) {}
@@ -33,8 +32,6 @@ public:
     const CString& GetNamingSeparator() const { return m_strSeparator; }
     void SetNamingSeparator(const CString& separator) { m_strSeparator = separator; }
 
-    const std::vector<CSortCriteria>& GetSortCriteria() const { return m_vecSort; }
-    void ClearSortCriteria() { m_vecSort.clear(); }
     // A column already in the order has its criterion replaced, any other is appended.
     void SetSortCriteria(const CSortCriteria& criteria, BOOL replace);
     // The statement with its last top-level ORDER BY part (up to a FETCH FIRST or OPTIMIZE
@@ -45,11 +42,6 @@ public:
     int GetTableRefCount() const { return static_cast<int>(m_vecTableRefs.size()); }
     const CTableRef& GetTableRef(int index) const { return m_vecTableRefs.at(static_cast<size_t>(index)); }
 
-    // The result's fields as the host describes them.
-    void ClearFieldDefs() { m_vecFieldDefs.clear(); }
-    void AddFieldDef(const CFieldDefCriteria& field) { m_vecFieldDefs.push_back(field); }
-    int GetFieldDefCount() const { return static_cast<int>(m_vecFieldDefs.size()); }
-    const CFieldDefCriteria& GetFieldDef(int index) const { return m_vecFieldDefs.at(static_cast<size_t>(index)); }
     // The statement's column list, empty or "*" for every column; a set list loses a leading and a
     // trailing ", ".
     const CString& GetColumnList() const { return m_strColumnList; }
@@ -64,9 +56,7 @@ public:
 
 private:
     std::vector<CTableRef> m_vecTableRefs;
-    std::vector<CFieldDefCriteria> m_vecFieldDefs;
     CString m_strColumnList;
-    std::vector<CSortCriteria> m_vecSort;
     CString m_strSQL;
     CString m_strCollectionLibrary;
     CString m_strLibraryName;
