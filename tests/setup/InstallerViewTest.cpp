@@ -1,10 +1,14 @@
 // The installer's dialog base and its view part on real windows: closing refused while
 // busy, worker texts that only reach the log, the progress mark of a related list, the
 // windows the view recognises, and "Copy Screen" from the dialog's popup menu.
+#include "AppPropertyPage.h"
+#include "AppPropertySheet.h"
 #include "CMenu.h"
 #include "InstallerLinks.h"
 #include "InstallerMessages.h"
+#include "InstallerTemplates.h"
 #include "InstallerTestFiles.h"
+#include "ODBCDataManager.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "RedrawLock.h"
@@ -15,6 +19,7 @@
 #include "VantrelSetupApp.h"
 #include "VantrelUtilities.h"
 #include "VantrelView.h"
+#include "VantrelWizSheet.h"
 #include "WindowStyles.h"
 #include "globals.h"
 
@@ -356,6 +361,71 @@ public:
     std::vector<int> ids;
 };
 } // namespace
+
+namespace
+{
+constexpr UINT kCountingPageTemplate = 30917;
+
+class CountingPage : public CAppPropertyPage
+{
+public:
+    CountingPage() : CAppPropertyPage(kCountingPageTemplate) {}
+    BOOL LoadData() override
+    {
+        ++loads;
+        return TRUE;
+    }
+    BOOL Refresh() override
+    {
+        ++refreshes;
+        return TRUE;
+    }
+    int loads = 0;
+    int refreshes = 0;
+};
+} // namespace
+
+TEST_F(InstallerViewTest, APropertyPageRefreshesThroughItsSheetUnlessItIsBusy)
+{
+    resources::DialogTemplate dialog;
+    dialog.rect = RECT{0, 0, 200, 80};
+    dialog.style = WS_CHILD | WS_CAPTION;
+    dialog.caption = QStringLiteral("Libraries");
+    dialog.controls.push_back(resources::DialogControlTemplate{
+        CVantrelDlg::kMessageLineId, QStringLiteral("Static"), QString(), WS_CHILD | WS_VISIBLE, 0,
+        RECT{5, 60, 195, 75}});
+    AddInstallerDialogTemplate(kCountingPageTemplate, dialog);
+    CVantrelWizSheet::RegisterWindowKinds();
+    CountingPage lone;
+    EXPECT_FALSE(lone.UpdateFromSheetAndRefresh());
+    EXPECT_EQ(lone.loads, 0);
+    EXPECT_TRUE(ReadDebugLog().contains("CAppPropertyPage::UpdateFromSheetAndRefresh() - pSheet is NULL!"));
+
+    CAppPropertySheet sheet("Host libraries");
+    CountingPage page;
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create());
+    ASSERT_TRUE(::IsWindow(page.GetSafeHwnd()));
+    EXPECT_EQ(page.m_view.GetPropertySheet(), &sheet);
+    // A page's statements run on the dialogs' connection, a sheet's on its own.
+    EXPECT_EQ(CODBCDataManager::ConnectionIndexForOwner(&page), 3);
+    EXPECT_EQ(CODBCDataManager::ConnectionIndexForOwner(&sheet), 4);
+
+    EXPECT_TRUE(page.UpdateFromSheetAndRefresh());
+    EXPECT_EQ(page.loads, 1);
+    EXPECT_EQ(page.refreshes, 1);
+    page.m_view.SetBusy(TRUE);
+    EXPECT_FALSE(page.UpdateFromSheetAndRefresh());
+    EXPECT_EQ(page.refreshes, 1);
+    EXPECT_EQ(page.GetMessageText(), CString("Page already in use."));
+    CString shown;
+    page.GetDlgItem(CVantrelDlg::kMessageLineId)->GetWindowText(shown);
+    EXPECT_EQ(shown, CString("Page already in use."));
+    page.m_view.SetBusy(FALSE);
+    sheet.DestroyWindow();
+    installer_links::SetWindowKindRunner({});
+    installer_links::SetSheetViewRunner({});
+}
 
 TEST_F(InstallerViewTest, AButtonOutsideADialogsQuestionSendsItsCommandOncePerClick)
 {
