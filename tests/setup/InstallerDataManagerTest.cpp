@@ -1158,3 +1158,33 @@ TEST_F(InstallerDataManagerTest, FieldDefinitionsNeedAnOwnerAFileAndAHostSession
     localOwner.DestroyWindow();
     owner.DestroyWindow();
 }
+
+TEST_F(InstallerDataManagerTest, AFullCacheKeepsOnlyTheWindowBeingFetched)
+{
+    CVantrelPreferences::SetInt("MaxCacheSize", 150, TRUE);
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    CVantrelPreferences::SetInt("MaxCacheSize", 2000, TRUE);
+    ASSERT_EQ(manager.GetMaxCacheSize(), 150);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    FillHostTable(manager, "QGPL/KELWE", 1000);
+    manager.OpenSQLStatement("SELECT NAME, CODE FROM QGPL/KELWE ORDER BY CODE");
+    ASSERT_FALSE(manager.IsInError()) << manager.GetLastErrorText().ToStdString();
+    manager.PrepareCache(0, 100);
+    manager.PrepareCache(100, 200);
+    ASSERT_TRUE(manager.IsCached(0));
+    ASSERT_GE(manager.GetCachedRowCount(), 200);
+    // Over the limit: what lies outside the next window goes before it is fetched.
+    manager.PrepareCache(600, 700);
+    EXPECT_FALSE(manager.IsCached(0));
+    EXPECT_FALSE(manager.IsCached(199));
+    EXPECT_TRUE(manager.IsCached(600));
+    EXPECT_TRUE(manager.IsCached(699));
+    EXPECT_EQ(manager.GetCachedRow(650), (std::vector<CString>{"N650    ", "650"}));
+    EXPECT_LE(manager.GetCachedRowCount(), 200);
+
+    manager.ClearCachedPages(610, 619);
+    EXPECT_EQ(manager.GetCachedRowCount(), 10);
+    EXPECT_TRUE(manager.IsCached(610) && manager.IsCached(619) && !manager.IsCached(620));
+    manager.ClearCachedPages(-1, -1);
+    EXPECT_EQ(manager.GetCachedRowCount(), 0);
+}
