@@ -18,6 +18,7 @@
 #include "VantrelPreferences.h"
 #include "VantrelSetupApp.h"
 #include "VantrelUtilities.h"
+#include "VantrelToolTipCtrl.h"
 #include "VantrelView.h"
 #include "VantrelWizSheet.h"
 #include "WindowStyles.h"
@@ -425,6 +426,36 @@ TEST_F(InstallerViewTest, APropertyPageRefreshesThroughItsSheetUnlessItIsBusy)
     sheet.DestroyWindow();
     installer_links::SetWindowKindRunner({});
     installer_links::SetSheetViewRunner({});
+}
+
+TEST_F(InstallerViewTest, AUserInterfaceTipStaysHiddenWhileTheProgramHidesTips)
+{
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "Tips", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 80), nullptr, 0));
+    CVantrelToolTipCtrl guiTip;
+    CVantrelToolTipCtrl otherTip;
+    otherTip.m_bGuiTip = FALSE;
+    for (CVantrelToolTipCtrl* tip : {&guiTip, &otherTip})
+    {
+        ASSERT_TRUE(tip->Create(&window));
+        ASSERT_TRUE(tip->AddTool(&window, "Where the logs go."));
+        tip->SetDelayTime(TTDT_INITIAL, 1);
+    }
+    MSG move{};
+    move.hwnd = window.GetSafeHwnd();
+    move.message = WM_MOUSEMOVE;
+    move.lParam = MAKELPARAM(5, 5);
+    g_bHideGUITips = 1;
+    guiTip.RelayEvent(&move);
+    otherTip.RelayEvent(&move);
+    // Both wait the same delay: once the other tip shows, the hidden one would have too.
+    ASSERT_TRUE(PumpUntil([&] { return otherTip.IsTipShown(); }));
+    EXPECT_FALSE(guiTip.IsTipShown());
+    g_bHideGUITips = 0;
+    guiTip.RelayEvent(&move);
+    EXPECT_TRUE(PumpUntil([&] { return guiTip.IsTipShown(); }));
+    EXPECT_EQ(guiTip.GetTipText(), CString("Where the logs go."));
+    window.DestroyWindow();
 }
 
 TEST_F(InstallerViewTest, AButtonOutsideADialogsQuestionSendsItsCommandOncePerClick)
