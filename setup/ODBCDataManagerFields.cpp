@@ -78,6 +78,35 @@ int EntryBinary(const std::vector<BYTE>& entries, size_t entry, const hostfmt::F
     return ReadBinary4(entries.data(), entries.size(), entry + field.offset);
 }
 
+// One entry of a field list: its name (the alternative name when it has one) as the host
+// spells it, and the definition with the name upper-cased.
+CFieldDefCriteria FieldOfEntry(const FileFields& fields, int entry, CString& name)
+{
+    const size_t at = static_cast<size_t>(entry) * static_cast<size_t>(fields.size);
+    const CString alternative = EntryText(fields.text, at, fld::AlternativeName);
+    name = alternative.IsEmpty() ? EntryText(fields.text, at, fld::FieldName) : alternative;
+    CFieldDefCriteria field;
+    if (name.IsEmpty())
+        return field;
+    const CString type = EntryText(fields.text, at, fld::DataType);
+    field.m_strDataType = type;
+    field.m_bNumeric = type == "S" || type == "B" || type == "P";
+    field.m_bTimestamp = type == "Z";
+    field.m_bHex = type == "H";
+    field.m_strLength = CString(std::to_string(EntryBinary(fields.raw, at, fld::Length)));
+    field.m_iDataCCSID = EntryBinary(fields.raw, at, fld::DataCcsid);
+    CString text = EntryText(fields.text, at, fld::Text);
+    text.Trim();
+    field.m_strDescription = text.IsEmpty() ? name : text;
+    CString upper = name;
+    upper.MakeUpper();
+    field.m_strFieldName = upper;
+    // A qualified name is also known by its part after the first ".".
+    if (upper.Find('.') >= 0)
+        field.m_strShortName = upper.Mid(upper.Find('.') + 1);
+    return field;
+}
+
 CString WithoutTrailingSeparator(CString list)
 {
     if (list.Right(2) == ", ")
@@ -244,33 +273,14 @@ BOOL CODBCDataManager::InitializeFieldDefinitions()
         const CString prefix = reference.m_strCorrelation.IsEmpty() ? CString() : reference.m_strCorrelation + ".";
         for (int entry = 0; entry < fields.count; ++entry)
         {
-            const size_t at = static_cast<size_t>(entry) * static_cast<size_t>(fields.size);
-            CString name = EntryText(fields.text, at, fld::FieldName);
-            const CString alternative = EntryText(fields.text, at, fld::AlternativeName);
-            if (!alternative.IsEmpty())
-                name = alternative;
+            CString name;
+            CFieldDefCriteria field = FieldOfEntry(fields, entry, name);
             if (name.IsEmpty())
                 break;
-            CFieldDefCriteria field;
-            field.m_strDataType = EntryText(fields.text, at, fld::DataType);
-            field.m_strLength = CString(std::to_string(EntryBinary(fields.raw, at, fld::Length)));
-            field.m_iDataCCSID = EntryBinary(fields.raw, at, fld::DataCcsid);
-            CString description = EntryText(fields.text, at, fld::Text);
-            description.Trim();
-            field.m_strDescription = description.IsEmpty() ? name : description;
-            field.m_bNumeric = field.m_strDataType == "S" || field.m_strDataType == "B" || field.m_strDataType == "P";
-            field.m_bTimestamp = field.m_strDataType == "Z";
-            field.m_bHex = field.m_strDataType == "H";
             field.m_strQualifier = reference.m_strCorrelation;
             selected += prefix + name + ", ";
-            CString upper = name;
-            upper.MakeUpper();
-            if (!allColumns && upperColumns.Find(", " + upper + ", ") < 0)
+            if (!allColumns && upperColumns.Find(", " + field.m_strFieldName + ", ") < 0)
                 hidden += name + ", ";
-            field.m_strFieldName = upper;
-            const int dot = upper.Find('.');
-            if (dot >= 0)
-                field.m_strShortName = upper.Mid(dot + 1);
             definition->AddFieldDef(field);
         }
     }

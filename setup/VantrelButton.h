@@ -7,11 +7,7 @@ class CVantrelButton : public CButton
 {
     DECLARE_DYNAMIC(CVantrelButton)
 public:
-    using CButton::Create;
-    BOOL Create(const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     void OnLButtonUp(UINT flags, CPoint point);
-
-    int m_nID = -1;
 
 protected:
     DECLARE_MESSAGE_MAP()

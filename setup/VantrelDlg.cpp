@@ -38,9 +38,9 @@ BOOL CVantrelDlg::OnInitDialog()
     const int top = client.bottom - 20;
     m_messageLine.Create("Static", "", WS_CHILD | WS_VISIBLE, CRect(4, top, client.right - 104, client.bottom - 2),
                          this, kMessageLineId);
-    m_yes.Create("Yes", WS_CHILD | BS_PUSHBUTTON, CRect(client.right - 100, top, client.right - 54,
+    m_yes.Create("Button", "Yes", WS_CHILD | BS_PUSHBUTTON, CRect(client.right - 100, top, client.right - 54,
                  client.bottom - 2), this, kYesId);
-    m_no.Create("No", WS_CHILD | BS_PUSHBUTTON, CRect(client.right - 50, top, client.right - 4,
+    m_no.Create("Button", "No", WS_CHILD | BS_PUSHBUTTON, CRect(client.right - 50, top, client.right - 4,
                 client.bottom - 2), this, kNoId);
     m_view.OnCreateHelper(this);
     DoInit();

@@ -17,8 +17,8 @@
 #include "VantrelDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelSetupApp.h"
-#include "VantrelUtilities.h"
 #include "VantrelToolTipCtrl.h"
+#include "VantrelUtilities.h"
 #include "VantrelView.h"
 #include "VantrelWizSheet.h"
 #include "WindowStyles.h"
@@ -392,9 +392,9 @@ TEST_F(InstallerViewTest, APropertyPageRefreshesThroughItsSheetUnlessItIsBusy)
     dialog.rect = RECT{0, 0, 200, 80};
     dialog.style = WS_CHILD | WS_CAPTION;
     dialog.caption = QStringLiteral("Libraries");
-    dialog.controls.push_back(resources::DialogControlTemplate{
-        CVantrelDlg::kMessageLineId, QStringLiteral("Static"), QString(), WS_CHILD | WS_VISIBLE, 0,
-        RECT{5, 60, 195, 75}});
+    dialog.controls.push_back(resources::DialogControlTemplate{CVantrelDlg::kMessageLineId, QStringLiteral("Static"),
+                                                               QString(), WS_CHILD | WS_VISIBLE, 0,
+                                                               RECT{5, 60, 195, 75}});
     AddInstallerDialogTemplate(kCountingPageTemplate, dialog);
     CVantrelWizSheet::RegisterWindowKinds();
     CountingPage lone;
@@ -431,7 +431,8 @@ TEST_F(InstallerViewTest, APropertyPageRefreshesThroughItsSheetUnlessItIsBusy)
 TEST_F(InstallerViewTest, AUserInterfaceTipStaysHiddenWhileTheProgramHidesTips)
 {
     CWnd window;
-    ASSERT_TRUE(window.CreateEx(0, nullptr, "Tips", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 80), nullptr, 0));
+    ASSERT_TRUE(
+        window.CreateEx(0, nullptr, "Tips", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 80), nullptr, 0));
     CVantrelToolTipCtrl guiTip;
     CVantrelToolTipCtrl otherTip;
     otherTip.m_bGuiTip = FALSE;
@@ -465,8 +466,9 @@ TEST_F(InstallerViewTest, AButtonOutsideADialogsQuestionSendsItsCommandOncePerCl
     ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 80), nullptr, 0));
     CVantrelButton other;
     CVantrelButton yes;
-    ASSERT_TRUE(other.Create("Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(5, 5, 60, 25), &parent, 1500));
-    ASSERT_TRUE(yes.Create("Yes", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(70, 5, 125, 25), &parent,
+    ASSERT_TRUE(
+        other.Create("Button", "Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(5, 5, 60, 25), &parent, 1500));
+    ASSERT_TRUE(yes.Create("Button", "Yes", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(70, 5, 125, 25), &parent,
                            CVantrelDlg::kYesId));
     QTest::mouseClick(other.GetWidget(), Qt::LeftButton);
     QTest::mouseClick(yes.GetWidget(), Qt::LeftButton);
