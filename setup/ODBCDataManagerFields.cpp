@@ -255,14 +255,14 @@ BOOL CODBCDataManager::InitializeFieldDefinitions()
                 continue;
             qualified = PadOrTruncate(file, 10) + TrimUpper(definition->m_strTempLibrary);
         }
-        else if (file.GetLength() <= 10)
-            qualified = PadOrTruncate(file, 10) + library;
         else
         {
-            const CString shortName = RetrieveShortName_QDBRTVSN(session, library, file);
-            if (shortName.IsEmpty())
+            // An SQL name longer than a system name is described under its system name.
+            const CString systemName =
+                file.GetLength() > 10 ? RetrieveShortName_QDBRTVSN(session, library, file) : file;
+            if (systemName.IsEmpty())
                 continue;
-            qualified = PadOrTruncate(shortName, 10) + library;
+            qualified = PadOrTruncate(systemName, 10) + library;
         }
         FileFields fields;
         const Described described = Describe(session, m_pOwner, m_strSystemName, library, file, qualified, fields);
