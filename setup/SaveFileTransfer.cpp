@@ -196,7 +196,9 @@ SaveFileTransferResult ByScp(const SaveFileTransferRequest& request, const CStri
                            startError + ReadLocalTextFile(outputPath),
                        "SSH connection failed", kIconWarning);
     // scp that ended with an error (a refused or unverified host) failed whatever it printed.
-    if (output.Find("Connection refused") >= 0 || (test && output.IsEmpty()) || exitCode != 0)
+    // A copy that worked prints nothing when its output is a file, so an empty output is no
+    // failure of its own, also for the test file.
+    if (output.Find("Connection refused") >= 0 || exitCode != 0)
         return Failure("Unable to establish SSH connection to system " + request.system + "\r\n\r\n" + output,
                        "SSH connection failed", kIconWarning);
     return Success(output);

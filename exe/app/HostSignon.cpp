@@ -12,6 +12,8 @@
 #include "KernelObjects.h"
 #include "MainFrameLink.h"
 #include "ModuleTexts.h"
+#include "SignonCache.h"
+#include "SignonFiles.h"
 #include "SignonPrompt.h"
 #include "SyncObjects.h"
 #include "SystemCache.h"
@@ -25,7 +27,11 @@
 #include "fklco.h"
 #include "fklsv.h"
 
+#include <QtCore/QFile>
+
+#include <algorithm>
 #include <map>
+#include <string>
 
 namespace
 {
@@ -393,6 +399,24 @@ void CHostSignon::ChooseUser(Attempt& attempt)
         attempt.user = configuredUser;
 }
 
+UINT CHostSignon::CallSignon(Attempt& attempt)
+{
+    Log(attempt.prefix + "Calling fklCO_Signon()...");
+    const UINT rc = fklCO_Signon(attempt.handles.system, attempt.handles.messages);
+    attempt.attempted = true;
+    Log(attempt.prefix + CString::Formatted("fklCO_Signon() RC = %u", rc));
+    return rc;
+}
+
+CHostSignon::Outcome CHostSignon::AfterSignon(Attempt& attempt)
+{
+    const PostSignon check =
+        CheckSignedOnSystem(attempt.handles.system, attempt.handles.messages, attempt.prefix, attempt.user);
+    if (check == PostSignon::VerifyFailed)
+        return Outcome::Failed;
+    return check == PostSignon::Ok ? Outcome::SignedOn : Outcome::NotSignedOn;
+}
+
 CHostSignon::Outcome CHostSignon::SignonAsRemembered(Attempt& attempt, const CString& rememberedUser)
 {
     attempt.user = rememberedUser;
@@ -416,10 +440,7 @@ CHostSignon::Outcome CHostSignon::SignonAsRemembered(Attempt& attempt, const CSt
         attempt.clearSaved = true;
         return Outcome::NotSignedOn;
     }
-    Log(attempt.prefix + "Calling fklCO_Signon()...");
-    rc = fklCO_Signon(attempt.handles.system, attempt.handles.messages);
-    attempt.attempted = true;
-    Log(attempt.prefix + CString::Formatted("fklCO_Signon() RC = %u", rc));
+    rc = CallSignon(attempt);
     if (rc != FKL_OK)
     {
         attempt.failure = SignonFailureText(rc, attempt.handles.messages);
@@ -427,11 +448,39 @@ CHostSignon::Outcome CHostSignon::SignonAsRemembered(Attempt& attempt, const CSt
         attempt.clearSaved = true;
         return Outcome::NotSignedOn;
     }
-    const PostSignon check =
-        CheckSignedOnSystem(attempt.handles.system, attempt.handles.messages, attempt.prefix, attempt.user);
-    if (check == PostSignon::VerifyFailed)
-        return Outcome::Failed;
-    return check == PostSignon::Ok ? Outcome::SignedOn : Outcome::NotSignedOn;
+    return AfterSignon(attempt);
+}
+
+CHostSignon::Outcome CHostSignon::SignonFromSharedCache(Attempt& attempt)
+{
+    if (attempt.user.IsEmpty() || attempt.mode == kSignonModePrompt)
+        return Outcome::NotSignedOn;
+    // A sign-on file of the workbench's own goes first: the dialog reads it.
+    const CString user = CString(attempt.user).Trim();
+    if (QFile::exists(CSignonFiles::GetPath(attempt.lowerSystem, user).Q()) ||
+        QFile::exists(CSignonFiles::GetDefaultPath(user).Q()))
+        return Outcome::NotSignedOn;
+    std::string cached;
+    if (!fklSignonCacheGetPassword(attempt.lowerSystem.ToStdString(), user.ToStdString(), cached) || cached.empty())
+        return Outcome::NotSignedOn;
+    Log(attempt.prefix + "the client-access sign-on cache holds a password for " + attempt.user);
+    attempt.password = CString(cached);
+    std::fill(cached.begin(), cached.end(), '\0');
+    attempt.SetUser(attempt.user);
+    attempt.SetPassword(attempt.password);
+    UINT rc = fklCO_SetValidateMode(attempt.handles.system, FKLCO_VALIDATE_ALWAYS);
+    Log(attempt.prefix + CString::Formatted("fklCO_SetValidateMode(FKLCO_VALIDATE_ALWAYS) RC = %u", rc));
+    rc = CallSignon(attempt);
+    if (rc != FKL_OK)
+    {
+        // A cached password the host refuses is not offered to the dialog; a refused one
+        // leaves the cache with the dialog's first showing.
+        attempt.failure = SignonFailureText(rc, attempt.handles.messages);
+        attempt.password.Empty();
+        attempt.clearSaved = RetryText(rc) != nullptr;
+        return Outcome::NotSignedOn;
+    }
+    return AfterSignon(attempt);
 }
 
 BOOL CHostSignon::SignonThroughDialog(Attempt& attempt)
@@ -607,6 +656,13 @@ BOOL CHostSignon::CreateNewConnection(SignonParms* parms)
     {
         attempt.SetUser(attempt.user);
         success = attempt.SetPassword(attempt.password) == FKL_OK;
+    }
+    else
+    {
+        const Outcome outcome = SignonFromSharedCache(attempt);
+        if (outcome == Outcome::Failed)
+            return FALSE;
+        success = outcome == Outcome::SignedOn;
     }
     if (!success && !SignonThroughDialog(attempt))
         return FALSE;

@@ -65,12 +65,20 @@ private:
     PostSignon CheckSignedOnSystem(FKLHANDLE system, FKLHANDLE messages, const CString& prefix, CString& user);
     // The steps of a sign-on, in order: the request and the frame are usable; the system
     // object made with its sockets and prompt mode; the user the sign-on mode chooses; a
-    // remembered user signed on with the record's password; else the dialog until the
+    // remembered user signed on with the record's password; the caller's password, else
+    // the client-access layer's cached one; else the dialog until the
     // host takes a password or the user gives up; the record keeps the signed-on system.
     BOOL CanSignOn(const SignonParms* parms) const;
     static void OpenSystemObject(Attempt& attempt, int connectionNumber);
     static void ChooseUser(Attempt& attempt);
+    // fklCO_Signon with the object's user and password, logged; the attempt counts.
+    static UINT CallSignon(Attempt& attempt);
+    // After an rc 0: the post-sign-on check decides.
+    Outcome AfterSignon(Attempt& attempt);
     Outcome SignonAsRemembered(Attempt& attempt, const CString& rememberedUser);
+    // No password from the caller and no sign-on file of its own: the password the
+    // client-access layer's shared sign-on cache holds for the system and user.
+    Outcome SignonFromSharedCache(Attempt& attempt);
     BOOL SignonThroughDialog(Attempt& attempt);
     static UINT SignonWithPrompted(Attempt& attempt);
     void EndRefusedSignon(Attempt& attempt, ISignonPrompt& promptDialog, SignonPrompt& prompt, UINT rc);

@@ -265,7 +265,12 @@ public:
     LRESULT OnNewClientAvailable(WPARAM wParam, LPARAM lParam);
     LRESULT OnCommandQueueDone(WPARAM wParam, LPARAM lParam);
     // The active explorer follows a drained queue: its selected folder, or a collection's parent.
-    void RefreshExplorerAfterQueue();
+    // fromRetry: the retry timer's call, owed since m_uRefreshOwedAtWalk walks had begun.
+    void RefreshExplorerAfterQueue(bool fromRetry = false);
+    // Whether a refresh after a drained queue waits for its retry.
+    bool IsExplorerRefreshOwed() const { return m_bExplorerRefreshOwed; }
+    unsigned m_uRefreshOwedAtWalk = 0;
+    bool m_bExplorerRefreshOwed = false;
     // Runs ping with a count and a time-out in ms: its exit code, -1 when it runs
     // interactively (2 when it cannot start).
     static int Ping(const CString& host, CString& output, int count, int timeoutMs, BOOL interactive);

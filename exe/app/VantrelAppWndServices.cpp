@@ -128,15 +128,22 @@ LRESULT CVantrelAppWnd::OnCommandQueueDone(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-void CVantrelAppWnd::RefreshExplorerAfterQueue()
+void CVantrelAppWnd::RefreshExplorerAfterQueue(bool fromRetry)
 {
     KillTimer(kQueueRefreshTimer);
+    m_bExplorerRefreshOwed = false;
     IActiveExplorer* explorer = GetActiveExplorer();
-    if (!explorer || explorer->IsSQLRunning())
+    // A view's command that reads its rows again when it ends covers this refresh, also
+    // one owed from before it began.
+    if (!explorer || explorer->IsSQLRunning() || CExplorerCommandScope::IsActive() ||
+        (fromRetry && m_uRefreshOwedAtWalk != CExplorerCommandScope::Started()))
         return;
     // A refresh would rebuild folders that the command's dialog still shows: later.
     if (explorer->IsInCommand())
     {
+        if (!fromRetry)
+            m_uRefreshOwedAtWalk = CExplorerCommandScope::Started();
+        m_bExplorerRefreshOwed = true;
         SetTimer(kQueueRefreshTimer, kQueueRefreshRetryMs, nullptr);
         return;
     }

@@ -243,7 +243,7 @@ void CVantrelAppWnd::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kQueueRefreshTimer)
     {
-        RefreshExplorerAfterQueue();
+        RefreshExplorerAfterQueue(true);
         return;
     }
     if (nIDEvent != kKeepAliveTimer && nIDEvent != kInternalKeepAliveTimer && nIDEvent != kLogFlushTimer &&

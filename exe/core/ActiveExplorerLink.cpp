@@ -10,6 +10,8 @@ IActiveExplorer* g_pActiveExplorer = nullptr;
 std::mutex g_treeWindowLock;
 CWnd* g_pTreeWindow = nullptr;
 HWND g_hTreeWindow = nullptr;
+int g_iCommandDepth = 0;
+unsigned g_uCommandsStarted = 0;
 } // namespace
 
 void SetActiveExplorer(IActiveExplorer* explorer)
@@ -31,4 +33,25 @@ CWnd* GetActiveTreeWindow(HWND& handle)
     const std::lock_guard<std::mutex> lock(g_treeWindowLock);
     handle = g_hTreeWindow;
     return g_pTreeWindow;
+}
+
+CExplorerCommandScope::CExplorerCommandScope()
+{
+    ++g_iCommandDepth;
+    ++g_uCommandsStarted;
+}
+
+CExplorerCommandScope::~CExplorerCommandScope()
+{
+    --g_iCommandDepth;
+}
+
+bool CExplorerCommandScope::IsActive()
+{
+    return g_iCommandDepth > 0;
+}
+
+unsigned CExplorerCommandScope::Started()
+{
+    return g_uCommandsStarted;
 }

@@ -45,3 +45,18 @@ IActiveExplorer* GetActiveExplorer();
 // The active tree's window and its handle as they were when the pair became active; null
 // while none is active. Any thread.
 CWnd* GetActiveTreeWindow(HWND& handle);
+
+// While one lives, a view's command walks its rows and reads its view again at its end:
+// the main window leaves out the refresh it gives the active explorer after a command
+// queue ends, which would rebuild the rows under the walk. User-interface thread only.
+class CExplorerCommandScope
+{
+public:
+    CExplorerCommandScope();
+    ~CExplorerCommandScope();
+    CExplorerCommandScope(const CExplorerCommandScope&) = delete;
+    CExplorerCommandScope& operator=(const CExplorerCommandScope&) = delete;
+    static bool IsActive();
+    // Counts the walks begun: a refresh owed from before one is covered by its own.
+    static unsigned Started();
+};

@@ -39,62 +39,6 @@ template <typename T> CString DecimalText(T value)
     return CString(QString::fromLatin1(text, static_cast<qsizetype>(end - text)));
 }
 
-// a >= 0 in units of its last decimal, rounded as std::to_chars rounds (the exact binary
-// value to nearest, ties to even); false where scaled integer arithmetic cannot be sure
-// of that rounding.
-// units as whole and fraction of decimals digits; the divisor a constant for each count.
-template <unsigned long long Scale>
-void SplitBy(unsigned long long units, unsigned long long& whole, unsigned long long& fraction)
-{
-    whole = units / Scale;
-    fraction = units % Scale;
-}
-
-inline void SplitUnits(unsigned long long units, int decimals, unsigned long long& whole, unsigned long long& fraction)
-{
-    switch (decimals)
-    {
-    case 0:
-        return SplitBy<1>(units, whole, fraction);
-    case 1:
-        return SplitBy<10>(units, whole, fraction);
-    case 2:
-        return SplitBy<100>(units, whole, fraction);
-    case 3:
-        return SplitBy<1000>(units, whole, fraction);
-    case 4:
-        return SplitBy<10000>(units, whole, fraction);
-    case 5:
-        return SplitBy<100000>(units, whole, fraction);
-    case 6:
-        return SplitBy<1000000>(units, whole, fraction);
-    case 7:
-        return SplitBy<10000000>(units, whole, fraction);
-    case 8:
-        return SplitBy<100000000>(units, whole, fraction);
-    default:
-        return SplitBy<1000000000>(units, whole, fraction);
-    }
-}
-
-inline bool FixedUnits(double a, int decimals, unsigned long long& units)
-{
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    // Below 2^50 one unit in the last place of the scaled value is at most 1/4.
-    constexpr double kLimit = 1125899906842624.0;
-    if (decimals >= static_cast<int>(std::size(kPowers)) || !(a * kPowers[decimals] < kLimit))
-        return false;
-    const double scaled = a * kPowers[decimals];
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
-    // The product is exact to half a unit in its last place, and that unit is at most
-    // scaled / 2^52: the side of the half is certain when the fraction keeps further away.
-    if (!(std::fabs(fraction - 0.5) > scaled * 0x1p-52))
-        return false;
-    units = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
-    return true;
-}
-
 } // namespace
 
 CString IntToString(int value)
@@ -118,44 +62,6 @@ CString FormatDouble(double value, int decimals)
     return CString(QString::fromLatin1(view.data(), static_cast<qsizetype>(view.size())));
 }
 
-namespace
-{
-// The value's text by the rules of FormatDouble when scaled integers give it exactly; 0
-// when the caller must take the general path.
-template <typename Char> size_t FixedDoubleText(double value, int decimals, Char* out)
-{
-    if (value == 0.0 || value > 1e50 || !std::isfinite(value))
-    {
-        *out = static_cast<Char>('0');
-        return 1;
-    }
-    decimals = std::max(0, std::min(decimals, 300));
-    unsigned long long units = 0;
-    if (!FixedUnits(std::fabs(value), decimals, units))
-        return 0;
-    // The rules, read off the whole and the fraction.
-    if (units == 0)
-    {
-        *out = static_cast<Char>('0');
-        return 1;
-    }
-    unsigned long long whole = 0;
-    unsigned long long fraction = 0;
-    SplitUnits(units, decimals, whole, fraction);
-    Char* at = out;
-    if (value < 0)
-        *at++ = static_cast<Char>('-');
-    if (whole)
-        at += PutDigits(whole, at);
-    if (fraction)
-    {
-        *at++ = static_cast<Char>('.');
-        PutFixedDigits(fraction, static_cast<size_t>(decimals), at);
-        at += decimals;
-    }
-    return static_cast<size_t>(at - out);
-}
-} // namespace
 
 std::string_view FormatDoubleView(double value, int decimals, char (&text)[kFormatDoubleChars])
 {

@@ -203,6 +203,13 @@ void SetZebrunHelperFactory(ZebrunHelperFactory factory);
 std::unique_ptr<CZebrunHelper> CreateZebrunHelper(HWND owner, const CString& system, int connectionKind = -1,
                                                   BOOL settingsFlag = FALSE);
 
+// Whether an SSH copy moved its files: TransferFilesSSH returns true once its batch has run,
+// whatever its status line then says.
+inline bool SshCopyMovedAll(bool returned, const CString& status)
+{
+    return returned && status.Find(" Transfer FAILED ") < 0;
+}
+
 // The folder into which the console-configuration capture has the output of its queued
 // console commands stored, one file per command; "" otherwise. Any thread.
 void SetConsoleCaptureFolder(const CString& folder);

@@ -17,7 +17,7 @@ CFolderQuexil::CFolderQuexil(CFolder* parent, const CString& name) : CFolderRoot
 CString CFolderQuexil::GetViewInfo(CString& title)
 {
     title = GetComponentName(DiskIds::kComponentType) + " - " + m_strSystem;
-    return "type=CFolderQuexil,sys=" + m_strSystem + ",comp=" + m_doc.m_strComponentCode;
+    return "type=CFolderQuexil,sys=" + m_strSystem + ",comp=" + m_doc->m_strComponentCode;
 }
 
 UINT CFolderQuexil::GetMenuId()

@@ -55,8 +55,7 @@ CFolderQuexilCol::CFolderQuexilCol(CFolder* parent, const CString& library, cons
 {
     if (!system.IsEmpty())
         m_strSystem = system;
-    m_doc.m_iComponentType = DiskIds::kComponentType;
-    m_doc.m_strComponentCode = DiskIds::kComponentCode;
+    SetComponentTypeAndCode(DiskIds::kComponentType, DiskIds::kComponentCode);
     SetFolderType(DiskIds::kCollectionFolderType);
     m_strMainFile = m_strRunInfoFile;
     SetValue(0, collection);

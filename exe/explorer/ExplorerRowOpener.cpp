@@ -53,7 +53,7 @@ std::unique_ptr<CVantrelQueryDefinition> ObjectTableDefinition(CFolderBaseObject
     definition->SetReportDesc(object.m_strDescription.IsEmpty()
                                   ? object.m_strObjectName
                                   : object.m_strObjectName + " " + object.m_strDescription);
-    definition->m_iComponentType = static_cast<int>(object.m_doc.m_iComponentType);
+    definition->m_iComponentType = static_cast<int>(object.m_doc->m_iComponentType);
     definition->m_bGraphMode = false;
     return definition;
 }
@@ -77,7 +77,7 @@ std::unique_ptr<CVantrelQueryDefinition> MemberTableDefinition(CFolderBaseMember
         definition->m_vecPreSQLStatements.push_back("CREATE OR REPLACE ALIAS QTEMP/" + file + "_" + library + "_" +
                                                     name + " FOR " + library + "/" + file + "(" + name + ")");
     definition->SetReportDesc(member.GetSystem() + ":   " + library + "/" + file + " (" + name + ")");
-    definition->m_iComponentType = static_cast<int>(member.m_doc.m_iComponentType);
+    definition->m_iComponentType = static_cast<int>(member.m_doc->m_iComponentType);
     definition->m_bIsLogicalFile = member.m_bIsLogicalFile;
     definition->m_bGraphMode = false;
     return definition;

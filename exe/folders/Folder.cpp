@@ -21,6 +21,9 @@
 #include "WindowRouting.h"
 #include "ZebrunHelper.h"
 
+#include <cstdlib>
+#include <mutex>
+
 IMPLEMENT_DYNAMIC(CFolder, CObject)
 
 namespace
@@ -33,7 +36,7 @@ struct FolderSettings
 {
     unsigned readAt = ~0u;
     int excludeSystemNames = 0;
-    CString fetchSize;
+    int fetchSize = 0;
 };
 
 // The naming separators, shared by every folder rather than made for each.
@@ -56,7 +59,7 @@ const FolderSettings& CurrentFolderSettings()
     if (settings.readAt != changes)
     {
         settings.excludeSystemNames = CVantrelPreferences::GetInt("ExcludeSystemNames", 0);
-        settings.fetchSize = CVantrelPreferences::GetString("SQLCompViewFetchSize2", "200");
+        settings.fetchSize = std::atoi(CVantrelPreferences::GetString("SQLCompViewFetchSize2", "200").GetString());
         settings.readAt = changes;
     }
     return settings;
@@ -75,7 +78,7 @@ void CFolder::InitState()
     m_iExcludeSystemNames = settings.excludeSystemNames;
     m_strQualifier = SystemNaming();
     m_bSortAscending = TRUE;
-    m_strFetchSize = settings.fetchSize;
+    m_iFetchSize = settings.fetchSize;
 }
 
 CFolder::CFolder(CFolder* parent, const CString& system) : m_pParent(parent), m_strConnection(system)
@@ -86,31 +89,32 @@ CFolder::CFolder(CFolder* parent, const CString& system) : m_pParent(parent), m_
     {
         m_strSystem = validParent->m_strSystem;
         m_iInherited = validParent->m_iInherited;
-        CopyComponentSettings(&validParent->m_doc);
+        TakeParentDocument(*validParent);
         if (!system.IsEmpty())
         {
             m_strSystem = system;
             SetConnection(system, 0, CString());
-            m_doc.SetSystem(system, CString());
+            if (m_doc->m_strSystemName != system)
+                EditDocument().SetSystem(system, CString());
         }
         else
         {
             m_strConnection = m_strSystem;
-            if (validParent->m_strConnection.IsEmpty() && !m_doc.IsHalvosSystem())
+            if (validParent->m_strConnection.IsEmpty() && !m_doc->IsHalvosSystem())
             {
                 // A new folder takes its parent's analysis database, none included: only a
                 // top folder asks for one, else every child of a cancelled choice asks again.
                 m_strConnection.Empty();
                 m_iConnectionType = validParent->m_iConnectionType;
-                m_strConnectionText = validParent->m_strConnectionText;
+                SetConnectionText(validParent->GetConnectionText());
                 m_strQualifier = validParent->m_strQualifier;
             }
             else
                 SetConnection(validParent->m_strConnection, validParent->m_iConnectionType,
-                              validParent->m_strConnectionText);
+                              validParent->GetConnectionText());
         }
         // A child on its parent's connection shares its parent's release.
-        if (m_doc.IsHalvosSystem() && m_doc.m_iComponentType != kSessionHistoryComponent)
+        if (m_doc->IsHalvosSystem() && m_doc->m_iComponentType != kSessionHistoryComponent)
             m_strServerVRM = system.IsEmpty() && !validParent->m_strServerVRM.IsEmpty() ? validParent->m_strServerVRM
                                                                                         : GetServerVRM();
         if (platform::IsMainThread())
@@ -133,6 +137,7 @@ CFolder::CFolder(CFolder* parent, const CString& system) : m_pParent(parent), m_
     }
     else
     {
+        m_doc.m_p = std::make_shared<CVantrelComponentDoc>();
         m_strSystem = system;
         SetConnection(system, 0, CString());
     }
@@ -141,10 +146,11 @@ CFolder::CFolder(CFolder* parent, const CString& system) : m_pParent(parent), m_
 CFolder::CFolder(const CFolder& other) : CObject(), IFolderListItem(), IPropertySheetOwner()
 {
     m_bHasChildren = FALSE;
+    m_doc.m_p = std::make_shared<CVantrelComponentDoc>();
     InitState();
     if (!other.IsValid())
         return;
-    m_doc.SetComponentType(other.m_doc.m_iComponentType, other.m_doc.m_strSystemType);
+    m_doc.m_p->SetComponentType(other.m_doc->m_iComponentType, other.m_doc->m_strSystemType);
     m_vecValues = other.m_vecValues;
     m_bHasChildren = other.m_bHasChildren;
     m_bChildrenLoaded = other.m_bChildrenLoaded;
@@ -157,14 +163,15 @@ CFolder::CFolder(const CFolder& other) : CObject(), IFolderListItem(), IProperty
     m_strSystem = other.m_strSystem;
     if (CVantrelRPC* session = const_cast<CFolder&>(other).GetRPCConnection())
         m_strServerVRM = ::GetServerVRM(session);
-    m_strExtra = other.m_strExtra;
-    CopyComponentSettings(&other.m_doc);
+    if (!other.GetExtraText().IsEmpty())
+        SetExtraText(other.GetExtraText());
+    CopyComponentSettings(&*other.m_doc);
     m_strLibrary = other.m_strLibrary;
     m_strCollection = other.m_strCollection;
     m_strSelection = other.m_strSelection;
     m_iConnectionType = other.m_iConnectionType;
     m_strConnection = other.m_strConnection;
-    m_strConnectionText = other.m_strConnectionText;
+    SetConnectionText(other.GetConnectionText());
     m_strQualifier = other.m_strQualifier;
     m_bFetching = other.m_bFetching;
     m_lRowCount = other.GetRowCount();
@@ -293,6 +300,14 @@ void CFolder::SetValue(int index, const CString& value)
     m_vecValues[static_cast<size_t>(index)] = value;
 }
 
+void CFolder::SetValue(int index, CString&& value)
+{
+    if (!IsValid() || index < 0)
+        return;
+    ReserveValues(static_cast<size_t>(index) + 1);
+    m_vecValues[static_cast<size_t>(index)] = std::move(value);
+}
+
 int CFolder::GetColumnIndex(const CString& column) const
 {
     CFolder* parent = GetParent();
@@ -409,7 +424,7 @@ CUtil* CFolder::GetUtil() const
         return nullptr;
     CUtil* util = m_pUtil;
     if (IFolderListView* listView = GetListView())
-        util = listView->GetListUtil(m_strSystem, static_cast<int>(m_doc.m_iComponentType));
+        util = listView->GetListUtil(m_strSystem, static_cast<int>(m_doc->m_iComponentType));
     return util && util->IsValid() ? util : nullptr;
 }
 
@@ -447,8 +462,8 @@ std::unique_ptr<IStoredProcedureMgr> CFolder::CreateProcedureMgr(const CString& 
 
 CVantrelRPC* CFolder::GetRPCConnection()
 {
-    if (!IsValid() || m_doc.m_iComponentType == kSessionHistoryComponent ||
-        m_doc.m_iComponentType == kBookmarksComponent)
+    if (!IsValid() || m_doc->m_iComponentType == kSessionHistoryComponent ||
+        m_doc->m_iComponentType == kBookmarksComponent)
         return nullptr;
     IVantrelWindow* owner = GetOwnerWindow();
     CString error;
@@ -473,8 +488,23 @@ int CFolder::GetServerVRMNumber()
 
 void CFolder::SetComponentType(int type, const CString& systemType)
 {
-    if (IsValid())
-        m_doc.SetComponentType(static_cast<UINT>(type), systemType);
+    if (!IsValid())
+        return;
+    const CVantrelComponentDoc& doc = *m_doc;
+    // A row of a list of one component keeps the document its siblings share.
+    if (doc.m_iComponentType == static_cast<UINT>(type) && (systemType.IsEmpty() || doc.m_strSystemType == systemType) &&
+        doc.m_strFilter3.IsEmpty() && !doc.m_bOption)
+        return;
+    EditDocument().SetComponentType(static_cast<UINT>(type), systemType);
+}
+
+void CFolder::SetComponentTypeAndCode(UINT type, const CString& code)
+{
+    if (m_doc->m_iComponentType == type && m_doc->m_strComponentCode == code)
+        return;
+    CVantrelComponentDoc& doc = EditDocument();
+    doc.m_iComponentType = type;
+    doc.m_strComponentCode = code;
 }
 
 void CFolder::SetConnection(const CString& connection, int type, const CString& connectionText)
@@ -483,12 +513,12 @@ void CFolder::SetConnection(const CString& connection, int type, const CString& 
     if (!connection.IsEmpty())
     {
         m_strConnection = connection;
-        m_strConnectionText = connectionText;
+        SetConnectionText(connectionText);
     }
     else
     {
-        m_strConnectionText = connectionText;
-        if (m_doc.IsHalvosSystem())
+        SetConnectionText(connectionText);
+        if (m_doc->IsHalvosSystem())
         {
             m_strConnection = m_strSystem;
             m_iConnectionType = 0;
@@ -506,6 +536,25 @@ void CFolder::SetConnection(const CString& connection, int type, const CString& 
     m_strQualifier = m_iConnectionType == 0 ? SystemNaming() : SqlNaming();
 }
 
+void CFolder::SetConnectionText(const CString& text)
+{
+    if (m_pRare || !text.IsEmpty())
+        Rare().connectionText = text;
+}
+
+CFolder::RareState& CFolder::Rare()
+{
+    if (!m_pRare)
+        m_pRare = std::make_unique<RareState>();
+    return *m_pRare;
+}
+
+const CString& CFolder::EmptyText()
+{
+    static const CString empty;
+    return empty;
+}
+
 void CFolder::CopyComponentSettings(const CVantrelComponentDoc* doc)
 {
     if (!doc)
@@ -513,26 +562,65 @@ void CFolder::CopyComponentSettings(const CVantrelComponentDoc* doc)
     m_strLibrary = doc->m_strLibraryFilter;
     m_strCollection = doc->m_strCollectionFilter;
     m_strSelection = doc->m_strFilter3;
-    m_doc.InitializeFrom(*doc);
-    m_doc.m_strTitle = doc->m_strTitle;
-    m_doc.m_strWorkWithKind = doc->m_strWorkWithKind;
-    for (int i = 0; i < CVantrelComponentDoc::kWorkWithParms; ++i)
-        m_doc.m_strWorkWithParm[i] = doc->m_strWorkWithParm[i];
+    EditDocument().CopySettingsFrom(*doc);
+}
+
+namespace
+{
+// Guards the folders' child documents: children are made on worker threads too.
+std::mutex& ChildDocumentLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+} // namespace
+
+std::shared_ptr<CVantrelComponentDoc> CFolder::ChildDocument()
+{
+    std::lock_guard<std::mutex> guard(ChildDocumentLock());
+    if (!m_pChildDoc)
+    {
+        m_pChildDoc = std::make_shared<CVantrelComponentDoc>();
+        m_pChildDoc->CopySettingsFrom(*m_doc);
+    }
+    return m_pChildDoc;
+}
+
+void CFolder::TakeParentDocument(CFolder& parent)
+{
+    const CVantrelComponentDoc& doc = *parent.m_doc;
+    m_strLibrary = doc.m_strLibraryFilter;
+    m_strCollection = doc.m_strCollectionFilter;
+    m_strSelection = doc.m_strFilter3;
+    m_doc.m_p = parent.ChildDocument();
+}
+
+CVantrelComponentDoc& CFolder::EditDocument()
+{
+    std::lock_guard<std::mutex> guard(ChildDocumentLock());
+    m_pChildDoc.reset();
+    if (m_doc.m_p.use_count() > 1)
+    {
+        auto own = std::make_shared<CVantrelComponentDoc>();
+        own->CopyAllFrom(*m_doc.m_p);
+        m_doc.m_p = std::move(own);
+    }
+    return *m_doc.m_p;
 }
 
 void CFolder::SetSystemName(const CString& system, const CString& systemType)
 {
     m_strSystem = system;
-    if (m_doc.IsHalvosSystem())
+    if (m_doc->IsHalvosSystem())
         m_strConnection = system;
-    m_doc.SetSystem(system, systemType);
+    EditDocument().SetSystem(system, systemType);
 }
 
 CString CFolder::BuildLibraryFilter() const
 {
     if (!IsValid())
         return CString();
-    CUtil util(m_strSystem, static_cast<int>(m_doc.m_iComponentType), nullptr);
+    CUtil util(m_strSystem, static_cast<int>(m_doc->m_iComponentType), nullptr);
     return util.GetLibraryFilterCaption();
 }
 
@@ -573,7 +661,8 @@ void CFolder::RegisterModelessDialog(CVantrelDlg* dialog, BOOL show)
 {
     if (!dialog || !IsValid())
         return;
-    for (auto& [handle, remembered] : m_mapOpenDialogs)
+    CVantrelDlg::OpenedDialogMap& dialogs = Rare().dialogs;
+    for (auto& [handle, remembered] : dialogs)
     {
         // A hidden dialog is finished with; a visible one stays open on its own.
         if (remembered && IsWindow(handle) && !IsWindowVisible(handle))
@@ -582,8 +671,8 @@ void CFolder::RegisterModelessDialog(CVantrelDlg* dialog, BOOL show)
             delete remembered;
         }
     }
-    m_mapOpenDialogs.clear();
-    if (dialog->DoModeless(&m_mapOpenDialogs) && show)
+    dialogs.clear();
+    if (dialog->DoModeless(&dialogs) && show)
         dialog->ShowWindowAndNotify(SW_SHOW);
 }
 
@@ -592,8 +681,8 @@ void CFolder::UnregisterPropertySheet(CAppPropertySheet* sheet)
     if (!sheet || !IsValid())
         return;
     const HWND handle = sheet->GetSafeHwnd();
-    if (IsWindow(handle))
-        m_mapOpenSheets.erase(handle);
+    if (IsWindow(handle) && m_pRare)
+        m_pRare->sheets.erase(handle);
 }
 
 int CFolder::GetListImage() const
@@ -603,19 +692,21 @@ int CFolder::GetListImage() const
 
 void CFolder::RemoveOpenedSheet(HWND sheet)
 {
-    if (!IsValid())
+    if (!IsValid() || !m_pRare)
         return;
-    auto found = m_mapOpenSheets.find(sheet);
-    if (found != m_mapOpenSheets.end())
+    auto found = m_pRare->sheets.find(sheet);
+    if (found != m_pRare->sheets.end())
         UnregisterPropertySheet(found->second);
 }
 
 void CFolder::CloseOpenWindows()
 {
-    CAppPropertySheet::CleanupMap(&m_mapOpenSheets);
-    CVantrelDlg::CleanupMap(&m_mapOpenDialogs);
-    m_mapOpenSheets.clear();
-    m_mapOpenDialogs.clear();
+    if (!m_pRare)
+        return;
+    CAppPropertySheet::CleanupMap(&m_pRare->sheets);
+    CVantrelDlg::CleanupMap(&m_pRare->dialogs);
+    m_pRare->sheets.clear();
+    m_pRare->dialogs.clear();
 }
 
 FolderSelection CFolder::MakeFolderSelection() const
@@ -630,8 +721,8 @@ FolderSelection CFolder::MakeFolderSelection() const
     selection.bTopLevel = IsTopLevel();
     selection.nFolderType = m_iFolderType;
     selection.nFolderNumber = m_iView;
-    selection.nComponentType = static_cast<int>(m_doc.m_iComponentType);
-    selection.strComponentCode = m_doc.m_strComponentCode;
+    selection.nComponentType = static_cast<int>(m_doc->m_iComponentType);
+    selection.strComponentCode = m_doc->m_strComponentCode;
     selection.strFolderClass = GetRuntimeClass()->m_lpszClassName;
     selection.strSystem = m_strSystem;
     // An IFS root tells the links pane the path it shows.

@@ -34,6 +34,19 @@ class IStoredProcedureMgr;
 class IVantrelWindow;
 
 using FolderFieldList = std::vector<CFolderField>;
+
+// A folder's component document, read through -> and changed only through
+// CFolder::EditDocument: the children one parent makes share one copy of its settings.
+class FolderDocument
+{
+public:
+    const CVantrelComponentDoc* operator->() const { return m_p.get(); }
+    const CVantrelComponentDoc& operator*() const { return *m_p; }
+
+private:
+    friend class CFolder;
+    std::shared_ptr<CVantrelComponentDoc> m_p;
+};
 using FolderFieldIndex = std::map<CString, int>;
 // Each field's column to its value index: the name is value 0, the first field value 1.
 std::shared_ptr<FolderFieldIndex> MakeFieldIndex(const FolderFieldList& fields);
@@ -63,6 +76,7 @@ public:
     int GetValueCount() const override;
     CString GetValue(int index) const override;
     void SetValue(int index, const CString& value);
+    void SetValue(int index, CString&& value);
     int GetColumnIndex(const CString& column) const;
     CString GetValueByName(const CString& column) const;
     void SetValueByName(const CString& column, const CString& value);
@@ -88,13 +102,26 @@ public:
     CString GetLibrary() const { return m_strLibrary; }
     CString GetCollection() const { return m_strCollection; }
     CString GetSelectionText() const { return m_strSelection; }
+    // The text after the list's title, emptied at each Populate.
+    const CString& GetTitleSuffix() const { return m_pRare ? m_pRare->titleSuffix : EmptyText(); }
+    void SetTitleSuffix(const CString& suffix) { Rare().titleSuffix = suffix; }
+    // The pattern of table names a sub-root's library list looks for; empty: every library.
+    const CString& GetTablePattern() const { return m_pRare ? m_pRare->tablePattern : EmptyText(); }
+    void SetTablePattern(const CString& pattern) { Rare().tablePattern = pattern; }
+    const CString& GetExtraText() const { return m_pRare ? m_pRare->extra : EmptyText(); }
+    void SetExtraText(const CString& text) { Rare().extra = text; }
+    const CString& GetConnectionText() const { return m_pRare ? m_pRare->connectionText : EmptyText(); }
+    // SetActiveCollection's finding.
+    const CString& GetActiveCollection() const { return m_pRare ? m_pRare->activeCollection : EmptyText(); }
+    const CString& GetActiveLibrary() const { return m_pRare ? m_pRare->activeLibrary : EmptyText(); }
     CString GetSystem() const { return m_strSystem; }
     CString GetConnection() const { return m_strConnection; }
     int GetConnectionType() const { return m_iConnectionType; }
     CString GetQualifier() const { return m_strQualifier; }
     CString GetServerVRMText() const { return m_strServerVRM; }
-    CVantrelComponentDoc& GetDocument() { return m_doc; }
-    const CVantrelComponentDoc& GetDocument() const { return m_doc; }
+    const CVantrelComponentDoc& GetDocument() const { return *m_doc; }
+    // The folder's own document to change: one shared with its siblings is copied first.
+    CVantrelComponentDoc& EditDocument();
 
     CUtil* GetUtil() const;
     CODBCDataManager* GetDataManager() const;
@@ -110,6 +137,8 @@ public:
     // The host release as a number (740 for V7R4M0).
     int GetServerVRMNumber();
     void SetComponentType(int type, const CString& systemType);
+    // The document's type and code as they stand, its names and filters kept.
+    void SetComponentTypeAndCode(UINT type, const CString& code);
     void SetConnection(const CString& connection, int type, const CString& connectionText);
     void CopyComponentSettings(const CVantrelComponentDoc* doc);
     CString BuildLibraryFilter() const;
@@ -128,8 +157,8 @@ public:
     void RegisterModelessDialog(CVantrelDlg* dialog, BOOL show);
     void UnregisterPropertySheet(CAppPropertySheet* sheet);
     void CloseOpenWindows();
-    SheetMap* GetOpenSheets() { return &m_mapOpenSheets; }
-    CVantrelDlg::OpenedDialogMap* GetOpenDialogs() { return &m_mapOpenDialogs; }
+    SheetMap* GetOpenSheets() { return &Rare().sheets; }
+    CVantrelDlg::OpenedDialogMap* GetOpenDialogs() { return &Rare().dialogs; }
 
     // The loaded, enabled menu with its bookmarks and default item; its first submenu, or
     // null when the folder has no menu or the resource library lacks it.
@@ -234,7 +263,7 @@ public:
     virtual FolderFieldList* GetFieldDefinitions() { return m_pFieldDefs.get(); }
     virtual CString GetJobName() { return CString(); }
     // The component's collection being written on the folder's system, into
-    // m_strActiveLibrary and m_strActiveCollection; true when found, and true at once
+    // GetActiveLibrary and GetActiveCollection; true when found, and true at once
     // without a remote command connection.
     bool SetActiveCollection(int componentType);
     // Carries out the action (0 to 6) on a temporary folder of the active collection.
@@ -284,8 +313,12 @@ protected:
     public:
         // -1 when the result has no such column.
         int Find(const CODBCDataManager* manager, const char* column);
+        // The text, shared with the last one given for the column when equal: the rows of a
+        // list mostly repeat a column's value (its library, type, owner, flags).
+        CString Shared(int column, QStringView text);
 
     private:
+        std::vector<CString> m_last;
         struct Entry
         {
             std::string name;
@@ -302,7 +335,8 @@ protected:
         int row = 0;
         PagedColumns* columns = nullptr;
         CString Text(const char* column) const;
-        CString Value(const char* column) const { return Text(column).Trim(); }
+        // The text without its leading and trailing blanks.
+        CString Value(const char* column) const;
     };
     enum class RowStep
     {
@@ -329,8 +363,10 @@ protected:
 public:
     DWORD m_lSignature = kSignature;
     int m_iSelectedCount = 0;
-    SheetMap m_mapOpenSheets;
-    CVantrelDlg::OpenedDialogMap m_mapOpenDialogs;
+    int m_iConnectionType = 0;
+    int m_iExcludeSystemNames = 0;
+    BOOL m_bSortAscending = TRUE;
+    int m_iFetchSize = 0; // the settings' rows per block when the folder was made
     int m_iFolderType = -1;
     int m_iView = 0;
     int m_iInherited = 0;
@@ -358,26 +394,32 @@ public:
     CString m_strLibrary;
     CString m_strCollection;
     CString m_strSelection;
-    CString m_strExtra;
     CString m_strSystemName;
-    CVantrelComponentDoc m_doc;
-    int m_iConnectionType = 0;
+    FolderDocument m_doc;
     CString m_strConnection;
-    CString m_strConnectionText;
     CString m_strQualifier; // "/" (system naming) unless the connection says "."
-    int m_iExcludeSystemNames = 0;
-    CString m_strTitleSuffix;
     CString m_strSortColumn;
-    BOOL m_bSortAscending = TRUE;
-    CString m_strReserved;
-    CString m_strFetchSize;
     CUtil* m_pUtil = nullptr;
     CString m_strColumnSetKey;
-    CString m_strActiveCollection;
-    CString m_strActiveLibrary;
     long m_lRowCount = -1;
     ULONGLONG m_tLoadStart = 0;
     bool m_bActiveCollectionFlag = true;
+
+protected:
+    // What few folders set, made on first use: a folder per list row stays small.
+    struct RareState
+    {
+        SheetMap sheets;
+        CVantrelDlg::OpenedDialogMap dialogs;
+        CString titleSuffix;
+        CString tablePattern;
+        CString extra;
+        CString connectionText;
+        CString activeCollection;
+        CString activeLibrary;
+    };
+    RareState& Rare();
+    static const CString& EmptyText();
 
 private:
     // Where FillValuesFrom reads and writes each field: the manager's column and the row's
@@ -390,11 +432,21 @@ private:
         std::vector<CString> names;
         std::vector<std::pair<int, int>> places;
         int last = -1; // the highest value index of the places
+        // Per place, the last row's cell and the value made of it, which the next row shares
+        // when its cell is the same.
+        std::vector<CString> lastCells;
+        std::vector<CString> lastValues;
     };
-    const FillPlan* FillPlanFor(const CODBCDataManager* manager);
+    FillPlan* FillPlanFor(const CODBCDataManager* manager);
     // Places for the first size values, with room for the parent's whole column set.
     void ReserveValues(size_t size);
     std::unique_ptr<FillPlan> m_pFillPlan;
+    std::unique_ptr<RareState> m_pRare;
+    void SetConnectionText(const CString& text);
+    // The document a child starts from, made once from this one; dropped when this one changes.
+    std::shared_ptr<CVantrelComponentDoc> m_pChildDoc;
+    std::shared_ptr<CVantrelComponentDoc> ChildDocument();
+    void TakeParentDocument(CFolder& parent);
 
     void InitState();
     IVantrelWindow* ReadBinding(IVantrelWindow* object, HWND handle) const;

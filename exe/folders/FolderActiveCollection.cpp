@@ -84,8 +84,8 @@ bool CFolder::SetActiveCollection(int componentType)
     if (!session)
         return true;
     const CString code = GetComponentCode(componentType);
-    m_strActiveCollection.Empty();
-    m_strActiveLibrary.Empty();
+    Rare().activeCollection.Empty();
+    Rare().activeLibrary.Empty();
     if (!GetAppWnd() || !GetDataManager() || IsSQLRunning())
         return false;
     const int maxRows = TextToInt(CVantrelPreferences::GetString("MaxCollectionsVK", "500"));
@@ -116,13 +116,13 @@ bool CFolder::SetActiveCollection(int componentType)
         if (CSystemCache::GetDefaultSystem(FALSE).CompareNoCase(system) != 0)
             return false;
         const QDate today = QDate::currentDate();
-        m_strActiveCollection = CString::Formatted("%04d_%02d", today.year(), today.month());
-        m_strActiveLibrary = "QUSRSYS";
-        if (!LibraryExists(session, m_strActiveLibrary))
+        Rare().activeCollection = CString::Formatted("%04d_%02d", today.year(), today.month());
+        Rare().activeLibrary = "QUSRSYS";
+        if (!LibraryExists(session, Rare().activeLibrary))
             return false;
         LookupRows rows;
-        if (!run("select COUNT(*) AS TOT from qsys2 / systables where system_table_schema = '" + m_strActiveLibrary +
-                     "' and TABLE_NAME = 'HSKLDTL_" + m_strActiveCollection + "'",
+        if (!run("select COUNT(*) AS TOT from qsys2 / systables where system_table_schema = '" + Rare().activeLibrary +
+                     "' and TABLE_NAME = 'HSKLDTL_" + Rare().activeCollection + "'",
                  1, rows))
             return false;
         took();
@@ -135,15 +135,15 @@ bool CFolder::SetActiveCollection(int componentType)
             return false;
         if (!rows.rows.empty())
         {
-            m_strActiveLibrary = Trimmed(rows.Value(0, "CSLIB"));
-            m_strActiveCollection = Trimmed(rows.Value(0, "CSCOL"));
+            Rare().activeLibrary = Trimmed(rows.Value(0, "CSLIB"));
+            Rare().activeCollection = Trimmed(rows.Value(0, "CSCOL"));
         }
         took();
-        return !m_strActiveLibrary.IsEmpty() && !m_strActiveCollection.IsEmpty();
+        return !Rare().activeLibrary.IsEmpty() && !Rare().activeCollection.IsEmpty();
     }
 
     const CString release = GetServerVRM();
-    const ServerLevelRecord* level = m_doc.GetServerVRM(FALSE);
+    const ServerLevelRecord* level = EditDocument().GetServerVRM(FALSE);
     const bool monitorList = TextToInt(release) < kActiveMinimumRelease || !level ||
                              level->m_strBuildStamp.Left(10) < CString(kActiveDataAreaBuild);
     LookupRows rows;
@@ -159,11 +159,11 @@ bool CFolder::SetActiveCollection(int componentType)
             return false;
         if (!rows.rows.empty() && !Trimmed(rows.Value(0, "JOBSTATUS")).IsEmpty())
         {
-            m_strActiveLibrary = Trimmed(rows.Value(0, "LIB"));
-            m_strActiveCollection = Trimmed(rows.Value(0, "MBR"));
+            Rare().activeLibrary = Trimmed(rows.Value(0, "LIB"));
+            Rare().activeCollection = Trimmed(rows.Value(0, "MBR"));
         }
         took();
-        return !m_strActiveCollection.IsEmpty();
+        return !Rare().activeCollection.IsEmpty();
     }
     if (!run("CALL QZKMGUI" + m_strQualifier + "QZKMVKGMN3(' ', " + release + ", '')", maxRows, rows))
         return false;
@@ -176,13 +176,13 @@ bool CFolder::SetActiveCollection(int componentType)
         if (status == "A" && Trimmed(rows.Value(row, "COLTYPE")) == code &&
             Trimmed(rows.Value(row, "V_ACTIVE_JOB_STATUS")) != "MSGW")
         {
-            m_strActiveCollection = Trimmed(rows.Value(row, "MONITOR")) + Trimmed(rows.Value(row, "ACTIVEIDX"));
-            m_strActiveLibrary = Trimmed(rows.Value(row, "LIB"));
+            Rare().activeCollection = Trimmed(rows.Value(row, "MONITOR")) + Trimmed(rows.Value(row, "ACTIVEIDX"));
+            Rare().activeLibrary = Trimmed(rows.Value(row, "LIB"));
             break;
         }
     }
     took();
-    return !m_strActiveCollection.IsEmpty();
+    return !Rare().activeCollection.IsEmpty();
 }
 
 bool CFolder::FindActiveJobCommand(UINT id, int& componentType, int& action)
@@ -214,7 +214,7 @@ bool CFolder::OpenActiveCollection(int componentType, int action)
         return false;
     // A collection of the component is itself the one the command works on.
     if (auto* own = dynamic_cast<CFolderCollection*>(this);
-        own && static_cast<int>(own->m_doc.m_iComponentType) == componentType)
+        own && static_cast<int>(own->m_doc->m_iComponentType) == componentType)
     {
         RunActiveJobAction(*own, action, GetJobName(), GetOwnerWindow());
         return true;
@@ -235,8 +235,8 @@ bool CFolder::OpenActiveCollection(int componentType, int action)
     args.parent = this;
     args.system = m_strSystem;
     args.componentType = componentType;
-    args.library = m_strActiveLibrary;
-    args.collection = m_strActiveCollection;
+    args.library = Rare().activeLibrary;
+    args.collection = Rare().activeCollection;
     std::unique_ptr<CFolder> made(CFolderMakers::Make(FolderRole::ActiveCollection, GetComponentCode(componentType), args));
     auto* collection = dynamic_cast<CFolderCollection*>(made.get());
     if (!collection)

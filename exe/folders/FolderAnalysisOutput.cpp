@@ -209,7 +209,7 @@ FolderFieldList* CFolderAnalysisOutput::GetFieldDefinitions()
     if (m_bFieldsBuilt)
         return m_pFieldDefs.get();
     m_bFieldsBuilt = true;
-    const CString code = m_doc.m_strComponentCode;
+    const CString code = m_doc->m_strComponentCode;
     const bool summarized = code == "VK" || code == "CS" || code == "QX";
     auto fields = std::make_shared<FolderFieldList>();
     for (const AnalysisColumn& column : kAnalysisColumns)
@@ -227,7 +227,7 @@ FolderFieldList* CFolderAnalysisOutput::GetFieldDefinitions()
 
 CString CFolderAnalysisOutput::GetColumnSetVersion() const
 {
-    return CFolder::GetColumnSetVersion() + "_10272023b_" + m_doc.m_strComponentCode + "_" +
+    return CFolder::GetColumnSetVersion() + "_10272023b_" + m_doc->m_strComponentCode + "_" +
            (m_bIndexes ? "1" : "0") + (m_bShowParameters ? "1" : "0");
 }
 
@@ -244,7 +244,7 @@ CString CFolderAnalysisOutput::GetListTitle()
 
 CString CFolderAnalysisOutput::ListStatement(const CString& libraryFilter) const
 {
-    const CString code = m_doc.m_strComponentCode;
+    const CString code = m_doc->m_strComponentCode;
     CString filter = libraryFilter;
     filter.Replace("<<LIBNAME>>", "SYSTEM_TABLE_SCHEMA");
     CString library = m_strLibrary.IsEmpty() ? filter : " AND SYSTEM_TABLE_SCHEMA = " + SqlLiteral(m_strLibrary);
@@ -293,7 +293,7 @@ BOOL CFolderAnalysisOutput::BuildList()
     CVantrelQueryDefinition* definition = GetQueryDefinition();
     if (!manager || !definition || manager->IsRunning() || !GetAppWnd())
         return FALSE;
-    CUtil util(m_strSystem, static_cast<int>(m_doc.m_iComponentType), GetOwnerWindow());
+    CUtil util(m_strSystem, static_cast<int>(m_doc->m_iComponentType), GetOwnerWindow());
     // Long comments carry the collection list; the list reads them whole.
     const CString fieldBytes = manager->m_strMaxFieldBytes;
     if (TextToInt(fieldBytes) < kListFieldBytes)
@@ -343,8 +343,8 @@ CString CFolderAnalysisOutput::MemberOfTable(const CString& table, CString& hier
 
 int CFolderAnalysisOutput::LoadNewRows()
 {
-    const CString code = m_doc.m_strComponentCode;
-    const int type = static_cast<int>(m_doc.m_iComponentType);
+    const CString code = m_doc->m_strComponentCode;
+    const int type = static_cast<int>(m_doc->m_iComponentType);
     return LoadPagedRows(
         [&](const PagedRow& row)
         {
@@ -454,7 +454,7 @@ int CFolderAnalysisOutput::Delete()
     request.ownerHandle = owner ? owner->GetWindowHandle() : nullptr;
     request.system = m_strSystem;
     request.release = GetServerVRM();
-    request.componentType = static_cast<int>(m_doc.m_iComponentType);
+    request.componentType = static_cast<int>(m_doc->m_iComponentType);
     request.namingSeparator = m_strQualifier;
     std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
     if (!manager)
@@ -513,7 +513,7 @@ CString CountStatement(const CString& columns, bool withIndexes, const CString& 
 BOOL Build(CFolder& folder, const AnalysisOutputRequest& request)
 {
     const CString release = folder.GetServerVRM();
-    const CString code = folder.m_doc.m_strComponentCode;
+    const CString code = folder.m_doc->m_strComponentCode;
     IVantrelWindow* owner = folder.GetOwnerWindow();
     LookupRows analyses;
     RunLookupQueryOnDataManager("LOCAL_VANTREL_" + code,
@@ -552,7 +552,7 @@ BOOL Build(CFolder& folder, const AnalysisOutputRequest& request)
 
     CVantrelRPC* session = folder.GetRPCConnection();
     const bool withIndexes = session && FileExists(session, "QSYS2", "SYSINDEXES");
-    CUtil util(folder.m_strSystem, static_cast<int>(folder.m_doc.m_iComponentType), owner);
+    CUtil util(folder.m_strSystem, static_cast<int>(folder.m_doc->m_iComponentType), owner);
     const CString sql = CountStatement(columns, withIndexes, util.BuildLibraryFilterSQL(FALSE));
 
     CODBCDataManager* manager = folder.GetDataManager();

@@ -58,6 +58,30 @@ CFolderBaseObject::CFolderBaseObject(CFolder* parent, const CString& library, co
     }
 }
 
+CString CFolderBaseObject::GetColumnSetVersion() const
+{
+    // The rows of a list ask one after another with the same code, folder type and object
+    // type: the key is made once for them.
+    struct LastKey
+    {
+        CString code;
+        int folderType = -1;
+        CString objectType;
+        CString key;
+    };
+    thread_local LastKey last;
+    const CString& code = m_doc->m_strComponentCode;
+    if (last.folderType != m_iFolderType || last.objectType != m_strObjectType || last.code != code ||
+        last.key.IsEmpty())
+    {
+        last.key = CFolder::GetColumnSetVersion() + m_strObjectType + "_05_05_2025";
+        last.code = code;
+        last.folderType = m_iFolderType;
+        last.objectType = m_strObjectType;
+    }
+    return last.key;
+}
+
 int CFolderBaseObject::FolderTypeOf(const CString& type, const CString& attribute)
 {
     for (const TypeRow& row : kTypeRows)

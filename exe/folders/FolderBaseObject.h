@@ -79,10 +79,7 @@ public:
     FolderFieldList* GetFieldDefinitions() override;
     CString GetNameColumnCaption() const override;
     // Each object type keeps its own saved column layout.
-    CString GetColumnSetVersion() const override
-    {
-        return CFolder::GetColumnSetVersion() + m_strObjectType + "_05_05_2025";
-    }
+    CString GetColumnSetVersion() const override;
     // The member list's statement over the host's table statistics.
     static CString MemberStatement(const CString& library, const CString& file);
     // A member row's statistics columns from the host's table statistics row, read by column.

@@ -233,7 +233,7 @@ void CFolderCollection::SetFlagsObject(CFolderCollectionFlags* flags)
 CString CFolderCollection::GetMessagePrefix()
 {
     return CString::Formatted("%s (%s) %s/%s - ", m_strSystemName.GetString(),
-                              GetComponentCode(static_cast<int>(m_doc.m_iComponentType)).GetString(),
+                              GetComponentCode(static_cast<int>(m_doc->m_iComponentType)).GetString(),
                               m_strCollectionLib.GetString(), m_strCollectionName.GetString());
 }
 
@@ -249,11 +249,11 @@ CString CFolderCollection::GetViewInfo(CString& title)
 {
     if (m_bSQLTable || m_bSQLIndex || m_bMgtColObject)
         return CString();
-    const int type = static_cast<int>(m_doc.m_iComponentType);
+    const int type = static_cast<int>(m_doc->m_iComponentType);
     title = GetComponentName(type) + " Collection - " + m_strSystem + " " + m_strCollectionLib + " " +
             m_strCollectionName;
     return "type=CFolderCollection,sys=" + m_strSystem + ",lib=" + m_strCollectionLib + ",col=" +
-           m_strCollectionName + ",comp=" + m_doc.m_strComponentCode;
+           m_strCollectionName + ",comp=" + m_doc->m_strComponentCode;
 }
 
 CString CFolderCollection::GetStatusText(const CString&, const CString&, int, const CString&)

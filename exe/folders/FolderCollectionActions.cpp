@@ -61,8 +61,8 @@ bool CFolderCollection::ChangeDescription()
     static const char* const kFunction = "CFolderCollection::ChangeDescription";
     const CString current = GetValueByName(m_strDescriptionColumn);
     VANTREL_LOG("Creating modal dialog", 2, kFunction);
-    const CString code = m_doc.m_strComponentCode;
-    CVantrelInputDlg dialog("Change " + m_doc.m_strComponentName + " Collection Description",
+    const CString code = m_doc->m_strComponentCode;
+    CVantrelInputDlg dialog("Change " + m_doc->m_strComponentName + " Collection Description",
                             "This modifies the collection's description:",
                             "Description for " + m_strCollectionLib + "/" + m_strCollectionName + " (" + code + ")",
                             current, dynamic_cast<CWnd*>(GetOwnerWindow()), 0, TRUE, FALSE, kCollectionTextLength);
@@ -76,7 +76,7 @@ bool CFolderCollection::ChangeDescription()
     if (m_bMgtColObject)
         command = "QSYS/CHGOBJD OBJ(" + ClWord(m_strCollectionLib) + "/" + ClWord(m_strCollectionName) +
                   ") OBJTYPE(*MGTCOL)" + text;
-    else if (m_doc.m_iComponentType == 9)
+    else if (m_doc->m_iComponentType == 9)
         command = "QSYS/CHGOBJD OBJ(" + ClWord(m_strCollectionLib) + "/" + ClWord(m_strMainFile) + ") OBJTYPE(*FILE)" +
                   text;
     else
@@ -134,7 +134,7 @@ int CFolderCollection::Rename(const CString& /*name*/)
     if (!dialog || !dialog(m_strSystem, m_strCollectionName, "*COL", newName))
         return 2;
     TrimUpper(newName);
-    const int type = static_cast<int>(m_doc.m_iComponentType);
+    const int type = static_cast<int>(m_doc->m_iComponentType);
     std::unique_ptr<IStoredProcedureMgr> manager = CreateProcedureMgr(m_strVRM, type);
     if (!manager || !manager->CreateRoutine("QZKMRNMCOL"))
         return 0;
@@ -142,7 +142,7 @@ int CFolderCollection::Rename(const CString& /*name*/)
     if (prefix.IsEmpty())
     {
         if (CVantrelAppWndLink* app = GetAppWnd())
-            app->ShowMessageBarText("Collection rename function is NOT available for " + m_doc.m_strComponentName,
+            app->ShowMessageBarText("Collection rename function is NOT available for " + m_doc->m_strComponentName,
                                     nullptr, 0);
         return 0;
     }

@@ -74,7 +74,7 @@ BOOL CFolderCollection::Summarize(int analysis, std::vector<CString>& entries, c
     std::vector<CString> collections = entries;
     if (collections.empty())
         collections.push_back(m_strCollectionName);
-    int type = static_cast<int>(m_doc.m_iComponentType);
+    int type = static_cast<int>(m_doc->m_iComponentType);
     CString routine;
     if (analysis == kDefaultAnalyses)
     {
@@ -106,7 +106,7 @@ BOOL CFolderCollection::Summarize(int analysis, std::vector<CString>& entries, c
                                      CString(), parmList))
         return FALSE;
     const std::vector<CString> lines = parmList.IsEmpty() ? std::vector<CString>() : AnalysisTemplate::Lines(parmList);
-    const CString code = m_doc.m_strComponentCode;
+    const CString code = m_doc->m_strComponentCode;
     for (const CString& text : collections)
     {
         CString library = m_strCollectionLib;

@@ -23,7 +23,7 @@ void CFolderCollection::GetReportCatalogFilter(CReportCatalogFilter& filter, BOO
     filter.m_bMultiCollection = multiple ? 1 : 0;
     filter.m_bExtraFlag = m_iConnectionType != 0 ? 1 : 0;
     filter.m_iDatabaseType = m_iConnectionType;
-    filter.m_strComponentCode = m_doc.m_strComponentCode;
+    filter.m_strComponentCode = m_doc->m_strComponentCode;
     if (m_bSQLTable || m_bSQLIndex)
         m_strCategory = "TOP";
     filter.m_strCategory = m_strCategory;
@@ -37,7 +37,7 @@ BOOL CFolderCollection::BuildReportCatalogList(CFolder* parent, std::vector<CFol
     m_strCategory = category;
     CatalogSectionSource source;
     source.owner = this;
-    source.dataSource = "LOCAL_VANTREL_" + GetComponentCode(static_cast<int>(m_doc.m_iComponentType));
+    source.dataSource = "LOCAL_VANTREL_" + GetComponentCode(static_cast<int>(m_doc->m_iComponentType));
     source.release = m_strVRM;
     source.versionFilter = GetReportVersionFilter();
     source.setViewNumber = true;

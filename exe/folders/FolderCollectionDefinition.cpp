@@ -17,7 +17,7 @@ CString TitleOf(CVantrelQueryDefinition& definition)
 
 CVantrelQueryDefinition* CFolderCollection::CreateDefinition()
 {
-    auto* definition = CreateComponentDefinition(static_cast<int>(m_doc.m_iComponentType));
+    auto* definition = CreateComponentDefinition(static_cast<int>(m_doc->m_iComponentType));
     SetDefinitionParameters(definition);
     return definition;
 }
@@ -38,7 +38,7 @@ void CFolderCollection::SetDefinitionParameters(CVantrelQueryDefinition* definit
     definition->m_strCollectionSystem = m_strCollectionSystem;
     definition->m_strCategoryVersionSQL = GetReportVersionFilter();
     definition->m_bSummarized = IsSummarized();
-    definition->m_iComponentType = static_cast<int>(m_doc.m_iComponentType);
+    definition->m_iComponentType = static_cast<int>(m_doc->m_iComponentType);
     if (!m_strReportText.IsEmpty())
         definition->m_ReportRecord.m_strReportExtra = m_strReportText;
     if (!m_strMinTimestamp.IsEmpty())

@@ -179,7 +179,7 @@ void CFolderCollection::BuildAnalysesMenu(CMenu* menu, int position)
     CMenu popup;
     if (!popup.CreatePopupMenu())
         return;
-    std::unique_ptr<IStoredProcedureMgr> manager = CreateProcedureMgr(m_strVRM, static_cast<int>(m_doc.m_iComponentType));
+    std::unique_ptr<IStoredProcedureMgr> manager = CreateProcedureMgr(m_strVRM, static_cast<int>(m_doc->m_iComponentType));
     if (manager)
         manager->AppendAnalysesMenu(&popup, GetReportVersionFilter() + " AND TYPE IN(11) ", FALSE, running);
     // Only "Analyze Collection..." and its separator: no submenu. A running collection's

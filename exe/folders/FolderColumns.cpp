@@ -62,7 +62,7 @@ void CFolder::InitFieldDefinitions()
 
 CString CFolder::GetColumnSetVersion() const
 {
-    const CString code = m_doc.m_strComponentCode.IsEmpty() ? CString("BA") : m_doc.m_strComponentCode;
+    const CString code = m_doc->m_strComponentCode.IsEmpty() ? CString("BA") : m_doc->m_strComponentCode;
     return code + QString::number(m_iFolderType);
 }
 

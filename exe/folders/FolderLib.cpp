@@ -224,13 +224,13 @@ int CFolderLib::EnableMenuItems(CMenu* menu, BOOL fromTree)
 
 void CFolderLib::BuildAnalysesMenu(CMenu* menu, int position)
 {
-    if (!IsLiveMenu(menu) || m_doc.m_strComponentCode.IsEmpty())
+    if (!IsLiveMenu(menu) || m_doc->m_strComponentCode.IsEmpty())
         return;
     CMenu popup;
     if (!popup.CreatePopupMenu())
         return;
     if (std::unique_ptr<IStoredProcedureMgr> manager =
-            CreateProcedureMgr(CString(), static_cast<int>(m_doc.m_iComponentType), 2))
+            CreateProcedureMgr(CString(), static_cast<int>(m_doc->m_iComponentType), 2))
         manager->AppendAnalysesMenu(&popup, " AND TYPE = 11 ", TRUE, FALSE);
     if (popup.GetMenuItemCount() > 1)
         menu->InsertMenu(static_cast<UINT>(position), MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(&popup),
@@ -240,9 +240,9 @@ void CFolderLib::BuildAnalysesMenu(CMenu* menu, int position)
 
 CString CFolderLib::GetViewInfo(CString& title)
 {
-    const int type = static_cast<int>(m_doc.m_iComponentType);
+    const int type = static_cast<int>(m_doc->m_iComponentType);
     title = GetComponentName(type) + " Library - " + GetComponentCode(type) + ", " + m_strSystem + " " + m_strLibName;
-    return "type=CFolderLib,sys=" + m_strSystem + ",lib=" + m_strLibName + ",comp=" + m_doc.m_strComponentCode;
+    return "type=CFolderLib,sys=" + m_strSystem + ",lib=" + m_strLibName + ",comp=" + m_doc->m_strComponentCode;
 }
 
 int CFolderLib::DisplayProperties(IVantrelWindow* window)
@@ -252,7 +252,7 @@ int CFolderLib::DisplayProperties(IVantrelWindow* window)
         return 0;
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderLib::DisplayProperties");
     if (const auto open = LibraryPropertiesSheetLink().Get())
-        open(*this, m_strLibName, m_strLibDesc, static_cast<int>(m_doc.m_iComponentType), 0);
+        open(*this, m_strLibName, m_strLibDesc, static_cast<int>(m_doc->m_iComponentType), 0);
     return 0;
 }
 
@@ -264,14 +264,14 @@ CString CFolderLib::GetLibraryName() const
 CString CFolderLib::GetLibraryVRM()
 {
     if (m_strLibVRM.IsEmpty())
-        m_strLibVRM = CSystemCache::GetLibVRM(static_cast<int>(m_doc.m_iComponentType), m_strSystem, m_strLibName,
+        m_strLibVRM = CSystemCache::GetLibVRM(static_cast<int>(m_doc->m_iComponentType), m_strSystem, m_strLibName,
                                               GetOwnerWindow());
     return m_strLibVRM;
 }
 
 CString CFolderLib::GetCatalogCacheKey()
 {
-    return m_doc.m_strComponentCode + "_" + m_strCategory + "_" + GetLibraryVRM() + "_" + m_strReportVersionFilter;
+    return m_doc->m_strComponentCode + "_" + m_strCategory + "_" + GetLibraryVRM() + "_" + m_strReportVersionFilter;
 }
 
 CReportCatalogFilter CFolderLib::GetReportCatalogFilter(CReportCatalogFilter /*filter*/, bool flag)
@@ -284,7 +284,7 @@ CReportCatalogFilter CFolderLib::GetReportCatalogFilter(CReportCatalogFilter /*f
     // Library-wide graphs only while the library holds few enough collections.
     if (!result.m_strVersionCondition.IsEmpty() &&
         m_iLibGraphsMaxCollections >= static_cast<int>(BuildCollectionNameList()->size()))
-        result.m_strComponentCode = m_doc.m_strComponentCode;
+        result.m_strComponentCode = m_doc->m_strComponentCode;
     result.m_strRelease = GetLibraryVRM();
     return result;
 }
@@ -320,7 +320,7 @@ CFolder* CFolderLib::GetFirstCollection()
         CFolder* collection = CFolderMakers::Make(FolderRole::TableStatisticsCollection, "SQ", args);
         if (!collection)
             return nullptr;
-        collection->GetDocument().SetComponentType(kTableStatisticsComponent, m_doc.m_strSystemType);
+        collection->EditDocument().SetComponentType(kTableStatisticsComponent, m_doc->m_strSystemType);
         AddChild(collection, -1);
         return collection;
     }

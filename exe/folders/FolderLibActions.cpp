@@ -130,11 +130,11 @@ void CFolderLib::RemovePexSessionMembers(std::vector<CString>& members)
 
 BOOL CFolderLib::ExpandLibraries(std::vector<CString>* entries)
 {
-    const int type = static_cast<int>(m_doc.m_iComponentType);
+    const int type = static_cast<int>(m_doc->m_iComponentType);
     const CString file = MainCollectionFile(type);
     if (file.IsEmpty())
     {
-        MsgBoxAppWnd("This option is not available for " + m_doc.m_strComponentName + ".", MB_OK, "Not yet available");
+        MsgBoxAppWnd("This option is not available for " + m_doc->m_strComponentName + ".", MB_OK, "Not yet available");
         return FALSE;
     }
     CVantrelRPC* session = GetRPCConnection();
@@ -190,7 +190,7 @@ void CFolderLib::RunDefinitionAnalysis(int analysis, CVantrelQueryDefinition* de
             members.push_back(member);
         }
     std::sort(members.begin(), members.end(), [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
-    const int type = static_cast<int>(m_doc.m_iComponentType);
+    const int type = static_cast<int>(m_doc->m_iComponentType);
     const CString release = CSystemCache::GetLibVRM(type, m_strSystem, m_strLibName, GetOwnerWindow());
     if (analysis == kJobSummaryAnalysis)
     {
@@ -217,7 +217,7 @@ BOOL CFolderLib::RunLibraryAnalysis(int analysis, std::vector<CString>* given, c
         own.push_back(m_strLibName);
     if (analysis != kLibraryNamesAnalysis && !ExpandLibraries(&entries))
         return FALSE;
-    const int type = analysis == kJobWaitAnalysis ? kLibActionsJobWaitComponent : static_cast<int>(m_doc.m_iComponentType);
+    const int type = analysis == kJobWaitAnalysis ? kLibActionsJobWaitComponent : static_cast<int>(m_doc->m_iComponentType);
     if (entries.empty())
         return FALSE;
     const CString firstLibrary =
@@ -245,7 +245,7 @@ BOOL CFolderLib::RunLibraryAnalysis(int analysis, std::vector<CString>* given, c
                                      parmList))
         return FALSE;
     const std::vector<CString> lines = parmList.IsEmpty() ? std::vector<CString>() : AnalysisTemplate::Lines(parmList);
-    const CString code = m_doc.m_strComponentCode;
+    const CString code = m_doc->m_strComponentCode;
     std::set<CString> refreshed;
     bool allDone = false;
     for (const CString& entry : entries)

@@ -162,12 +162,12 @@ bool CFolderMonitor::IsVirtualList() const
 
 UINT CFolderMonitor::GetMenuId()
 {
-    return m_doc.m_strComponentCode == "CS" ? IDR_FOLDER_CS_MONITOR_MENU : IDR_FOLDER_MONITOR_MENU;
+    return m_doc->m_strComponentCode == "CS" ? IDR_FOLDER_CS_MONITOR_MENU : IDR_FOLDER_MONITOR_MENU;
 }
 
 CString CFolderMonitor::GetColumnSetVersion() const
 {
-    return CFolder::GetColumnSetVersion() + CString::Formatted("_%d", static_cast<int>(m_doc.m_iComponentType)) +
+    return CFolder::GetColumnSetVersion() + CString::Formatted("_%d", static_cast<int>(m_doc->m_iComponentType)) +
            "_072123";
 }
 
@@ -177,7 +177,7 @@ FolderFieldList* CFolderMonitor::GetFieldDefinitions()
         return m_pFieldDefs.get();
     m_bFieldsBuilt = true;
     auto fields = std::make_shared<FolderFieldList>();
-    const int type = static_cast<int>(m_doc.m_iComponentType);
+    const int type = static_cast<int>(m_doc->m_iComponentType);
     for (const MonitorFieldRow& row : kMonitorFieldRows)
         if (FieldApplies(row, type))
             fields->emplace_back(row.column, row.caption, row.rightAligned ? TRUE : FALSE, CString(), TRUE);
@@ -252,7 +252,7 @@ void CFolderMonitor::BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UINT d
 
 int CFolderMonitor::Delete()
 {
-    const CString code = m_doc.m_strComponentCode;
+    const CString code = m_doc->m_strComponentCode;
     if (!IsValid() || code == "CS")
         return FALSE;
     CRemoteDBCommand::AddCommand(m_strSystem,
@@ -290,7 +290,7 @@ int CFolderMonitor::RemoteExplore()
         return FALSE;
     CVantrelComponentDoc document;
     document.m_strSystemName = remoteSystem;
-    document.m_iComponentType = m_doc.m_iComponentType;
+    document.m_iComponentType = m_doc->m_iComponentType;
     document.m_strLibraryFilter = targetLibrary;
     document.m_strSystemType = "Halvos";
     return app->CreateComponentView(&document) ? TRUE : FALSE;
@@ -323,7 +323,7 @@ BOOL CFolderMonitor::RemoveScheduledStarts()
     for (const ScheduleEntryRow& entry : entries)
     {
         const CString command = CScheduleEntryList::EffectiveCommand(entry, stored);
-        if (!CScheduleEntryList::StartsMonitor(command, m_doc.m_strComponentCode, m_strMonitorName))
+        if (!CScheduleEntryList::StartsMonitor(command, m_doc->m_strComponentCode, m_strMonitorName))
             continue;
         // The stored command goes only with its entry: a refused removal keeps both.
         if (manager->RunCLCommand(CScheduleEntryList::RemoveEntryCommand(entry.m_strJob, entry.m_strEntryNumber),
@@ -341,7 +341,7 @@ int CFolderMonitor::DisplayDfnProperties(IVantrelWindow* parent)
     {
         IVantrelWindow* owner = parent ? parent : GetOwnerWindow();
         sheet(owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, GetSystem(),
-              static_cast<int>(m_doc.m_iComponentType), m_rec.m_strDefinition, this);
+              static_cast<int>(m_doc->m_iComponentType), m_rec.m_strDefinition, this);
     }
     return 0;
 }
@@ -353,7 +353,7 @@ BOOL CFolderMonitor::CopyRecord()
         return FALSE;
     CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CFolderMonitor::CopyRecord");
     return dialog(dynamic_cast<CWnd*>(GetAppWnd()), GetSystem(), m_strMonitorLibrary, m_strMonitorName,
-                  m_doc.m_strComponentCode)
+                  m_doc->m_strComponentCode)
                ? TRUE
                : FALSE;
 }

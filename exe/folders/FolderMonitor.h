@@ -50,7 +50,7 @@ public:
     int RemoteExplore() override;
     int Delete() override;
     bool IsExplorable() override { return true; }
-    bool CanDelete() override { return m_doc.m_strComponentCode != "CS"; }
+    bool CanDelete() override { return m_doc->m_strComponentCode != "CS"; }
     bool HasProperties() override { return true; }
     bool CanEditFields() override { return true; }
     bool IsVirtualList() const override;

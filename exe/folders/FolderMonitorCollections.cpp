@@ -97,7 +97,7 @@ FolderMakeArgs CFolderMonitor::CollectionArgs(const CString& library, const CStr
 
 void CFolderMonitor::AddCollection(FolderRole role, const FolderMakeArgs& args)
 {
-    CFolder* made = CFolderMakers::Make(role, m_doc.m_strComponentCode, args);
+    CFolder* made = CFolderMakers::Make(role, m_doc->m_strComponentCode, args);
     if (auto* collection = dynamic_cast<CFolderCollection*>(made))
     {
         collection->m_iPartitionCount = m_iPartitionCount;
@@ -120,7 +120,7 @@ BOOL CFolderMonitor::BuildList()
         m_bSortAscending = false;
         SetSortColumn("STARTTOD");
     }
-    switch (m_doc.m_iComponentType)
+    switch (m_doc->m_iComponentType)
     {
     case kSystemType:
         return BuildSystemCollections(manager);
@@ -214,7 +214,7 @@ BOOL CFolderMonitor::BuildSystemCollections(CODBCDataManager* manager)
 bool CFolderMonitor::ReadMonitorMembers(CODBCDataManager* manager, int limit, const CString& release, bool capitalise)
 {
     if (!RunCollectorRoutine(manager,
-                             CollectionsStatement(m_strQualifier, static_cast<int>(m_doc.m_iComponentType),
+                             CollectionsStatement(m_strQualifier, static_cast<int>(m_doc->m_iComponentType),
                                                   m_strMonitorLibrary, limit, release, m_bNoCache, GetOrderBy()),
                              limit))
         return false;

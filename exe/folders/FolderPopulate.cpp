@@ -37,7 +37,7 @@ CString LoadedText(const CString& title, long rows, ULONGLONG ms)
 
 int CFolder::GetFetchSize() const
 {
-    const int size = std::atoi(m_strFetchSize.GetString());
+    const int size = m_iFetchSize;
     return size > 0 ? size : 200;
 }
 
@@ -49,7 +49,8 @@ void CFolder::Populate()
     IVantrelWindow* owner = GetOwnerWindow();
     CWaitCursorOnUIThread wait(owner);
     DeleteChildren(0);
-    m_strTitleSuffix.Empty();
+    if (!GetTitleSuffix().IsEmpty())
+        SetTitleSuffix(CString());
     m_pChildren = new std::vector<CFolder*>();
     if (GetAppWnd())
     {
@@ -222,6 +223,34 @@ int CFolder::PagedColumns::Find(const CODBCDataManager* manager, const char* col
     return m_entries.back().column;
 }
 
+CString CFolder::PagedColumns::Shared(int column, QStringView text)
+{
+    if (static_cast<size_t>(column) >= m_last.size())
+        m_last.resize(static_cast<size_t>(column) + 1);
+    CString& last = m_last[static_cast<size_t>(column)];
+    if (last.Q() != text)
+        last.SetText(text);
+    return last;
+}
+
+namespace
+{
+bool IsBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == ' ' || u == '\t' || u == '\n' || u == '\v' || u == '\f' || u == '\r';
+}
+
+QStringView WithoutBlanks(QStringView text)
+{
+    while (!text.isEmpty() && IsBlank(text.back()))
+        text.chop(1);
+    while (!text.isEmpty() && IsBlank(text.front()))
+        text = text.mid(1);
+    return text;
+}
+} // namespace
+
 CString CFolder::PagedRow::Text(const char* column) const
 {
     CString text;
@@ -230,6 +259,19 @@ CString CFolder::PagedRow::Text(const char* column) const
     else if (const int found = columns->Find(manager, column); found >= 0)
         manager->GetCachedText(found, text, row);
     return text;
+}
+
+CString CFolder::PagedRow::Value(const char* column) const
+{
+    if (!columns)
+        return Text(column).Trim();
+    const int found = columns->Find(manager, column);
+    if (found < 0)
+        return CString();
+    const CCachedRow* cached = manager->CachedRowAt(row);
+    if (!cached || static_cast<size_t>(found) >= cached->size())
+        return CString();
+    return columns->Shared(found, WithoutBlanks(cached->View(static_cast<size_t>(found))));
 }
 
 int CFolder::LoadPagedRows(const std::function<RowStep(const PagedRow&)>& makeRow)
@@ -311,12 +353,12 @@ CString CFolder::GetListTitle()
 {
     CString title;
     if (IsTopLevel())
-        title = m_iExcludeSystemNames ? m_doc.m_strComponentName : m_strSystem + ":  " + m_doc.m_strComponentName;
+        title = m_iExcludeSystemNames ? m_doc->m_strComponentName : m_strSystem + ":  " + m_doc->m_strComponentName;
     else if (CFolder* parent = GetParent())
         title = parent->GetListTitle() + "\\" + GetValue(0);
     else
         title = GetValue(0);
-    return title + m_strTitleSuffix;
+    return title + GetTitleSuffix();
 }
 
 void CFolder::ShowLimitInName(int limit)
@@ -364,7 +406,7 @@ CString& YesNoText(CString& value)
 }
 } // namespace
 
-const CFolder::FillPlan* CFolder::FillPlanFor(const CODBCDataManager* manager)
+CFolder::FillPlan* CFolder::FillPlanFor(const CODBCDataManager* manager)
 {
     // A row's value index comes from its parent's column index, as GetColumnIndex finds it.
     if (!m_pFieldIndex)
@@ -392,6 +434,8 @@ const CFolder::FillPlan* CFolder::FillPlanFor(const CODBCDataManager* manager)
         plan.places.emplace_back(manager->FindColumnName(field.m_strColumn), index);
         plan.last = std::max(plan.last, index);
     }
+    plan.lastCells.assign(plan.places.size(), CString());
+    plan.lastValues.assign(plan.places.size(), CString());
     return &plan;
 }
 
@@ -403,22 +447,32 @@ int CFolder::FillValuesFrom(CODBCDataManager* manager, CFolder* child)
         return 1;
     if (m_pFieldDefs->empty())
         return 0;
-    if (const FillPlan* plan = child->GetParent() == this ? FillPlanFor(manager) : nullptr)
+    if (FillPlan* plan = child->GetParent() == this ? FillPlanFor(manager) : nullptr)
     {
         // The same reads and writes as below, without a name lookup per field and row: the
-        // row is found once and each cell goes straight into its place.
+        // row is found once and each cell goes straight into its place, shared with the last
+        // row's value of the place when the cell is the same.
         const CCachedRow* cached = manager->CachedRowAt(manager->m_lCurrentRow);
         child->ReserveValues(plan->last + 1);
-        for (const auto& [column, index] : plan->places)
+        for (size_t i = 0; i < plan->places.size(); ++i)
         {
+            const auto [column, index] = plan->places[i];
             if (index < 0)
                 continue;
             CString& value = child->m_vecValues[static_cast<size_t>(index)];
             if (cached && column >= 0 && static_cast<size_t>(column) < cached->size())
-                value.SetText(cached->View(static_cast<size_t>(column)));
+            {
+                const QStringView cell = cached->View(static_cast<size_t>(column));
+                if (plan->lastCells[i].Q() != cell)
+                {
+                    plan->lastCells[i].SetText(cell);
+                    plan->lastValues[i] = plan->lastCells[i];
+                    YesNoText(plan->lastValues[i]);
+                }
+                value = plan->lastValues[i];
+            }
             else
                 value.Empty();
-            YesNoText(value);
         }
         return static_cast<int>(m_pFieldDefs->size());
     }

@@ -50,7 +50,7 @@ CFolderRoot::CFolderRoot(CFolder* parent, const CString& name, int componentType
 
 bool CFolderRoot::CanEditFields()
 {
-    return m_doc.m_iComponentType == kFenzorComponent;
+    return m_doc->m_iComponentType == kFenzorComponent;
 }
 
 void CFolderRoot::SetupListColumns(CVirtualList* list)
@@ -69,7 +69,7 @@ void CFolderRoot::SetupListColumns(CVirtualList* list)
 
 CString CFolderRoot::GetViewInfo(CString& title)
 {
-    const int type = static_cast<int>(m_doc.m_iComponentType);
+    const int type = static_cast<int>(m_doc->m_iComponentType);
     const bool host = !IsLocalComponent(type);
     title = GetComponentName(type);
     if (host)
@@ -77,13 +77,13 @@ CString CFolderRoot::GetViewInfo(CString& title)
     CString text = "type=CFolder";
     if (host)
         text += ",sys=" + m_strSystem;
-    text += ",comp=" + m_doc.m_strComponentCode + CString::Formatted(",folderType=%d,view=%d", m_iFolderType, m_iView);
+    text += ",comp=" + m_doc->m_strComponentCode + CString::Formatted(",folderType=%d,view=%d", m_iFolderType, m_iView);
     return text;
 }
 
 BOOL CFolderRoot::AddStandardChildren()
 {
-    const CString code = m_doc.m_strComponentCode;
+    const CString code = m_doc->m_strComponentCode;
     if (!CodeIn(code, {"BA", "PC", "RQ", "SA", "KB"}))
         AddChild(new CFolderSubRoot(this, CFolderSubRoot::kSQLTables, TRUE, CString()), -1);
     if (GetParent())
@@ -91,7 +91,7 @@ BOOL CFolderRoot::AddStandardChildren()
     FolderMakeArgs args;
     args.parent = this;
     args.system = m_strSystem;
-    args.componentType = static_cast<int>(m_doc.m_iComponentType);
+    args.componentType = static_cast<int>(m_doc->m_iComponentType);
     if (!CodeIn(code, {"RQ", "SA", "KB"}))
     {
         AddChild(new CFolderSubRoot(this, CFolderSubRoot::kMonitors, TRUE, CString()), -1);
@@ -114,7 +114,7 @@ std::unique_ptr<IStoredProcedureMgr> MakeManager(CFolderRoot& root, const CStrin
 
 int CFolderRoot::EnableMenuItems(CMenu* menu, BOOL fromTree)
 {
-    if (IsValid() && menu && !IsLocalComponent(static_cast<int>(m_doc.m_iComponentType)) && !m_strSystem.IsEmpty())
+    if (IsValid() && menu && !IsLocalComponent(static_cast<int>(m_doc->m_iComponentType)) && !m_strSystem.IsEmpty())
     {
         std::vector<ProcedureEntry> routines;
         MakeManager(*this, CString())->LoadProcedureList(routines);
@@ -161,8 +161,8 @@ int CFolderRoot::DisplayProperties(IVantrelWindow* /*window*/)
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderRoot::DisplayProperties");
     SheetRequest request;
     request.m_strSystem = m_strSystem;
-    request.m_iComponentType = static_cast<int>(m_doc.m_iComponentType);
-    request.m_strSystemType = m_doc.m_strSystemType;
+    request.m_iComponentType = static_cast<int>(m_doc->m_iComponentType);
+    request.m_strSystemType = m_doc->m_strSystemType;
     IVantrelWindow* owner = GetOwnerWindow();
     CAppPropertySheet* sheet = factory(owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, request);
     CMainFrameLink* frame = GetMainFrame();

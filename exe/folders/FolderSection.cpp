@@ -111,7 +111,7 @@ CFolderSection::~CFolderSection() = default;
 void CFolderSection::SetSectionKind(int kind)
 {
     m_iSectionKind = kind;
-    const CString data = "Graphs and table views defined previously over " + m_doc.m_strComponentName + " data";
+    const CString data = "Graphs and table views defined previously over " + m_doc->m_strComponentName + " data";
     switch (kind)
     {
     case kUserCategoriesKind:
@@ -132,7 +132,7 @@ void CFolderSection::SetSectionKind(int kind)
     case kOutputFilesKind:
         SetFolderType(kOutputFiles);
         SetValue(0, "Server side output files");
-        SetValue(1, m_doc.m_strComponentName + " output files");
+        SetValue(1, m_doc->m_strComponentName + " output files");
         break;
     default:
         SetFolderType(kReportSection);

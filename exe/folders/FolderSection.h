@@ -134,8 +134,8 @@ protected:
                 child->SetValue(0, titles.FormatTitle(child->GetValue(0), nullptr));
             }
     }
-    int ComponentType() const { return static_cast<int>(m_doc.m_iComponentType); }
-    CString ComponentCode() const { return m_doc.m_strComponentCode; }
+    int ComponentType() const { return static_cast<int>(m_doc->m_iComponentType); }
+    CString ComponentCode() const { return m_doc->m_strComponentCode; }
     // The folders of the entries of a user catalogue that belong to the section's collection.
     void AddUserDefinedEntries(const CReportCatalogList* list);
     // A user report of the entry's component, its own class when the component has one.

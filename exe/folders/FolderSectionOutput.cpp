@@ -191,7 +191,7 @@ BOOL CFolderSection::BuildOutputFilesListHelper(const CString& category, CString
     const ULONGLONG start = GetTickCount64();
     if (!ComponentOutputFilters(ComponentType(), member, collector, product))
         return FALSE;
-    const ServerLevelRecord* level = m_doc.GetServerVRM(FALSE);
+    const ServerLevelRecord* level = EditDocument().GetServerVRM(FALSE);
     const bool current = level && UsesCurrentOutputForm(level->m_strBuildStamp);
     CString sql = BuildOutputFilesSQL(current, library, member, collector, product, single);
     if (CString(sql).MakeUpper().Find("ORDER BY") < 0)

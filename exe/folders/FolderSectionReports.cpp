@@ -32,7 +32,7 @@ CReportCatalogFilter CollectionFilter(CFolderCollection* collection)
     if (const auto& filter = FolderReportLinks().collectionCatalogFilter)
         return filter(collection);
     CReportCatalogFilter record;
-    record.m_strComponentCode = collection->m_doc.m_strComponentCode;
+    record.m_strComponentCode = collection->m_doc->m_strComponentCode;
     record.m_iDatabaseType = collection->m_iConnectionType;
     record.m_strCategory = collection->m_strCategory;
     record.m_strRelease = collection->m_strVRM;

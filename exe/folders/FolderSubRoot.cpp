@@ -62,7 +62,7 @@ CFolderSubRoot::CFolderSubRoot(CFolder* parent, int folderType, BOOL initFields,
     m_iFolderType = folderType;
     m_strOwnerFilter = CVantrelPreferences::GetString("ObjectOwnerFilter", CString());
     if (m_strOwnerFilter.IsEmpty())
-        m_strOwnerFilter = m_doc.m_strUserName;
+        m_strOwnerFilter = m_doc->m_strUserName;
     if (!library.IsEmpty())
         m_strLibrary = library;
     SetNameAndDescription();
@@ -81,9 +81,9 @@ void CFolderSubRoot::SetNameAndDescription()
     case kLibrariesAlt:
     {
         name = "Libraries" + filter;
-        const CString component = m_doc.m_strSystemType == kPellorSystemType
+        const CString component = m_doc->m_strSystemType == kPellorSystemType
                                       ? CString("Tirvane")
-                                      : GetComponentName(static_cast<int>(m_doc.m_iComponentType));
+                                      : GetComponentName(static_cast<int>(m_doc->m_iComponentType));
         description = "Libraries containing " + component + " collections (filterable)";
         break;
     }
@@ -127,7 +127,7 @@ void CFolderSubRoot::SetNameAndDescription()
                       "the number of libraries included and if data is cached or not.";
         break;
     case kJVMAnalysis:
-        m_doc.SetComponentType(kJvmComponent, CString());
+        EditDocument().SetComponentType(kJvmComponent, CString());
         name = "JVM analysis" + BuildLibraryFilter();
         description = "Work with PRTJVMJOB output for Q7 JVMs,  Use Active jobs -> JVM perspective -> Analyze JVM "
                       "option to create data";
@@ -189,7 +189,7 @@ UINT CFolderSubRoot::GetMenuId()
 
 CString CFolderSubRoot::GetColumnSetVersion() const
 {
-    CString key = CFolder::GetColumnSetVersion() + "_" + m_doc.m_strComponentCode + "_20240424b";
+    CString key = CFolder::GetColumnSetVersion() + "_" + m_doc->m_strComponentCode + "_20240424b";
     if (m_iFolderType == kActiveJobs)
     {
         const CString status = CVantrelPreferences::GetString("ActiveJobsStatus", "*ACTIVE");
@@ -208,7 +208,7 @@ FolderFieldList* CFolderSubRoot::GetFieldDefinitions()
         return m_pOwnFields.get();
     m_bOwnFieldsBuilt = true;
     auto fields = std::make_unique<FolderFieldList>();
-    const CString code = m_doc.m_strComponentCode;
+    const CString code = m_doc->m_strComponentCode;
     switch (m_iFolderType)
     {
     case kLibraries:
@@ -433,7 +433,7 @@ CString CFolderSubRoot::GetViewInfo(CString& title)
                 if (pane->GetViewInfo(text, title))
                     return text;
             }
-    const int type = static_cast<int>(m_doc.m_iComponentType);
+    const int type = static_cast<int>(m_doc->m_iComponentType);
     CString name = GetValue(0);
     if (name.Find('(') >= 0)
         name = name.Left(name.Find('('));
@@ -441,7 +441,7 @@ CString CFolderSubRoot::GetViewInfo(CString& title)
     title = GetComponentName(type) + " " + name + " - " + m_strSystem;
     if (title.IsEmpty())
         return CString();
-    return "type=CFolderSubRoot,sys=" + m_strSystem + ",comp=" + m_doc.m_strComponentCode +
+    return "type=CFolderSubRoot,sys=" + m_strSystem + ",comp=" + m_doc->m_strComponentCode +
            CString::Formatted(",folderType=%d,view=%d", m_iFolderType, m_iView);
 }
 
@@ -484,9 +484,9 @@ CFolder* CFolderSubRoot::CreateLibraryFolder(const LibraryListEntry& row)
     FolderMakeArgs args;
     args.parent = this;
     args.system = m_strSystem;
-    args.componentType = static_cast<int>(m_doc.m_iComponentType);
+    args.componentType = static_cast<int>(m_doc->m_iComponentType);
     args.folderType = m_iFolderType;
     args.library = row.m_strTexts[LibraryListEntry::Library];
     args.row = &row;
-    return CFolderMakers::Make(FolderRole::LibraryFolder, m_doc.m_strComponentCode, args);
+    return CFolderMakers::Make(FolderRole::LibraryFolder, m_doc->m_strComponentCode, args);
 }

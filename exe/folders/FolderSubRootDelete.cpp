@@ -64,14 +64,14 @@ CString CFolderSubRoot::BuildAnalysisFilterQuery(const CString& release, const C
 
 void CFolderSubRoot::DropAnalysisObjects(CFolder& folder, const CString& release, const CString& filterQuery)
 {
-    const CString code = folder.m_doc.m_strComponentCode;
+    const CString code = folder.m_doc->m_strComponentCode;
     IVantrelWindow* owner = folder.GetOwnerWindow();
     StoredProcedureMgrRequest request;
     request.owner = owner;
     request.ownerHandle = owner ? owner->GetWindowHandle() : nullptr;
     request.system = folder.m_strSystem;
     request.release = release;
-    request.componentType = static_cast<int>(folder.m_doc.m_iComponentType);
+    request.componentType = static_cast<int>(folder.m_doc->m_iComponentType);
     request.namingSeparator = folder.m_strQualifier;
     std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
     manager->SetBatchMode(FALSE, FALSE);
@@ -95,6 +95,6 @@ int CFolderSubRoot::Delete()
     if (!IsKind({kSQLTables, kJobSummary}))
         return TRUE;
     const CString release = GetServerVRM();
-    DropAnalysisObjects(*this, release, BuildAnalysisFilterQuery(release, m_doc.m_strComponentCode));
+    DropAnalysisObjects(*this, release, BuildAnalysisFilterQuery(release, m_doc->m_strComponentCode));
     return TRUE;
 }

@@ -104,9 +104,9 @@ BOOL CFolderSubRoot::BuildCollectionLibs()
 
 CString CFolderSubRoot::CollectionLibrariesSQL()
 {
-    CUtil util(m_strSystem, static_cast<int>(m_doc.m_iComponentType), GetOwnerWindow());
+    CUtil util(m_strSystem, static_cast<int>(m_doc->m_iComponentType), GetOwnerWindow());
     const BOOL alternate = m_iFolderType == kLibrariesAlt ? TRUE : FALSE;
-    return !m_strReserved.IsEmpty() ? util.BuildCollectionLibsSQL(m_strReserved, CString())
+    return !GetTablePattern().IsEmpty() ? util.BuildCollectionLibsSQL(GetTablePattern(), CString())
                                     : util.GetCollectionLibrariesSQL(CString(), alternate);
 }
 
@@ -126,7 +126,7 @@ int CFolderSubRoot::LoadNewRows()
     if (!PrepareFetch(first, count, 0))
         return FALSE;
     CODBCDataManager* manager = GetDataManager();
-    const CString code = m_doc.m_strComponentCode;
+    const CString code = m_doc->m_strComponentCode;
     if (manager->GetRecordCount() <= 0)
     {
         const bool collector = code == "VK" || code == "CS" || code == "GV" || code == "QX";
@@ -135,7 +135,7 @@ int CFolderSubRoot::LoadNewRows()
                 ? CVantrelPreferences::GetString("CVantrelLibFilterPane_m_strColn_" + code + "_" + m_strSystem, "*ALL")
                 : CString("*ALL");
         CString filters;
-        CUtil util(m_strSystem, static_cast<int>(m_doc.m_iComponentType), GetOwnerWindow());
+        CUtil util(m_strSystem, static_cast<int>(m_doc->m_iComponentType), GetOwnerWindow());
         if (util.ReadLibraryFilterFile(code).Left(5) != "1*ALL")
             filters = BuildLibraryFilter();
         filters += FilterPart(" COL=", collections);
@@ -206,7 +206,7 @@ void CFolderSubRoot::ListCollectionFiles(std::vector<LibraryListEntry>& rows, co
     CUtil* util = GetUtil();
     if (!util)
     {
-        temporary = std::make_unique<CUtil>(m_strSystem, static_cast<int>(m_doc.m_iComponentType), GetOwnerWindow());
+        temporary = std::make_unique<CUtil>(m_strSystem, static_cast<int>(m_doc->m_iComponentType), GetOwnerWindow());
         util = temporary.get();
     }
     IFolderTreeView* tree = GetTreeView();

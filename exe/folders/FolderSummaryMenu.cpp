@@ -51,7 +51,7 @@ void CFolderCollection::FillSectionMenu(CMenu* menu, CFolderSection* section, BO
 int CFolderCollection::LoadSummaryGraphMenu(CMenu* menu, CFolder* owner, BOOL fromTree, CatalogEntryList* reports,
                                             CatalogEntryList* graphs, BOOL ignoreCache, BOOL multiple)
 {
-    const CString code = GetComponentCode(static_cast<int>(m_doc.m_iComponentType));
+    const CString code = GetComponentCode(static_cast<int>(m_doc->m_iComponentType));
     if (m_bMgtColObject || std::none_of(std::begin(kMenuComponents), std::end(kMenuComponents),
                                         [&code](const char* accepted) { return code == accepted; }))
         return 2;
@@ -79,7 +79,7 @@ int CFolderCollection::LoadSummaryGraphMenu(CMenu* menu, CFolder* owner, BOOL fr
     m_pReportList = reports;
     m_pGraphList = graphs;
 
-    const CString key = m_doc.m_strComponentCode + "_" + m_strCategory + "_" + m_strVRM + "_" +
+    const CString key = m_doc->m_strComponentCode + "_" + m_strCategory + "_" + m_strVRM + "_" +
                         GetReportVersionFilter() + "_" + (multiple ? "1" : "0");
     int position = owner == this ? PositionAfterSeparator(menu) : 0;
 

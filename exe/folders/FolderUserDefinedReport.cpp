@@ -95,7 +95,7 @@ BOOL CFolderUserDefinedReport::PrepareDefinition(CVantrelQueryDefinition* d)
     d->SetReportDesc(title);
     d->m_strDescription = library + "/" + member + "/" + title;
     d->m_bIsUserDefined = 1;
-    d->m_iComponentType = static_cast<int>(m_doc.m_iComponentType);
+    d->m_iComponentType = static_cast<int>(m_doc->m_iComponentType);
     d->SetReportOSVRM(entry.m_strReportOSVRM);
     d->SetReportCreatedOnVRM(entry.m_strReportCreatedOnVRM);
     d->SetReportRecord(&entry);
@@ -126,7 +126,7 @@ BOOL CFolderUserDefinedReport::PrepareDefinition(CVantrelQueryDefinition* d)
 CVantrelQueryDefinition* CFolderUserDefinedReport::CreateDefinition()
 {
     std::unique_ptr<CVantrelQueryDefinition> definition(
-        CreateComponentDefinition(static_cast<int>(m_doc.m_iComponentType)));
+        CreateComponentDefinition(static_cast<int>(m_doc->m_iComponentType)));
     definition->m_strSystemName = m_strSystem;
     if (!PrepareDefinition(definition.get()))
         return nullptr;

@@ -82,7 +82,7 @@ BOOL CFolderVantrelReport::PrepareDefinition(CVantrelQueryDefinition* d)
         return FALSE;
     d->m_bGraphMode = m_bIsGraph != FALSE;
     d->SetOwnerWnd(GetOwnerWindow());
-    d->m_iComponentType = static_cast<int>(m_doc.m_iComponentType);
+    d->m_iComponentType = static_cast<int>(m_doc->m_iComponentType);
     CString file = m_entry.m_strFile.IsEmpty() ? m_entry.m_strObjectName : m_entry.m_strFile;
     d->m_strFileName = file;
     d->SetCollectionAndLibrary(m_entry.m_strMember, m_strEntryLibrary);
@@ -126,7 +126,7 @@ BOOL CFolderVantrelReport::PrepareDefinition(CVantrelQueryDefinition* d)
 CVantrelQueryDefinition* CFolderVantrelReport::CreateDefinition()
 {
     std::unique_ptr<CVantrelQueryDefinition> definition(
-        CreateComponentDefinition(static_cast<int>(m_doc.m_iComponentType)));
+        CreateComponentDefinition(static_cast<int>(m_doc->m_iComponentType)));
     if (!PrepareDefinition(definition.get()))
         return nullptr;
     return definition.release();
@@ -134,7 +134,7 @@ CVantrelQueryDefinition* CFolderVantrelReport::CreateDefinition()
 
 CString CFolderVantrelReport::GetViewInfo(CString& title)
 {
-    if (m_doc.m_strComponentCode == "SQ" || !m_pCollection)
+    if (m_doc->m_strComponentCode == "SQ" || !m_pCollection)
         return CString();
     if (m_bOutputFile)
     {

@@ -66,11 +66,11 @@ CString CFolder::GetViewInfo(CString& title)
     const int dash = full.ReverseFind('-');
     CString namePart = dash >= 0 ? full.Mid(dash + 1) : CString();
     namePart.Trim();
-    const int type = static_cast<int>(m_doc.m_iComponentType);
+    const int type = static_cast<int>(m_doc->m_iComponentType);
     title = GetComponentName(type) + " - " + full + " " + m_strSystem;
     if (!IsLocalComponent(type))
         text += ",sys=" + m_strSystem;
-    text += ",comp=" + m_doc.m_strComponentCode + ",folderType=" + GetFolderTypePath() + ",view=" + GetViewPath();
+    text += ",comp=" + m_doc->m_strComponentCode + ",folderType=" + GetFolderTypePath() + ",view=" + GetViewPath();
     if (!namePart.IsEmpty())
         text += ",folder=" + namePart;
     return text;
@@ -93,7 +93,7 @@ CString CFolder::GetUserReportInfo(BOOL withFileAndUser)
     CString text = parent->GetListTitle() + "\\" + CapitalizeFirst(GetValue(0));
     if (withFileAndUser)
     {
-        const CString code = GetComponentCode(static_cast<int>(m_doc.m_iComponentType));
+        const CString code = GetComponentCode(static_cast<int>(m_doc->m_iComponentType));
         const CString file = CVantrelPreferences::GetString(code + "UDRFileName", CString());
         const CString user = CVantrelPreferences::GetString(code + "UDRUserName", CString());
         if (!file.IsEmpty())

@@ -87,6 +87,26 @@ void CVantrelComponentDoc::InitializeFrom(const CVantrelComponentDoc& other)
     TakeSettings(other, other.m_iComponentType == 5 && other.m_bOption ? TRUE : FALSE);
 }
 
+void CVantrelComponentDoc::CopySettingsFrom(const CVantrelComponentDoc& other)
+{
+    InitializeFrom(other);
+    m_strTitle = other.m_strTitle;
+    m_strWorkWithKind = other.m_strWorkWithKind;
+    for (int i = 0; i < kWorkWithParms; ++i)
+        m_strWorkWithParm[i] = other.m_strWorkWithParm[i];
+}
+
+void CVantrelComponentDoc::CopyAllFrom(const CVantrelComponentDoc& other)
+{
+    CopySettingsFrom(other);
+    m_bOption = other.m_bOption;
+    m_strComponentName = other.m_strComponentName;
+    m_strComponentCode = other.m_strComponentCode;
+    m_ServerLevel = other.m_ServerLevel;
+    m_pTreeWnd = other.m_pTreeWnd;
+    m_pListWnd = other.m_pListWnd;
+}
+
 void CVantrelComponentDoc::Initialize(const ComponentDocInit& init)
 {
     TakeSettings(init, init.m_bOption);

@@ -51,6 +51,11 @@ public:
     // A new document of the source's component type (its option only for type 5), system and
     // user, for a merged window's copy of an explorer window; null for another document.
     static CDocument* CopyForPane(CDocument* source);
+    // What a folder's child takes of its parent's document: InitializeFrom's settings, the
+    // title and the work-with kind with its parameters.
+    void CopySettingsFrom(const CVantrelComponentDoc& other);
+    // Every field of the other document (its views and file aside).
+    void CopyAllFrom(const CVantrelComponentDoc& other);
     void SetComponentType(UINT type, const CString& systemType);
     void SetSystem(const CString& system, const CString& systemType);
     BOOL IsHalvosSystem() const;

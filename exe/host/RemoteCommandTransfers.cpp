@@ -129,8 +129,10 @@ int CRemoteCommandQueue::RunPartitionCommand(CommandInfo& info)
             return -1;
         }
         CString errorText;
-        if (!helper->TransferFilesSSH({info.m_strLocalPath}, {info.m_strRemotePath}, info.m_strRemotePath, errorText,
-                                      true, info.m_bTransferOption != 0, info.m_iShowWindow))
+        if (!SshCopyMovedAll(helper->TransferFilesSSH({info.m_strLocalPath}, {info.m_strRemotePath},
+                                                      info.m_strRemotePath, errorText, true,
+                                                      info.m_bTransferOption != 0, info.m_iShowWindow),
+                             errorText))
         {
             info.m_strStatus = errorText;
             return 3;
@@ -334,8 +336,9 @@ int CRemoteCommandQueue::TransferFiles(CString& status)
             const bool ssh = method == TRANSFER_SSH || method == TRANSFER_SSH_PSCP;
             const bool option = item.m_bTransferOption != 0;
             const bool succeeded =
-                ssh ? helper->TransferFilesSSH(localPaths, remotePaths, item.m_strRemotePath, errorText, get, option,
-                                               item.m_iShowWindow)
+                ssh ? SshCopyMovedAll(helper->TransferFilesSSH(localPaths, remotePaths, item.m_strRemotePath, errorText,
+                                                               get, option, item.m_iShowWindow),
+                                      errorText)
                     : helper->TransferFilesSSL(localPaths, remotePaths, item.m_strRemotePath, errorText, get, option,
                                                item.m_iShowWindow, item.m_bBinary != 0);
             if (!errorText.IsEmpty())

@@ -57,7 +57,7 @@ BOOL CFolderBaseLibraries::BuildList()
         m_bSortAscending = TRUE;
         SetSortColumn(GetKeyColumn());
     }
-    CUtil util(m_strSystem, static_cast<int>(m_doc.m_iComponentType), GetOwnerWindow());
+    CUtil util(m_strSystem, static_cast<int>(m_doc->m_iComponentType), GetOwnerWindow());
     const CString filter = ParseFilter(util.ReadLibraryFilterFile("BA"));
     if (filter != "*ALL" && filter.Find('*') < 0)
     {

@@ -37,7 +37,7 @@ CString CFolderHalvosExplorer::GetViewInfo(CString& title)
 {
     if (GetParent())
         return CFolderRoot::GetViewInfo(title);
-    return WindowViewInfo(m_strSystem, m_doc.m_strWorkWithKind, GetValue(0), title);
+    return WindowViewInfo(m_strSystem, m_doc->m_strWorkWithKind, GetValue(0), title);
 }
 
 CString CFolderHalvosExplorer::WindowViewInfo(const CString& system, const CString& view, const CString& rootTitle,
@@ -94,9 +94,9 @@ BOOL CFolderHalvosExplorer::BuildList()
     Facts facts;
     facts.library = GetLibrary();
     facts.top = GetParent() == nullptr;
-    facts.componentCode = m_doc.m_strComponentCode;
+    facts.componentCode = m_doc->m_strComponentCode;
     facts.release = TextToInt(GetServerVRM());
-    const ServerLevelRecord* level = facts.top ? m_doc.GetServerVRM(FALSE) : nullptr;
+    const ServerLevelRecord* level = facts.top ? EditDocument().GetServerVRM(FALSE) : nullptr;
     facts.serverBuildStamp = level ? &level->m_strBuildStamp : nullptr;
     for (const Child child : PlanChildren(facts))
         switch (child)

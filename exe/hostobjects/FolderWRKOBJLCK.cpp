@@ -66,7 +66,7 @@ UINT CFolderWRKOBJLCK::GetMenuId()
 
 CString CFolderWRKOBJLCK::GetColumnSetVersion() const
 {
-    return CFolder::GetColumnSetVersion() + m_doc.m_strWorkWithKind + "_07292022c";
+    return CFolder::GetColumnSetVersion() + m_doc->m_strWorkWithKind + "_07292022c";
 }
 
 FolderFieldList* CFolderWRKOBJLCK::GetFieldDefinitions()

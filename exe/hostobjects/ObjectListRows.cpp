@@ -124,7 +124,9 @@ CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(co
     const CString object = value("OBJNAME");
     if (object.IsEmpty())
         return nullptr;
+    const CString library = value("LIB");
     const CString type = value("OBJTYPE");
+    const CString text = value("OBJTEXT");
     const CString attribute =
         ObjectRowAttribute(type, value("OBJATTR"), value("TABLE_TYPE"), value("SQLPROC"), value("SQLFUNC"));
     const CString members = withCounts ? value("NUMBER_PARTITIONS") : CString();
@@ -132,37 +134,65 @@ CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(co
     // A job queue opens to its waiting jobs, a message queue to its messages.
     CFolderBaseObject* child = nullptr;
     if (type == "*JOBQ")
-        child = new CFolderObjectJobQueue(parent, value("LIB"), object, type, attribute, value("OBJTEXT"), object,
-                                          members, rows);
+        child = new CFolderObjectJobQueue(parent, library, object, type, attribute, text, object, members, rows);
     else if (type == "*MSGQ")
-        child = new CFolderMessageQueue(parent, object, value("LIB"), value("OBJTEXT"));
+        child = new CFolderMessageQueue(parent, object, library, text);
     else
-        child = new CFolderBaseObject(parent, value("LIB"), object, type, attribute, value("OBJTEXT"), object, members,
-                                      rows);
+        child = new CFolderBaseObject(parent, library, object, type, attribute, text, object, members, rows);
     child->SetValue(0, CapitalizeFirst(object));
     const FolderFieldList* fields = parent->GetFieldDefinitions();
     if (!fields)
         return child;
-    // A row's place for a column depends on its parent alone.
+    // The columns read above go to their fields as read: each column is read once a row.
+    enum Source
+    {
+        kRead,
+        kAttribute,
+        kNone,
+        kKept
+    };
+    const std::pair<const char*, const CString*> kept[] = {{"LIB", &library},
+                                                           {"OBJTYPE", &type},
+                                                           {"OBJTEXT", &text},
+                                                           {"NUMBER_PARTITIONS", withCounts ? &members : nullptr},
+                                                           {"NUMBER_ROWS", withCounts ? &rows : nullptr}};
+    // A row's place and source for a column depend on its parent alone: the first half of
+    // columns holds the places, the second the sources.
     std::vector<int> own;
     if (!columns)
         columns = &own;
-    if (columns->size() != fields->size())
+    const size_t count = fields->size();
+    if (columns->size() != 2 * count)
     {
-        columns->clear();
-        for (const CFolderField& field : *fields)
-            columns->push_back(child->GetColumnIndex(field.m_strColumn));
+        columns->assign(2 * count, -1);
+        for (size_t i = 0; i < count; ++i)
+        {
+            const CFolderField& field = (*fields)[i];
+            (*columns)[i] = child->GetColumnIndex(field.m_strColumn);
+            int source = kRead;
+            if (field.m_strColumn == "OBJATTR")
+                source = kAttribute;
+            else if (field.m_strColumn.IsEmpty() || (shownOnly && !field.m_bShown))
+                source = kNone;
+            else
+                for (size_t k = 0; k < std::size(kept); ++k)
+                    if (kept[k].second && field.m_strColumn == kept[k].first)
+                        source = kKept + static_cast<int>(k);
+            (*columns)[count + i] = source;
+        }
     }
-    for (size_t i = 0; i < fields->size(); ++i)
+    for (size_t i = 0; i < count; ++i)
     {
-        const CFolderField& field = (*fields)[i];
         const int index = (*columns)[i];
-        if (index < 0)
+        const int source = (*columns)[count + i];
+        if (index < 0 || source == kNone)
             continue;
-        if (field.m_strColumn == "OBJATTR")
+        if (source == kAttribute)
             child->SetValue(index, attribute);
-        else if (!field.m_strColumn.IsEmpty() && (!shownOnly || field.m_bShown))
-            child->SetValue(index, value(field.m_strColumn.GetString()));
+        else if (source >= kKept)
+            child->SetValue(index, *kept[source - kKept].second);
+        else
+            child->SetValue(index, value((*fields)[i].m_strColumn.GetString()));
     }
     return child;
 }

@@ -41,7 +41,7 @@ CString ObjectRowAttribute(const CString& type, const CString& attribute, const 
 // The object folder of a row read by column (null when the row has no name): its name with
 // a capital first letter, its columns by name (with shownOnly, only the columns shown by
 // default), the member and row counts with withCounts. columns, kept by a caller that makes
-// many rows of one parent: where each of the parent's fields goes in a row's folder, found
-// for the first row and used for the others.
+// many rows of one parent: where each of the parent's fields goes in a row's folder and where
+// its value comes from, found for the first row and used for the others.
 CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(const char*)>& value, bool withCounts,
                                  bool shownOnly, std::vector<int>* columns = nullptr);

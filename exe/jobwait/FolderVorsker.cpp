@@ -20,7 +20,7 @@ CFolderVorsker::CFolderVorsker(CFolder* parent, const CString& name)
 CString CFolderVorsker::GetViewInfo(CString& title)
 {
     title = GetComponentName(CVorskDataDefinition::kComponentType) + " - " + m_strSystem;
-    return "type=CFolderVorsker,sys=" + m_strSystem + ",comp=" + m_doc.m_strComponentCode;
+    return "type=CFolderVorsker,sys=" + m_strSystem + ",comp=" + m_doc->m_strComponentCode;
 }
 
 BOOL CFolderVorsker::BuildList()

@@ -75,8 +75,8 @@ BOOL CFolderKB::BuildList()
 {
     StoreTimeOffset();
     // A search of the knowledge base opens the component with the text in the library field.
-    if (!m_doc.m_strLibraryFilter.IsEmpty())
-        CVantrelPreferences::SetString("CFolderKBView_Filter", m_doc.m_strLibraryFilter, TRUE);
+    if (!m_doc->m_strLibraryFilter.IsEmpty())
+        CVantrelPreferences::SetString("CFolderKBView_Filter", m_doc->m_strLibraryFilter, TRUE);
     AddChild(new CFolderKBView(this, CFolderKBView::kAllDocuments, "All Documents", CString()), -1);
     std::vector<CString> folders;
     GetKBFolders(m_strSystem, folders, nullptr);

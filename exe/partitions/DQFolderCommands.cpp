@@ -6,9 +6,11 @@
 #include "FTPUploadDlg.h"
 #include "FolderDQCore.h"
 #include "FolderDQIFSRoot.h"
+#include "FolderDQSubRoot.h"
 #include "FolderLib.h"
 #include "FrestelWizSheet.h"
 #include "MappingsBuilder.h"
+#include "PartitionDialogIds.h"
 #include "PartitionHelper.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
@@ -60,6 +62,9 @@ void Delete(CWnd* owner, CPartitionHelper& helper, const std::vector<CFolder*>& 
     bool lastOverSSH = false;
     for (CFolder* folder : folders)
     {
+        // A refresh of the list while the dialog was up took the row away.
+        if (!CFolder::IsValidFolder(folder))
+            continue;
         auto* node = dynamic_cast<CFolderDQCore*>(folder);
         lastOverSSH = node && node->IsListedByShell();
         if (lastOverSSH)
@@ -92,18 +97,19 @@ void Copy(CWnd& owner, CPartitionHelper& helper, const CString& system, const st
     const bool overSSH = last && last->IsListedByShell();
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "DQFolderCommands::Copy");
     CVantrelCopyFileDlg dialog(system, folders, &owner);
+    const bool host = first->IsHost();
     if (dialog.DoModal() != IDOK)
         return;
     std::vector<CString> commands;
     for (CFolder* folder : folders)
-        if (auto* node = dynamic_cast<CFolderDQCore*>(folder))
+        if (auto* node = CFolder::IsValidFolder(folder) ? dynamic_cast<CFolderDQCore*>(folder) : nullptr)
             commands.push_back(DQCommandTexts::Copy(node->GetFullPath(), dialog.m_strTarget));
     if (overSSH)
     {
         RunNow(helper, commands, false);
         refresh();
     }
-    else if (first->IsHost())
+    else if (host)
     {
         for (const CString& command : commands)
             CRemoteCommand::AddCommand(system, DQCommandTexts::HostShell(command), "Copy successful");
@@ -223,11 +229,47 @@ void StartCollectionWizard(CWnd& view, const CString& system, CVantrelComponentD
         refresh();
 }
 
-void UploadFromPC(CWnd& owner, const CString& system, CFolder* folder)
+void RemovedFeature(CWnd& owner)
+{
+    Inform(owner, "Sorry this feature has been removed.");
+}
+
+void RebuildConfiguration(CWnd& owner, CFolder* folder)
+{
+    auto* subRoot = dynamic_cast<CFolderDQSubRoot*>(folder);
+    if (!subRoot)
+        return;
+    CWaitCursorOnUIThread wait(dynamic_cast<IVantrelWindow*>(&owner));
+    if (subRoot->GetValue(0) == "NPIV")
+        subRoot->RebuildNPIVConfig(true);
+    else
+        subRoot->RebuildConfigSummary(true);
+}
+
+namespace
+{
+// The data kind of the nearest partition-data folder above the folder (0 nmon, 5 advisor);
+// -1 when there is none.
+int SubRootKind(CFolder& folder)
+{
+    for (CFolder* above = folder.GetParent(); above; above = above->GetParent())
+        if (auto* subRoot = dynamic_cast<CFolderDQSubRoot*>(above))
+            return subRoot->m_iDataKind;
+    return -1;
+}
+} // namespace
+
+void UploadFromPC(CWnd& owner, CPartitionHelper& helper, const CString& system, CFolder* folder)
 {
     CString target = CVantrelPreferences::GetString("UploadPath", "/tmp");
+    int kind = -1;
     if (auto* node = dynamic_cast<CFolderDQCore*>(folder))
+    {
         target = node->GetDirPath();
+        kind = SubRootKind(*node);
+    }
+    else if (auto* subRoot = dynamic_cast<CFolderDQSubRoot*>(folder))
+        kind = subRoot->m_iDataKind;
     else if (auto* library = dynamic_cast<CFolderLib*>(folder))
         target = library->GetLibraryName();
     else if (auto* root = dynamic_cast<CFolderDQIFSRoot*>(folder))
@@ -271,6 +313,12 @@ void UploadFromPC(CWnd& owner, const CString& system, CFolder* folder)
         CRemoteCommand::AddCommand(system, "put " + dialog.m_files[i] + " " + remotePaths[i], CString(),
                                    COMMAND_KIND_LOCAL, &parms);
     }
+    // The uploaded files are searched for once they are there: the search runs after the
+    // transfers in the queue.
+    if (kind == 0 || kind == 5)
+        helper.QueueFindData(static_cast<int>(kind == 0 ? PartitionDialogIds::kFindNmonKind
+                                                        : PartitionDialogIds::kFindAdvisorKind),
+                             host);
     CRemoteCommand::StartThread();
 }
 namespace

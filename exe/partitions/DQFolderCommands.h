@@ -72,9 +72,15 @@ void RunScriptStart(UINT id, CPartitionHelper& helper);
 // frame, or the advisor modal, after whose Finish the view refreshes.
 void StartCollectionWizard(CWnd& view, const CString& system, CVantrelComponentDoc* document, bool modal,
                            const std::function<void()>& refresh);
+// The message of a command whose feature is gone.
+void RemovedFeature(CWnd& owner);
+// The configuration capture of the folder made again on its partition ("NPIV" its fibre
+// channel list, any other configuration folder its summary); nothing for another folder.
+void RebuildConfiguration(CWnd& owner, CFolder* folder);
 // The upload dialog for the folder's directory, library or root, then one queued transfer per
-// file and the worker started.
-void UploadFromPC(CWnd& owner, const CString& system, CFolder* folder);
+// file, for a folder under nmon or advisor data the kind's search after them (on the helper's
+// systems), and the worker started.
+void UploadFromPC(CWnd& owner, CPartitionHelper& helper, const CString& system, CFolder* folder);
 // The disk mapping of the host, the analysis system when none is given (asked for when none
 // is set): its creation, true when the view is to refresh, and the reset of its
 // system-manager files.

@@ -29,7 +29,7 @@ void CFTPTreeView::OnInitialUpdate()
                                                 CString(), args);
             if (!root)
                 root = new CFolderRoot(nullptr, system, kComponentType);
-            root->GetDocument().m_strWorkWithKind = view;
+            root->EditDocument().m_strWorkWithKind = view;
             root->SetValue(0, title);
             return root;
         },

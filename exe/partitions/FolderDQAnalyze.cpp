@@ -20,7 +20,7 @@ CFolderDQAnalyze::CFolderDQAnalyze(CFolder* parent, int kind, int folderType)
     {
         CString system;
         if (CZebrunHelper* helper = Helper())
-            system = helper->GetDefaultAnalysisSystem(m_strSystem, m_doc.m_strSystemType);
+            system = helper->GetDefaultAnalysisSystem(m_strSystem, m_doc->m_strSystemType);
         SetConnection(system, 0, CString());
         SetSystemName(system, "Halvos");
         SetValue(1, "Analyze " + name + " data on analysis system " + system);
@@ -46,7 +46,7 @@ BOOL CFolderDQAnalyze::BuildList()
 UINT CFolderDQAnalyze::GetMenuId()
 {
     using namespace PartitionDataIds;
-    if (m_doc.m_strSystemType == "SQLite")
+    if (m_doc->m_strSystemType == "SQLite")
         return kGenericAnalysisMenu;
     if (const UINT menu = DataKindMenuId(m_iDataKind))
         return menu;

@@ -271,7 +271,7 @@ UINT CFolderDQCore::GetMenuId()
     {
         if (GetDirPath().Find("nmon") < 0)
             return PartitionMenuIds::kDirectoryMenu;
-        return m_doc.IsHalvosSystem() ? PartitionMenuIds::kHostNmonImportMenu : PartitionMenuIds::kNmonImportMenu;
+        return m_doc->IsHalvosSystem() ? PartitionMenuIds::kHostNmonImportMenu : PartitionMenuIds::kNmonImportMenu;
     }
     if (m_iFolderType == kFileSystemsType)
         return PartitionMenuIds::kFileSystemsMenu;
@@ -326,16 +326,21 @@ BOOL CFolderDQCore::BuildListByFTP()
 bool CFolderDQCore::RunShellCommand(const CString& command)
 {
     std::unique_ptr<CZebrunHelper> helper =
-        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc.m_iComponentType), FALSE);
+        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc->m_iComponentType), FALSE);
     if (!helper)
     {
         SetMessage(NotAvailableText("The partition shell"), 0);
         return false;
     }
+    return RunShellCommandWith(*helper, command);
+}
+
+bool CFolderDQCore::RunShellCommandWith(CZebrunHelper& helper, const CString& command)
+{
     std::vector<CString> commands = {command};
     CString input;
     CString output;
-    return helper->RunSSHCommands(commands, input, output, false, true, false, 2, false, true);
+    return helper.RunSSHCommands(commands, input, output, false, true, false, 2, false, true);
 }
 
 BOOL CFolderDQCore::BuildListByShell()
@@ -346,9 +351,9 @@ BOOL CFolderDQCore::BuildListByShell()
     const CString directory =
         WithSlash(m_iFolderType == kLinkType && !m_strLinkTarget.IsEmpty() ? m_strLinkTarget : m_strDirPath);
     std::unique_ptr<CZebrunHelper> helper =
-        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc.m_iComponentType), FALSE);
+        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc->m_iComponentType), FALSE);
     CString output;
-    const bool console = m_doc.m_iComponentType == kConsoleComponent;
+    const bool console = m_doc->m_iComponentType == kConsoleComponent;
     if (!helper ||
         !helper->RunSSHCommand(ShellListing::Command(directory, limit, hidden, console), &output, true, true, false))
         return TRUE;
@@ -395,7 +400,7 @@ BOOL CFolderDQCore::BuildFileSystemList()
 {
     constexpr int kZebrunComponent = 4;
     constexpr int kPellorComponent = 10;
-    const int component = static_cast<int>(m_doc.m_iComponentType);
+    const int component = static_cast<int>(m_doc->m_iComponentType);
     if (component != kZebrunComponent && component != kPellorComponent)
     {
         MsgBox(GetOwnerWindow(), "This function is not yet available.", MB_ICONINFORMATION, "KVD Vantrel for Halvos");
@@ -537,12 +542,13 @@ BOOL CFolderDQCore::NotOnThisWay(const CString& what)
 
 BOOL CFolderDQCore::CreateDirOnHost(CFolder& folder, const CString& directory)
 {
+    // A reading of the list while the dialog is up deletes the folder: its system is taken first.
+    const CString system = folder.m_strSystem;
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderDQCore::CreateDir");
-    CVantrelCreateDirDlg dialog(directory, folder.m_strSystem, dynamic_cast<CWnd*>(folder.GetOwnerWindow()));
+    CVantrelCreateDirDlg dialog(directory, system, dynamic_cast<CWnd*>(folder.GetOwnerWindow()));
     if (dialog.DoModal() != IDOK)
         return FALSE;
-    CRemoteCommand::AddCommand(folder.m_strSystem, IfsCommands::MakeDirectory(dialog.m_strDirectory),
-                               "Directory created");
+    CRemoteCommand::AddCommand(system, IfsCommands::MakeDirectory(dialog.m_strDirectory), "Directory created");
     CRemoteCommand::StartThread();
     return FALSE;
 }
@@ -553,12 +559,21 @@ BOOL CFolderDQCore::CreateDir()
         return CreateDirOnHost(*this, GetDirPath());
     if (!m_bListByShell)
         return NotOnThisWay("Creating a directory");
+    // A reading of the list while the dialog is up deletes this folder: the shell it needs is
+    // taken first.
+    std::unique_ptr<CZebrunHelper> helper =
+        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc->m_iComponentType), FALSE);
+    if (!helper)
+    {
+        SetMessage(NotAvailableText("The partition shell"), 0);
+        return FALSE;
+    }
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderDQCore::CreateDir");
     CVantrelCreateDirDlg dialog(GetDirPath(), m_strSystem, dynamic_cast<CWnd*>(GetOwnerWindow()));
     if (dialog.DoModal() != IDOK)
         return FALSE;
     // A directory made refreshes the list.
-    return RunShellCommand(ShellListing::MakeDirectory(dialog.m_strDirectory)) ? TRUE : FALSE;
+    return RunShellCommandWith(*helper, ShellListing::MakeDirectory(dialog.m_strDirectory)) ? TRUE : FALSE;
 }
 
 CString CFolderDQCore::QsysObjectPath(const char* marker)
@@ -619,7 +634,7 @@ void CFolderDQCore::OpenMemberReport(const CString& library, const CString& file
     definition->m_vecPreSQLStatements.push_back(QsysPaths::MemberAliasStatement(library, file, member));
     definition->SetReportDesc(m_strDirPath);
     CMainFrameLink* frame = app->GetDataViewerForReport(m_strSystem, -1, CString(), m_strSystem, CString(),
-                                                        static_cast<int>(m_doc.m_iComponentType));
+                                                        static_cast<int>(m_doc->m_iComponentType));
     // The frame takes over the definition once the post is queued.
     if (!frame || !PostOpenReportWindow(frame->GetWindowHandle(), app->GetWindowHandle(), definition.get()))
     {
@@ -632,7 +647,7 @@ void CFolderDQCore::OpenMemberReport(const CString& library, const CString& file
 BOOL CFolderDQCore::Analyze(const std::vector<CString>& files, CWnd* owner)
 {
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderDQCore::Analyze");
-    CVantrelImportFrestelDataDlg dialog(m_strSystem, m_bHost ? CString("Halvos") : m_doc.m_strSystemType, &files,
+    CVantrelImportFrestelDataDlg dialog(m_strSystem, m_bHost ? CString("Halvos") : m_doc->m_strSystemType, &files,
                                         m_strSystem, nullptr, owner, CString());
     return dialog.DoModal() == IDOK ? TRUE : FALSE;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CFTPLister;
+class CZebrunHelper;
 
 class CFolderDQCore : public CFolder, public IFileSystemFolder
 {
@@ -137,6 +138,7 @@ public:
     BOOL BuildFileSystemList();
     // One shell command on the node's system: the helper's answer.
     bool RunShellCommand(const CString& command);
+    static bool RunShellCommandWith(CZebrunHelper& helper, const CString& command);
 
     std::vector<CString> m_vecColumnNames;
     CString m_strDirPath;

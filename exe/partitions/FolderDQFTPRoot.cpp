@@ -39,7 +39,7 @@ UINT CFolderDQFTPRoot::GetMenuId()
 
 BOOL CFolderDQFTPRoot::BuildList()
 {
-    if (m_doc.IsHalvosSystem())
+    if (m_doc->IsHalvosSystem())
     {
         if (!IsNewClientAccessInstalled())
             return TRUE;

@@ -26,7 +26,7 @@ UINT CFolderDQGeneral::GetMenuId()
 CString CFolderDQGeneral::GetCurrentDir()
 {
     std::unique_ptr<CZebrunHelper> helper =
-        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc.m_iComponentType), FALSE);
+        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc->m_iComponentType), FALSE);
     CString output;
     if (helper && helper->RunSSHCommand("pwd", &output, true, true, false))
         return output.Trim();
@@ -41,7 +41,7 @@ BOOL CFolderDQGeneral::BuildList()
     auto* home = new CFolderDQDir(this, 463, CString(), nullptr);
     home->SetPath(CVantrelPreferences::GetString(m_strSystem + "_CurrentDir", GetCurrentDir()), false);
     AddChild(home, -1);
-    if (static_cast<int>(m_doc.m_iComponentType) != kConnectionsComponentType)
+    if (static_cast<int>(m_doc->m_iComponentType) != kConnectionsComponentType)
         AddChild(new CFolderDQDir(this, 461, CString(), nullptr), -1);
     for (const CString& system : SplitDelimitedString(m_strSystem, ','))
     {

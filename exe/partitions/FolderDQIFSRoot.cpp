@@ -141,7 +141,7 @@ int CFolderDQIFSRoot::LoadNewRows()
 
 UINT CFolderDQIFSRoot::GetMenuId()
 {
-    if (m_bParentLink || m_doc.m_strWorkWithKind == "WRKLNK")
+    if (m_bParentLink || m_doc->m_strWorkWithKind == "WRKLNK")
         return PartitionMenuIds::kParentLinkMenu;
     return PartitionMenuIds::kIfsRootMenu;
 }

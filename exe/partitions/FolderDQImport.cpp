@@ -142,7 +142,7 @@ BOOL CFolderDQImport::ListPartitionDataFiles(int kind)
     if (PartitionDataText::ScriptKey(kind).IsEmpty())
         return FALSE;
     std::unique_ptr<CZebrunHelper> created =
-        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc.m_iComponentType), FALSE);
+        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc->m_iComponentType), FALSE);
     auto* helper = dynamic_cast<CPartitionHelper*>(created.get());
     if (!helper)
         return FALSE;

@@ -66,7 +66,7 @@ CFolderDQMappings::CFolderDQMappings(CFolder* parent)
     if (!IsOnHost())
         if (CZebrunHelper* helper = Helper())
         {
-            const CString system = helper->GetDefaultAnalysisSystem(m_strSystem, m_doc.m_strSystemType);
+            const CString system = helper->GetDefaultAnalysisSystem(m_strSystem, m_doc->m_strSystemType);
             SetSystemName(system, "Halvos");
             suffix = " (" + system + ")";
         }

@@ -56,7 +56,7 @@ void CFolderDQCore::ShowQuickView()
 void CFolderDQCore::ShowOvelkProperties()
 {
     const std::unique_ptr<CZebrunHelper> helper =
-        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc.m_iComponentType), m_bHost ? FALSE : TRUE);
+        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc->m_iComponentType), m_bHost ? FALSE : TRUE);
     const CString directory = GetDirPath();
     if (helper && !helper->FileExistsFTP(directory + kProblemInfo))
         helper->CreateProblemInfo(directory);
@@ -66,13 +66,13 @@ void CFolderDQCore::ShowOvelkProperties()
 
 int CFolderDQCore::DisplayProperties(IVantrelWindow* window)
 {
-    const bool top = (m_doc.m_strSystemType == "Pellor" && !GetParent()) || IsTopLevel();
+    const bool top = (m_doc->m_strSystemType == "Pellor" && !GetParent()) || IsTopLevel();
     if (top)
     {
         VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderDQCore::DisplayProperties");
         CWnd* parent = dynamic_cast<CWnd*>(window ? window : GetOwnerWindow());
-        OpenFolderSheet(std::make_unique<CAppPropertiesSheet>(m_strSystem, static_cast<int>(m_doc.m_iComponentType),
-                                                              m_doc.m_strSystemType, parent, nullptr, 0),
+        OpenFolderSheet(std::make_unique<CAppPropertiesSheet>(m_strSystem, static_cast<int>(m_doc->m_iComponentType),
+                                                              m_doc->m_strSystemType, parent, nullptr, 0),
                         parent, this);
         return 0;
     }

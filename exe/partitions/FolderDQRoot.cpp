@@ -39,7 +39,7 @@ int CFolderDQRoot::AddScriptDirectoryFolder()
 BOOL CFolderDQRoot::BuildList()
 {
     using namespace PartitionDataIds;
-    const int component = static_cast<int>(m_doc.m_iComponentType);
+    const int component = static_cast<int>(m_doc->m_iComponentType);
     if (component != kConnectionsComponentType)
     {
         AddChild(new CFolderDQSubRoot(this, 605, CString(), CString(), false, -1, false), -1);

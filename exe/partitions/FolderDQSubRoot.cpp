@@ -100,7 +100,7 @@ CZebrunHelper* CFolderDQSubRoot::Helper()
 {
     if (!m_pHelper)
         m_pHelper = CreateZebrunHelper(nullptr, m_strPartition.IsEmpty() ? m_strSystem : m_strPartition,
-                                       static_cast<int>(m_doc.m_iComponentType), FALSE);
+                                       static_cast<int>(m_doc->m_iComponentType), FALSE);
     return m_pHelper.get();
 }
 
@@ -108,7 +108,7 @@ void CFolderDQSubRoot::RebuildConfigSummary(bool refresh)
 {
     const std::unique_ptr<CZebrunHelper> helper =
         CreateZebrunHelper(nullptr, m_strSystem.IsEmpty() ? m_strPartition : m_strSystem,
-                           static_cast<int>(m_doc.m_iComponentType), FALSE);
+                           static_cast<int>(m_doc->m_iComponentType), FALSE);
     m_strCaptured = helper ? helper->GetConfigurationSummary(refresh ? TRUE : FALSE) : CString();
 }
 
@@ -116,7 +116,7 @@ void CFolderDQSubRoot::RebuildNPIVConfig(bool refresh)
 {
     const std::unique_ptr<CZebrunHelper> helper =
         CreateZebrunHelper(nullptr, m_strSystem.IsEmpty() ? m_strPartition : m_strSystem,
-                           static_cast<int>(m_doc.m_iComponentType), FALSE);
+                           static_cast<int>(m_doc->m_iComponentType), FALSE);
     m_strCaptured = helper ? helper->GetFibreChannelConfig(refresh ? TRUE : FALSE) : CString();
 }
 
@@ -128,8 +128,8 @@ CString CFolderDQSubRoot::GetDataKindName() const
 bool CFolderDQSubRoot::IsOnHost() const
 {
     // The window's document names the system's type; without one the system's record does.
-    if (!m_doc.m_strSystemType.IsEmpty())
-        return m_doc.IsHalvosSystem() != FALSE;
+    if (!m_doc->m_strSystemType.IsEmpty())
+        return m_doc->IsHalvosSystem() != FALSE;
     return CSystemCache::IsHalvosSystem(m_strSystem) != FALSE;
 }
 
@@ -163,8 +163,8 @@ void CFolderDQSubRoot::AddMarkerValue(const CString& start, const CString& end, 
 CString CFolderDQSubRoot::GetListTitle()
 {
     CString text = GetValue(0);
-    if (!m_strTitleSuffix.IsEmpty())
-        text += " " + m_strTitleSuffix;
+    if (!GetTitleSuffix().IsEmpty())
+        text += " " + GetTitleSuffix();
     if (CFolder* parent = GetParent())
         return parent->GetListTitle() + ": " + text;
     return text;
@@ -197,6 +197,27 @@ int CFolderDQSubRoot::GetImageIndex() const
     default:
         return CFolderSubRoot::GetImageIndex();
     }
+}
+
+bool CFolderDQSubRoot::IsConfigurationList() const
+{
+    switch (m_iFolderType)
+    {
+    case 467:
+    case 513:
+    case 514:
+    case 515:
+    case 517:
+    case 605:
+        return true;
+    default:
+        return false;
+    }
+}
+
+UINT CFolderDQSubRoot::GetMenuId()
+{
+    return IsConfigurationList() ? PartitionDataIds::kConfigurationMenu : CFolderSubRoot::GetMenuId();
 }
 
 BOOL CFolderDQSubRoot::BuildList()
@@ -312,7 +333,7 @@ int CFolderDQSubRoot::BuildConfigSummary()
 {
     if (m_strCaptured.IsEmpty())
         return 1;
-    const int component = static_cast<int>(m_doc.m_iComponentType);
+    const int component = static_cast<int>(m_doc->m_iComponentType);
     const bool pellor = component == 10 || component == 11;
     const Marker* first = pellor ? std::begin(kPellorSummary) : std::begin(kOtherSummary);
     const Marker* last = pellor ? std::end(kPellorSummary) : std::end(kOtherSummary);
@@ -337,7 +358,7 @@ int CFolderDQSubRoot::BuildConfigSummary()
 
 int CFolderDQSubRoot::BuildLparConfiguration()
 {
-    if (IsPartitionConfigComponent(static_cast<int>(m_doc.m_iComponentType)))
+    if (IsPartitionConfigComponent(static_cast<int>(m_doc->m_iComponentType)))
     {
         for (const Marker& marker : kLparLines)
             AddMarkerValue(marker.start, marker.end, marker.caption);
@@ -365,7 +386,7 @@ int CFolderDQSubRoot::BuildLparConfiguration()
 int CFolderDQSubRoot::RunCommandAndList()
 {
     std::unique_ptr<CZebrunHelper> helper =
-        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc.m_iComponentType), FALSE);
+        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc->m_iComponentType), FALSE);
     CString output;
     if (!helper || !helper->RunSSHCommand(m_strCommand, &output, true, false, false))
         return 1;

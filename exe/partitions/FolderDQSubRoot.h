@@ -23,6 +23,9 @@ public:
     CString GetListTitle() override;
     int GetImageIndex() const override;
     BOOL BuildList() override;
+    // The configuration summary and its device folders have their own menu.
+    UINT GetMenuId() override;
+    bool IsConfigurationList() const;
     CFolder* CreateLibraryFolder(const LibraryListEntry& row) override;
     void SetupListColumns(CVirtualList* list) override;
     // The columns of the command-output and configuration types without captions; none: the base's.
@@ -30,7 +33,6 @@ public:
 
     // The helper bound to the folder's partition, made on first use; null without the layer.
     CZebrunHelper* Helper();
-    void SetTablePattern(const CString& pattern) { m_strReserved = pattern; }
     CString GetDataKindName() const;
     // A caption/value row of the captured text between the markers; nothing when either is missing.
     void AddMarkerValue(const CString& start, const CString& end, const CString& caption);

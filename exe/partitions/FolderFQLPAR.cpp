@@ -86,8 +86,8 @@ int CFolderFQLPAR::DisplayProperties(IVantrelWindow* window)
 {
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderFQLPAR::DisplayProperties");
     CWnd* parent = dynamic_cast<CWnd*>(window ? window : GetOwnerWindow());
-    OpenFolderSheet(std::make_unique<CAppPropertiesSheet>(m_info.m_strName, static_cast<int>(m_doc.m_iComponentType),
-                                                          m_doc.m_strSystemType, parent, nullptr, 0),
+    OpenFolderSheet(std::make_unique<CAppPropertiesSheet>(m_info.m_strName, static_cast<int>(m_doc->m_iComponentType),
+                                                          m_doc->m_strSystemType, parent, nullptr, 0),
                     parent, this);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "FolderFQMSystem.h"
 
 #include "FolderFQLPAR.h"
+#include "NumberText.h"
 #include "PartitionHelper.h"
 #include "TextHelpers.h"
 #include "TovkConfig.h"

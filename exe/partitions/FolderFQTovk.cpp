@@ -9,6 +9,7 @@
 #include "TovkAnalysisFolders.h"
 #include "TovkConfig.h"
 #include "TovkConfigLoader.h"
+#include "VantrelPreferences.h"
 #include "VirtualList.h"
 
 #include <utility>
@@ -50,14 +51,20 @@ BOOL CFolderFQTovk::BuildList()
 {
     const CString& console = m_info.m_strName;
     SetSystemName(console, CString());
-    // The analysis database's collections are listed also while the console is out of reach.
-    if (GetConnectionListHost().IsSSHConnectionAvailable(console))
+    // A console out of reach lists nothing, its analysis folders neither.
+    if (!GetConnectionListHost().IsSSHConnectionAvailable(console))
+        return FALSE;
+    if (m_info.m_strAddress.IsEmpty())
     {
-        CPartitionHelper helper(nullptr, console, kConsoleConnectionKind, FALSE);
-        helper.SetConnectionKind(kConsoleConnectionKind);
-        if (helper.EnsureSSHSession(console, 0))
-            BuildManagedSystems();
+        CString report;
+        GetConnectionListHost().RefreshAddress(console, report, TRUE);
+        m_info.m_strAddress = CVantrelPreferences::GetConnectionString(console, "IP Address", TRUE).Trim();
     }
+    CPartitionHelper helper(nullptr, console, kConsoleConnectionKind, FALSE);
+    helper.SetConnectionKind(kConsoleConnectionKind);
+    if (!helper.EnsureSSHSession(console, 0))
+        return FALSE;
+    BuildManagedSystems();
     TovkAnalysisFolders::Add(*this);
     return TRUE;
 }

@@ -66,7 +66,7 @@ CString CFolderPellorSubRoot::CollectionLibrariesStatement(CString filterConditi
 BOOL CFolderPellorSubRoot::BuildCollectionLibs()
 {
     DeleteChildren();
-    CUtil util(m_strSystem, static_cast<int>(m_doc.m_iComponentType), GetOwnerWindow());
+    CUtil util(m_strSystem, static_cast<int>(m_doc->m_iComponentType), GetOwnerWindow());
     LookupRows rows;
     if (!RunLookupQueryOnDataManager(m_strSystem, CollectionLibrariesStatement(util.BuildLibraryFilterSQL(FALSE)), {},
                                      10000, GetOwnerWindow(), rows))

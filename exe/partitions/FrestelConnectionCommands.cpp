@@ -1,5 +1,6 @@
 #include "FrestelConnectionCommands.h"
 
+#include "ActiveExplorerLink.h"
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "Clock.h"
@@ -20,6 +21,7 @@
 #include "FrestelConnectionIds.h"
 #include "PuttyLocation.h"
 #include "RegistryKeyTree.h"
+#include "RemoteCommand.h"
 #include "SystemCache.h"
 #include "TovkDiscoverConnectionsDlg.h"
 #include "VantrelAddFrestelConnectionDlg.h"
@@ -377,6 +379,11 @@ CString FrestelConnections::RowIdentity(CFolder& folder)
     return identity;
 }
 
+int FrestelConnections::SampleRateOf(UINT id)
+{
+    return RateOf(id);
+}
+
 bool FrestelConnections::IsConsoleRowCommand(UINT id)
 {
     return RateOf(id) >= 0 || id == FrestelIds::ID_FRESTEL_ALLOW_PERF || id == FrestelIds::ID_FRESTEL_DISALLOW_PERF ||
@@ -398,12 +405,20 @@ bool FrestelConnections::RunConsoleRowCommand(UINT id, const std::vector<CFolder
     for (CFolder* row : rows)
         if (CFolder::IsValidFolder(row))
             identities.push_back(RowIdentity(*row));
-    for (const CString& identity : identities)
     {
-        if (!IsWindow(window))
-            return false;
-        if (CFolder* folder = find(identity); folder && !ConsoleRowStep(id, *folder))
-            return false;
+        // The switches' status notes end their queue without a refresh, and a refresh the
+        // queue still owes is left out: the rows stay as they are until the walk's end,
+        // which reads them once.
+        const CRemoteCommand::CNoRefreshScope noQueueRefresh;
+        const CExplorerCommandScope walking;
+        for (const CString& identity : identities)
+        {
+            if (!IsWindow(window))
+                return false;
+            // A rate on a row that takes none ends the walk; the rows before it changed.
+            if (CFolder* folder = find(identity); folder && !ConsoleRowStep(id, *folder))
+                break;
+        }
     }
     if (!IsWindow(window))
         return false;

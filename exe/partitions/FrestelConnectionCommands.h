@@ -65,11 +65,13 @@ CString RowIdentity(CFolder& folder);
 // The console rows' menu commands: the sample rates, allow and disallow of performance
 // collection, and the LPAR's open.
 bool IsConsoleRowCommand(UINT id);
+// The utilisation sample rate in seconds a rate command sets; -1 for any other command.
+int SampleRateOf(UINT id);
 // The command on the rows in order, each found again by its identity through `find` before
 // its step: a step waits for the console, and a refresh meanwhile rebuilds the rows. A row
-// gone by then is passed over; a rate on a row that takes none ends the command, an open
-// takes the first row only. True when the console was changed and the view is to be read
-// again (the console is given a moment first); false also once the window has gone.
+// gone by then is passed over; a rate on a row that takes none ends the walk, an open
+// takes the first row only. True when the view is to be read again, once, after the walk
+// (the console is given a moment first); false for an open and once the window has gone.
 bool RunConsoleRowCommand(UINT id, const std::vector<CFolder*>& rows, HWND window,
                           const std::function<CFolder*(const CString&)>& find);
 // The command on the list's selected rows, found again among its rows; then the refresh.

@@ -81,8 +81,9 @@ CString CPartitionHelper::BuildConfigSummary(bool refresh)
         QFile::remove(local.Q());
         CString input = GetAppDataDir() + "/" + m_strSystem + "_zkmsyscfg0.txt";
         CString output = GetAppDataDir() + "/" + m_strSystem + "_zkmsyscfg0tmp.txt";
-        // Queued for the remote-command worker, the download behind them.
-        if (!RunSSHCommands({"rm " + scripts + file, build}, input, output, true, false, false, 2, false, true))
+        // Queued for the remote-command worker, the download behind them. A Pellor's restricted
+        // shell has no rm of its own: the removal goes to its root shell as the build does.
+        if (!RunSSHCommands({WrapForPellor("rm " + scripts + file), build}, input, output, true, false, false, 2, false, true))
             return CString();
         const CString ran = ReadFileIntoString(output, false);
         const int found = ran.Find(build);

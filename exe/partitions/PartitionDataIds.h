@@ -64,6 +64,9 @@ inline constexpr unsigned kMonitorJobMenu = 5235;
 // A monitored directory's row and a library of nmon collections.
 inline constexpr unsigned kMonitoredDirMenu = 5241;
 inline constexpr unsigned kNmonLibraryMenu = 5242;
+// The configuration summary and its device folders: their capture made again.
+inline constexpr unsigned kConfigurationMenu = 5387;
+inline constexpr unsigned kRebuildConfigurationCommand = 33510;
 
 // Icons.
 inline constexpr int kMonitoredLibIcon = 5236;

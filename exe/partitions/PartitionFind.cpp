@@ -36,15 +36,39 @@ CString CPartitionHelper::FindCommand(int kind, bool onHost, const CString& scri
     return "QSH CMD('" + doubled + "')";
 }
 
+namespace
+{
+CString ScriptDirFor(bool onHost)
+{
+    return onHost ? CString(kHostScriptDir) : CVantrelPreferences::GetString("DQScriptDir", "/tmp/vantrel/");
+}
+} // namespace
+
+void CPartitionHelper::QueueFindData(int kind, bool onHost)
+{
+    const CString directories = CVantrelPreferences::GetString(CVantrelFindPellorDataDlg::PathKey(kind, m_strSystem),
+                                                               CVantrelFindPellorDataDlg::kDefaultPath);
+    if (directories.FindOneOf("\r\n") >= 0)
+        return;
+    const CString command = FindCommand(kind, onHost, ScriptDirFor(onHost), directories);
+    if (onHost)
+    {
+        CRemoteCommand::AddCommand(m_strSystem, command, "Find completed", COMMAND_KIND_HOST);
+        return;
+    }
+    std::vector<CString> systems;
+    GetSystemList(&systems);
+    for (const CString& system : systems)
+        CRemoteCommand::AddCommand(system, WrapForPellor(command), "Completed successfully", COMMAND_KIND_PARTITION);
+}
+
 bool CPartitionHelper::FindData(int kind, bool onHost, bool ask, CWnd* parent)
 {
     std::vector<CString> systems;
     GetSystemList(&systems);
-    CString scriptDir = CVantrelPreferences::GetString("DQScriptDir", "/tmp/vantrel/");
+    const CString scriptDir = ScriptDirFor(onHost);
     CString directories = CVantrelPreferences::GetString(CVantrelFindPellorDataDlg::PathKey(kind, m_strSystem),
                                                          CVantrelFindPellorDataDlg::kDefaultPath);
-    if (onHost)
-        scriptDir = kHostScriptDir;
     if (ask)
     {
         VANTREL_LOG("Creating modal dialog", LOG_INFO, "CZebrunHelper::FindData");

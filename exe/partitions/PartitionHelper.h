@@ -86,6 +86,9 @@ public:
     // helper, or queued inside a host command. False when cancelled or not started.
     bool FindData(int kind, bool onHost, bool ask, CWnd* parent);
     static CString FindCommand(int kind, bool onHost, const CString& scriptDir, const CString& directories);
+    // The same search for the remembered directories, queued behind what the queue holds
+    // already (one partition command per system of the helper, or one host command).
+    void QueueFindData(int kind, bool onHost);
     // The run's output without the echoed command lines; "" when the run fails.
     CString RunScriptToBuildFile(const std::vector<CString>& commands);
     // One new row under the parent per output line (columns split at commas when asked),

@@ -1,5 +1,6 @@
 #include "TovkConnectionsListView.h"
 
+#include "AppLog.h"
 #include "AppWndLink.h"
 #include "CoreMessages.h"
 #include "FolderFQConnection.h"

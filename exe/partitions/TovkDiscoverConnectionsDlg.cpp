@@ -4,6 +4,7 @@
 #include "ConnectionListHost.h"
 #include "FrestelConnectionInfo.h"
 #include "GridPlacement.h"
+#include "NumberText.h"
 #include "TextHelpers.h"
 #include "TovkConfig.h"
 #include "TovkConfigLoader.h"

@@ -1,5 +1,7 @@
 #include "TovkViews.h"
 
+#include "FolderTovk.h"
+#include "FrestelConnectionCommands.h"
 #include "TovkConfig.h"
 #include "TovkDialogIds.h"
 
@@ -61,7 +63,27 @@ BOOL CTovkTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO*
             OnCaptureConfiguration();
         return TRUE;
     }
+    // The console's root sets the rate of every managed system; other folders as the base.
+    if (const int seconds = FrestelConnections::SampleRateOf(id); code == CN_COMMAND && seconds >= 0)
+        if (auto* console = dynamic_cast<CFolderTovk*>(GetSelectedFolder()))
+        {
+            if (!handlerInfo)
+                SetConsoleSampleRate(*console, seconds);
+            return TRUE;
+        }
     return CVantrelDQTreeView::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+void CTovkTreeView::SetConsoleSampleRate(CFolderTovk& console, int seconds)
+{
+    if (!BeginCommand("CTovkTreeView::SetConsoleSampleRate"))
+        return;
+    const HWND window = GetSafeHwnd();
+    console.SetSampleRate(seconds);
+    // The console is given a moment before the tree reads it again.
+    Sleep(100);
+    if (IsWindow(window))
+        RefreshSelected();
 }
 
 void CTovkTreeView::OnInitialUpdate()

@@ -5,6 +5,8 @@
 #include "VantrelDQListView.h"
 #include "VantrelDQTreeView.h"
 
+class CFolderTovk;
+
 class CTovkListView : public CVantrelDQListView
 {
     DECLARE_DYNCREATE(CTovkListView)
@@ -26,4 +28,6 @@ public:
     // Before the base, so that the root's first listing already uses the kind.
     void OnInitialUpdate() override;
     void OnCaptureConfiguration();
+    // The console-wide rate, then a moment's wait and a refresh.
+    void SetConsoleSampleRate(CFolderTovk& console, int seconds);
 };

@@ -81,6 +81,7 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {PartitionDataIds::kRemoveMonitoredDirsCommand, &CVantrelDQListView::OnRemoveMonitoredDirs},
         {PartitionDataIds::kMonitoredDirLinksCommand, &CVantrelDQListView::OnMonitoredDirLinks},
         {PartitionDataIds::kDeleteMonitorTraceCommand, &CVantrelDQListView::OnDeleteMonitorTrace},
+        {PartitionDataIds::kRebuildConfigurationCommand, &CVantrelDQListView::OnRebuildConfiguration},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
@@ -253,7 +254,7 @@ void CVantrelDQListView::OnUploadFromPC()
     CBusyGuard<CVantrelListView> guard(this, FALSE);
     CFolder* folder = SyncSystemFromSelection();
     SetActiveViews();
-    DQFolderCommands::UploadFromPC(*this, m_strSystemName, folder);
+    DQFolderCommands::UploadFromPC(*this, m_helper, m_strSystemName, folder);
 }
 
 void CVantrelDQListView::OnAnalyzeData()
@@ -264,7 +265,7 @@ void CVantrelDQListView::OnAnalyzeData()
     if (!first || !GetSplitterFrame())
         return;
     const auto* library = dynamic_cast<CFolderLib*>(first);
-    const CString sourceKind = first->m_doc.IsHalvosSystem() ? CString("Halvos") : first->m_doc.m_strSystemType;
+    const CString sourceKind = first->m_doc->IsHalvosSystem() ? CString("Halvos") : first->m_doc->m_strSystemType;
     SetActiveViews();
     std::vector<CString> files;
     for (CFolder* folder : GetSelectedFolders())
@@ -392,7 +393,7 @@ void CVantrelDQListView::OnMonitorTraceOff()
 
 void CVantrelDQListView::OnRemovedFeature()
 {
-    MsgBox(this, "Sorry this feature has been removed.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+    DQFolderCommands::RemovedFeature(*this);
 }
 
 void CVantrelDQListView::OnChooseAnalysisSystem()
@@ -434,8 +435,9 @@ void CVantrelDQListView::OnRemoveMonitoredDirs()
     CDeleteObjectDlg dialog(&items, nullptr, this, first->GetSystem());
     if (dialog.DoModal() != IDOK)
         return;
+    // Rows a refresh took away while the dialog was up are left out.
     for (CFolder* folder : folders)
-        if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(folder))
+        if (auto* monitored = CFolder::IsValidFolder(folder) ? dynamic_cast<CFolderDQMonitoredLib*>(folder) : nullptr)
             monitored->RemoveMonitor();
     CRemoteCommand::StartThread();
     CRemoteDBCommand::StartThread();
@@ -453,4 +455,11 @@ void CVantrelDQListView::OnCheckServerScripts()
 {
     SyncSystemFromSelection();
     DQFolderCommands::CheckServerScripts(m_helper, GetTreeView());
+}
+
+void CVantrelDQListView::OnRebuildConfiguration()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDQListView::OnRebuildConfiguration"))
+        return;
+    DQFolderCommands::RebuildConfiguration(*this, SyncSystemFromSelection());
 }

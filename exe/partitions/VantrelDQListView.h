@@ -80,6 +80,8 @@ protected:
     void OnRemovedFeature();
     void OnChooseAnalysisSystem();
     void OnCheckServerScripts();
+    // The selected configuration folder's capture made again.
+    void OnRebuildConfiguration();
     // The directory monitor's trace file on the host shown, or its removal queued.
     void OnDisplayMonitorTrace() { MonitorTraceFile(false); }
     void OnDeleteMonitorTrace() { MonitorTraceFile(true); }

@@ -31,6 +31,8 @@ BOOL CVantrelDQTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {PartitionDataIds::kResetDiskMappingCommand, &CVantrelDQTreeView::OnResetDiskMapping},
         {PartitionDataIds::kChooseAnalysisSystemCommand, &CVantrelDQTreeView::OnChooseAnalysisSystem},
         {PartitionDataIds::kCheckServerScriptsCommand, &CVantrelDQTreeView::OnCheckServerScripts},
+        {PartitionDataIds::kRebuildConfigurationCommand, &CVantrelDQTreeView::OnRebuildConfiguration},
+        {PartitionDataIds::kRemovedFeatureCommand, &CVantrelDQTreeView::OnRemovedFeature},
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
@@ -183,7 +185,7 @@ void CVantrelDQTreeView::OnUploadFromPC()
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
     CFolder* folder = SyncSystemFromSelection();
     RegisterActiveViews();
-    DQFolderCommands::UploadFromPC(*this, m_strSystemName, folder);
+    DQFolderCommands::UploadFromPC(*this, m_helper, m_strSystemName, folder);
 }
 
 void CVantrelDQTreeView::StartWizard(bool modal)
@@ -232,4 +234,16 @@ void CVantrelDQTreeView::OnCheckServerScripts()
 {
     SyncSystemFromSelection();
     DQFolderCommands::CheckServerScripts(m_helper, this);
+}
+
+void CVantrelDQTreeView::OnRebuildConfiguration()
+{
+    if (!BeginCommand("CVantrelDQTreeView::OnRebuildConfiguration"))
+        return;
+    DQFolderCommands::RebuildConfiguration(*this, SyncSystemFromSelection());
+}
+
+void CVantrelDQTreeView::OnRemovedFeature()
+{
+    DQFolderCommands::RemovedFeature(*this);
 }

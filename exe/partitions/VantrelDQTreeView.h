@@ -48,6 +48,9 @@ protected:
     CString DiskMappingHost();
     void OnChooseAnalysisSystem();
     void OnCheckServerScripts();
+    // The selected configuration folder's capture made again.
+    void OnRebuildConfiguration();
+    void OnRemovedFeature();
     void StartWizard(bool modal);
 
 private:

@@ -419,13 +419,18 @@ void CVantrelImportFrestelDataDlg::OnOK()
         return Refuse("FTP use has been disabled to this system within Vantrel.  Edit the connection in order to use "
                       "this feature.",
                       IDOK);
-    // The checks and names go to the analysis host, which holds the library.
+    // The checks and names go to the analysis host, which holds the library. Analysed on the
+    // PC, a partition's data needs no host: the partition's own name is none to sign on to.
     CString errorText;
-    CVantrelRPC* session = m_strTargetSystem == m_strSystemName || m_strTargetSystem.IsEmpty()
-                               ? GetRPCConnection()
-                               : CVantrelRPCMgr::GetConnection(m_strTargetSystem, this, errorText, 0);
-    if (!session)
-        return reopen();
+    CVantrelRPC* session = nullptr;
+    if (m_bHostAnalysis)
+    {
+        session = m_strTargetSystem == m_strSystemName || m_strTargetSystem.IsEmpty()
+                      ? GetRPCConnection()
+                      : CVantrelRPCMgr::GetConnection(m_strTargetSystem, this, errorText, 0);
+        if (!session)
+            return reopen();
+    }
     TrimUpper(m_strLibName);
     TrimUpper(m_strColNamePrefix);
 
@@ -486,6 +491,11 @@ void CVantrelImportFrestelDataDlg::OnOK()
         if (!manager->CreateRoutine(kRoutine))
             return reopen();
     }
+    // The upload goes to the import system by that system's own transfer method: a
+    // partition's (SSH, say) is not the host's.
+    const int uploadMethod =
+        importSystem.CompareNoCase(m_strSystemName) == 0 ? method
+                                                         : CVantrelPreferences::GetConnectionFTPMethod(importSystem, FALSE);
     const CString temp = GetTempDir() + "/";
     CPartitionHelper source(GetSafeHwnd(), m_strSystemName, -1, m_bSourceIsPartition ? TRUE : FALSE);
     CPartitionHelper target(GetSafeHwnd(), importSystem, -1, FALSE);
@@ -525,10 +535,10 @@ void CVantrelImportFrestelDataDlg::OnOK()
             else if (absolute)
             {
                 source.DownloadFile(name, temp, directory, 0, method, 0, 0, 0, 0, 0, 0);
-                target.UploadFile(name, temp, "/tmp/", method, 0, 0, 0, 0, 0, 0);
+                target.UploadFile(name, temp, "/tmp/", uploadMethod, 0, 0, 0, 0, 0, 0);
             }
             else
-                target.UploadFile(name, directory, "/tmp/", method, 0, 0, 0, 0, 0, 0);
+                target.UploadFile(name, directory, "/tmp/", uploadMethod, 0, 0, 0, 0, 0, 0);
             const CString hostPath = absolute && m_strSourceKind == "Halvos" ? path : "/tmp/" + name;
             CRemoteCommand::AddCommand(importSystem,
                                        PartitionDataText::NmonImportCommand(m_strLibName, collection, mode, hostPath,

@@ -72,6 +72,60 @@ void CCachedRow::ReleaseBlock()
     m_nCells = 0;
 }
 
+void CCachedRow::ReleaseRowsOfBlock(CCachedRowBlock* block, size_t count)
+{
+    if (block->refs.fetch_sub(count, std::memory_order_acq_rel) == count)
+    {
+        block->refs.~atomic();
+        std::free(block);
+    }
+}
+
+void CRowCacheNodePool::release()
+{
+    for (void* chunk : m_chunks)
+        std::free(chunk);
+    m_chunks.clear();
+    m_pFree = nullptr;
+    m_nChunkNodes = 64;
+}
+
+void* CRowCacheNodePool::do_allocate(size_t bytes, size_t alignment)
+{
+    constexpr size_t kAlign = alignof(std::max_align_t);
+    const size_t rounded = (std::max(bytes, sizeof(FreeNode)) + kAlign - 1) / kAlign * kAlign;
+    if (m_nNodeBytes == 0 && alignment <= kAlign)
+        m_nNodeBytes = rounded;
+    if (rounded != m_nNodeBytes || alignment > kAlign)
+        return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    if (!m_pFree)
+    {
+        // malloc's blocks are aligned for any scalar, and so is every node after the first.
+        auto* chunk = static_cast<char*>(std::malloc(m_nChunkNodes * m_nNodeBytes));
+        if (!chunk)
+            throw std::bad_alloc();
+        m_chunks.push_back(chunk);
+        for (size_t k = m_nChunkNodes; k-- > 0;)
+            m_pFree = new (chunk + k * m_nNodeBytes) FreeNode{m_pFree};
+        m_nChunkNodes = std::min<size_t>(m_nChunkNodes * 2, 4096);
+    }
+    FreeNode* node = m_pFree;
+    m_pFree = node->next;
+    return node;
+}
+
+void CRowCacheNodePool::do_deallocate(void* pointer, size_t bytes, size_t alignment)
+{
+    constexpr size_t kAlign = alignof(std::max_align_t);
+    const size_t rounded = (std::max(bytes, sizeof(FreeNode)) + kAlign - 1) / kAlign * kAlign;
+    if (rounded != m_nNodeBytes || alignment > kAlign)
+    {
+        std::pmr::new_delete_resource()->deallocate(pointer, bytes, alignment);
+        return;
+    }
+    m_pFree = new (pointer) FreeNode{m_pFree};
+}
+
 std::vector<CString> CCachedRow::Cells() const
 {
     std::vector<CString> cells;
@@ -137,10 +191,24 @@ bool CCachedRowBuilder::AppendAscii(const char* text, size_t length)
         eight(i);
         i += 8;
     }
-    // The last bytes of a text of eight or more as one more eight, over some done already.
+    // The last bytes of a text of eight or more as one more eight, over some done already;
+    // a text of four to seven as two fours that overlap.
     if (i < length && length >= 8)
     {
         eight(length - 8);
+        i = length;
+    }
+    else if (length >= 4 && length < 8)
+    {
+        auto four = [&](size_t at)
+        {
+            int32_t word;
+            std::memcpy(&word, text + at, sizeof word);
+            const __m128i bytes = blanked(_mm_cvtsi32_si128(word));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(bytes, zero));
+        };
+        four(0);
+        four(length - 4);
         i = length;
     }
     if (_mm_movemask_epi8(highs) != 0)

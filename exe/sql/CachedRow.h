@@ -8,6 +8,7 @@
 
 #include <QtCore/QStringView>
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -57,6 +58,10 @@ public:
 
 private:
     friend class CCachedRowBuilder;
+    template <typename Iterator>
+    friend void ReleaseCachedRows(Iterator first, Iterator last);
+    // Lets go of count rows of one block at once; they are empty after.
+    static void ReleaseRowsOfBlock(CCachedRowBlock* block, size_t count);
     // The characters lie in the words before the ends.
     const char16_t* Characters() const
     {
@@ -152,6 +157,63 @@ private:
     // Where the row's characters begin (in words) and how many there are so far.
     size_t m_nRowStart = 0;
     size_t m_nChars = 0;
+};
+
+// Empties the rows of a range of (row number, row) entries, letting go of each block
+// their texts share once for all its rows there rather than row by row.
+template <typename Iterator>
+void ReleaseCachedRows(Iterator first, Iterator last)
+{
+    CCachedRowBlock* block = nullptr;
+    size_t count = 0;
+    for (; first != last; ++first)
+    {
+        CCachedRow& row = first->second;
+        if (!row.m_pBlock)
+            continue;
+        if (row.m_pBlock != block)
+        {
+            if (block)
+                CCachedRow::ReleaseRowsOfBlock(block, count);
+            block = row.m_pBlock;
+            count = 0;
+        }
+        ++count;
+        row.m_pBlock = nullptr;
+        row.m_pEnds = nullptr;
+        row.m_nCells = 0;
+    }
+    if (block)
+        CCachedRow::ReleaseRowsOfBlock(block, count);
+}
+
+// Where the row cache's nodes come from: nodes of one size handed out from chunks and
+// taken back onto a list of free ones, so that a fill or a trim of thousands of rows costs
+// a pointer a node; any other size goes to the default resource.
+class CRowCacheNodePool final : public std::pmr::memory_resource
+{
+public:
+    CRowCacheNodePool() = default;
+    CRowCacheNodePool(const CRowCacheNodePool&) = delete;
+    CRowCacheNodePool& operator=(const CRowCacheNodePool&) = delete;
+    ~CRowCacheNodePool() override { release(); }
+    // Frees every chunk: no node of it may be in use.
+    void release();
+
+private:
+    void* do_allocate(size_t bytes, size_t alignment) override;
+    void do_deallocate(void* pointer, size_t bytes, size_t alignment) override;
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    struct FreeNode
+    {
+        FreeNode* next;
+    };
+    // The node size, fixed by the first allocation.
+    size_t m_nNodeBytes = 0;
+    FreeNode* m_pFree = nullptr;
+    std::vector<void*> m_chunks;
+    size_t m_nChunkNodes = 64;
 };
 
 // The row cache: row number to its cells, its nodes taken from a pool of the cache's

@@ -448,7 +448,11 @@ inline bool CODBCDataManager::AppendDirect(CCachedRowBuilder& builder, const Dir
     {
         const double real = column.kind == DirectKind::Float ? Read<float>(value) : Read<double>(value);
         builder.Reserve(kFormatDoubleChars);
-        builder.EndCell(FormatDoubleUtf16(real, 4, builder.Cursor()));
+        // The exact short path for four decimals, with its constants.
+        size_t length = FixedDecimalsText<4>(real, builder.Cursor());
+        if (!length)
+            length = FormatDoubleUtf16(real, 4, builder.Cursor());
+        builder.EndCell(length);
         return true;
     }
     case DirectKind::Int32:

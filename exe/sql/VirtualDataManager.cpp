@@ -105,6 +105,7 @@ void CVirtualDataManager::FreeCacheRows(long first, long last)
     m_nCacheRowsFreed.fetch_add(1, std::memory_order_relaxed);
     if (first == -1 && last == -1)
     {
+        ReleaseCachedRows(m_mapRowCache.begin(), m_mapRowCache.end());
         m_mapRowCache.clear();
         // The pool's memory goes back with the rows.
         m_rowCachePool.release();
@@ -125,11 +126,14 @@ void CVirtualDataManager::FreeCacheRows(long first, long last)
             if (node->first != -1)
                 window.push_back(m_mapRowCache.extract(node));
         }
+        ReleaseCachedRows(m_mapRowCache.begin(), m_mapRowCache.end());
         m_mapRowCache.clear();
         for (CRowCacheMap::node_type& node : window)
             m_mapRowCache.insert(m_mapRowCache.end(), std::move(node));
         return;
     }
+    ReleaseCachedRows(m_mapRowCache.begin(), keepBegin);
+    ReleaseCachedRows(keepEnd, m_mapRowCache.end());
     m_mapRowCache.erase(m_mapRowCache.begin(), keepBegin);
     m_mapRowCache.erase(keepEnd, m_mapRowCache.end());
     m_mapRowCache.erase(-1);

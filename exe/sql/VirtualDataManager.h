@@ -224,7 +224,7 @@ public:
 
     // Row cache: row number to its cell texts; the result's column names in order.
     // Used only through the cache, under the same rule as the cache itself.
-    std::pmr::unsynchronized_pool_resource m_rowCachePool;
+    CRowCacheNodePool m_rowCachePool;
     CRowCacheMap m_mapRowCache{&m_rowCachePool};
     // Counts the times FreeCacheRows took rows out of the cache: while it and the cache's
     // size stay, a row found there before is still the same entry.

@@ -39,7 +39,7 @@ CFolderPlanCache::CFolderPlanCache(CFolder* parent, const CString& name)
 CString CFolderPlanCache::GetViewInfo(CString& title)
 {
     title = GetComponentName(SqlPerfIds::kPlanCacheComponentType) + " - " + m_strSystem;
-    return "type=CFolderPlanCache,sys=" + m_strSystem + ",comp=" + m_doc.m_strComponentCode;
+    return "type=CFolderPlanCache,sys=" + m_strSystem + ",comp=" + m_doc->m_strComponentCode;
 }
 
 UINT CFolderPlanCache::GetMenuId()

@@ -51,7 +51,7 @@ BOOL AddLinkedJobWaitFolder(CFolderCollection* folder, const CString& library, c
     linked->GetStatusText(CString(), CString(), 0, CString());
     linked->SetComponentType(kJobWaitComponentType, CString());
     linked->SetReleaseLevels(folder->m_strVRM, CString());
-    linked->GetDocument().m_iComponentType = kJobWaitComponentType;
+    linked->EditDocument().m_iComponentType = kJobWaitComponentType;
     linked->SetValue(1, "Linked Vorsker collection");
     folder->AddChild(linked, -1);
     return TRUE;

@@ -181,7 +181,7 @@ BOOL CFolderPlanCacheSubRoot::BuildCollectionList()
     if (!definition || !manager || IsSQLRunning() || !GetAppWnd() || m_vecValues.empty())
         return FALSE;
     const int limit = TextToInt(CVantrelPreferences::GetString("LimitCollections2", "5000"));
-    CUtil util(m_strSystem, m_doc.m_iComponentType, GetOwnerWindow());
+    CUtil util(m_strSystem, m_doc->m_iComponentType, GetOwnerWindow());
     CString filter = util.BuildLibraryFilterSQL(TRUE);
     filter.Replace("<<LIBDESC>>",
                    "GETLIBDESC(<<LIBNAME>> CONCAT REPEAT(' ', 10 - LENGTH(TRIM(<<LIBNAME>>))) CONCAT 'QSYS')");

@@ -18,8 +18,7 @@ CFolderRAZOVCol::CFolderRAZOVCol(CFolder* parent, const CString& library, const 
       m_strCreatedSystem(createdSystem)
 {
     SetFolderType(SqlPerfIds::kMonitorFolderType);
-    m_doc.m_iComponentType = SqlPerfIds::kMonitorComponentType;
-    m_doc.m_strComponentCode = SqlPerfIds::kMonitorCode;
+    SetComponentTypeAndCode(SqlPerfIds::kMonitorComponentType, SqlPerfIds::kMonitorCode);
     m_strMainFile = table;
     m_strDescriptionColumn = "TABLE_TEXT";
     const CString values[] = {monitor, library, table, createdSystem, creator, created, start, end};

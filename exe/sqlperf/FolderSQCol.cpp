@@ -17,7 +17,7 @@ CFolderSQCol::CFolderSQCol(CFolder* parent, const CString& library, const CStrin
       m_strCreator(creator)
 {
     SetFolderType(kind == 0 ? TableMetricsIds::kTableSnapshotType : TableMetricsIds::kMemberSnapshotType);
-    SetComponentType(TableMetricsIds::kComponentType, m_doc.m_strSystemType);
+    SetComponentType(TableMetricsIds::kComponentType, m_doc->m_strSystemType);
     SetValue(0, collection);
     SetValue(1, library);
     SetValue(2, changed);
@@ -29,7 +29,7 @@ CFolderSQCol::CFolderSQCol(CFolder* parent, const CString& library, const CStrin
 CFolderSQCol::CFolderSQCol(CFolder* parent, const CString& name)
     : CFolderCollection(parent, CString(), CString()), m_iKind(TableMetricsIds::kLibraryLevelKind)
 {
-    SetComponentType(TableMetricsIds::kComponentType, m_doc.m_strSystemType);
+    SetComponentType(TableMetricsIds::kComponentType, m_doc->m_strSystemType);
     SetValue(0, name);
 }
 

@@ -14,7 +14,7 @@ CFolderSQHalvosServices::CFolderSQHalvosServices(CFolder* parent, int folderType
     : CFolderCollection(parent, CString(), CString())
 {
     SetFolderType(folderType);
-    SetComponentType(TableMetricsIds::kComponentType, m_doc.m_strSystemType);
+    SetComponentType(TableMetricsIds::kComponentType, m_doc->m_strSystemType);
     if (folderType == TableMetricsIds::kServicesType)
     {
         SetValue(0, "Halvos SQL Services");

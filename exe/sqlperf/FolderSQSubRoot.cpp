@@ -16,7 +16,7 @@ IMPLEMENT_DYNAMIC(CFolderSQSubRoot, CFolderSubRoot)
 CFolderSQSubRoot::CFolderSQSubRoot(CFolder* parent, int folderType) : CFolderSubRoot(parent, -1, FALSE, CString())
 {
     m_iFolderType = folderType;
-    SetComponentType(TableMetricsIds::kComponentType, m_doc.m_strSystemType);
+    SetComponentType(TableMetricsIds::kComponentType, m_doc->m_strSystemType);
     switch (folderType)
     {
     case TableMetricsIds::kHalvosType:

@@ -24,7 +24,7 @@ CFolderZYV::CFolderZYV(CFolder* parent, const CString& name) : CFolderRoot(paren
 CString CFolderZYV::GetViewInfo(CString& title)
 {
     title = GetComponentName(SysCollIds::kComponentType) + " - " + m_strSystem;
-    return "type=CFolderZYV,sys=" + m_strSystem + ",comp=" + m_doc.m_strComponentCode;
+    return "type=CFolderZYV,sys=" + m_strSystem + ",comp=" + m_doc->m_strComponentCode;
 }
 
 UINT CFolderZYV::GetMenuId()

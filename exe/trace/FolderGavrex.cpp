@@ -16,7 +16,7 @@ CFolderGavrex::CFolderGavrex(CFolder* parent, const CString& name) : CFolderRoot
 CString CFolderGavrex::GetViewInfo(CString& title)
 {
     title = GetComponentName(TraceIds::kComponentType) + " - " + m_strSystem;
-    return "type=CFolderGavrex,sys=" + m_strSystem + ",comp=" + m_doc.m_strComponentCode;
+    return "type=CFolderGavrex,sys=" + m_strSystem + ",comp=" + m_doc->m_strComponentCode;
 }
 
 UINT CFolderGavrex::GetMenuId()

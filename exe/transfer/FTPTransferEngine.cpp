@@ -278,10 +278,10 @@ int CFTPTransferEngine::TransferSSH(Command& command, bool download)
         return 2;
     }
     CString errorText;
-    // The copy runs to its end whatever it moved: a batch whose line says it failed is no success.
-    const bool done = helper->TransferFilesSSH({local}, {remote}, remote, errorText, download,
-                                               command.info.m_bTransferOption != 0, command.info.m_iShowWindow) &&
-                      errorText.Find(" Transfer FAILED ") < 0;
+    const bool done =
+        SshCopyMovedAll(helper->TransferFilesSSH({local}, {remote}, remote, errorText, download,
+                                                 command.info.m_bTransferOption != 0, command.info.m_iShowWindow),
+                        errorText);
     const CString paths = download ? remote + " to " + local : local + " to " + remote;
     const CString verb = download ? "get" : "put";
     if (done)

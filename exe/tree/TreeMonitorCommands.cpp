@@ -115,7 +115,7 @@ MonitorWizardArgs CVantrelTreeView::MonitorWizardValues(CFolder& folder, const C
     MonitorWizardArgs args;
     args.system = system;
     args.componentType = componentType;
-    if (const ServerLevelRecord* level = folder.GetDocument().GetServerVRM(FALSE))
+    if (const ServerLevelRecord* level = folder.EditDocument().GetServerVRM(FALSE))
         args.buildStamp = level->m_strBuildStamp;
     CString definition;
     int kind = static_cast<int>(folder.GetDocument().m_iComponentType);

@@ -194,8 +194,9 @@ void CVantrelTransferCollectionDlg::WorkOutKinds()
     if (m_vecFolders.empty() || !m_vecFolders.front())
         return;
     CFolder* first = m_vecFolders.front();
-    m_strPlatform = first->GetDocument().m_strSystemType == kPellorSystemType ? CString(kPellorSystemType)
-                                                                               : CString(kHalvosPlatform);
+    // The first item's platform as its system names it; a host's folders may name none.
+    m_strPlatform = first->GetDocument().m_strSystemType.IsEmpty() ? CString(kHalvosPlatform)
+                                                                   : first->GetDocument().m_strSystemType;
     m_bHostSource = m_strPlatform == kHalvosPlatform;
     for (CFolder* folder : m_vecFolders)
     {

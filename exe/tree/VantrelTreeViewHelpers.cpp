@@ -42,7 +42,7 @@ void CVantrelTreeView::EndMonitor(BOOL immediate)
     auto* monitor = dynamic_cast<CFolderMonitor*>(GetSelectedFolder());
     if (!monitor)
         return;
-    const CString code = monitor->m_rec.m_strCollector.IsEmpty() ? monitor->m_doc.m_strComponentCode
+    const CString code = monitor->m_rec.m_strCollector.IsEmpty() ? monitor->m_doc->m_strComponentCode
                                                                  : monitor->m_rec.m_strCollector;
     const CString name = monitor->m_strMonitorName;
     RegisterActiveViews();

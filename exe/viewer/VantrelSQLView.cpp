@@ -6,6 +6,7 @@
 #include "BusyGuard.h"
 #include "CCmdUI.h"
 #include "CMenu.h"
+#include "CPrintInfo.h"
 #include "ChildFrameViews.h"
 #include "ClipboardFormats.h"
 #include "ComponentTypes.h"
@@ -56,6 +57,7 @@ ON_COMMAND(ID_LIST_REFRESH, OnViewRefresh)
 ON_COMMAND(ID_LIST_RECONNECT, OnViewReconnect)
 ON_UPDATE_COMMAND_UI(ID_LIST_RECONNECT, OnUpdateViewReconnect)
 ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
 ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
 ON_COMMAND(ID_LIST_JOB_CALL_STACK_ALT, OnLiveJobProperties)
 ON_COMMAND(ID_LIST_JOB_DETAILS, OnLiveJobDetails)
@@ -231,6 +233,26 @@ void CVantrelSQLView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject)
     if (m_wndEditor.GetSafeHwnd())
         m_wndEditor.SetReadOnly(FALSE);
     CView::OnUpdate(sender, hint, hintObject);
+}
+
+BOOL CVantrelSQLView::OnPreparePrinting(CPrintInfo* info)
+{
+    if (!DoPreparePrinting(info))
+        return FALSE;
+    const DEVMODE* mode = info->m_pPD ? info->m_pPD->GetDevMode() : nullptr;
+    if (mode && mode->dmOrientation == DMORIENT_LANDSCAPE)
+    {
+        MsgBox(dynamic_cast<IVantrelWindow*>(GetParentFrame()), "Print functionality not supported for landscape mode.",
+               MB_ICONINFORMATION, g_strProductTitle);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CVantrelSQLView::OnPrint(CDC* dc, CPrintInfo* info)
+{
+    if (m_wndEditor.GetSafeHwnd())
+        m_wndEditor.PrintRange(dc, info, kPrintMargins);
 }
 
 void CVantrelSQLView::KeepEditable()

@@ -8,6 +8,8 @@
 #include <vector>
 
 class CCmdUI;
+class CDC;
+struct CPrintInfo;
 class CODBCDataManager;
 class CVantrelQueryDefinition;
 
@@ -43,6 +45,10 @@ public:
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     static bool IsForwardedCommand(UINT id);
     static bool IsForwardedCommandUpdate(UINT id);
+    // The print dialog; a printer set to landscape is refused with the program's box.
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    // The editor's text on the printer's pages.
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
     // The clipboard's text pasted as plain text only.
     void OnEditPaste();
     void OnUpdateEditPaste(CCmdUI* cmd);
@@ -68,6 +74,8 @@ public:
     void KeepEditable();
     // The editor pane's toggle, chosen while the editor is active.
     void OnViewSQL();
+    // Print margins of the editor's pages, in twips.
+    static constexpr RECT kPrintMargins = {720, 720, 720, 720};
     // The editor's text between system naming ("/") and SQL naming (".").
     void ConvertNaming(BOOL bToSQLNaming);
     void OnConvertNaming() { ConvertNaming(FALSE); }

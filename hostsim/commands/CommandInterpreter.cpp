@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -516,7 +517,12 @@ CommandOutcome CommandInterpreter::Crtlib(const ClCommand& command)
         return EscapeOutcome("CPF9898", {"Library " + library + " not created"});
     }
     if (m_job.store)
+    {
         HostObjectDirectory::NoteCreated(*m_job.store, "QSYS", library, "*LIB");
+        // The library's folder of the library file system, as the IFS shows every library.
+        std::error_code ignored;
+        std::filesystem::create_directories(m_job.store->IfsRoot() + "/QSYS.LIB/" + library + ".LIB", ignored);
+    }
     return Completed("CPC2102", {library});
 }
 
@@ -563,7 +569,12 @@ CommandOutcome CommandInterpreter::Dltlib(const ClCommand& command)
     }
     ForgetLibraryObjects(library);
     if (m_job.store)
+    {
         HostLocks::ReleaseObject(*m_job.store, "QSYS", library, "*LIB");
+        // Its folder goes once its objects have gone.
+        std::error_code ignored;
+        std::filesystem::remove(m_job.store->IfsRoot() + "/QSYS.LIB/" + library + ".LIB", ignored);
+    }
     return Completed("CPC2194", {library});
 }
 

@@ -51,6 +51,18 @@ bool AddCollection(sqlite3* db, const std::string& name, int64_t imported, int d
         lines[2].push_back("hdisk" + std::to_string(d));
     for (const std::string& id : extraIds)
         lines.push_back({id, std::to_string(lines.size() + 1), id + " LP01"});
+    // Each snapshot's disk busy and network lines, tagged T0001 on as nmon writes them.
+    for (int interval = 1; interval <= 48; ++interval)
+    {
+        char tag[8];
+        std::snprintf(tag, sizeof tag, "T%04d", interval);
+        std::vector<std::string> busy = {"DISKBUSY", std::to_string(lines.size() + 1), tag};
+        for (int d = 0; d < disks; ++d)
+            busy.push_back(std::to_string((interval * 3 + d * 5) % 60) + ".0");
+        lines.push_back(busy);
+        lines.push_back({"NET", std::to_string(lines.size() + 1), tag, std::to_string(200 + interval * 7 % 90) + ".5",
+                         std::to_string(80 + interval * 5 % 40) + ".5"});
+    }
     for (std::vector<std::string> line : lines)
     {
         line.resize(14);

@@ -169,8 +169,13 @@ bool ObjectList(HostJob& job, const HostTableFunctionCall& call, const std::stri
     // One transaction for the whole list: a commit for each row would write the temporary
     // storage's journal every time.
     HostSqlSavepoint savepoint(job.db, "object_list");
-    for (const HostObjectInfo& object : HostObjectDirectory::List(job, library, name, type))
+    // A generic library ("AB*") is matched as a generic name is.
+    const bool genericLibrary = library != "*ALL" && library.back() == '*';
+    for (const HostObjectInfo& object :
+         HostObjectDirectory::List(job, genericLibrary ? std::string("*ALL") : library, name, type))
     {
+        if (genericLibrary && !HostObjectDirectory::MatchesName(library, object.library))
+            continue;
         const std::string systemName = object.type == "*FILE"
                                            ? HostCatalog::SystemNameOf(job.db, object.library, object.name)
                                            : object.name.substr(0, 10);

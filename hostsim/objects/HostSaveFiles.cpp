@@ -436,30 +436,46 @@ void AdoptWrittenStream(HostStore& store, const std::string& library, const std:
     if (!newest.empty())
         std::filesystem::rename(newest, own, failed);
 }
-} // namespace
 
-namespace HostSaveFiles
+// A stream copied in as the save file by secure copy (".FILE" or ".SAVF" in any case)
+// while no save file of that name is there; empty when none.
+std::filesystem::path CopiedStream(HostStore& store, const std::string& library, const std::string& name)
 {
-std::string PathOf(HostStore& store, const std::string& library, const std::string& name)
-{
-    return store.IfsRoot() + "/QSYS.LIB/" + library + ".LIB/" + name + ".SAVF";
+    std::error_code failed;
+    for (const auto& system : EntriesNamed(store.IfsRoot(), "QSYS.LIB"))
+        for (const auto& folder : EntriesNamed(system, library + ".LIB"))
+            for (const char* suffix : {".SAVF", ".FILE"})
+                for (const auto& file : EntriesNamed(folder, name + suffix))
+                    if (std::filesystem::is_regular_file(file, failed))
+                        return file;
+    return {};
 }
 
-bool Exists(HostStore& store, const std::string& library, const std::string& name)
+bool LibraryExists(HostStore& store, const std::string& library)
+{
+    std::string error;
+    sqlite3* db = store.OpenLibraries(error);
+    if (!db)
+        return false;
+    const bool exists = HostCatalog::LibraryExists(db, library);
+    sqlite3_close(db);
+    return exists;
+}
+
+bool OwnFileExists(HostStore& store, const std::string& library, const std::string& name)
 {
     std::error_code ignored;
-    return std::filesystem::is_regular_file(PathOf(store, library, name), ignored);
+    return std::filesystem::is_regular_file(HostSaveFiles::PathOf(store, library, name), ignored);
 }
 
-bool Create(HostStore& store, const std::string& library, const std::string& name, const std::string& text)
+// The save file's object and its (empty) stream, with its attributes.
+void MakeSaveFile(HostStore& store, const std::string& library, const std::string& name, const std::string& text)
 {
-    if (Exists(store, library, name))
-        return false;
     std::error_code failed;
     std::filesystem::create_directories(store.IfsRoot() + "/QSYS.LIB/" + library + ".LIB", failed);
     if (failed)
-        return false;
-    std::ofstream(PathOf(store, library, name), std::ios::binary | std::ios::trunc);
+        return;
+    std::ofstream(HostSaveFiles::PathOf(store, library, name), std::ios::binary | std::ios::trunc);
     store.WithState(true,
                     [&](sqlite3* db)
                     {
@@ -471,7 +487,37 @@ bool Create(HostStore& store, const std::string& library, const std::string& nam
                             .Run();
                     });
     HostObjectDirectory::NoteCreated(store, library, name, "*SAVF");
-    return Exists(store, library, name);
+}
+} // namespace
+
+namespace HostSaveFiles
+{
+std::string PathOf(HostStore& store, const std::string& library, const std::string& name)
+{
+    return store.IfsRoot() + "/QSYS.LIB/" + library + ".LIB/" + name + ".SAVF";
+}
+
+bool Exists(HostStore& store, const std::string& library, const std::string& name)
+{
+    if (OwnFileExists(store, library, name))
+        return true;
+    // A save file copied into an existing library by secure copy (SFTP writes the stream
+    // straight into the IFS) is one from then on, as an FTP put makes one.
+    const std::filesystem::path copied = CopiedStream(store, library, name);
+    if (copied.empty() || !LibraryExists(store, library))
+        return false;
+    MakeSaveFile(store, library, name, "");
+    std::error_code failed;
+    std::filesystem::rename(copied, PathOf(store, library, name), failed);
+    return OwnFileExists(store, library, name);
+}
+
+bool Create(HostStore& store, const std::string& library, const std::string& name, const std::string& text)
+{
+    if (Exists(store, library, name))
+        return false;
+    MakeSaveFile(store, library, name, text);
+    return OwnFileExists(store, library, name);
 }
 
 bool Clear(HostStore& store, const std::string& library, const std::string& name)

@@ -3,20 +3,21 @@
 #include "CommandFaults.h"
 
 #include "AsciiText.h"
+#include "CommandInterpreter.h"
 #include "HostBatchRunner.h"
 #include "HostCallStacks.h"
 #include "HostCatalog.h"
-#include "HostJobFiles.h"
 #include "HostClock.h"
+#include "HostConfiguration.h"
 #include "HostFtpClient.h"
 #include "HostFtpSession.h"
+#include "HostJobFiles.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostObjectTable.h"
-#include "HostProgramFaults.h"
 #include "HostProfiles.h"
+#include "HostProgramFaults.h"
 #include "HostSoftware.h"
-#include "HostConfiguration.h"
 #include "HostSql.h"
 #include "HostUserSpaces.h"
 #include "HostWriteUnit.h"
@@ -420,7 +421,24 @@ std::string NetworkServer::Control(const std::string& command)
     if (verb == "userspace")
     {
         // "userspace failentryread": the next read of a list's entries finds its space gone;
-        // "userspace blankschedulejob N": the next schedule-entry list has entry N without a job name.
+        // "userspace blankschedulejob N": the next schedule-entry list has entry N without a job name;
+        // "userspace permanent LIB NAME HEX": a permanent space holding those bytes, as a
+        // server program leaves one.
+        if (argument == "permanent")
+        {
+            std::string library;
+            std::string name;
+            std::string hex;
+            words >> library >> name >> hex;
+            if (!IsValidName(library) || !IsValidName(name) || hex.empty() || hex.size() % 2 != 0 ||
+                hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+                return "userspace permanent takes a library, a name and hex bytes";
+            std::string bytes;
+            for (size_t i = 0; i < hex.size(); i += 2)
+                bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+            HostUserSpaces::CreatePermanent(library, name, bytes.size(), "Test space");
+            return HostUserSpaces::WritePermanent(library, name, 0, bytes) ? "ok" : "space not written";
+        }
         if (argument == "failentryread")
         {
             HostUserSpaces::FailNextEntryRead();
@@ -432,7 +450,7 @@ std::string NetworkServer::Control(const std::string& command)
             HostUserSpaces::BlankNextScheduleJob(entry);
             return "ok";
         }
-        return "userspace takes failentryread or blankschedulejob N";
+        return "userspace takes failentryread, blankschedulejob N or permanent LIB NAME HEX";
     }
     if (verb == "stackspace")
     {

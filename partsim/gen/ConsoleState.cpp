@@ -1,5 +1,7 @@
 #include "ConsoleState.h"
 
+#include <cctype>
+
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -156,6 +158,34 @@ std::vector<ConsoleRecord> ConsoleOfSeed(int seed)
          "lpar_name=LNX1,lpar_id=1,slot_num=2,state=0,is_required=0,is_trunk=0,ieee_virtual_eth=0,port_vlan_id=10,"
          "addl_vlan_ids=,mac_addr=3A1B2D000102"},
     };
+}
+
+bool RenameHalvosPartition(std::vector<ConsoleRecord>& records, const std::string& name)
+{
+    const std::string from = "HALV1";
+    if (name.empty() || name.size() > 10 || !std::isalpha(static_cast<unsigned char>(name[0])))
+        return false;
+    for (const char ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            return false;
+    const auto isNamePart = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; };
+    for (ConsoleRecord& record : records)
+    {
+        std::string& line = record.line;
+        // Whole names only: "HALV1" beside a letter or digit is another word.
+        for (size_t at = line.find(from); at != std::string::npos; at = line.find(from, at))
+        {
+            const size_t end = at + from.size();
+            if ((at > 0 && isNamePart(line[at - 1])) || (end < line.size() && isNamePart(line[end])))
+            {
+                at = end;
+                continue;
+            }
+            line.replace(at, from.size(), name);
+            at += name.size();
+        }
+    }
+    return true;
 }
 
 std::optional<std::vector<ConsoleRecord>> ReadConsole(const fs::path& state, const std::string& name)

@@ -23,6 +23,9 @@ using ConsoleAttributes = std::vector<std::pair<std::string, std::string>>;
 // The console of a seed: seed 1 gives SYS1 (Operating), SYS2 (Standby) and SYS3
 // (Power Off) with the LPARs HALV1, ZEB1, VIOS1 on SYS1 and LNX1 on SYS2.
 std::vector<ConsoleRecord> ConsoleOfSeed(int seed);
+// The console's Halvos partition HALV1 named otherwise in every record (a demo names it
+// after its host); false when the name is not a partition name of letters and digits.
+bool RenameHalvosPartition(std::vector<ConsoleRecord>& records, const std::string& name);
 std::optional<std::vector<ConsoleRecord>> ReadConsole(const std::filesystem::path& state, const std::string& name);
 bool WriteConsole(const std::filesystem::path& state, const std::string& name,
                   const std::vector<ConsoleRecord>& records);

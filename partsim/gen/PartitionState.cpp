@@ -31,6 +31,23 @@ std::string HomeOf(const SystemState& system)
     return "/home/" + system.user;
 }
 
+bool WriteOvelkVersion(const fs::path& state, const std::string& name, const std::string& level)
+{
+    const fs::path folder = FileTree(state, name) / "usr/lpp/ovelk";
+    std::error_code failure;
+    if (level.empty())
+    {
+        fs::remove(folder / "VERSION", failure);
+        return !failure;
+    }
+    fs::create_directories(folder, failure);
+    // The file holds the bare level; "Ovelk " is what the level check prints before it.
+    const std::string bare = level.rfind("Ovelk ", 0) == 0 ? level.substr(6) : level;
+    std::ofstream file(folder / "VERSION", std::ios::trunc);
+    file << bare << "\n";
+    return static_cast<bool>(file);
+}
+
 bool WriteSystem(const fs::path& state, const SystemState& system)
 {
     std::ofstream file(state / system.name / "system.txt", std::ios::trunc);
@@ -118,7 +135,8 @@ std::vector<PellorDisk> ReadDisks(const fs::path& state, const std::string& name
     return disks;
 }
 
-bool Generate(const fs::path& state, int seed, const std::string& user, std::string* error)
+bool Generate(const fs::path& state, int seed, const std::string& user, std::string* error,
+              const std::string& halvosName)
 {
     std::error_code failure;
     for (const SystemState& system : SystemsOfSeed(seed, user))
@@ -137,11 +155,20 @@ bool Generate(const fs::path& state, int seed, const std::string& user, std::str
         info << "System: " << system.name << "\nType: " << system.type << "\nSeed: " << seed << "\n";
         std::ofstream profile(tree / ("home/" + user + "/.profile"), std::ios::trunc);
         profile << "PATH=/usr/bin:/etc:/usr/sbin\nexport PATH\n";
+        if (!system.ovelkLevel.empty())
+            WriteOvelkVersion(state, system.name, system.ovelkLevel);
         if (system.type == "Pellor")
             std::ofstream(state / system.name / "disks.txt", std::ios::trunc) << kPellorDisks;
         if (system.type == "Zebrun")
             std::ofstream(state / system.name / "disks.txt", std::ios::trunc) << kZebrunDisks;
-        if (system.type == "Tovk" && !WriteConsole(state, system.name, ConsoleOfSeed(seed)))
+        std::vector<ConsoleRecord> console = system.type == "Tovk" ? ConsoleOfSeed(seed) : std::vector<ConsoleRecord>();
+        if (!halvosName.empty() && !RenameHalvosPartition(console, halvosName))
+        {
+            if (error)
+                *error = "not a partition name: " + halvosName;
+            return false;
+        }
+        if (system.type == "Tovk" && !WriteConsole(state, system.name, console))
         {
             if (error)
                 *error = "cannot write the console of " + system.name;

@@ -13,7 +13,9 @@ namespace partsim
 struct SystemState
 {
     std::string name;
-    std::string type; // "Zebrun", "Linux", "Pellor" or "Tovk" (a management console)
+    // "Zebrun", "Linux", "Pellor", "Tovk" (a management console) or "Halvos" (a simulated
+    // host's SSH service: its fs/ is a link to that host's IFS folder)
+    std::string type;
     std::string user; // the signed-on user; its home is /home/<user>
     std::string iosLevel; // Pellor only
     std::string ovelkLevel; // "" when Ovelk is not installed
@@ -24,11 +26,16 @@ struct SystemState
 // ConsoleState.h); other seeds vary the levels.
 std::vector<SystemState> SystemsOfSeed(int seed, const std::string& user);
 // Writes the systems into the state folder (made when missing); false with the reason.
-bool Generate(const std::filesystem::path& state, int seed, const std::string& user, std::string* error);
+// halvosName, when given, names the console's Halvos partition (else HALV1).
+bool Generate(const std::filesystem::path& state, int seed, const std::string& user, std::string* error,
+              const std::string& halvosName = std::string());
 // A system of the state folder; none when it has no system.txt.
 std::optional<SystemState> ReadSystem(const std::filesystem::path& state, const std::string& name);
 bool WriteSystem(const std::filesystem::path& state, const SystemState& system);
 std::filesystem::path FileTree(const std::filesystem::path& state, const std::string& name);
+// Ovelk installed at that level ("Ovelk 5.2.1"): its /usr/lpp/ovelk/VERSION in the system's
+// tree holds the bare level; an empty level removes the file.
+bool WriteOvelkVersion(const std::filesystem::path& state, const std::string& name, const std::string& level);
 std::string HomeOf(const SystemState& system);
 
 // A disk of a partition: the device, its physical volume and, on a Pellor server when it

@@ -134,6 +134,57 @@ int ShellInterpreter::Head(const std::vector<ShellWord>& args, const std::string
     return 0;
 }
 
+int ShellInterpreter::Sed(const std::vector<ShellWord>& args, const std::string& input, std::string& output,
+                          std::string& errors)
+{
+    const bool squeeze = args.size() == 3 && args[1].text == "-n" && args[2].text == "s/  */,/gp";
+    const bool pad = args.size() == 2 && args[1].text == "s/$/,,,,,,,,,,/";
+    if (!squeeze && !pad)
+    {
+        errors += "sed: -e expression #1, char 1: unknown command\n";
+        return 1;
+    }
+    std::istringstream lines(input);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        if (pad)
+        {
+            output += line + ",,,,,,,,,,\n";
+            continue;
+        }
+        std::string squeezed;
+        bool blank = false;
+        for (const char c : line)
+        {
+            if (c == ' ')
+            {
+                if (!blank)
+                    squeezed += ',';
+                blank = true;
+                continue;
+            }
+            blank = false;
+            squeezed += c;
+        }
+        // "p" prints only the lines the substitution changed.
+        if (squeezed != line)
+            output += squeezed + "\n";
+    }
+    return 0;
+}
+
+bool ShellInterpreter::IsConsoleListing(const std::vector<Command>& pipeline)
+{
+    return !pipeline.empty() && std::all_of(pipeline.begin(), pipeline.end(),
+                                            [](const Command& command)
+                                            {
+                                                const std::string& name = command.words[0].text;
+                                                return command.redirect.empty() &&
+                                                       (name == "ls" || name == "head" || name == "sed");
+                                            });
+}
+
 int ShellInterpreter::Awk(const std::vector<ShellWord>& args, const std::string& input, std::string& output,
                           std::string& errors)
 {

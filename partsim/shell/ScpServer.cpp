@@ -1,9 +1,11 @@
 // scp's remote end on a partition's file tree: "scp -t PATH" takes files the client
 // sends, "scp -f PATH" sends one file, over the session's streams with the protocol's
-// one-byte answers. Paths stay inside the tree; no directories are sent or taken.
+// one-byte answers. Paths stay inside the tree; no directories are sent or taken. On a
+// host, /QSYS.LIB paths are the library file system's (see HostLibraryPath).
 #include "ShellInterpreter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -80,6 +82,21 @@ bool Answered(int input)
     ReadLine(input, text);
     return false;
 }
+
+// A host's library file system as its SSH service shows it: names in any case, and a save
+// file written as NAME.FILE is the library's NAME.SAVF.
+std::string HostLibraryPath(const std::string& path)
+{
+    std::string upper = path;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (upper.rfind("/QSYS.LIB/", 0) != 0)
+        return path;
+    const std::string file = ".FILE";
+    if (upper.size() > file.size() && upper.compare(upper.size() - file.size(), file.size(), file) == 0)
+        upper.replace(upper.size() - file.size(), file.size(), ".SAVF");
+    return upper;
+}
 } // namespace
 
 int ShellInterpreter::RunScp(const std::string& line, int input, int output)
@@ -114,6 +131,8 @@ int ShellInterpreter::RunScp(const std::string& line, int input, int output)
         return Refuse(output, "usage: scp -t|-f PATH");
     if (target.size() >= 2 && (target.front() == '"' || target.front() == '\'') && target.back() == target.front())
         target = target.substr(1, target.size() - 2);
+    if (m_system.type == "Halvos")
+        target = HostLibraryPath(target);
     ShellWord path;
     path.text = target;
     fs::path real;

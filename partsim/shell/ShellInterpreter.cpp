@@ -275,7 +275,9 @@ int ShellInterpreter::RunPipeline(const std::vector<Command>& pipeline, const st
             Echo(pipeline[0].words, printed);
             return OemSetupEnv(printed, output, errors);
         }
-        if (pipeline.size() > 1)
+        // A console lists its directories through ls, head and sed.
+        const bool listing = m_system.type == "Tovk" && IsConsoleListing(pipeline);
+        if (pipeline.size() > 1 && !listing)
             return NotFound(pipeline[1].words[0].text, errors);
     }
     std::string input = given;
@@ -299,7 +301,9 @@ int ShellInterpreter::RunCommand(const Command& command, const std::string& inpu
     {
         // A Pellor administrator has df too.
         const bool allowed = name == "echo" || name == "print" || (name == "ioscli" && args.size() >= 2) ||
-                             (name == "df" && m_system.type == "Pellor") || IsConsoleCommand(name);
+                             (name == "df" && m_system.type == "Pellor") || IsConsoleCommand(name) ||
+                             (m_system.type == "Tovk" &&
+                              (name == "pwd" || name == "ls" || name == "head" || name == "sed"));
         if (!allowed || !command.redirect.empty())
             return NotFound(name, errors);
     }
@@ -337,6 +341,8 @@ int ShellInterpreter::RunCommand(const Command& command, const std::string& inpu
         status = DiskFree(args, produced, errors);
     else if (name == "awk")
         status = Awk(args, input, produced, errors);
+    else if (name == "sed")
+        status = Sed(args, input, produced, errors);
     else if (name == "ioscli" && m_system.type == "Pellor")
         status = Ioscli(args, produced, errors);
     else if (name == "oem_setup_env" && m_system.type == "Pellor")
@@ -1133,10 +1139,18 @@ int ShellInterpreter::ProductScript(const std::vector<ShellWord>& args, size_t f
         return ConfigSummaryScript(args, first, output, errors);
     if (name == "getnmonlist.sh" || name == "getovelklist.sh" || name == "getadvisorlist.sh")
         return ListScript(word.text.substr(0, slash + 1), name.substr(3, name.size() - 10), output);
-    // The state is read afresh: a test may install or remove Ovelk meanwhile.
-    const std::optional<SystemState> current = ReadSystem(m_state, m_system.name);
-    const std::string level = current ? current->ovelkLevel : m_system.ovelkLevel;
-    output += (level.empty() ? std::string("Not installed") : level) + "\n";
+    // getovelkver.sh: the first line of the installed tool's VERSION file, where the script looks.
+    for (const char* version : {"usr/lpp/ovelk/VERSION", "opt/ovelk/VERSION"})
+    {
+        std::ifstream file(FileTree(m_state, m_system.name) / version);
+        std::string level;
+        if (file && std::getline(file, level))
+        {
+            output += "Ovelk " + level + "\n";
+            return 0;
+        }
+    }
+    output += "Not installed\n";
     return 0;
 }
 

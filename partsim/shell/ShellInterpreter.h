@@ -3,7 +3,8 @@
 // state, never through a real shell. A Pellor server's user shell is restricted (its
 // administrator's shell): it takes only echo, print, "ioscli ioslevel" and a print piped
 // into oem_setup_env, whose lines run in the unrestricted root shell. A management console's
-// shell is restricted too: echo, print and the console's own commands.
+// shell is restricted too: echo, print, pwd (a builtin), the console's own commands and its
+// directory listing (ls, head and sed).
 #include "ConfinedPaths.h"
 #include "ConsoleState.h"
 #include "PartitionState.h"
@@ -57,6 +58,11 @@ private:
     int Ls(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
     int Head(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);
     int Awk(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);
+    // The two forms the console listing sends: "sed -n 's/  */,/gp'" (each run of blanks a
+    // comma) and "sed 's/$/,,,,,,,,,,/'" (ten commas at each line's end).
+    int Sed(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);
+    // A console's listing pipeline: ls, head and sed only.
+    static bool IsConsoleListing(const std::vector<Command>& pipeline);
     // nmon in recording mode (-f or -F NAME) and the Pellor advisor: each run is recorded and
     // grows by the peer's clock (PeerCollections.h).
     int Nmon(const std::vector<ShellWord>& args, std::string& errors);

@@ -1,5 +1,8 @@
 #include "CRichEditCtrl.h"
 
+#include "CDC.h"
+#include "CPrintInfo.h"
+
 #include "ClipboardFormats.h"
 
 #include <algorithm>
@@ -12,6 +15,10 @@
 #include <QtGui/QClipboard>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTextEdit>
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QPainter>
+#include <QtGui/QTextDocument>
+#include <QtPrintSupport/QPrinter>
 
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CEdit)
 
@@ -211,4 +218,45 @@ DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT& format) const
     else
         format.crTextColor = RGB(first->red(), first->green(), first->blue());
     return format.dwMask;
+}
+
+int CRichEditCtrl::PrintRange(CDC* dc, CPrintInfo* info, const RECT& marginsTwips)
+{
+    auto* edit = qobject_cast<QTextEdit*>(GetWidget());
+    QPainter* painter = dc ? dc->Painter() : nullptr;
+    if (!edit || !painter || !info || !info->m_pPD)
+        return 0;
+    QPrinter& printer = info->m_pPD->Printer();
+    const double dpi = printer.resolution();
+    const auto toDevice = [dpi](LONG twips) { return twips * dpi / 1440.0; };
+    // The printable area in device units, its origin where the painter's is.
+    const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRectF body(toDevice(marginsTwips.left), toDevice(marginsTwips.top),
+                      paper.width() - toDevice(marginsTwips.left) - toDevice(marginsTwips.right),
+                      paper.height() - toDevice(marginsTwips.top) - toDevice(marginsTwips.bottom));
+    if (body.width() <= 0 || body.height() <= 0)
+        return 0;
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&printer);
+    document.setDefaultFont(edit->font());
+    document.setPlainText(edit->toPlainText());
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
+    // Pages of the body's size: a line that would cross a page's end starts the next one.
+    document.setPageSize(body.size());
+    const int pages = std::max(1, document.pageCount());
+    for (int page = 0; page < pages && info->m_bContinuePrinting; ++page)
+    {
+        if (page > 0 && !printer.newPage())
+            return page;
+        info->m_nCurPage = static_cast<UINT>(page + 1);
+        const QRectF shown(0, page * body.height(), body.width(), body.height());
+        painter->save();
+        painter->translate(body.left(), body.top() - shown.top());
+        document.drawContents(painter, shown);
+        painter->restore();
+        info->m_nPagesPrinted = static_cast<UINT>(page + 1);
+    }
+    return pages;
 }

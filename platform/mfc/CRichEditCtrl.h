@@ -3,6 +3,9 @@
 // selection and line members.
 #include "CEdit.h"
 
+class CDC;
+struct CPrintInfo;
+
 // Character ranges, find requests and character formats of the rich edit messages.
 struct CHARRANGE
 {
@@ -59,6 +62,11 @@ public:
     // The colour of the selection, CFM_COLOR in the mask only when it is one colour
     // throughout (CFE_AUTOCOLOR when that is the control's own).
     DWORD GetSelectionCharFormat(CHARFORMAT& format) const;
+
+    // Prints the text in the control's font onto the print job's pages, inside margins
+    // given in twips (1/1440 inch), lines wrapped at the page width: EM_FORMATRANGE page
+    // after page. The number of pages printed.
+    int PrintRange(CDC* dc, CPrintInfo* info, const RECT& marginsTwips);
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;

@@ -3,10 +3,13 @@
 #include "CDC.h"
 #include "CDocument.h"
 #include "CFrameWnd.h"
+#include "CPrintInfo.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtPrintSupport/QPrinter>
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -171,6 +174,42 @@ BOOL CView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handler
 }
 
 void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(); }
+
+BOOL CView::OnPreparePrinting(CPrintInfo* info)
+{
+    return DoPreparePrinting(info);
+}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* info)
+{
+    if (!info)
+        return FALSE;
+    if (!info->m_pPD)
+        info->m_pPD = std::make_unique<CPrintDialog>(this);
+    return info->m_pPD->DoModal() == IDOK ? TRUE : FALSE;
+}
+
+void CView::OnPrint(CDC* dc, CPrintInfo* info)
+{
+    OnPrepareDC(dc);
+    OnDraw(dc);
+    info->m_nPagesPrinted = 1;
+}
+
+void CView::OnFilePrint()
+{
+    CPrintInfo info;
+    if (!OnPreparePrinting(&info) || !info.m_pPD)
+        return;
+    QPainter painter;
+    if (!painter.begin(&info.m_pPD->Printer()))
+        return;
+    CDC dc(&painter);
+    OnBeginPrinting(&dc, &info);
+    OnPrint(&dc, &info);
+    OnEndPrinting(&dc, &info);
+    painter.end();
+}
 
 void CView::OnPaint()
 {

@@ -8,6 +8,7 @@
 
 class CDC;
 class CDocument;
+struct CPrintInfo;
 
 class CView : public CWnd
 {
@@ -26,9 +27,21 @@ public:
     // The frame's active view changes: the old view is told first, then the new one.
     virtual void OnActivateView(BOOL /*activate*/, CView* /*activated*/, CView* /*deactivated*/) {}
 
+    // Print (ID_FILE_PRINT): OnPreparePrinting, and once it agrees OnBeginPrinting,
+    // OnPrint and OnEndPrinting on the chosen printer; nothing is printed otherwise.
+    void OnFilePrint();
+
     CDocument* m_pDocument = nullptr;
 
 protected:
+    // The print dialog by default; FALSE cancels the print.
+    virtual BOOL OnPreparePrinting(CPrintInfo* info);
+    // The print dialog over the view's window; FALSE when it is cancelled.
+    BOOL DoPreparePrinting(CPrintInfo* info);
+    virtual void OnBeginPrinting(CDC*, CPrintInfo*) {}
+    // Paints the pages; by default OnDraw on one page.
+    virtual void OnPrint(CDC* dc, CPrintInfo* info);
+    virtual void OnEndPrinting(CDC*, CPrintInfo*) {}
     void OnPaint();
     DECLARE_MESSAGE_MAP()
 };

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <typeinfo>
 
@@ -52,7 +53,8 @@ bool ListCellSimpleText(QStringView text)
 bool ListCellPictureFits(const QPainter* painter, const QColor& colour)
 {
     const QPaintEngine* engine = painter->paintEngine();
-    const QPaintDevice* device = painter->device();
+    // The raster the engine draws on: a widget's pixel ratio is its backing store's.
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (!engine || engine->type() != QPaintEngine::Raster || !device || device->devicePixelRatio() != 1 ||
         painter->opacity() < 1 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
         colour.spec() != QColor::Rgb)
@@ -67,7 +69,7 @@ ListCellDelegate::ListCellDelegate(QObject* parent) : QStyledItemDelegate(parent
 
 size_t qHash(const ListCellDelegate::RunKey& key, size_t seed) noexcept
 {
-    return qHashMulti(seed, key.text, key.width);
+    return key.hash ^ seed;
 }
 
 size_t qHash(const ListCellDelegate::SizeKey& key, size_t seed) noexcept
@@ -118,7 +120,7 @@ ListCellDelegate::Run* ListCellDelegate::GlyphRun(QStringView text, const QFont&
         return run;
     // A text seen for the first time is laid out for this paint only: most texts of a
     // long list are painted once, and keeping them would only push out the others.
-    const size_t seen = qHash(key);
+    const size_t seen = key.hash;
     if (!m_seen.contains(seen))
     {
         if (m_seen.size() >= kSeenTexts)
@@ -220,34 +222,49 @@ void ListCellDelegate::MakePicture(Run& run, QRgb colour, QPainter::RenderHints 
     const qsizetype most = (black ? 1 : 4) * qsizetype{run.pictureSize.width()} * run.pictureSize.height();
     if (m_nPictureBytes + most > PictureRoom)
         return;
-    QImage drawn(run.pictureSize, QImage::Format_ARGB32_Premultiplied);
-    if (drawn.isNull())
+    const int width = run.pictureSize.width();
+    const int height = run.pictureSize.height();
+    if (width <= 0 || height <= 0)
         return;
-    drawn.fill(Qt::transparent);
+    if (m_canvas.width() < width || m_canvas.height() < height)
     {
-        QPainter painter(&drawn);
-        painter.setRenderHints(hints);
-        painter.setPen(QColor::fromRgba(colour));
-        painter.drawGlyphRun(-QPointF(run.pictureOffset), run.glyphs);
+        m_canvasPainter.reset();
+        m_canvas = QImage(std::max(width, m_canvas.width()), std::max(height, m_canvas.height()),
+                          QImage::Format_ARGB32_Premultiplied);
+        if (m_canvas.isNull())
+            return;
+        m_canvasPainter = std::make_unique<QPainter>(&m_canvas);
     }
+    QImage& drawn = m_canvas;
+    // Only the picture's corner of the canvas is used; it starts out transparent.
+    for (int y = 0; y < height; ++y)
+        std::memset(drawn.scanLine(y), 0, static_cast<size_t>(width) * sizeof(QRgb));
+    QPainter& painter = *m_canvasPainter;
+    painter.setRenderHints(painter.renderHints(), false);
+    painter.setRenderHints(hints);
+    painter.setClipRect(QRect(0, 0, width, height));
+    painter.setPen(QColor::fromRgba(colour));
+    painter.drawGlyphRun(-QPointF(run.pictureOffset), run.glyphs);
     // The picture keeps the box of the pixels drawn: those around it change nothing.
-    const int width = drawn.width();
-    const int height = drawn.height();
     int left = width, right = -1, top = height, bottom = -1;
     bool coverageOnly = black;
     for (int y = 0; y < height; ++y)
     {
         const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-        for (int x = 0; x < width; ++x)
-        {
-            if (!line[x])
-                continue;
-            coverageOnly = coverageOnly && (line[x] & RGB_MASK) == 0;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+        int first = 0;
+        while (first < width && !line[first])
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (!line[last])
+            --last;
+        for (int x = first; coverageOnly && x <= last; ++x)
+            coverageOnly = (line[x] & RGB_MASK) == 0;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
     }
     auto picture = std::make_unique<Run::Picture>();
     picture->colour = colour;
@@ -287,8 +304,15 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                                        : (option.state & QStyle::State_Active) ? QPalette::Normal
                                                                                : QPalette::Inactive;
     const bool selected = (option.state & QStyle::State_Selected) != 0;
+    // A list control's cells are asked of it directly, without a variant per role.
+    const auto* listModel = typeid(*model) == typeid(ListCtrlModel) ? static_cast<const ListCtrlModel*>(model) : nullptr;
     if (selected)
         painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+    else if (listModel)
+    {
+        if (listModel->IsFindCell(index.row(), index.column()))
+            painter->fillRect(option.rect, ListCtrlModel::FindColour());
+    }
     else if (const QVariant background = model->data(index, Qt::BackgroundRole); background.isValid())
         painter->fillRect(option.rect, qvariant_cast<QBrush>(background));
 
@@ -321,8 +345,8 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     // A list control's cell is read where its text lies, without a copy.
     QString storage;
     QStringView text;
-    if (typeid(*model) == typeid(ListCtrlModel))
-        text = static_cast<const ListCtrlModel*>(model)->CellView(index.row(), index.column(), storage);
+    if (listModel)
+        text = listModel->CellView(index.row(), index.column(), storage);
     else
     {
         storage = model->data(index, Qt::DisplayRole).toString();
@@ -330,7 +354,8 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
     if (!text.isEmpty() && textRect.width() > 0)
     {
-        const Qt::Alignment alignment = ListCellAlignment(model->data(index, Qt::TextAlignmentRole));
+        const Qt::Alignment alignment = listModel ? listModel->CellAlignment(index.column())
+                                                  : ListCellAlignment(model->data(index, Qt::TextAlignmentRole));
         const QColor colour = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
         if (Run* run = GlyphRun(text, option.font, textRect.width()); run && run->simple)
         {

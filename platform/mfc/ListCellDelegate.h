@@ -65,11 +65,22 @@ public:
         QPoint pictureOffset;
         QSize pictureSize;
     };
+    // Keeps its hash: a lookup hashes the text once, and the probes of the table compare
+    // hashes before texts.
     struct RunKey
     {
         QString text;
         int width = 0;
-        bool operator==(const RunKey&) const = default;
+        size_t hash = 0;
+        RunKey() = default;
+        RunKey(QString keyText, int keyWidth)
+            : text(std::move(keyText)), width(keyWidth), hash(qHashMulti(0, text, width))
+        {
+        }
+        bool operator==(const RunKey& other) const
+        {
+            return hash == other.hash && width == other.width && text == other.text;
+        }
     };
     // What a cell's size depends on.
     struct SizeKey
@@ -101,6 +112,10 @@ private:
     // The texts seen once (their keys' hashes), and the run of one seen for the first time.
     mutable QSet<size_t> m_seen;
     mutable Run m_scratch;
+    // Where pictures are drawn before they are cut out: kept with its painter from one
+    // picture to the next, grown when a picture needs more room.
+    mutable QImage m_canvas;
+    mutable std::unique_ptr<QPainter> m_canvasPainter;
     // The sizes measured, for the font and style they were measured with.
     mutable QHash<SizeKey, QSize> m_sizes;
     mutable QFont m_sizeFont;

@@ -44,13 +44,7 @@ QVariant ListCtrlModel::data(const QModelIndex& index, int role) const
         }
         return (m_bOwnerData ? (m_source ? m_source(row, column) : CString()) : Text(row, column)).Q();
     case Qt::TextAlignmentRole:
-    {
-        const int format = column < static_cast<int>(m_columns.size()) ? m_columns[column].format : LVCFMT_LEFT;
-        const Qt::Alignment horizontal = (format & 0x3) == LVCFMT_RIGHT    ? Qt::AlignRight
-                                         : (format & 0x3) == LVCFMT_CENTER ? Qt::AlignHCenter
-                                                                           : Qt::AlignLeft;
-        return QVariant::fromValue(horizontal | Qt::AlignVCenter);
-    }
+        return QVariant::fromValue(CellAlignment(column));
     case Qt::DecorationRole:
     {
         if (column != 0 || !m_imageSource)
@@ -65,12 +59,22 @@ QVariant ListCtrlModel::data(const QModelIndex& index, int role) const
         return RowStateImage(row) == 2 ? Qt::Checked : Qt::Unchecked;
     case Qt::BackgroundRole:
         // The cell a find landed on stands out until the find is cleared.
-        if (row == m_nFindRow && (m_nFindColumn < 0 || column == m_nFindColumn))
-            return QColor(255, 255, 0);
+        if (IsFindCell(row, column))
+            return FindColour();
         return QVariant();
     default:
         return QVariant();
     }
+}
+
+Qt::Alignment ListCtrlModel::CellAlignment(int column) const
+{
+    const int format =
+        column >= 0 && column < static_cast<int>(m_columns.size()) ? m_columns[column].format : LVCFMT_LEFT;
+    const Qt::Alignment horizontal = (format & 0x3) == LVCFMT_RIGHT    ? Qt::AlignRight
+                                     : (format & 0x3) == LVCFMT_CENTER ? Qt::AlignHCenter
+                                                                       : Qt::AlignLeft;
+    return horizontal | Qt::AlignVCenter;
 }
 
 QVariant ListCtrlModel::headerData(int section, Qt::Orientation orientation, int role) const

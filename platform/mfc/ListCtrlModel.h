@@ -7,6 +7,7 @@
 #include "ListCtrlRow.h"
 
 #include <QtCore/QAbstractTableModel>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
 
 #include <functional>
@@ -83,6 +84,14 @@ public:
     void SetFindCell(int row, int column);
     int FindRow() const { return m_nFindRow; }
     int FindColumn() const { return m_nFindColumn; }
+    // What data() answers for a cell's alignment and background, without a variant, for a
+    // paint that asks them of every cell: the cell a find landed on stands out in yellow.
+    Qt::Alignment CellAlignment(int column) const;
+    bool IsFindCell(int row, int column) const
+    {
+        return row == m_nFindRow && (m_nFindColumn < 0 || column == m_nFindColumn);
+    }
+    static QColor FindColour() { return QColor(255, 255, 0); }
 
 private:
     bool m_bOwnerData = false;

@@ -762,12 +762,7 @@ protected:
         StartHost(false);
         if (!s_host)
             return;
-        QString error;
-        s_server = StartScpPeer(s_host->HostDirectory() + QStringLiteral("/scp-sink"), s_host->IfsDirectory(),
-                                s_peerPort, &error)
-                       .release();
-        if (!s_server)
-            FAIL() << error.toStdString();
+        s_server = StartSuiteScpPeer(s_host->HostDirectory(), s_host->IfsDirectory(), s_peerPort);
     }
     static void TearDownTestSuite()
     {

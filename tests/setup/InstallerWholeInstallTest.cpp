@@ -18,8 +18,10 @@
 #include "LoopbackPorts.h"
 #include "OdbcApi.h"
 #include "PumpUntil.h"
+#include "ScpSink.h"
 #include "SetupLauncherApp.h"
 #include "SignonCache.h"
+#include "SshServerFixture.h"
 #include "UserFolders.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -398,6 +400,39 @@ protected:
         ASSERT_EQ(ActiveTitle(host), "Transfer Options") << host.GetMessageText().ToStdString();
     }
 
+    // The Transfer Options page's port, typed.
+    static void TypeTransferPort(CInstallWizardSheetDlg& host, int port)
+    {
+        auto* combo = static_cast<QComboBox*>(Control(*Active(host), IDC_FTP_PORT));
+        ASSERT_TRUE(combo && combo->lineEdit());
+        TypeInto(combo->lineEdit(), QString::number(port));
+    }
+    // After Next: the check passed with the test file on the first host, and Back returns.
+    bool ExpectCheckPassed(CInstallWizardSheetDlg& host, const QByteArray& arrived, const QByteArray& sent)
+    {
+        EXPECT_EQ(ActiveTitle(host), "Client Options")
+            << host.GetMessageText().ToStdString() << host.GetSheet()->m_strTransferStatus.ToStdString();
+        if (ActiveTitle(host) != "Client Options")
+            return false;
+        EXPECT_EQ(arrived, sent);
+        EXPECT_TRUE(Exists(*s_host, "QGPL/FTPTEST", "*FILE"));
+        Back(host);
+        EXPECT_EQ(ActiveTitle(host), "Transfer Options");
+        return ActiveTitle(host) == "Transfer Options";
+    }
+    // Nothing answers on the port: Next keeps the page with the method's text; the sheet
+    // keeps what the transfer told (its box shows it).
+    static void ExpectCheckFailsWithoutAServer(CInstallWizardSheetDlg& host, const char* method)
+    {
+        ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, method);
+        TypeTransferPort(host, FreeLoopbackPort());
+        Next(host);
+        EXPECT_EQ(ActiveTitle(host), "Transfer Options");
+        const CString failed = CString(method) + " verification to " + System() + " failed.";
+        EXPECT_EQ(host.GetMessageText().Left(failed.GetLength()), failed) << host.GetMessageText().ToStdString();
+        EXPECT_FALSE(host.GetSheet()->m_strTransferStatus.IsEmpty());
+    }
+
     using RunEnd = std::function<void(CInstallStatusDlg&)>;
     // Makes the images, walks every page by clicks with the systems added to the list, clicks
     // Finish and, once the run has ended, reads the status rows, calls atEnd and clicks Exit.
@@ -652,18 +687,12 @@ TEST_F(InstallerWholeInstallTest, TheTransferCheckSendsTheTestFileToTheFirstHost
                   ASSERT_FALSE(HasFatalFailure());
                   auto* check = qobject_cast<QAbstractButton*>(Control(*Active(host), IDC_FTP_CHECK_CONNECTION));
                   ASSERT_TRUE(check && check->isChecked());
-                  const auto typePort = [&](int port)
-                  {
-                      auto* combo = static_cast<QComboBox*>(Control(*Active(host), IDC_FTP_PORT));
-                      ASSERT_TRUE(combo && combo->lineEdit());
-                      TypeInto(combo->lineEdit(), QString::number(port));
-                  };
                   const bool activeRefused = !platform::inet::IsActiveSecureFtpAvailable();
                   for (const char* method : {"WININET (unsecure)", "SSL (passive)", "SSL (active)"})
                   {
                       SCOPED_TRACE(method);
                       ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, method);
-                      typePort(s_host->FtpPort());
+                      TypeTransferPort(host, s_host->FtpPort());
                       Ran(*s_host, "QSYS/CRTSAVF FILE(QGPL/FTPTEST)");
                       QFile::remove(library + "FTPTEST.SAVF");
                       QFile::remove(library + "FTPTEST.savf");
@@ -680,22 +709,104 @@ TEST_F(InstallerWholeInstallTest, TheTransferCheckSendsTheTestFileToTheFirstHost
                           EXPECT_TRUE(testFile().isEmpty());
                           continue;
                       }
-                      ASSERT_EQ(ActiveTitle(host), "Client Options") << host.GetMessageText().ToStdString();
-                      EXPECT_EQ(testFile(), savf);
-                      EXPECT_TRUE(Exists(*s_host, "QGPL/FTPTEST", "*FILE"));
-                      Back(host);
-                      ASSERT_EQ(ActiveTitle(host), "Transfer Options");
+                      ASSERT_TRUE(ExpectCheckPassed(host, testFile(), savf));
                   }
-                  // Nothing answers on the port: the page stays with the method's text.
-                  ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, "WININET (unsecure)");
-                  typePort(FreeLoopbackPort());
-                  Next(host);
-                  EXPECT_EQ(ActiveTitle(host), "Transfer Options");
-                  const CString failed = "WININET (unsecure) verification to " + System() + " failed.";
-                  EXPECT_EQ(host.GetMessageText().Left(failed.GetLength()), failed)
-                      << host.GetMessageText().ToStdString();
+                  ExpectCheckFailsWithoutAServer(host, "WININET (unsecure)");
               });
     Ran(*s_host, "QSYS/DLTF FILE(QGPL/FTPTEST)");
+}
+
+// The host reached as "localhost" with its SSH service beside it, whose copies land in the
+// host's IFS and which takes a profile's name in any case, as a host's does. The SSH account
+// is this machine's user, given on Connections as typed (lower case) and upper-cased there.
+class InstallerSshTransferTest : public InstallerWholeInstallTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.systemName = QStringLiteral("localhost");
+        options.user = SshServerFixture::User();
+        options.ftpServer = true;
+        options.installTarget = true;
+        options.noServerLibraries = true;
+        StartSuiteHost(s_host, options);
+        if (!s_host)
+            return;
+        s_server = StartSuiteScpPeer(s_host->HostDirectory(), s_host->IfsDirectory(), s_peerPort);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_server;
+        s_server = nullptr;
+        StopSuiteHost(s_host);
+    }
+    static inline SshServerFixture* s_server = nullptr;
+    static inline uint16_t s_peerPort = 0;
+};
+
+// The Transfer Options page's check by PSCP (the system's PuTTY key and pinned host key)
+// and by OpenSSH's scp (the page's key file, the user's known hosts): the image's test save
+// file reaches QGPL/FTPTEST as the upper-cased user, and with nothing on the port the page
+// stays with the method's text and the copy's output.
+TEST_F(InstallerSshTransferTest, TheTransferCheckBySecureCopySendsTheTestFileAsTheUpperCasedUser)
+{
+    ASSERT_NE(s_server, nullptr);
+    QTemporaryDir client;
+    ASSERT_TRUE(client.isValid() && WriteScpClient(client.path(), *s_server, s_peerPort, true));
+    const QByteArray savf("the image's test save file");
+    const ProgramFolderFile test("FTPTEST.SAVF", savf);
+    const ProgramFolderFile sums("SHA256SUMS",
+                                 QCryptographicHash::hash(savf, QCryptographicHash::Sha256).toHex() + " *FTPTEST.SAVF\n");
+    CVantrelPreferences::SetConnectionString(System(), "SSHHostKey", CString(s_server->HostKeyFingerprint()));
+    CVantrelPreferences::SetConnectionString(System(), "SSHKeyFile", CString(s_server->UserKeyFile()));
+    const QString images = MakeImages();
+    ASSERT_FALSE(images.isEmpty());
+    const QString library = s_host->IfsDirectory() + "/QSYS.LIB/QGPL.LIB/";
+    const auto testFile = [&]
+    {
+        QByteArray bytes;
+        for (const char* name : {"FTPTEST.SAVF", "FTPTEST.savf", "FTPTEST.FILE"})
+            bytes += ReadFileBytes(library + name);
+        return bytes;
+    };
+    // As in the FTP case: an old test file the check deletes before it sends.
+    const auto clear = [&]
+    {
+        Ran(*s_host, "QSYS/CRTSAVF FILE(QGPL/FTPTEST)");
+        for (const char* name : {"FTPTEST.SAVF", "FTPTEST.savf", "FTPTEST.FILE"})
+            QFile::remove(library + name);
+    };
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    RunWizard(dialog,
+              [&](CInstallWizardSheetDlg& host)
+              {
+                  ToTransferOptions(host, images, {s_host}, false);
+                  ASSERT_FALSE(HasFatalFailure());
+                  EXPECT_EQ(host.GetSheet()->GetWizData()->m_strUser, CString(SshServerFixture::User()).MakeUpper());
+                  auto* check = qobject_cast<QAbstractButton*>(Control(*Active(host), IDC_FTP_CHECK_CONNECTION));
+                  ASSERT_TRUE(check && check->isChecked());
+                  ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, "SSH (PSCP.exe)");
+                  // The folder the secure-copy programs are looked for in first.
+                  Type(*Active(host), IDC_FTP_PUTTY_DIR, client.path());
+                  for (const char* method : {"SSH (PSCP.exe)", "SSH (SCP.exe)"})
+                  {
+                      SCOPED_TRACE(method);
+                      ComboDropDown::Pick(*Active(host), IDC_FTP_METHOD, method);
+                      if (QString(method) == "SSH (SCP.exe)")
+                          Type(*Active(host), IDC_FTP_SSH_KEY, s_server->OpenSshUserKeyFile() + ".pub");
+                      TypeTransferPort(host, s_peerPort);
+                      clear();
+                      Next(host);
+                      ASSERT_TRUE(ExpectCheckPassed(host, testFile(), savf));
+                  }
+                  clear();
+                  ExpectCheckFailsWithoutAServer(host, "SSH (PSCP.exe)");
+                  EXPECT_TRUE(testFile().isEmpty());
+              });
+    Ran(*s_host, "QSYS/DLTF FILE(QGPL/FTPTEST)");
+    CVantrelPreferences::SetConnectionString(System(), "SSHHostKey", CString());
+    CVantrelPreferences::SetConnectionString(System(), "SSHKeyFile", CString());
 }
 
 // The whole install from the launcher: KelvSetup's checks of this PC (its packages, the
@@ -719,11 +830,13 @@ TEST_F(InstallerLauncherInstallTest, TheLauncherChecksThePcAndItsInstallerRunsTo
     // No client-access package on this PC yet.
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, CSetuplauncherApp::kClientAccessKey);
     ASSERT_TRUE(LayWorkbenchImage(image));
-    // The systems with their FTP ports and certificates, as scripts/install sets them before
-    // the launcher; none of the product's own settings yet (the one the fixture wrote holds
-    // the default).
+    // The systems with their FTP ports and certificates, and each signing on as its user, as
+    // scripts/install sets them before the launcher; none of the product's own settings yet
+    // (the one the fixture wrote holds the default).
     for (const HostSimFixture* each : {s_host, s_second})
     {
+        CVantrelPreferences::SetConnectionDWORD(SystemOf(*each), "Signon Mode", 1, FALSE);
+        CVantrelPreferences::SetConnectionString(SystemOf(*each), "User ID", CString(each->User()), FALSE);
         CVantrelPreferences::SetConnectionString(SystemOf(*each), "SSLTrustedCertificates",
                                                  CString(each->FtpCertificateFile()));
         CVantrelPreferences::SetConnectionString(SystemOf(*each), "FTPPort",
@@ -786,8 +899,9 @@ TEST_F(InstallerLauncherInstallTest, TheLauncherChecksThePcAndItsInstallerRunsTo
                     cached == each->Password())
             << SystemOf(*each).ToStdString();
     }
-    // The installed workbench started from its entry, as the menu starts it, with the
-    // sign-on's password file as scripts/install passes it: its checks pass on each host.
+    // The installed workbench started from its entry, as the menu starts it, with no password
+    // of its own: it signs on from the installer's sign-on in the shared cache and its checks
+    // pass on each host.
     QFile entry(client_desktop::DataHome() + "/applications/" + client_desktop::kEntryName);
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     QString exec;
@@ -798,24 +912,19 @@ TEST_F(InstallerLauncherInstallTest, TheLauncherChecksThePcAndItsInstallerRunsTo
     ASSERT_EQ(arguments.size(), 5) << exec.toStdString();
     for (const HostSimFixture* each : {s_host, s_second})
     {
-        const QString passwordFile = m_dir.filePath("signon-password");
-        QFile secret(passwordFile);
-        ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
-        secret.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        secret.write(QByteArray::fromStdString(each->Password()) + '\n');
-        secret.close();
         QProcess workbench;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(name);
         workbench.setProcessEnvironment(environment);
-        workbench.start(arguments[0], arguments.mid(1, 3) + QStringList{"--system", SystemOf(*each).Q(),
-                                                                        "--password-file", passwordFile});
+        workbench.start(arguments[0], arguments.mid(1, 3) + QStringList{"--system", SystemOf(*each).Q()});
         ASSERT_TRUE(workbench.waitForFinished(120000));
         const QString checks = QString::fromUtf8(workbench.readAllStandardOutput());
         EXPECT_EQ(workbench.exitCode(), 0) << checks.toStdString() << workbench.readAllStandardError().toStdString();
         for (const char* check : {"Sign-on: OK ", "ODBC connection 0 server job: OK ", "File transfer: OK "})
             EXPECT_TRUE(checks.contains(QLatin1String(check))) << check << "\n" << checks.toStdString();
+        // The password stayed out of what the workbench printed.
+        EXPECT_FALSE(checks.contains(QString::fromStdString(each->Password())));
     }
     // The installed workbench's uninstall, then the package's own removal, leave this
     // user's folders and registry store as they were before the launcher ran.

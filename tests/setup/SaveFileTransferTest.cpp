@@ -272,12 +272,7 @@ protected:
         // A second port plays the host's SSH service: its copies land below a folder that
         // stands for the host's IFS.
         s_root = new QTemporaryDir;
-        QString error;
-        s_server = StartScpPeer(s_root->filePath(QStringLiteral("scp-sink")), s_root->filePath(QStringLiteral("ifs")),
-                                s_peerPort, &error)
-                       .release();
-        if (!s_server)
-            FAIL() << error.toStdString();
+        s_server = StartSuiteScpPeer(s_root->path(), s_root->filePath(QStringLiteral("ifs")), s_peerPort);
     }
     static void TearDownTestSuite()
     {

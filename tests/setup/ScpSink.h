@@ -9,6 +9,8 @@
 #include "LoopbackPorts.h"
 #include "SshServerFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
@@ -51,8 +53,9 @@ inline bool WriteScpSink(const QString& scriptPath, const QString& ifsRoot)
     return script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-// An SSH server whose further port (peerPort) is that service, its copies below ifsRoot;
-// null with the reason when it cannot start.
+// An SSH server whose further port (peerPort) is that service, its copies below ifsRoot,
+// taking the user's name in any case as the host does; null with the reason when it
+// cannot start.
 inline std::unique_ptr<SshServerFixture> StartScpPeer(const QString& scriptPath, const QString& ifsRoot,
                                                       uint16_t& peerPort, QString* error)
 {
@@ -68,11 +71,24 @@ inline std::unique_ptr<SshServerFixture> StartScpPeer(const QString& scriptPath,
         *error = QStringLiteral("cannot write ") + scriptPath;
         return nullptr;
     }
+    server->AcceptUserInAnyCase();
     if (!server->Start(error, {peerPort},
                        {QStringLiteral("Subsystem sftp ") + SftpServerProgram(),
                         QStringLiteral("Match LocalPort %1").arg(peerPort), QStringLiteral("    ForceCommand ") + scriptPath}))
         return nullptr;
     return server;
+}
+
+// The same for a suite: the service's script in the folder given, the server owned by the
+// caller; null after a reported failure.
+inline SshServerFixture* StartSuiteScpPeer(const QString& folder, const QString& ifsRoot, uint16_t& peerPort)
+{
+    QString error;
+    std::unique_ptr<SshServerFixture> server =
+        StartScpPeer(folder + QStringLiteral("/scp-sink"), ifsRoot, peerPort, &error);
+    if (!server)
+        ADD_FAILURE() << error.toStdString();
+    return server.release();
 }
 
 // The user's OpenSSH scp as the installer finds it in the folder it is given, with the

@@ -10,8 +10,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <utility>
 
-PartitionPeerFixture::PartitionPeerFixture(int seed) : m_iSeed(seed) {}
+PartitionPeerFixture::PartitionPeerFixture(int seed, QString halvos) : m_iSeed(seed), m_strHalvos(std::move(halvos)) {}
 
 PartitionPeerFixture::~PartitionPeerFixture()
 {
@@ -41,7 +42,8 @@ std::vector<PartitionPeerFixture::SessionFailure> PartitionPeerFixture::SessionF
         {[this, system] { AllowUserKey(system, false); }, "Unable to signon with user provided"},
         {[name] { CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", "/nonexistent/user.ppk", TRUE); },
          "Putty key file specified but not found"},
-        {[name] {
+        {[name]
+         {
              CVantrelPreferences::SetConnectionString(name, "SSHHostKey",
                                                       "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", TRUE);
          },
@@ -52,6 +54,19 @@ std::vector<PartitionPeerFixture::SessionFailure> PartitionPeerFixture::SessionF
 QString PartitionPeerFixture::Home()
 {
     return QStringLiteral("/home/") + SshServerFixture::User();
+}
+
+QStringList PartitionPeerFixture::Systems() const
+{
+    QStringList systems = m_ports.keys();
+    for (const QString& host : m_hostRoles.keys())
+        systems.removeAll(host);
+    return systems;
+}
+
+void PartitionPeerFixture::AddHostRole(const QString& system, const QString& ifsFolder)
+{
+    m_hostRoles.insert(system, ifsFolder);
 }
 
 bool PartitionPeerFixture::Start(QString* error)
@@ -66,12 +81,34 @@ bool PartitionPeerFixture::Start(QString* error)
     m_state = std::make_unique<QTemporaryDir>();
     std::string reason;
     if (!m_state->isValid() ||
-        !partsim::Generate(m_state->path().toStdString(), m_iSeed, SshServerFixture::User().toStdString(), &reason))
+        !partsim::Generate(m_state->path().toStdString(), m_iSeed, SshServerFixture::User().toStdString(), &reason,
+                           m_strHalvos.toStdString()))
     {
         if (error)
             *error = QStringLiteral("the partitions' state cannot be made: ") + QString::fromStdString(reason);
         return false;
     }
+    std::vector<partsim::SystemState> systems = partsim::SystemsOfSeed(m_iSeed, SshServerFixture::User().toStdString());
+    for (auto role = m_hostRoles.cbegin(); role != m_hostRoles.cend(); ++role)
+    {
+        partsim::SystemState host;
+        host.name = role.key().toStdString();
+        host.type = "Halvos";
+        host.user = SshServerFixture::User().toStdString();
+        const QString folder = m_state->path() + QLatin1Char('/') + role.key();
+        if (!QDir().mkpath(role.value()) || !QDir().mkpath(folder) ||
+            !QFile::link(role.value(), folder + QStringLiteral("/fs")) ||
+            !partsim::WriteSystem(m_state->path().toStdString(), host))
+        {
+            if (error)
+                *error = QStringLiteral("the host role of ") + role.key() + QStringLiteral(" cannot be made");
+            return false;
+        }
+        systems.push_back(host);
+    }
+    // A host's SSH service signs its profiles on by their names in any case.
+    if (!m_hostRoles.isEmpty())
+        m_ssh.AcceptUserInAnyCase();
     // Ports chosen free can be taken by another process before the server binds them:
     // then they are chosen again.
     bool started = false;
@@ -80,8 +117,7 @@ bool PartitionPeerFixture::Start(QString* error)
         QList<uint16_t> ports;
         QStringList config;
         m_ports.clear();
-        for (const partsim::SystemState& system :
-             partsim::SystemsOfSeed(m_iSeed, SshServerFixture::User().toStdString()))
+        for (const partsim::SystemState& system : systems)
         {
             const QString name = QString::fromStdString(system.name);
             uint16_t port = FreeLoopbackPort();
@@ -195,24 +231,46 @@ bool PartitionPeerFixture::AllowUserKey(const QString& system, bool allow) const
 
 bool PartitionPeerFixture::SetOvelkLevel(const QString& system, const QString& level) const
 {
-    std::optional<partsim::SystemState> state = partsim::ReadSystem(m_state->path().toStdString(), system.toStdString());
+    std::optional<partsim::SystemState> state =
+        partsim::ReadSystem(m_state->path().toStdString(), system.toStdString());
     if (!state)
         return false;
     state->ovelkLevel = level.toStdString();
-    return partsim::WriteSystem(m_state->path().toStdString(), *state);
+    return partsim::WriteSystem(m_state->path().toStdString(), *state) &&
+           partsim::WriteOvelkVersion(m_state->path().toStdString(), system.toStdString(), state->ovelkLevel);
+}
+
+void PartitionPeerFixture::WriteKeys(const QString& system, int transferMethod, bool partitionSide) const
+{
+    const CString name(system);
+    const BOOL partition = partitionSide ? TRUE : FALSE;
+    CVantrelPreferences::SetConnectionString(name, "IP Address", "127.0.0.1", partition);
+    CVantrelPreferences::SetConnectionString(name, "SSHPort", CString::Formatted("%d", Port(system)), partition);
+    CVantrelPreferences::SetConnectionString(name, "SSHHostKey", CString(HostKeyFingerprint()), partition);
+    CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", CString(UserKeyFile()), partition);
+    CVantrelPreferences::SetConnectionString(name, "User ID", CString(SshServerFixture::User()), partition);
+    CVantrelPreferences::SetConnectionFTPMethod(name, transferMethod, partition);
+}
+
+void PartitionPeerFixture::WriteHostRoleKeys(const QString& system, int transferMethod) const
+{
+    WriteKeys(system, transferMethod, false);
 }
 
 void PartitionPeerFixture::WriteConnectionKeys(const QString& system, int transferMethod) const
 {
     const std::optional<partsim::SystemState> state =
         partsim::ReadSystem(m_state->path().toStdString(), system.toStdString());
+    CVantrelPreferences::SetConnectionString(CString(system), "Type",
+                                             CString(QString::fromStdString(state ? state->type : "")), TRUE);
+    WriteKeys(system, transferMethod, true);
+}
+
+void PartitionPeerFixture::WriteHostSshKeys(const QString& system) const
+{
     const CString name(system);
-    CVantrelPreferences::SetConnectionString(name, "Type", CString(QString::fromStdString(state ? state->type : "")),
-                                             TRUE);
-    CVantrelPreferences::SetConnectionString(name, "IP Address", "127.0.0.1", TRUE);
-    CVantrelPreferences::SetConnectionString(name, "SSHPort", CString::Formatted("%d", Port(system)), TRUE);
-    CVantrelPreferences::SetConnectionString(name, "SSHHostKey", CString(HostKeyFingerprint()), TRUE);
-    CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", CString(UserKeyFile()), TRUE);
-    CVantrelPreferences::SetConnectionString(name, "User ID", CString(SshServerFixture::User()), TRUE);
-    CVantrelPreferences::SetConnectionFTPMethod(name, transferMethod, TRUE);
+    CVantrelPreferences::SetConnectionString(name, "IP Address", "127.0.0.1", FALSE);
+    CVantrelPreferences::SetConnectionString(name, "SSHPort", CString::Formatted("%d", Port(system)), FALSE);
+    CVantrelPreferences::SetConnectionString(name, "SSHHostKey", CString(HostKeyFingerprint()), FALSE);
+    CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", CString(UserKeyFile()), FALSE);
 }

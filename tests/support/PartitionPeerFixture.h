@@ -18,16 +18,21 @@
 class PartitionPeerFixture
 {
 public:
-    explicit PartitionPeerFixture(int seed = 1);
+    // halvos, when given, names the console's Halvos partition (else HALV1).
+    explicit PartitionPeerFixture(int seed = 1, QString halvos = QString());
     ~PartitionPeerFixture();
     PartitionPeerFixture(const PartitionPeerFixture&) = delete;
     PartitionPeerFixture& operator=(const PartitionPeerFixture&) = delete;
 
+    // Before Start: the peer also serves a simulated host's SSH service, its "/" the host's
+    // IFS folder (system type "Halvos").
+    void AddHostRole(const QString& system, const QString& ifsDirectory);
     // FALSE with the reason when this machine cannot run the peer.
     bool Start(QString* error);
     void Stop();
 
-    QStringList Systems() const { return m_ports.keys(); }
+    // The partitions (the host roles left out).
+    QStringList Systems() const;
     uint16_t Port(const QString& system) const { return m_ports.value(system); }
     QString HostKeyFingerprint() const { return m_ssh.HostKeyFingerprint(); }
     QString UserKeyFile() const { return m_ssh.UserKeyFile(); }
@@ -70,10 +75,19 @@ public:
     // The system's connection keys: type, "IP Address" 127.0.0.1, port, host key pin,
     // key file, user and transfer method.
     void WriteConnectionKeys(const QString& system, int transferMethod = 0) const;
+    // The same keys on a host's side of its connection settings (no type).
+    void WriteHostRoleKeys(const QString& system, int transferMethod) const;
+    // A host role's SSH keys on the host's connection: address, port, host key pin, key file.
+    void WriteHostSshKeys(const QString& system) const;
 
 private:
+    // The SSH keys on the partition's or the host's side of the connection settings.
+    void WriteKeys(const QString& system, int transferMethod, bool partition) const;
+
     int m_iSeed;
+    QString m_strHalvos;
     std::unique_ptr<QTemporaryDir> m_state;
     SshServerFixture m_ssh;
     QMap<QString, uint16_t> m_ports;
+    QMap<QString, QString> m_hostRoles;
 };

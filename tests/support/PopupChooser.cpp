@@ -157,7 +157,15 @@ PopupItemStates::~PopupItemStates()
 void ChooseFromNextPopup(UINT command, PopupItemStates* states)
 {
     auto choice = NewChoice(command, states);
-    QTimer::singleShot(0, [choice] { ChooseInActivePopup(choice, 0); });
+    // A menu whose items are read from the host shows after the first turn of the loop.
+    QTimer::singleShot(0,
+                       [choice]
+                       {
+                           if (qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                               ChooseInActivePopup(choice, 0);
+                           else
+                               ChooseWhenShown(choice, 3000);
+                       });
 }
 
 void ChooseFromPopupWhenShown(UINT command, PopupItemStates* states, int attempts)

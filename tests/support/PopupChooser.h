@@ -24,7 +24,8 @@ struct PopupItemStates
     UINT defaultItem = 0;
 };
 
-// Queued before the code that shows the menu; the choice runs inside the menu's loop.
+// Queued before the code that shows the menu; the choice runs inside the menu's loop, also
+// when the menu shows only after its build has pumped events (items read from the host).
 void ChooseFromNextPopup(UINT command, PopupItemStates* states = nullptr);
 // The same for a popup that shows only after the code before it has waited for other
 // events (SQL on the user-interface thread pumps them): the choice waits for the popup,

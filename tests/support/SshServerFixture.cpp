@@ -6,6 +6,7 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 
 #include <pwd.h>
@@ -177,6 +178,19 @@ bool SshServerFixture::Start(QString* error, const QList<uint16_t>& morePorts, c
     m_server->setProgram(sshd);
     m_server->setArguments({QStringLiteral("-D"), QStringLiteral("-f"), WorkFile("sshd_config"), QStringLiteral("-E"),
                             WorkFile("sshd.log")});
+    if (m_anyCaseUser)
+    {
+        const QString shim = ProgramPath(QStringLiteral("libvantrel_ssh_account_shim.so"));
+        if (!QFileInfo(shim).isFile())
+        {
+            Fail(error, shim + QStringLiteral(" is not built"));
+            return false;
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), shim);
+        environment.insert(QStringLiteral("VANTREL_SSH_ACCOUNT"), User());
+        m_server->setProcessEnvironment(environment);
+    }
     m_server->start();
     // A port chosen free can be taken by another process before the server binds it: then
     // a connection there would reach that process. The server's log says which ports it

@@ -31,6 +31,9 @@ public:
     bool Start(QString* error, const QList<uint16_t>& morePorts, const QStringList& moreConfig,
                bool* portTaken = nullptr);
     void Stop();
+    // Before Start: the user's name in any case signs on as the user, as a Halvos host's SSH
+    // service takes a profile's name.
+    void AcceptUserInAnyCase() { m_anyCaseUser = true; }
 
     uint16_t Port() const { return m_port; }
     static QString User();
@@ -53,4 +56,5 @@ private:
     std::unique_ptr<QProcess> m_server;
     QString m_fingerprint;
     uint16_t m_port = 0;
+    bool m_anyCaseUser = false;
 };

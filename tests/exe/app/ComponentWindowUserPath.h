@@ -5,6 +5,7 @@
 // and list rows right-clicked by real events.
 #include "DestroyChildFrames.h"
 #include "ReportWindowHostSuite.h"
+#include "RowMenuDialog.h"
 #include "VantrelAppWnd.h"
 
 #include "AppWndTestSupport.h"
@@ -406,21 +407,7 @@ protected:
     bool RunRowCommandDialog(int listRow, UINT command, const std::function<void(Dialog&)>& step)
     {
         ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
-        bool ran = false;
-        PopupItemStates states;
-        ChooseFromPopupWhenShown(command, &states);
-        const bool shown = AnswerModalDuring<Dialog>(
-            [&](Dialog& dialog)
-            {
-                ran = true;
-                step(dialog);
-            },
-            [&]
-            {
-                RightClickRow(listRow);
-                PumpUntil([&] { return ran; }, 30000);
-            });
-        return shown && ran;
+        return RunRowMenuDialog<Dialog>(command, [&] { RightClickRow(listRow); }, step);
     }
     // The enabled commands from first to last of the row's menu, with their texts; the menu
     // is closed again.

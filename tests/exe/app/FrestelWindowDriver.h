@@ -56,6 +56,12 @@ struct FrestelWindowDriver
     // The item clicked and opened with Return, as a user opens a folder.
     void OpenItem(const QStringList& path)
     {
+        SelectItem(path);
+        QTest::keyClick(Tree(), Qt::Key_Return);
+    }
+    // The item clicked only: the selection opens its folder.
+    void SelectItem(const QStringList& path)
+    {
         ASSERT_TRUE(PumpUntil(
             [&]
             {
@@ -74,6 +80,5 @@ struct FrestelWindowDriver
                 return Tree()->currentItem() == item;
             }))
             << path.join(" / ").toStdString();
-        QTest::keyClick(Tree(), Qt::Key_Return);
     }
 };

@@ -7,6 +7,8 @@
 #include "AppLog.h"
 #include "ClientAccessInstall.h"
 #include "Registry.h"
+#include "SignonCache.h"
+#include "SignonFiles.h"
 #include "SignonPrompt.h"
 #include "SystemCache.h"
 #include "AppWndTestSupport.h"
@@ -52,6 +54,8 @@ protected:
         CVantrelPreferences::SetConnectionString("simhost", "User ID", "TESTUSER", FALSE);
         CSystemCache::Cleanup();
         CVantrelAppWnd::RemoveAllConnectionInfo();
+        // The client-access cache keeps what earlier cases signed on with.
+        fklSignonCacheClear(std::string());
         RegisterSignonPrompt(&m_prompt);
         m_window = std::make_unique<CVantrelAppWnd>();
         ASSERT_TRUE(OpenTestAppWnd(*m_window));
@@ -156,6 +160,87 @@ TEST_F(HostSignonTest, AFailedRememberedSignonGoesToTheDialogAndAWrongPasswordKe
     EXPECT_EQ(m_window->GetConnectionInfo("simhost")->m_strPassword, Password());
     EXPECT_FALSE(Logged().contains(Password().Q()));
     EXPECT_FALSE(Logged().contains("still-wrong"));
+}
+
+// Without a password from the caller or a remembered one, the client-access layer's shared
+// cache (what the installer or the driver signed on with) answers, unless the workbench has
+// a sign-on file of its own or the mode always asks.
+TEST_F(HostSignonTest, WithoutAPasswordTheSharedCacheSignsOnUnlessASignonFileOrModeTwoComesFirst)
+{
+    struct Case
+    {
+        const char* name;
+        DWORD mode;
+        const char* cachedUser;
+        bool signonFile;
+        bool fromCache; // else the dialog shows with no password preset
+    };
+    const Case cases[] = {
+        {"mode 1, the configured user's password is cached", 1, "TESTUSER", false, true},
+        {"the cache ignores the user's case", 1, "testuser", false, true},
+        {"only another user's password is cached", 1, "OTHER", false, false},
+        {"the workbench's own sign-on file comes first", 1, "TESTUSER", true, false},
+        {"mode 2 always asks", 2, "TESTUSER", false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CVantrelAppWnd::RemoveAllConnectionInfo();
+        fklSignonCacheClear(std::string());
+        CSignonFiles::Delete("simhost", "TESTUSER");
+        CVantrelPreferences::SetConnectionDWORD("simhost", "Signon Mode", c.mode, FALSE);
+        ASSERT_TRUE(fklSignonCachePutPassword("SIMHOST", c.cachedUser, s_host->Password()));
+        if (c.signonFile)
+        {
+            ASSERT_TRUE(CSignonFiles::Save("simhost", "TESTUSER", "from-the-file"));
+        }
+        m_prompt.m_shown.clear();
+        SignonParms parms = Parms("simhost", c.mode == 2 ? "TESTUSER" : "");
+        EXPECT_EQ(m_window->CreateNewConnection(&parms), c.fromCache ? TRUE : FALSE); // the script cancels
+        EXPECT_EQ(m_prompt.m_shown.empty(), c.fromCache);
+        if (c.fromCache)
+        {
+            const ConnectionInfoPtr info = m_window->GetConnectionInfo("simhost");
+            EXPECT_EQ(info->m_strUserID, "TESTUSER");
+            EXPECT_EQ(info->m_strPassword, Password());
+            EXPECT_NE(parms.m_hSystem, 0u);
+            EXPECT_TRUE(Logged().contains("fklCO_Signon() RC = 0"));
+        }
+        else
+        {
+            ASSERT_EQ(m_prompt.m_shown.size(), 1u);
+            EXPECT_TRUE(m_prompt.m_shown[0].m_strPassword.IsEmpty());
+        }
+        CSignonFiles::Delete("simhost", "TESTUSER");
+    }
+}
+
+// A cached password the host refuses is asked for again, neither preset nor kept; without a
+// dialog the sign-on ends with the host's refusal.
+TEST_F(HostSignonTest, AStaleCachedPasswordGoesToTheDialogClearedAndWithoutOneEndsRefused)
+{
+    ASSERT_TRUE(fklSignonCachePutPassword("simhost", "TESTUSER", "stale-one"));
+    m_prompt.m_answers = {{IDOK, "", Password()}};
+    SignonParms parms = Parms("simhost");
+    ASSERT_TRUE(m_window->CreateNewConnection(&parms));
+    ASSERT_EQ(m_prompt.m_shown.size(), 1u);
+    EXPECT_TRUE(m_prompt.m_shown[0].m_strPassword.IsEmpty());
+    EXPECT_TRUE(m_prompt.m_shown[0].m_bIgnoreSaved);
+    EXPECT_EQ(m_prompt.m_cleared, std::vector<CString>{"simhost/TESTUSER"});
+    std::string cached;
+    EXPECT_TRUE(fklSignonCacheGetPassword("simhost", "TESTUSER", cached) && cached == s_host->Password())
+        << "the accepted password replaced the stale one";
+
+    RegisterSignonPrompt(nullptr);
+    CVantrelAppWnd::RemoveAllConnectionInfo();
+    ASSERT_TRUE(fklSignonCachePutPassword("simhost", "TESTUSER", "stale-one"));
+    m_window->ClearMessageBarTexts();
+    SignonParms unattended = Parms("simhost");
+    EXPECT_FALSE(m_window->CreateNewConnection(&unattended));
+    const std::vector<CString> texts = m_window->GetMessageBarTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "simhost - No connection: Password or user ID TESTUSER is not correct.");
+    EXPECT_FALSE(Logged().contains("stale-one"));
 }
 
 TEST_F(HostSignonTest, SignonModesChooseTheUser)

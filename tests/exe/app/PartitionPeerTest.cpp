@@ -462,7 +462,7 @@ std::unique_ptr<CFolder> PartitionRoot(const char* system, int componentType, co
     std::unique_ptr<CFolder> root(CFolderMakers::Make(FolderRole::ComponentRoot, "ZR", args));
     // The window's document names the connection's type.
     if (root)
-        root->GetDocument().SetSystem(system, connectionType);
+        root->EditDocument().SetSystem(system, connectionType);
     return root;
 }
 

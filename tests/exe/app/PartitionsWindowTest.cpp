@@ -14,12 +14,24 @@
 #include "ComponentsDlgIds.h"
 #include "ConnectionRowSupport.h"
 #include "ConnectionsIds.h"
+#include "CopyRenameIds.h"
+#include "DeleteObjectDlg.h"
 #include "FolderPellor.h"
 #include "FolderZebrun.h"
 #include "FrestelConnectionIds.h"
 #include "FrestelWindowDriver.h"
 #include "ListRowMouse.h"
 #include "VantrelComponentsDlg.h"
+#include "CFileDialogEx.h"
+#include "DeleteObjectDlg.h"
+#include "FTPUploadDlg.h"
+#include "FTPUploadIds.h"
+#include "ViewerDialogSteps.h"
+#include "FoldersResourceIds.h"
+#include "VantrelChangeDirDlg.h"
+#include "VantrelCopyFileDlg.h"
+#include "VantrelCreateDirDlg.h"
+#include "VantrelImportFrestelDataDlg.h"
 
 #include "AppLog.h"
 #include "CButton.h"
@@ -33,6 +45,7 @@
 #include "FolderDQDir.h"
 #include "FolderDQFTPRoot.h"
 #include "FolderDQFile.h"
+#include "FoldersResourceIds.h"
 #include "FolderFQOther.h"
 #include "FolderZebrunFile.h"
 #include "FrestelWizAdvanced.h"
@@ -53,14 +66,17 @@
 #include "MessageRouting.h"
 #include "ModalDialogRun.h"
 #include "PartitionDataIds.h"
+#include "PartitionImportIds.h"
 #include "PartitionDialogIds.h"
 #include "PartitionHelper.h"
+#include "PartitionImportIds.h"
 #include "Partitions.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteTextRules.h"
 #include "RightClick.h"
+#include "RowMenuDialog.h"
 #include "SSHExplorerViews.h"
 #include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
@@ -68,22 +84,29 @@
 #include "TreeViews.h"
 #include "VantrelCommandStatusView.h"
 #include "VantrelComponentDoc.h"
+#include "VantrelCreateDirDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelFindPellorDataDlg.h"
 #include "VantrelMsgBar.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelRCStatusListView.h"
+#include "VantrelImportFrestelDataDlg.h"
 #include "VantrelRPCMgr.h"
+#include "ViewerDialogSteps.h"
+#include "VantrelRenameFileDlg.h"
 #include "VantrelSetAnalysisDBDlg.h"
 #include "VantrelSplitterChildWnd.h"
+#include "MessageBarAnswers.h"
 #include "VantrelWizSheetView.h"
+#include "ViewerDialogSteps.h"
 #include "Workstation.h"
 #include "fklco.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -101,41 +124,6 @@
 
 namespace
 {
-// Clicks the button of that label in the main window's message bar, with a real mouse
-// click, whenever the bar asks one of the questions.
-class MessageBarAnswers
-{
-public:
-    MessageBarAnswers(CVantrelMsgBar& bar, std::map<CString, CString> answers) : m_bar(bar), m_answers(std::move(answers))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this]
-                         {
-                             const auto found = m_answers.find(m_bar.GetMessageText());
-                             if (found == m_answers.end() || m_bar.GetMessageText() == m_last)
-                                 return;
-                             for (int element = 0; element < 4; ++element)
-                                 if (m_bar.GetElement(element).m_strLabel == found->second)
-                                 {
-                                     m_last = found->first;
-                                     m_clicked.push_back(found->first);
-                                     const CRect button = m_bar.GetElement(element).m_rect;
-                                     QTest::mouseClick(m_bar.GetWidget(), Qt::LeftButton, Qt::NoModifier,
-                                                       QPoint(button.CenterPoint().x, button.CenterPoint().y));
-                                     return;
-                                 }
-                         });
-        m_timer.start(20);
-    }
-    std::vector<CString> m_clicked;
-
-private:
-    CVantrelMsgBar& m_bar;
-    std::map<CString, CString> m_answers;
-    CString m_last;
-    QTimer m_timer;
-};
-
 CString NotInstalledQuestion(const char* system)
 {
     return CString("The Vantrel server build (scripts) are not installed yet on system ") + system +
@@ -151,8 +139,12 @@ protected:
         options.demoSeed = 1;
         // The analysis database of the partitions' windows: its server routines are in place.
         options.allServerLibraries = true;
+        // Its FTP server takes the partitions' files analysed on it.
+        options.ftpServer = true;
         StartHost(options);
         s_peer = std::make_unique<PartitionPeerFixture>();
+        // The host's SSH side: its files are the host's IFS.
+        s_peer->AddHostRole(kSystem, s_host->IfsDirectory());
         QString error;
         if (!s_peer->Start(&error))
         {
@@ -258,6 +250,33 @@ protected:
         MessageBarAnswers answers(m_window->GetMsgBar(), {{NotInstalledQuestion("VIOS1"), "No"}});
         return m_window->OpenSSHConnectionView("VIOS1", "Pellor") != FALSE;
     }
+    // The entries from the first on, without the notes of the partitions' SSH runs.
+    static std::vector<CommandInfo> QueuedSince(int first)
+    {
+        std::vector<CommandInfo> records;
+        for (int i = first; i < CRemoteCommand::GetCommandCount(); ++i)
+            if (const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i); info.m_iKind != COMMAND_KIND_NOTE)
+                records.push_back(info);
+        return records;
+    }
+    // LP01's SSH explorer window as the program opens it, its server scripts in place, its
+    // views taken and the window large enough to show its rows.
+    void OpenSshExplorer(CVantrelSplitterChildWnd*& frame, CVantrelDQTreeView*& tree, CVantrelDQListView*& list)
+    {
+        RegisterSplitterChildWindowClass();
+        InstallTreeViews();
+        InstallExplorerViews();
+        InstallPartitions();
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+        ASSERT_TRUE(s_peer->InstallServerScripts("LP01"));
+        m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
+        frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+            m_window.get(), "LP01", 12, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
+        ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+        TakeExplorerViews(*frame, 12, "LP01", tree, list);
+        ASSERT_FALSE(HasFatalFailure());
+        frame->MoveWindow(0, 0, 1200, 800);
+    }
     static std::vector<CommandInfo> Queued()
     {
         std::vector<CommandInfo> records;
@@ -285,6 +304,14 @@ protected:
         EXPECT_EQ(CString(tree->Helper().GetSystem()).MakeUpper(), CString(system));
         EXPECT_EQ(CString(list->Helper().GetSystem()).MakeUpper(), CString(system));
     }
+
+    // The explorer window's views taken as above, the window sized and its root opened by clicks.
+    static void OpenExplorerRoot(CVantrelSplitterChildWnd& frame, int type, const char* system,
+                                 CVantrelDQTreeView*& tree, CVantrelDQListView*& list);
+    // LP01's SSH explorer opened from its connection-list row, then its home under General
+    // functions; the rows of the names there, in the names' order.
+    void OpenPartitionHome(CVantrelSplitterChildWnd*& frame, CVantrelDQListView*& list, const QStringList& names,
+                           std::vector<int>& rows);
 
     static std::unique_ptr<PartitionPeerFixture> s_peer;
     static std::unique_ptr<FtpServerFixture> s_ftp;
@@ -964,6 +991,101 @@ TEST_F(PscpPartitionTransfersTest, AWrongOrMissingHostKeyMovesNothing)
     EXPECT_FALSE(s_peer->Exists("LP01", "/tmp/vantrel/data/g.txt"));
 }
 
+// Uploads to a host go where its own commands see them: each target is first removed by QSH on
+// the host (the new file is the user's own, not the old one written over), then the batch goes
+// up by the connection's copy, pscp or ssh with tar; DSPLNK finds each file.
+TEST_F(PscpPartitionTransfersTest, UploadsToAHostGoUpAfterQshRemovedTheOldFiles)
+{
+    const ConnectionInfoPtr record = m_window->GetConnectionInfo(kSystem);
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(record->m_bIsHalvos);
+    // sshd signs on only the test's user: the host gets a profile of that name with the
+    // host user's password, so that one user signs on to both; the host's own comes back after.
+    struct UserBack
+    {
+        ConnectionInfoPtr record;
+        CString user;
+        ~UserBack() { record->m_strUserID = user; }
+    } back{record, record->m_strUserID};
+    const QString sshUser = SshServerFixture::User();
+    if (sshUser.size() > 10 || !sshUser.front().isLetter())
+        GTEST_SKIP() << "the test's user " << sshUser.toStdString() << " cannot be a host profile";
+    Control("addprofile " + sshUser.toStdString() + " " + record->m_strUserID.ToStdString());
+    const QDir target(s_host->IfsDirectory() + "/tmp/vantrel/up");
+    ASSERT_TRUE(QDir().mkpath(target.path()));
+    const struct
+    {
+        int method;
+        const char* done;
+    } cases[] = {{TRANSFER_SSH_PSCP, "SSH (pscp) Transfer complete All files uploaded"},
+                 {TRANSFER_SSH, "SSH Transfer complete All files uploaded"}};
+    for (const auto& one : cases)
+    {
+        SCOPED_TRACE(one.done);
+        // The host's sign-on keeps the user upper-cased; the test's sshd knows it as it is.
+        record->m_strUserID = CString(sshUser);
+        s_peer->WriteHostRoleKeys(kSystem, one.method);
+        CRemoteCommandQueue::Install().Clear();
+        const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), kSystem);
+        std::unique_ptr<QFile> olds[3];
+        for (int i = 0; i < 3; ++i)
+        {
+            const QString name = QStringLiteral("h%1.txt").arg(i);
+            // The old file stays open here: removed, it keeps its text; written over, it would not.
+            {
+                QFile old(target.filePath(name));
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                old.write("old\n");
+            }
+            olds[i] = std::make_unique<QFile>(target.filePath(name));
+            ASSERT_TRUE(olds[i]->open(QIODevice::ReadOnly));
+            QFile file(m_local.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("new ") + QByteArray::number(one.method) + " " + QByteArray::number(i) + "\n");
+            file.close();
+            ASSERT_TRUE(helper->UploadFile(CString(name), Folder(), "/tmp/vantrel/up/", -1, 0, i, 3, 0, 0, -1.0));
+        }
+        CRemoteCommand::StartThread();
+        ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+        for (const CommandInfo& queued : Queued())
+            EXPECT_TRUE(queued.m_bSucceeded)
+                << queued.m_strCommand.ToStdString() << ": " << queued.m_strStatus.ToStdString();
+        for (int i = 0; i < 3; ++i)
+        {
+            const QString name = QStringLiteral("h%1.txt").arg(i);
+            EXPECT_EQ(olds[i]->readAll(), "old\n") << name.toStdString();
+            QFile got(target.filePath(name));
+            ASSERT_TRUE(got.open(QIODevice::ReadOnly)) << name.toStdString();
+            EXPECT_EQ(got.readAll(),
+                      QByteArray("new ") + QByteArray::number(one.method) + " " + QByteArray::number(i) + "\n");
+            EXPECT_EQ(Run("DSPLNK OBJ('/tmp/vantrel/up/" + CString(name) + "')"), 0) << name.toStdString();
+        }
+        EXPECT_TRUE(Logged().contains(one.done)) << Logged().right(3000).toStdString();
+    }
+    EXPECT_NE(Run("DSPLNK OBJ('/tmp/vantrel/up/none.txt')"), 0);
+
+    // A batch that moved nothing is no success in the queue, though the copy ran to its end.
+    record->m_strUserID = CString(sshUser);
+    ASSERT_TRUE(s_peer->AllowUserKey(kSystem, false));
+    CRemoteCommandQueue::Install().Clear();
+    const auto refused = CreateZebrunHelper(m_window->GetSafeHwnd(), kSystem);
+    ASSERT_TRUE(refused->UploadFile("h0.txt", Folder(), "/tmp/vantrel/up/", -1, 0, 0, 1, 0, 0, -1.0));
+    CRemoteCommand::StartThread();
+    const bool ran = QueueDoneAndShown();
+    ASSERT_TRUE(s_peer->AllowUserKey(kSystem, true));
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(Queued().size(), 1u);
+    EXPECT_FALSE(Queued()[0].m_bSucceeded);
+    EXPECT_GE(Queued()[0].m_strStatus.Find("SSH Transfer FAILED (0/1) files uploaded"), 0)
+        << Queued()[0].m_strStatus.ToStdString();
+    QFile output(CVantrelPaths::JoinPath(GetTempDir(), "RunSCP.out").Q());
+    ASSERT_TRUE(output.open(QIODevice::ReadOnly));
+    const QByteArray password = record->m_strPassword.Q().toUtf8();
+    ASSERT_FALSE(password.isEmpty());
+    EXPECT_FALSE(output.readAll().contains(password));
+    EXPECT_FALSE(Logged().contains(QString::fromUtf8(password)));
+}
+
 // The server scripts' install goes up with pscp through the queue as with FTP.
 TEST_F(PscpPartitionTransfersTest, TheServerScriptsInstallOverPscp)
 {
@@ -1522,6 +1644,63 @@ TEST_F(FrestelWizardUserPath, TheModalAdvisorWizardsReportArrivesAfterItsMinutes
         << ::testing::PrintToString(commands);
 }
 
+// The import folder's start commands, chosen from its menu: nmon every minute for an hour
+// queues its four steps in order and nmon runs in the kind's data directory; the advisor's
+// ten minutes at its second level passes "2" and its report arrives after them.
+TEST_F(FrestelWizardUserPath, TheImportFoldersStartCommandsQueueTheirStepsAndTheCollectionsRun)
+{
+    CVantrelPreferences::SetString("CFrestelWizData_m_strDataPath", "/tmp/started/", TRUE);
+    QDir(s_peer->LocalPath("VIOS1", "/tmp/started")).removeRecursively();
+    ASSERT_TRUE(QueueDoneAndShown());
+    CRemoteCommandQueue::Install().Clear();
+    const auto wrapped = [](const QString& command) { return "print \"" + command + "\" | oem_setup_env"; };
+    struct Case
+    {
+        UINT command;
+        const char* kind;
+        const char* start;
+    };
+    for (const Case& c : {Case{33729, "nmon", "startnmon.sh 60 60 "}, Case{33720, "advisor", "startadvisor.sh 10 2 "}})
+    {
+        SCOPED_TRACE(c.kind);
+        // The queue's commands, without the status view's notes.
+        const auto queued = []
+        {
+            QStringList commands;
+            for (const CommandInfo& record : Queued())
+                if (!record.m_strCommand.Q().startsWith("> "))
+                    commands << record.m_strCommand.Q();
+            return commands;
+        };
+        const qsizetype before = queued().size();
+        ChooseOnImportFolder(c.command);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
+        const QStringList commands = queued().mid(before);
+        ASSERT_EQ(commands.size(), 4) << commands.join("\n").toStdString();
+        EXPECT_EQ(commands[0], wrapped("mkdir -p '/tmp/started/'"));
+        EXPECT_EQ(commands[1], wrapped(QString("mkdir -p '/tmp/started/") + c.kind + "/'"));
+        EXPECT_TRUE(commands[2].contains(QString("/tmp/vantrel/") + c.start)) << commands[2].toStdString();
+        EXPECT_EQ(commands[3], wrapped(QString("/tmp/vantrel/find") + c.kind + ".sh '/tmp /home /tmp/started'"));
+        for (const CommandInfo& record : Queued())
+            EXPECT_TRUE(record.m_bSucceeded) << record.m_strCommand.ToStdString() << ": " << record.m_strStatus.ToStdString();
+    }
+    // nmon writes into its data directory what it was given.
+    QStringList started;
+    for (const QString& name : s_peer->List("VIOS1", "/tmp/started/nmon"))
+        if (name.startsWith("VIOS1_") && name.endsWith(".nmon"))
+            started << name;
+    ASSERT_EQ(started.size(), 1) << s_peer->List("VIOS1", "/tmp/started/nmon").join(" | ").toStdString();
+    EXPECT_TRUE(s_peer->ReadFile("VIOS1", "/tmp/started/nmon/" + started[0]).contains("AAA,command,nmon -f -s 60 -c 60 -t\n"));
+    // The advisor's report comes after its ten minutes.
+    EXPECT_TRUE(s_peer->List("VIOS1", "/tmp/started/advisor").isEmpty());
+    ASSERT_TRUE(s_peer->AdvanceClock(601));
+    const QStringList reports = s_peer->List("VIOS1", "/tmp/started/advisor");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].endsWith(".xml")) << reports[0].toStdString();
+    CVantrelPreferences::SetString("CFrestelWizData_m_strDataPath", "/tmp/", TRUE);
+}
+
 // Under the modal wizard the install question is asked on the wizard's own page, never in the
 // main window's bar it blocks; its No there ends the start with nothing run on the partition.
 TEST_F(FrestelWizardUserPath, TheModalWizardsInstallQuestionIsAskedOnItsOwnPage)
@@ -1732,6 +1911,52 @@ bool OpenTreeItem(CVantrelTreeView& tree, const QStringList& path)
         QTest::keyClick(widget, Qt::Key_Return);
     return selected;
 }
+
+void PartitionsWindowTest::OpenExplorerRoot(CVantrelSplitterChildWnd& frame, int type, const char* system,
+                                            CVantrelDQTreeView*& tree, CVantrelDQListView*& list)
+{
+    TakeExplorerViews(frame, type, system, tree, list);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    frame.MoveWindow(0, 0, 1200, 800);
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+}
+
+void PartitionsWindowTest::OpenPartitionHome(CVantrelSplitterChildWnd*& frame, CVantrelDQListView*& list,
+                                             const QStringList& names, std::vector<int>& rows)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
+    ComponentsDialogRun run;
+    int row = -1;
+    CListCtrl* connections = ConnectionListRow(*m_window, "LP01", row);
+    ASSERT_NE(connections, nullptr);
+    ListRowMouse::ClickRow(*connections, row);
+    run.During(12, [&] { ListRowMouse::ChooseOnRow(*connections, row, ID_CONNECTION_OPEN); }, [] { return false; });
+    ASSERT_TRUE(run.launched);
+    frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("LP01", 12));
+    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    CVantrelDQTreeView* tree = nullptr;
+    OpenExplorerRoot(*frame, 12, "LP01", tree, list);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions", PartitionPeerFixture::Home()}));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            rows.clear();
+            const std::vector<CFolder*>& folders = list->GetFolderArray();
+            for (const QString& name : names)
+                for (size_t i = 0; i < folders.size() && !list->IsListBusy(); ++i)
+                    if (folders[i]->GetValue(0).Q() == name)
+                        rows.push_back(static_cast<int>(i));
+            return rows.size() == static_cast<size_t>(names.size());
+        },
+        30000));
+    ASSERT_TRUE(QueueDoneAndShown());
+}
 } // namespace
 
 // Each demo partition's explorer component as a user opens it: LP01's row of the main
@@ -1925,6 +2150,161 @@ TEST_F(PartitionsWindowTest, EachPartitionsExplorerComponentLaunchesFromItsCompo
     }
 }
 
+// A partition's nmon file analysed by its row's menu while the analysis database is a local
+// one (kind 1): the dialog signs on to no host, not to the partition's own name; OK queues the
+// file's download and the import on the PC.
+TEST_F(PartitionsWindowTest, APartitionsNmonFileAnalysedLocallyQueuesItsImportWithoutAHostSignOn)
+{
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iRadioType", 0, TRUE);
+    const QByteArray content = "AAA,progname,nmon\nAAA,host,LP01\n";
+    ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/lp01_local.nmon", content));
+    CVantrelSplitterChildWnd* frame = nullptr;
+    CVantrelDQListView* list = nullptr;
+    std::vector<int> fileRows;
+    OpenPartitionHome(frame, list, {"lp01_local.nmon"}, fileRows);
+    ASSERT_FALSE(HasFatalFailure());
+    const int fileRow = fileRows.front();
+    // The analysis database is now a local one; the file comes over SFTP.
+    s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH);
+    m_window->m_transferTest = nullptr;
+    CVantrelPreferences::SetInt("AnalysisDBType", 1, FALSE);
+    const std::unique_ptr<void, void (*)(void*)> restored(
+        this, [](void*) { CVantrelPreferences::SetInt("AnalysisDBType", 0, FALSE); });
+    const int before = CRemoteCommand::GetCommandCount();
+    ListRowMouse::ClickRow(list->GetListCtrl(), fileRow);
+    bool ran = false;
+    CString title;
+    bool libraryShown = true;
+    ChooseFromPopupWhenShown(PartitionImportIds::kAnalyzeFilesCommand);
+    const bool answered = AnswerModalDuring<CVantrelImportFrestelDataDlg>(
+        [&](CVantrelImportFrestelDataDlg& dialog)
+        {
+            ran = true;
+            dialog.GetWindowText(title);
+            libraryShown = dialog.GetDlgItem(static_cast<int>(PartitionImportIds::kImportLibraryEdit))->IsWindowVisible();
+            RetypeInto(dialog, PartitionImportIds::kImportNameEdit, "LOC");
+            RetypeInto(dialog, PartitionImportIds::kImportIndexEdit, "1");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::RightClickRow(list->GetListCtrl(), fileRow);
+            PumpUntil([&] { return ran; }, 30000);
+        });
+    ASSERT_TRUE(answered && ran);
+    EXPECT_EQ(title.Q().toUpper(), "ANALYZE NMON DATA ON LP01");
+    EXPECT_FALSE(libraryShown) << "no host library for a local analysis";
+    EXPECT_EQ(CVantrelRPCMgr::FindConnection("LP01", 0, FALSE), nullptr) << "no host sign-on to the partition";
+    // The download to the PC's temporary folder, then the import of that copy.
+    std::vector<CommandInfo> queued = QueuedSince(before);
+    ASSERT_EQ(queued.size(), 2u);
+    const CommandInfo download = queued[0];
+    const CommandInfo import = queued[1];
+    const CString copy = GetTempDir() + "/lp01_local.nmon";
+    EXPECT_EQ(download.m_strCommand.Left(4), "get ") << download.m_strCommand.ToStdString();
+    EXPECT_EQ(import.m_iKind, COMMAND_KIND_IMPORT);
+    EXPECT_EQ(import.m_strSystem.Q().toUpper(), "LP01");
+    EXPECT_EQ(import.m_strCommand.Left(7 + copy.GetLength()), "import " + copy) << import.m_strCommand.ToStdString();
+    EXPECT_EQ(import.m_strCommand.Mid(507, 11), "LOC001    0");
+    EXPECT_EQ(import.m_strExpectedResult, "Collection LOC001 created");
+    ASSERT_TRUE(QueueDoneAndShown());
+    queued = QueuedSince(before);
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_TRUE(queued[0].m_bSucceeded) << queued[0].m_strStatus.ToStdString();
+    QFile copied(copy.Q());
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), content);
+    // No local import runs nmon files here: the entry fails, and says so in the status view.
+    EXPECT_FALSE(queued[1].m_bSucceeded);
+    EXPECT_EQ(CVantrelRPCMgr::FindConnection("LP01", 0, FALSE), nullptr);
+    frame->GetWidget()->close();
+}
+
+// Two of a partition's nmon files analysed on the analysis host from their rows' menu: each
+// comes to the PC, goes up to the host's /tmp/ and is imported by its RUNSQL call, in that
+// order, on the analysis system and never on the partition's own name.
+TEST_F(PartitionsWindowTest, APartitionsNmonFilesAnalysedOnTheHostPassThePcIntoItsCollections)
+{
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iRadioType", 0, TRUE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iOverwrite", 1, TRUE);
+    const QStringList demo = QDir(s_host->IfsDirectory() + "/nmon/lp01").entryList({"*.nmon"}, QDir::Files, QDir::Name);
+    ASSERT_GE(demo.size(), 2);
+    const QStringList names = {"lp01_a.nmon", "lp01_b.nmon"};
+    for (int i = 0; i < 2; ++i)
+    {
+        QFile file(s_host->IfsDirectory() + "/nmon/lp01/" + demo[i]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/" + names[i], file.readAll()));
+    }
+    CVantrelSplitterChildWnd* frame = nullptr;
+    CVantrelDQListView* list = nullptr;
+    std::vector<int> fileRows;
+    OpenPartitionHome(frame, list, names, fileRows);
+    ASSERT_FALSE(HasFatalFailure());
+    // The partition's files come over SFTP, and go up to the host's own FTP server.
+    s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH);
+    m_window->m_transferTest = nullptr;
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()), FALSE);
+    const int before = CRemoteCommand::GetCommandCount();
+    ListRowMouse::ClickRow(list->GetListCtrl(), fileRows[0]);
+    ListRowMouse::ClickRow(list->GetListCtrl(), fileRows[1], Qt::ControlModifier);
+    bool ran = false;
+    CString title;
+    ChooseFromPopupWhenShown(PartitionImportIds::kAnalyzeFilesCommand);
+    const bool answered = AnswerModalDuring<CVantrelImportFrestelDataDlg>(
+        [&](CVantrelImportFrestelDataDlg& dialog)
+        {
+            ran = true;
+            dialog.GetWindowText(title);
+            RetypeInto(dialog, PartitionImportIds::kImportLibraryEdit, "NMON");
+            RetypeInto(dialog, PartitionImportIds::kImportNameEdit, "P");
+            RetypeInto(dialog, PartitionImportIds::kImportIndexEdit, "1");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::RightClickRow(list->GetListCtrl(), fileRows[1]);
+            PumpUntil([&] { return ran; }, 30000);
+        });
+    ASSERT_TRUE(answered && ran);
+    EXPECT_EQ(title.Q().toUpper(), "ANALYZE NMON DATA ON " + QString(kSystem).toUpper());
+    EXPECT_EQ(CVantrelRPCMgr::FindConnection("LP01", 0, FALSE), nullptr) << "no host sign-on to the partition";
+    // Per file, in the rows' order: the download from the partition, the upload to the host
+    // (by the host's own transfer method), the host's import call.
+    std::vector<CommandInfo> queued = QueuedSince(before);
+    ASSERT_EQ(queued.size(), 6u);
+    QStringList order;
+    for (size_t i = 0; i < 2; ++i)
+    {
+        const CommandInfo& get = queued[3 * i];
+        const CommandInfo& put = queued[3 * i + 1];
+        const CommandInfo& call = queued[3 * i + 2];
+        const QString name = get.m_strCommand.Q().section(QLatin1Char(' '), 1, 1).section(QLatin1Char('/'), -1);
+        order << name;
+        EXPECT_EQ(get.m_strCommand.Q().section(QLatin1Char(' '), 0, 1), "get " + PartitionPeerFixture::Home() + "/" + name);
+        EXPECT_EQ(get.m_strSystem.Q().toUpper(), "LP01");
+        EXPECT_TRUE(put.m_strCommand.Q().endsWith(" /tmp/" + name)) << put.m_strCommand.ToStdString();
+        EXPECT_EQ(put.m_strSystem.Q().toUpper(), QString(kSystem).toUpper());
+        EXPECT_TRUE(call.m_strCommand.Find("(''NMON'', ''P00" + CString::Formatted("%d", static_cast<int>(i) + 1) +
+                                           "'', 0, ''/tmp/" +
+                                           CString(name) + "''") >= 0)
+            << call.m_strCommand.ToStdString();
+        EXPECT_EQ(call.m_strSystem.Q().toUpper(), QString(kSystem).toUpper());
+    }
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, names);
+    ASSERT_TRUE(QueueDoneAndShown());
+    for (const CommandInfo& entry : QueuedSince(before))
+        EXPECT_TRUE(entry.m_bSucceeded) << entry.m_strCommand.ToStdString() << ": " << entry.m_strStatus.ToStdString();
+    for (const char* collection : {"NMDB_P001", "NMDB_P002"})
+        EXPECT_EQ(Run(CString("CHKOBJ OBJ(NMON/") + collection + ") OBJTYPE(*FILE)"), 0) << collection;
+    EXPECT_NE(Run("CHKOBJ OBJ(NMON/NMDB_P003) OBJTYPE(*FILE)"), 0);
+    frame->GetWidget()->close();
+}
+
 // Cancel in a Pellor window's analysis-database question opens no window, stores nothing
 // and leaves the analysis host unconnected.
 TEST_F(PartitionsWindowTest, APellorWindowsAnalysisDatabaseCancelledOpensNothing)
@@ -2109,10 +2489,8 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
     ASSERT_NE(frame, nullptr);
     CVantrelDQTreeView* tree = nullptr;
     CVantrelDQListView* list = nullptr;
-    TakeExplorerViews(*frame, 10, "VIOS1", tree, list);
+    OpenExplorerRoot(*frame, 10, "VIOS1", tree, list);
     ASSERT_FALSE(HasFatalFailure());
-    frame->MoveWindow(0, 0, 1200, 800);
-    ASSERT_TRUE(OpenTreeItem(*tree, {}));
     ASSERT_TRUE(OpenTreeItem(*tree, {"Configuration summary"}));
     ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
     bool fetched = false;
@@ -2120,6 +2498,14 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
         fetched = fetched || (record.m_strCommand.Q().startsWith("get /tmp/vantrel/VIOS1_zkmsyscfg0.nmon ") &&
                               record.m_bSucceeded);
     EXPECT_TRUE(fetched) << "the summary's download ran";
+    // The old summary's removal goes through the root shell: the restricted one refuses rm.
+    QStringList removals;
+    for (const CommandInfo& record : Queued())
+        if (record.m_strCommand.Q().contains("rm /tmp/vantrel/VIOS1_zkmsyscfg0.nmon"))
+            removals << record.m_strCommand.Q() + (record.m_bSucceeded ? "" : " FAILED " + record.m_strStatus.Q());
+    ASSERT_FALSE(removals.isEmpty());
+    for (const QString& removal : removals)
+        EXPECT_EQ(removal.toStdString(), "print \"rm /tmp/vantrel/VIOS1_zkmsyscfg0.nmon\" | oem_setup_env");
     ASSERT_TRUE(QFile::exists(GetAppDataDir().Q() + "/VIOS1_zkmsyscfg0.nmon"));
 
     CListCtrl& rows = list->GetListCtrl();
@@ -2149,6 +2535,21 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
               QStringList({"LPAR number", "LPAR name", "CPU in sys"}));
     EXPECT_EQ(listedOn({"Configuration summary", "NPIV"}, "fcs0"), QStringList({"fcs0", "fcs1"}));
     EXPECT_EQ(ListedPairs(*list), QStringList({"fcs0=2", "fcs1=1"}));
+    // Its list built again from the NPIV item's menu: the server runs its fibre channel script
+    // once more.
+    const auto captures = [&] { return s_peer->CommandLog("VIOS1").filter("getVfcList.sh").size(); };
+    const qsizetype captured = captures();
+    EXPECT_GE(captured, 1);
+    {
+        QTreeWidget* widget = TreeWidgetOf(*tree);
+        QTreeWidgetItem* npiv = TreeItemAt(*tree, {"Configuration summary", "NPIV"});
+        ASSERT_NE(npiv, nullptr);
+        PopupItemStates states;
+        ChooseFromNextPopup(PartitionDataIds::kRebuildConfigurationCommand, &states);
+        RightClickThroughWindow(widget->viewport(), widget->visualItemRect(npiv).center());
+        EXPECT_TRUE(states.enabled[PartitionDataIds::kRebuildConfigurationCommand]);
+    }
+    EXPECT_TRUE(PumpUntil([&] { return captures() == captured + 1; }, 30000)) << captures();
     // A port and then its channel opened by a double click on its row.
     const auto openRow = [&](const QString& name, const QString& first) -> QStringList
     {
@@ -2212,23 +2613,13 @@ TEST_F(PartitionsWindowTest, APellorsConfigurationSummaryListsOnceFetchedAndLead
 // configuration, which lists the configuration commands' lines.
 TEST_F(PartitionsWindowTest, AnSshExplorersConfigurationSummaryListsTheHeadersFactsAndItsCommandLines)
 {
-    RegisterSplitterChildWindowClass();
-    InstallTreeViews();
-    InstallExplorerViews();
-    InstallPartitions();
-    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
-    ASSERT_TRUE(s_peer->InstallServerScripts("LP01"));
     s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH_PSCP);
     QFile::remove(GetAppDataDir().Q() + "/LP01_zkmsyscfg0.nmon");
-    m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
-    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
-        m_window.get(), "LP01", 12, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
-    ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    CVantrelSplitterChildWnd* frame = nullptr;
     CVantrelDQTreeView* tree = nullptr;
     CVantrelDQListView* list = nullptr;
-    TakeExplorerViews(*frame, 12, "LP01", tree, list);
+    OpenSshExplorer(frame, tree, list);
     ASSERT_FALSE(HasFatalFailure());
-    frame->MoveWindow(0, 0, 1200, 800);
     ASSERT_TRUE(OpenTreeItem(*tree, {}));
     ASSERT_TRUE(OpenTreeItem(*tree, {"Configuration summary"}));
     ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
@@ -2309,4 +2700,625 @@ TEST_F(PartitionsWindowTest, APellorsFileSystemsListItsMountPointsWithTheHeaderA
     EXPECT_FALSE(log.contains("lsfs -c")) << "a Pellor's restricted shell has no lsfs";
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("VIOS1", 10) == nullptr; }));
+}
+
+namespace
+{
+// The dialog a row's command opens: what its field shows is read, the text typed into the
+// other field and OK clicked; whether the dialog came.
+template <class Dialog>
+bool AnswerTyping(unsigned shownId, CString& shown, unsigned typedId, const QString& text,
+                  const std::function<void()>& choose)
+{
+    return AnswerModalDuring<Dialog>(
+        [&](Dialog& dialog)
+        {
+            dialog.GetDlgItem(static_cast<int>(shownId))->GetWindowText(shown);
+            RetypeInto(dialog, static_cast<int>(typedId), text);
+            ClickDialogControl(dialog, IDOK);
+        },
+        choose);
+}
+} // namespace
+
+// LP01's files by the rows' menus of its own window, the directory reached by clicks through
+// General functions: change mode on two files and a directory sends one command each and the
+// partition's modes change; a copy keeps the target's case; the delete dialog's OK removes
+// the rows' file and directory; change directory stores the directory for the partition, and
+// without a console session says so and stores nothing; a busy list refuses the upload; two
+// nmon files open the import dialog with their paths; a directory row creates a directory
+// below it.
+TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirectoryFromTheirRowMenus)
+{
+    const QString base = "/tmp/rowmenus";
+    QDir(s_peer->LocalPath("LP01", base)).removeRecursively();
+    QFile::remove(s_peer->LocalPath("LP01", "/tmp/Copied.txt"));
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", base + "/sub")));
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", base + "/gone")));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", base + "/a.txt", "alpha\n"));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", base + "/b.txt", "beta\n"));
+    const QStringList nmonFiles = {"LP01_270103_0000.nmon", "LP01_270103_0100.nmon"};
+    for (const QString& name : nmonFiles)
+        ASSERT_TRUE(s_peer->WriteFile("LP01", base + "/" + name, "AAA,host,LP01\n"));
+    const auto permissions = [&](const QString& name)
+    { return QFileInfo(s_peer->LocalPath("LP01", base + "/" + name)).permissions(); };
+    for (const char* name : {"a.txt", "b.txt"})
+        ASSERT_TRUE(QFile::setPermissions(s_peer->LocalPath("LP01", base + "/" + name),
+                                          QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(s_peer->LocalPath("LP01", base + "/sub"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // The partition's directory as a change of directory left it.
+    const CString key = "LP01_CurrentDir";
+    CVantrelPreferences::SetString(key, CString(base), TRUE);
+    CVantrelSplitterChildWnd* frame = nullptr;
+    CVantrelDQTreeView* tree = nullptr;
+    CVantrelDQListView* list = nullptr;
+    OpenSshExplorer(frame, tree, list);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
+    CListCtrl& rows = list->GetListCtrl();
+    const auto rowOf = [&](const std::function<bool(CFolder&)>& matches)
+    {
+        const std::vector<CFolder*>& folders = list->GetFolderArray();
+        for (size_t i = 0; i < folders.size(); ++i)
+            if (CFolder::IsValidFolder(folders[i]) && matches(*folders[i]))
+                return static_cast<int>(i);
+        return -1;
+    };
+    const auto named = [&](const QString& name)
+    {
+        PumpUntil([&] { return !list->IsListBusy() && rowOf([&](CFolder& f) { return f.GetValue(0).Q() == name; }) >= 0; },
+                  30000);
+        return rowOf([&](CFolder& f) { return f.GetValue(0).Q() == name; });
+    };
+    // The current directory's row opens on the partition's files.
+    int home = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            home = list->IsListBusy() ? -1 : rowOf([&](CFolder& f)
+                                                   {
+                                                       auto* directory = dynamic_cast<CFolderDQDir*>(&f);
+                                                       return directory && directory->GetDirPath().Q().startsWith(base);
+                                                   });
+            return home >= 0;
+        },
+        30000))
+        << ListedNamesHolding(*list, base).join(" | ").toStdString();
+    ListRowMouse::ClickRow(rows, home);
+    QTest::mouseDClick(ListRowMouse::Table(rows)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(rows, home));
+    const QStringList listed = ListedNamesHolding(*list, "b.txt");
+    ASSERT_TRUE(listed.contains("a.txt") && listed.contains("sub")) << listed.join(" | ").toStdString();
+    // The rows selected by clicks (Ctrl for the others), clicked again when a late reading of
+    // the list took the selection away.
+    const auto select = [&](const QStringList& names)
+    {
+        return PumpUntil(
+            [&]
+            {
+                for (qsizetype i = 0; i < names.size(); ++i)
+                {
+                    const int row = named(names[i]);
+                    if (row < 0)
+                        return false;
+                    ListRowMouse::ClickRow(rows, row, i == 0 ? Qt::KeyboardModifiers() : Qt::ControlModifier);
+                }
+                return !list->IsListBusy() && rows.GetSelectedCount() == static_cast<UINT>(names.size());
+            },
+            30000);
+    };
+    // The list read again after a command that refreshes it.
+    const auto reread = [&](const std::vector<CFolder*>& before)
+    { return PumpUntil([&] { return !list->IsListBusy() && list->GetFolderArray() != before; }, 30000); };
+
+    // Change mode on two files and a directory: three commands, the partition's modes changed.
+    s_peer->ClearCommandLog("LP01");
+    ASSERT_TRUE(select({"a.txt", "b.txt", "sub"}));
+    std::vector<CFolder*> shown = list->GetFolderArray();
+    ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33494);
+    EXPECT_TRUE(reread(shown));
+    const QFile::Permissions group = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup;
+    EXPECT_TRUE(PumpUntil([&] { return (permissions("sub") & group) == group; }, 30000));
+    for (const char* name : {"a.txt", "b.txt", "sub"})
+        EXPECT_EQ(permissions(name) & (group | QFile::ExeOwner), group | QFile::ExeOwner) << name;
+    QStringList modes;
+    for (const QString& line : s_peer->CommandLog("LP01"))
+        if (line.startsWith("chmod ug+rwx "))
+            modes << line;
+    EXPECT_EQ(modes.size(), 3) << modes.join("\n").toStdString();
+
+    // Copy to a target whose case the partition keeps.
+    ASSERT_TRUE(select({"a.txt"}));
+    shown = list->GetFolderArray();
+    CString source;
+    ASSERT_TRUE(AnswerTyping<CVantrelCopyFileDlg>(PartitionDialogIds::kCopySourceEdit, source,
+                                                  PartitionDialogIds::kCopyTargetEdit, " /tmp/Copied.txt ",
+                                                  [&] { ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33644); }));
+    EXPECT_TRUE(reread(shown));
+    EXPECT_EQ(source, CString(base + "/a.txt"));
+    EXPECT_TRUE(PumpUntil([&] { return s_peer->Exists("LP01", "/tmp/Copied.txt"); }, 30000));
+    EXPECT_EQ(s_peer->ReadFile("LP01", "/tmp/Copied.txt"), QByteArray("alpha\n"));
+    EXPECT_FALSE(QFileInfo(s_peer->LocalPath("LP01", "/tmp/copied.txt")).exists());
+
+    // Delete of a file and a directory through the delete dialog.
+    ASSERT_TRUE(select({"b.txt", "gone"}));
+    ASSERT_TRUE(AnswerModalDuring<CDeleteObjectDlg>([](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); },
+                                                    [&] { ListRowMouse::ChooseOnRow(rows, named("b.txt"), ID_FOLDER_DELETE); }));
+    EXPECT_TRUE(PumpUntil([&] { return !s_peer->Exists("LP01", base + "/b.txt") && !s_peer->Exists("LP01", base + "/gone"); },
+                          30000))
+        << s_peer->CommandLog("LP01").join("\n").toStdString() << Logged().right(3000).toStdString();
+    EXPECT_TRUE(s_peer->Exists("LP01", base + "/a.txt"));
+    QStringList left;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            left = ListedNamesHolding(*list, "a.txt");
+            return !left.contains("b.txt") && !left.contains("gone") && left.contains("sub");
+        },
+        30000))
+        << left.join(" | ").toStdString();
+
+    // Change directory: stored for the partition, the console session changes to it.
+    s_peer->ClearCommandLog("LP01");
+    CString offered;
+    ASSERT_TRUE(AnswerTyping<CVantrelChangeDirDlg>(
+        PartitionDialogIds::kDirectoryEdit, offered, PartitionDialogIds::kDirectoryEdit, "/tmp/It's Here",
+        [&]
+        {
+            ASSERT_TRUE(select({"a.txt"}));
+            ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33685);
+        }));
+    EXPECT_TRUE(offered.Q().startsWith(base)) << offered.ToStdString();
+    EXPECT_EQ(CVantrelPreferences::GetString(key, CString()), CString("/tmp/It's Here"));
+    EXPECT_TRUE(s_peer->CommandLog("LP01").contains("cd '/tmp/It'\\''s Here'"))
+        << s_peer->CommandLog("LP01").join("\n").toStdString();
+
+    // Without a console session nothing is stored and the message says why.
+    CPartitionHelper::EndAllSSHSessions();
+    ASSERT_FALSE(CPartitionHelper::IsSSHSessionRunning("LP01", 0));
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
+    ASSERT_TRUE(AnswerModalDuring<CVantrelChangeDirDlg>(
+        [&](CVantrelChangeDirDlg& dialog)
+        {
+            RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit, "/home");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ASSERT_TRUE(select({"a.txt"}));
+            ListRowMouse::ChooseOnRow(rows, named("a.txt"), 33685);
+        }));
+    const auto said = [&](const CString& text)
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(PumpUntil([&] { return said("This function is not yet supported."); }, 15000));
+    EXPECT_EQ(CVantrelPreferences::GetString(key, CString()), CString("/tmp/It's Here"));
+
+    // A list that is filling refuses the upload and says so in its frame's message bar.
+    CMainFrameLink* bar = list->GetMainFrame();
+    ASSERT_NE(bar, nullptr);
+    list->SetBusy(TRUE, FALSE);
+    list->SendMessage(WM_COMMAND, 33312, 0);
+    list->SetBusy(FALSE, FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return bar->ShowsMessageBarText("Interface already in use.CVantrelDQListView::OnUploadFromPC"); },
+                          15000));
+
+    // Analyse of two nmon files: the import dialog for their paths (cancelled).
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
+    std::vector<CString> offeredFiles;
+    ASSERT_TRUE(AnswerModalDuring<CVantrelImportFrestelDataDlg>(
+        [&](CVantrelImportFrestelDataDlg& dialog)
+        {
+            offeredFiles = dialog.m_vecFiles;
+            ClickDialogControl(dialog, IDCANCEL);
+        },
+        [&]
+        {
+            ASSERT_TRUE(select(nmonFiles));
+            ListRowMouse::ChooseOnRow(rows, named(nmonFiles[1]), PartitionImportIds::kAnalyzeFilesCommand);
+        }));
+    std::sort(offeredFiles.begin(), offeredFiles.end());
+    EXPECT_EQ(offeredFiles, (std::vector<CString>{CString(base + "/" + nmonFiles[0]), CString(base + "/" + nmonFiles[1])}));
+
+    // A directory created below the directory row, as typed from its path (last: its list is
+    // read again twice).
+    ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy(); }, 30000));
+    CString below;
+    ASSERT_TRUE(AnswerTyping<CVantrelCreateDirDlg>(
+        PartitionDialogIds::kDirectoryEdit, below, PartitionDialogIds::kDirectoryEdit, base + "/sub/Made Here",
+        [&]
+        {
+            ASSERT_TRUE(select({"sub"}));
+            ListRowMouse::ChooseOnRow(rows, named("sub"), 33450);
+        }));
+    EXPECT_EQ(below, CString(base + "/sub/"));
+    EXPECT_TRUE(PumpUntil([&] { return QFileInfo(s_peer->LocalPath("LP01", base + "/sub/Made Here")).isDir(); }, 30000));
+    EXPECT_TRUE(PumpUntil([&] { return ListedNamesHolding(*list, "sub").contains("sub"); }, 30000));
+
+    CVantrelPreferences::SetString(key, CString(), TRUE);
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
+}
+
+// An upload from the PC on the nmon data folder of LP01's window: with transfers switched off
+// it says so; then the dialog's two files go up into the typed directory of the partition,
+// and the nmon search, queued behind them, links them into the partition's repository.
+TEST_F(PartitionsWindowTest, AnUploadOnThePartitionsNmonDataPutsTheFilesUpAndSearchesThemAfterwards)
+{
+    const QString up = PartitionPeerFixture::Home() + "/up";
+    QDir(s_peer->LocalPath("LP01", up)).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", up)));
+    const QStringList names = {"LP01_270102_0000.nmon", "LP01_270102_0100.nmon"};
+    for (const QString& name : names)
+        QFile::remove(s_peer->LocalPath("LP01", "/tmp/vantrel/repository/nmon/" + name));
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    std::vector<CString> chosen;
+    for (const QString& name : names)
+    {
+        QFile made(local.filePath(name));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write("AAA,host," + name.toUtf8() + "\n");
+        chosen.push_back(CString(local.filePath(name)));
+    }
+    struct Handler
+    {
+        ~Handler() { CFileDialogEx::SetHandler(nullptr); }
+    } handler;
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            dialog.SetResult(chosen);
+            return static_cast<INT_PTR>(IDOK);
+        });
+    CVantrelPreferences::SetInt("FTPUploadDlg_SaveList", 0, TRUE);
+    CVantrelPreferences::SetInt("FTPUploadDlg_NameOption", 0, TRUE);
+    CVantrelPreferences::SetString(CVantrelFindPellorDataDlg::PathKey(865, "LP01"), up, TRUE);
+    CVantrelSplitterChildWnd* frame = nullptr;
+    CVantrelDQTreeView* tree = nullptr;
+    CVantrelDQListView* list = nullptr;
+    OpenSshExplorer(frame, tree, list);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    const QStringList shown = ListedNamesHolding(*list, "nmon");
+    const int row = static_cast<int>(shown.indexOf("nmon"));
+    ASSERT_GE(row, 0) << shown.join(" | ").toStdString();
+    CListCtrl& rows = list->GetListCtrl();
+    ListRowMouse::ClickRow(rows, row);
+    ASSERT_TRUE(QueueDoneAndShown());
+    CRemoteCommandQueue::Install().Clear();
+    // With transfers switched off for the partition the upload says so and opens no dialog.
+    s_peer->WriteConnectionKeys("LP01", TRANSFER_DISABLED);
+    EXPECT_FALSE(AnswerModalDuring<CFTPUploadDlg>([](CFTPUploadDlg& dialog) { ClickDialogControl(dialog, IDCANCEL); },
+                                                  [&] { ListRowMouse::ChooseOnRow(rows, row, 33312); }));
+    const auto said = [&](const CString& text)
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(PumpUntil([&] { return said("FTP use has been disabled to this system within Vantrel.  Edit the connection "
+                                            "and set the Transfer Method to another in order to use this feature."); },
+                          15000));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+    s_peer->WriteConnectionKeys("LP01");
+    ASSERT_TRUE(AnswerModalDuring<CFTPUploadDlg>(
+        [&](CFTPUploadDlg& dialog)
+        {
+            ClickDialogControl(dialog, FTPUploadIds::kAdd);
+            RetypeInto(dialog, FTPUploadIds::kTarget, "up");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { ListRowMouse::ChooseOnRow(rows, row, 33312); }));
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
+    const std::vector<CommandInfo> records = Queued();
+    ASSERT_EQ(records.size(), 3u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(records[static_cast<size_t>(i)].m_strCommand, "put " + chosen[static_cast<size_t>(i)] + " up/" + CString(names[i]));
+    EXPECT_TRUE(records[2].m_strCommand.Q().contains("/tmp/vantrel/findnmon.sh '" + up + "'"))
+        << records[2].m_strCommand.ToStdString();
+    for (const CommandInfo& record : records)
+        EXPECT_TRUE(record.m_bSucceeded) << record.m_strCommand.ToStdString() << ": " << record.m_strStatus.ToStdString();
+    for (const QString& name : names)
+    {
+        EXPECT_EQ(s_peer->ReadFile("LP01", up + "/" + name).replace("\r\n", "\n"), "AAA,host," + name.toUtf8() + "\n");
+        const QString link = s_peer->LocalPath("LP01", "/tmp/vantrel/repository/nmon/" + name);
+        EXPECT_TRUE(PumpUntil([&] { return QFileInfo(link).isSymLink() && QFileInfo(link).exists(); }, 30000))
+            << name.toStdString() << ": the search ran after the upload";
+    }
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
+}
+
+namespace
+{
+// LP01's SSH explorer window, opened by clicks from its connection row and shown on its
+// home directory (General functions, then the home folder).
+class LP01WindowTest : public PartitionsWindowTest
+{
+protected:
+    void OpenHome()
+    {
+        RegisterSplitterChildWindowClass();
+        InstallTreeViews();
+        InstallExplorerViews();
+        InstallPartitions();
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+        s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH_PSCP);
+        // A file at home: an empty directory lists no parent link to go up by.
+        ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/notes.txt", "home"));
+        m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
+        // The window from LP01's row of the connection list, its components dialog and Launch.
+        {
+            ComponentsDialogRun run;
+            int row = -1;
+            CListCtrl* rows = ConnectionListRow(*m_window, "LP01", row);
+            ASSERT_NE(rows, nullptr);
+            ListRowMouse::ClickRow(*rows, row);
+            run.During(12, [&] { ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN); }, [] { return false; });
+            ASSERT_TRUE(run.launched);
+        }
+        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("LP01", 12));
+        ASSERT_NE(m_frame, nullptr);
+        TakeExplorerViews(*m_frame, 12, "LP01", m_tree, m_list);
+        ASSERT_FALSE(HasFatalFailure());
+        m_frame->MoveWindow(0, 0, 1200, 800);
+        ASSERT_TRUE(OpenTreeItem(*m_tree, {}));
+        ASSERT_TRUE(OpenTreeItem(*m_tree, {"General functions"}));
+        ASSERT_TRUE(OpenTreeItem(*m_tree, {"General functions", PartitionPeerFixture::Home()}));
+    }
+    void TearDown() override
+    {
+        if (m_frame && m_window->FindComponentView("LP01", 12) == m_frame)
+        {
+            m_frame->GetWidget()->close();
+            EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("LP01", 12) == nullptr; }));
+        }
+        PartitionsWindowTest::TearDown();
+    }
+    // The row of the name once the list is at rest, the list read again (F5) until it shows;
+    // -1 when it never does.
+    int RowOf(const QString& name)
+    {
+        int row = -1;
+        PumpUntil(
+            [&]
+            {
+                row = -1;
+                if (m_list->IsListBusy())
+                    return false;
+                const std::vector<CFolder*>& folders = m_list->GetFolderArray();
+                for (size_t i = 0; i < folders.size(); ++i)
+                    if (folders[i]->GetValue(0).Q() == name)
+                        row = static_cast<int>(i);
+                if (row < 0)
+                    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+                return row >= 0;
+            },
+            30000);
+        return row;
+    }
+    // The named row double-clicked, as a user opens a directory.
+    bool OpenRow(const QString& name)
+    {
+        const int row = RowOf(name);
+        if (row < 0)
+            return false;
+        CListCtrl& rows = m_list->GetListCtrl();
+        QTest::mouseDClick(ListRowMouse::Table(rows)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(rows, row));
+        return true;
+    }
+    // The row's command from its menu by a click and a right click, the step run on the
+    // dialog it opens; whether the item was offered and the step ran.
+    template <class Dialog> bool RowCommandDialog(int row, UINT command, const std::function<void(Dialog&)>& step)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        bool offered = false;
+        const bool ran = RunRowMenuDialog<Dialog>(
+            command, [&] { ListRowMouse::RightClickRow(m_list->GetListCtrl(), row); }, step, &offered);
+        return ran && offered;
+    }
+
+    CVantrelSplitterChildWnd* m_frame = nullptr;
+    CVantrelDQTreeView* m_tree = nullptr;
+    CVantrelDQListView* m_list = nullptr;
+};
+} // namespace
+
+// LP01's window by clicks: General functions, its home directory, then up by the parent link
+// and down by double clicks to /tmp/vantrel/data/, which lists the nmon files with their
+// sizes, dates and owner, the parent link, a name with a blank and a link with its target.
+TEST_F(LP01WindowTest, TheDataDirectoryListsItsFilesByDoubleClicks)
+{
+    const QString data = QStringLiteral("/tmp/vantrel/data/");
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", data)));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", data + "lp01_270104_0900.nmon", QByteArray(3 * 1024, 'n')));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", data + "lp01 night.nmon", QByteArray(1024, 'n')));
+    QFile::remove(s_peer->LocalPath("LP01", data + "latest.nmon"));
+    ASSERT_TRUE(QFile::link("lp01_270104_0900.nmon", s_peer->LocalPath("LP01", data + "latest.nmon")));
+    s_peer->ClearCommandLog("LP01");
+    OpenHome();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelDQListView* list = m_list;
+    for (const char* step : {"..", "..", "tmp", "vantrel", "data"})
+        ASSERT_TRUE(OpenRow(step)) << step << ": " << ListedPairs(*list).join("\n").toStdString();
+    // Each row: name, size in KB, date, kind, owner and group, link target, mode.
+    std::vector<QStringList> rows;
+    std::vector<int> types;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            rows.clear();
+            types.clear();
+            if (list->IsListBusy() || list->GetCurrentFolder() == nullptr ||
+                list->GetCurrentFolder()->GetValue(0).Q() != "data")
+                return false;
+            for (CFolder* folder : list->GetFolderArray())
+            {
+                QStringList cells;
+                for (int i = 0; i < 7; ++i)
+                    cells << folder->GetValue(i).Q();
+                rows.push_back(cells);
+                types.push_back(folder->GetFolderType());
+            }
+            return rows.size() == 4;
+        },
+        30000));
+    QStringList names;
+    for (const QStringList& row : rows)
+        names << row[0];
+    EXPECT_EQ(names, (QStringList{"..", "lp01 night.nmon", "lp01_270104_0900.nmon", "latest.nmon"}));
+    const QString owner = SshServerFixture::User() + " ";
+    const QRegularExpression date(QStringLiteral("^[A-Z][a-z]{2} +\\d{1,2} +(\\d{2}:\\d{2}|\\d{4})$"));
+    for (size_t i = 1; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE(rows[i][0].toStdString());
+        EXPECT_EQ(types[i], 495) << "an nmon file";
+        EXPECT_EQ(rows[i][3], "NMON");
+        EXPECT_TRUE(rows[i][4].startsWith(owner)) << rows[i][4].toStdString();
+        EXPECT_TRUE(date.match(rows[i][2]).hasMatch()) << rows[i][2].toStdString();
+    }
+    EXPECT_EQ(rows[1][1], "1");
+    EXPECT_EQ(rows[2][1], "3");
+    EXPECT_EQ(rows[1][6], "-rw-r--r--");
+    EXPECT_EQ(rows[3][5], "lp01_270104_0900.nmon") << "the link's target";
+    EXPECT_EQ(rows[3][6].left(1), "l");
+    EXPECT_TRUE(rows[0][5].isEmpty() && rows[0][1].isEmpty()) << "the parent link has no size or target";
+    // The listing went to LP01's shell as the long form of ls.
+    const QStringList log = s_peer->CommandLog("LP01");
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& line)
+                            { return line.contains("ls -l") && line.contains("'/tmp/vantrel/data/'"); }))
+        << log.join("\n").toStdString();
+}
+
+// At LP01's home by clicks over SSH: a directory named it's a $x;y made by the row menu's
+// dialog, then cleared, renamed and removed, and a file of that name renamed and removed;
+// LP01's file tree shows exactly each result, the near-named neighbours untouched.
+TEST_F(LP01WindowTest, OddNamesAreCreatedClearedRenamedAndRemovedExactlyOverSsh)
+{
+    const QString home = PartitionPeerFixture::Home() + "/";
+    const QString odd = QStringLiteral("it's a $x;y");
+    QDir(s_peer->LocalPath("LP01", home + "work")).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + "work")));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + ".txt", "file"));
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + odd + "z")));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "z/f1", "neighbour"));
+    OpenHome();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto exists = [&](const QString& name) { return s_peer->Exists("LP01", home + name); };
+
+    // Made below the home directory by the directory row's dialog, the name typed.
+    CString offered;
+    ASSERT_TRUE(RowCommandDialog<CVantrelCreateDirDlg>(RowOf("work"), PartitionDialogIds::kCreateDirectoryCommand,
+                                                       [&](CVantrelCreateDirDlg& dialog)
+                                                       {
+                                                           dialog.GetDlgItem(PartitionDialogIds::kDirectoryEdit)
+                                                               ->GetWindowText(offered);
+                                                           RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit,
+                                                                      "  " + home + odd + "  ");
+                                                           ClickDialogControl(dialog, IDOK);
+                                                       }));
+    EXPECT_EQ(offered, CString(home + "work/"));
+    ASSERT_TRUE(PumpUntil([&] { return QFileInfo(s_peer->LocalPath("LP01", home + odd)).isDir(); }, 30000));
+    // The name went to the shell as one quoted word.
+    EXPECT_TRUE(s_peer->CommandLog("LP01").contains("mkdir -p '" + home + "it'\\''s a $x;y'"))
+        << s_peer->CommandLog("LP01").join("\n").toStdString();
+
+    // Cleared after the question: its files go, it stays.
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "/f1", "1"));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "/f 2", "2"));
+    MessageBarAnswers answers(m_window->GetMsgBar(), {{"Are you sure you wish to clear the selected object?", "Yes"}});
+    int row = RowOf(odd);
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_CLEAR, &states);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+    ASSERT_TRUE(PumpUntil([&] { return !exists(odd + "/f1") && !exists(odd + "/f 2"); }, 30000))
+        << s_peer->CommandLog("LP01").join("\n").toStdString();
+    EXPECT_EQ(answers.m_clicked.size(), 1u);
+    EXPECT_TRUE(states.enabled[ID_FOLDER_CLEAR]);
+    EXPECT_TRUE(exists(odd));
+    EXPECT_TRUE(exists(odd + "z/f1"));
+
+    // Renamed by the dialog's name, the directory and the file each.
+    for (const QString& name : {odd, odd + ".txt"})
+    {
+        SCOPED_TRACE(name.toStdString());
+        const QString renamed = name == odd ? QStringLiteral("-renamed $x") : QStringLiteral("-renamed $x.txt");
+        ASSERT_TRUE(RowCommandDialog<CVantrelRenameFileDlg>(RowOf(name), ID_FOLDER_RENAME,
+                                                            [&](CVantrelRenameFileDlg& dialog)
+                                                            {
+                                                                RetypeInto(dialog, IDC_RENAME_FILE_NEW, renamed);
+                                                                ClickDialogControl(dialog, IDOK);
+                                                            }));
+        ASSERT_TRUE(PumpUntil([&] { return exists(renamed) && !exists(name); }, 30000));
+    }
+    EXPECT_TRUE(exists(odd + "z/f1"));
+
+    // Removed after the delete dialog's OK, a directory with what it holds.
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + "-renamed $x/sub")));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + "-renamed $x/sub/deeper", "3"));
+    for (const QString& name : {QStringLiteral("-renamed $x.txt"), QStringLiteral("-renamed $x")})
+    {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(RowCommandDialog<CDeleteObjectDlg>(RowOf(name), ID_FOLDER_DELETE, [](CDeleteObjectDlg& dialog)
+                                                       { ClickDialogControl(dialog, IDOK); }));
+        ASSERT_TRUE(PumpUntil([&] { return !exists(name); }, 30000));
+    }
+    EXPECT_TRUE(exists(odd + "z/f1"));
+    EXPECT_TRUE(exists("work"));
+    EXPECT_TRUE(exists("notes.txt"));
+}
+
+// The console's window (opened through OpenSSHConnectionView, as the Frestel connections
+// do) lists its home directory by clicks through the console's sed listing, each entry
+// under its name.
+TEST_F(PartitionsWindowTest, AConsolesHomeDirectoryListsThroughItsSedListing)
+{
+    RegisterSplitterChildWindowClass();
+    InstallTreeViews();
+    InstallExplorerViews();
+    InstallPartitions();
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
+    const QString home = PartitionPeerFixture::Home() + "/";
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("TOVK1", home + "saved")));
+    ASSERT_TRUE(s_peer->WriteFile("TOVK1", home + "hmc.log", QByteArray(2048, 'h')));
+    s_peer->ClearCommandLog("TOVK1");
+    m_window->StoreSignon("TOVK1", CString(SshServerFixture::User()), "unused");
+    ASSERT_TRUE(m_window->OpenSSHConnectionView("TOVK1", "Tovk")) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("TOVK1", 3));
+    ASSERT_NE(frame, nullptr);
+    auto* tree = dynamic_cast<CVantrelDQTreeView*>(frame->GetLeftPane());
+    auto* list = dynamic_cast<CVantrelDQListView*>(frame->GetRightPane());
+    ASSERT_TRUE(tree && list);
+    frame->MoveWindow(0, 0, 1200, 800);
+    ASSERT_TRUE(OpenTreeItem(*tree, {}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
+    ASSERT_TRUE(OpenTreeItem(*tree, {"General functions", PartitionPeerFixture::Home()}))
+        << ListedPairs(*list).join("\n").toStdString();
+    QStringList names;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            names.clear();
+            if (list->IsListBusy())
+                return false;
+            for (CFolder* folder : list->GetFolderArray())
+                names << folder->GetValue(0).Q() + "|" + folder->GetValue(1).Q();
+            return names.size() >= 3;
+        },
+        30000))
+        << names.join("\n").toStdString();
+    // Name and size in KB, as the sed fields give them.
+    EXPECT_EQ(names, (QStringList{"..|", "hmc.log|2", "saved|4"}));
+    const QStringList log = s_peer->CommandLog("TOVK1");
+    EXPECT_TRUE(log.contains("ls -ltu '" + home + "' | head -5000 | sed -n 's/  */,/gp' | sed 's/$/,,,,,,,,,,/'"))
+        << log.join("\n").toStdString();
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("TOVK1", 3) == nullptr; }));
 }

@@ -25,6 +25,7 @@
 #include "HelperProcesses.h"
 #include "ListRowMouse.h"
 #include "MenuBarClick.h"
+#include "MessageBarAnswers.h"
 #include "ModalDialogRun.h"
 #include "ODBCDataManager.h"
 #include "PartitionDataIds.h"
@@ -47,6 +48,7 @@
 #include "TovkConnectionsListView.h"
 #include "TovkConnectionsTreeView.h"
 #include "TovkDiscoverConnectionsDlg.h"
+#include "TovkDialogIds.h"
 #include "TovkRebuildDBDlg.h"
 #include "TovkViews.h"
 #include "TovkSheet.h"
@@ -61,6 +63,11 @@
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelSplitterChildWnd.h"
+#include "Disk.h"
+#include "JobWait.h"
+#include "SqlPerf.h"
+#include "SysColl.h"
+#include "Trace.h"
 #include "Workstation.h"
 
 #include <QtTest/QTest>
@@ -96,6 +103,19 @@ protected:
         // The analysis database of the console's window: its server routines are in place.
         options.allServerLibraries = true;
         StartHost(options);
+        // The console the connection reaches: out of reach it lists nothing.
+        s_peer = std::make_unique<PartitionPeerFixture>(1, s_halvosPartition);
+        QString error;
+        if (!s_peer->Start(&error))
+        {
+            s_skipReason = error.toStdString();
+            s_peer.reset();
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        s_peer.reset();
+        ReportWindowHostSuite::TearDownTestSuite();
     }
     void SetUp() override
     {
@@ -116,9 +136,18 @@ protected:
         CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, TRUE);
         // The console's window opens on the demo host's analysis database without asking.
         CVantrelPreferences::SetInt("DontShowSetAnalysisDBWindow", 1, TRUE);
+        if (!ReachesConsole())
+            return;
+        if (!s_peer)
+            GTEST_SKIP() << "no partition peer: " << s_skipReason;
+        s_peer->WriteConnectionKeys("TOVK1");
+        // The console's user, signed on by its key.
+        m_window->StoreSignon("TOVK1", CString(SshServerFixture::User()), "unused");
     }
     void TearDown() override
     {
+        CPartitionHelper::EndAllSSHSessions();
+        EndAllHelperProcesses();
         if (m_window)
             DestroyChildFrames(*m_window);
         CVantrelDBConnectionMap::DisconnectAll(kSystem);
@@ -132,6 +161,8 @@ protected:
         ReportWindowHostSuite::TearDown();
     }
 
+    // Whether the connection's keys lead to the peer's console.
+    virtual bool ReachesConsole() const { return true; }
     void OpenWindow()
     {
         m_driver.Open(*m_window, 500);
@@ -253,6 +284,29 @@ protected:
     FrestelWindowDriver m_driver;
     CTovkConnectionsTreeView* m_tree = nullptr;
     CTovkConnectionsListView* m_list = nullptr;
+    static std::unique_ptr<PartitionPeerFixture> s_peer;
+    static std::string s_skipReason;
+    // The name of the console's Halvos partition; empty: the peer's own.
+    static QString s_halvosPartition;
+};
+std::unique_ptr<PartitionPeerFixture> TovkConsoleUserPathTest::s_peer;
+std::string TovkConsoleUserPathTest::s_skipReason;
+QString TovkConsoleUserPathTest::s_halvosPartition;
+
+// The console's Halvos partition is the demo host itself, as the demo names it.
+class TovkConsoleDemoPartitionTest : public TovkConsoleUserPathTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_halvosPartition = QString(kSystem).toUpper();
+        TovkConsoleUserPathTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        TovkConsoleUserPathTest::TearDownTestSuite();
+        s_halvosPartition.clear();
+    }
 };
 
 // Deletes change the demo host: a host of their own.
@@ -260,10 +314,11 @@ class TovkConsoleDeleteTest : public TovkConsoleUserPathTest
 {
 };
 
-// Captures make collections on their host.
+// Captures make collections on their host; the console itself is out of reach.
 class TovkCaptureTest : public TovkConsoleUserPathTest
 {
 protected:
+    bool ReachesConsole() const override { return false; }
     void SetUp() override
     {
         TovkConsoleUserPathTest::SetUp();
@@ -331,7 +386,8 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
     ASSERT_FALSE(HasFatalFailure());
     Open({"Tovk1"});
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(Rows(1), (QList<QStringList>{{kConsoleConfigurations}, {kConsoleUtilisation}}));
+    // The console's running managed systems, then the analysis database's folders.
+    EXPECT_EQ(Rows(1), (QList<QStringList>{{"SYS1"}, {"SYS2"}, {kConsoleConfigurations}, {kConsoleUtilisation}}));
 
     Open({"Tovk1", kConsoleConfigurations});
     ASSERT_FALSE(HasFatalFailure());
@@ -462,6 +518,61 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
     Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "Virtual switches"});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Rows(3), (QList<QStringList>{{"SYS1", "ETHERNET0", "1,10"}, {"SYS2", "ETHERNET0", "10"}}));
+}
+
+// A console that cannot be reached lists nothing, not even the analysis database's folders
+// that the same connection shows once it is reached; the window's root still lists it.
+TEST_F(TovkConsoleUserPathTest, AConsoleOutOfReachListsNothingUntilItIsReached)
+{
+    // Nothing listens on the console's port.
+    CVantrelPreferences::SetConnectionString("TOVK1", "SSHPort", "1", TRUE);
+    s_peer->ClearCommandLog("TOVK1");
+    // The failed test offers its log; the user declines in the message bar.
+    MessageBarAnswers answers(m_window->GetMsgBar(), {{"Do you want to open the log file?", "No"}});
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    // Clicked once: the selection opens it (Return would test the console again).
+    m_driver.SelectItem({"Tovk1"});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !answers.m_clicked.empty() && m_list->GetCurrentFolder() &&
+                                       !m_list->IsListBusy() && m_list->GetCurrentFolder()->GetValue(0) == "Tovk1"; }));
+    EXPECT_TRUE(Rows(1).isEmpty()) << Rows(1).size();
+    EXPECT_TRUE(s_peer->CommandLog("TOVK1").filter(QStringLiteral("lslparutil")).isEmpty());
+
+    // Reached: the list read again with F5 shows its managed systems and folders.
+    s_peer->WriteConnectionKeys("TOVK1");
+    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+    EXPECT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row(kConsoleConfigurations) && Row("SYS1"); }))
+        << Rows(1).size();
+}
+
+// The demo host as its console lists it: its partition row opens, after the host check, on
+// the host's component roots.
+TEST_F(TovkConsoleDemoPartitionTest, TheConsolesHalvosPartitionOpensOnTheDemoHostsComponentRoots)
+{
+    // The components the program's start installs.
+    InstallSysColl();
+    InstallJobWait();
+    InstallDisk();
+    InstallSqlPerf();
+    InstallTrace();
+    const QString host = QString(kSystem).toUpper();
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1"});
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1", "SYS1"});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Row(host); })) << Rows(1).size();
+    EXPECT_EQ(Row(host)->GetValue(1), "Halvos");
+    Open({"Tovk1", "SYS1", host});
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList names;
+    for (const QStringList& row : Rows(1))
+        names << row.first();
+    EXPECT_EQ(names, (QStringList{"Zyvanth", "Vorsker", "Quexil", "Nesquor", "Gavrex", "Halvos Explorer"}));
+    for (CFolder* folder : m_list->GetFolderArray())
+        EXPECT_EQ(CString(folder->GetSystem()).MakeUpper(), CString(host)) << folder->GetValue(0).ToStdString();
 }
 
 TEST_F(TovkConsoleUserPathTest, TheUtilisationCollectionsShowTheirConsoleAndAllForAnEmptyFilter)
@@ -932,29 +1043,7 @@ namespace
 class TovkConsolePeerTest : public TovkCaptureTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        TovkCaptureTest::SetUpTestSuite();
-        s_peer = std::make_unique<PartitionPeerFixture>();
-        QString error;
-        if (!s_peer->Start(&error))
-        {
-            s_skipReason = error.toStdString();
-            s_peer.reset();
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        s_peer.reset();
-        TovkCaptureTest::TearDownTestSuite();
-    }
-    void SetUp() override
-    {
-        TovkCaptureTest::SetUp();
-        if (!s_peer)
-            GTEST_SKIP() << "no partition peer: " << s_skipReason;
-        s_peer->WriteConnectionKeys("TOVK1");
-    }
+    bool ReachesConsole() const override { return true; }
     void TearDown() override
     {
         if (HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle())
@@ -1011,11 +1100,7 @@ protected:
             ASSERT_FALSE(HasFatalFailure());
         }
     }
-    static std::unique_ptr<PartitionPeerFixture> s_peer;
-    static std::string s_skipReason;
 };
-std::unique_ptr<PartitionPeerFixture> TovkConsolePeerTest::s_peer;
-std::string TovkConsolePeerTest::s_skipReason;
 } // namespace
 
 TEST_F(TovkConsolePeerTest, ACaptureTypedIntoTheSettingsDialogRunsOnTheConsoleAndLoadsItsAnswers)
@@ -1733,6 +1818,8 @@ TEST_F(TovkConsolePeerTest, APartitionsWindowOpensFromItsServersRowAndTreeItem)
     closeWindow("VIOS1", 10);
 }
 
+// The console's own window: its root's menu in the tree opens the capture's dialog and sets
+// the console-wide rate; its live settings' rows set a managed system's rate.
 TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRates)
 {
     m_window->m_bAskInMessageBar = true;
@@ -1770,6 +1857,27 @@ TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRate
     // The live settings opened in the list: a managed system's rate set from its row's menu.
     auto* treeWidget = qobject_cast<QTreeWidget*>(widget);
     ASSERT_NE(treeWidget, nullptr);
+    // The console root's own menu in the tree: the capture's dialog for this console, and the
+    // console-wide sample rate.
+    const QString rates = "lslparutil -r config -F name,sample_rate";
+    const auto chooseOnRoot = [&](UINT command)
+    {
+        QTreeWidgetItem* top = treeWidget->topLevelItem(0);
+        treeWidget->scrollToItem(top);
+        PopupItemStates offered;
+        ChooseFromPopupWhenShown(command, &offered);
+        RightClickThroughWindow(treeWidget->viewport(), treeWidget->visualItemRect(top).center());
+        EXPECT_TRUE(PumpUntil([&] { return offered.enabled.count(command) > 0; }, 15000));
+        EXPECT_TRUE(offered.enabled[command]) << command;
+    };
+    const int queued = CRemoteCommand::GetCommandCount();
+    EXPECT_TRUE(AnswerModalDuring<CTovkRebuildDBDlg>([](CTovkRebuildDBDlg& dialog) { ClickDialogControl(dialog, IDCANCEL); },
+                                                     [&] { chooseOnRoot(TovkDialogIds::kCaptureConfigurationCommand); }));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), queued) << "a cancelled capture sends nothing";
+    chooseOnRoot(FrestelIds::ID_FRESTEL_RATE_60_MINUTES);
+    EXPECT_TRUE(PumpUntil([&] { return Console(rates) == "SYS1,3600\nSYS2,3600\nSYS3,3600"; }, 30000))
+        << Console(rates).toStdString();
+    Console("chlparutil -r config -s 300");
     QTreeWidgetItem* liveItem = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&]
@@ -1792,7 +1900,6 @@ TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRate
         return -1;
     };
     ASSERT_TRUE(PumpUntil([&] { return !list->IsListBusy() && rowOf("SYS2") >= 0; }));
-    const QString rates = "lslparutil -r config -F name,sample_rate";
     ListRowMouse::ClickRow(list->GetListCtrl(), rowOf("SYS2"));
     ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_RATE_30_MINUTES);
     ListRowMouse::RightClickRow(list->GetListCtrl(), rowOf("SYS2"));
@@ -1814,6 +1921,21 @@ TEST_F(TovkConsolePeerTest, TheConsolesWindowOpensOnItsRootWithTheLiveSampleRate
     ListRowMouse::RightClickRow(list->GetListCtrl(), rowOf("SYS2"));
     EXPECT_TRUE(PumpUntil(removed, 15000));
     EXPECT_TRUE(states.enabled[PartitionDataIds::kRemovedFeatureCommand]);
+    // The same from the live settings' item in the tree.
+    const auto removals = [&]
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        return std::count(texts.begin(), texts.end(), CString("Sorry this feature has been removed."));
+    };
+    const auto before = removals();
+    {
+        treeWidget->scrollToItem(liveItem);
+        PopupItemStates offered;
+        ChooseFromPopupWhenShown(PartitionDataIds::kRemovedFeatureCommand, &offered);
+        RightClickThroughWindow(treeWidget->viewport(), treeWidget->visualItemRect(liveItem).center());
+        EXPECT_TRUE(PumpUntil([&] { return removals() > before; }, 15000));
+        EXPECT_TRUE(offered.enabled[PartitionDataIds::kRemovedFeatureCommand]);
+    }
 
     // A managed system's row offers no open command, and the command given there opens
     // nothing and sends the console nothing.
@@ -1854,6 +1976,14 @@ TEST_F(TovkConsolePeerTest, AllowOnThreeLPARRowsSwitchesThemOnTheConsoleInTheLis
                                        rowOf("ZEB1") == 2; }))
         << rowOf("HALV1") << rowOf("VIOS1") << rowOf("ZEB1");
     ASSERT_NE(dynamic_cast<CFolderTovkLPAR*>(Row("HALV1")), nullptr);
+    // What the opening's queue owes the list has been given: nothing refills it under the
+    // selection.
+    ASSERT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000));
+    // The worker's end was posted before its thread ended; it is handled, then its refresh.
+    if (HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle())
+        WaitForSingleObject(thread, 30000);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(PumpUntil([&] { return !m_window->IsExplorerRefreshOwed() && !m_list->IsListBusy(); }, 30000));
     // Chosen from the last row up: the switches run in the rows' order.
     s_peer->ClearCommandLog("TOVK1");
     // A refill of the list drops the selection: a user then selects again.
@@ -1869,15 +1999,35 @@ TEST_F(TovkConsolePeerTest, AllowOnThreeLPARRowsSwitchesThemOnTheConsoleInTheLis
                                            i == 0 ? Qt::NoModifier : Qt::ControlModifier);
             return m_list->GetSelectedRowsInOrder() == std::vector<int>{0, 1, 2};
         }));
+    // The list is read again once, after the last switch: each reading says so in the bar.
+    const size_t shownBefore = m_window->GetMessageBarTexts().size();
+    const auto fills = [&]
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        int count = 0;
+        for (size_t i = shownBefore; i < texts.size(); ++i)
+            count += texts[i].Find("List ") == 0 && texts[i].Find(", loaded ") > 0 ? 1 : 0;
+        return count;
+    };
     ChooseFromPopupWhenShown(FrestelIds::ID_FRESTEL_ALLOW_PERF);
     ListRowMouse::RightClickRow(m_list->GetListCtrl(), rowOf("HALV1"));
+    const auto switched = [&]
+    {
+        QStringList lines;
+        for (const QString& line : s_peer->CommandLog("TOVK1"))
+            if (line.contains("chsyscfg"))
+                lines << line;
+        return lines;
+    };
+    // The switches sent and their notes run; what their queue's end refreshes has been given.
+    EXPECT_TRUE(PumpUntil([&] { return switched().size() >= 3 && fills() >= 1 && !CRemoteCommand::m_bRunning &&
+                                       !m_list->IsListBusy() && rowOf("HALV1") == 0; }, 30000))
+        << switched().size() << " " << fills();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fills(), 1);
     const QString allowed = "lssyscfg -r lpar -m SYS1 -F name,allow_perf_collection";
-    EXPECT_TRUE(PumpUntil([&] { return Console(allowed) == "HALV1,1\nZEB1,1\nVIOS1,1"; }, 30000))
-        << Console(allowed).toStdString();
-    QStringList switches;
-    for (const QString& line : s_peer->CommandLog("TOVK1"))
-        if (line.contains("chsyscfg"))
-            switches << line;
+    EXPECT_EQ(Console(allowed), "HALV1,1\nZEB1,1\nVIOS1,1");
+    const QStringList switches = switched();
     ASSERT_EQ(switches.size(), 3) << s_peer->CommandLog("TOVK1").join("\n").toStdString();
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(switches[i].contains(QString("lpar_id=%1,allow_perf_collection=1").arg(QChar("132"[i]))))

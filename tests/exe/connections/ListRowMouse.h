@@ -38,7 +38,7 @@ struct ListRowMouse
             window->resize(size + QSize(1, 1));
             QCoreApplication::processEvents();
             window->resize(size);
-            PumpUntil([&] { return fits() || inWindow() != before; }, 5000);
+            PumpUntil([&] { return fits() || inWindow() != before; }, 1000);
             if (inWindow() == before)
                 break;
         }

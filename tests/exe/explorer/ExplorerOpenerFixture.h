@@ -20,7 +20,7 @@ public:
         m_strCollectionLib = library;
         m_strCollectionName = collection;
         m_strVRM = "750";
-        GetDocument().SetComponentType(componentType, CString());
+        EditDocument().SetComponentType(componentType, CString());
         SetSystemName("SIMHOST", CString());
     }
     BOOL BuildList() override { return TRUE; }

@@ -106,7 +106,7 @@ public:
         : CFolderLib(parent, library, CString())
     {
         m_strSystem = parent->GetSystem();
-        m_doc.m_strComponentCode = code;
+        EditDocument().m_strComponentCode = code;
     }
     BOOL BuildCollections() override { return TRUE; }
 };
@@ -988,7 +988,7 @@ public:
     RecordingCollection(CFolder* parent, const CString& library, const CString& collection)
         : TestCSCollection(parent, library, collection)
     {
-        GetDocument().m_strComponentCode = "VK";
+        EditDocument().m_strComponentCode = "VK";
     }
     void CopyCollection(const CString& library, const CString& collection, int move, int option) override
     {
@@ -1065,7 +1065,7 @@ TEST_F(ListCollectionCommandsHostTest,
         {
             parent.AddChild(new TestCollectionLibrary(&parent, "ZYVLIB", "CS"), -1);
             auto* collection = new TestAnalysedCollection(&parent, "LIB1", "C1", "", "", runs);
-            collection->GetDocument().m_strComponentCode = "VK";
+            collection->EditDocument().m_strComponentCode = "VK";
             parent.AddChild(collection, -1);
             parent.AddChild(new TestCollectionLibrary(&parent, "BAD LIB", "CS"), -1);
         });

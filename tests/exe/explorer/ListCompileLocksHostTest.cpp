@@ -152,7 +152,7 @@ TEST_F(ListCompileLocksHostTest, LockCommandsAskTheMainWindowForTheirPanes)
              {
                  parent.AddChild(new TestCSLib(&parent, LibraryListEntry("APPLIB")), -1);
                  auto* collection = new TestCSCollection(&parent, "MYCOL", "Q001000002");
-                 collection->GetDocument().m_iComponentType = 1;
+                 collection->EditDocument().m_iComponentType = 1;
                  parent.AddChild(collection, -1);
              });
     Select({0});

@@ -18,7 +18,7 @@ public:
     TableCollection(CFolder* parent, const CString& library, const CString& table)
         : TestCSCollection(parent, library, table), m_strTable(table)
     {
-        GetDocument().m_strComponentCode = "CS";
+        EditDocument().m_strComponentCode = "CS";
     }
     bool CanDelete() override { return true; }
     int Delete() override
@@ -35,7 +35,7 @@ class CodedLib : public TestCSLib
 public:
     CodedLib(CFolder* parent, const CString& library) : TestCSLib(parent, LibraryListEntry(library))
     {
-        GetDocument().m_strComponentCode = "CS";
+        EditDocument().m_strComponentCode = "CS";
     }
 };
 

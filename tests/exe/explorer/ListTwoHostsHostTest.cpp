@@ -19,7 +19,7 @@ public:
     JobWaitLibraryRow(CFolder* parent, const CString& library) : CFolderLib(parent, library, CString())
     {
         m_strSystem = parent->GetSystem();
-        m_doc.m_strComponentCode = "VK";
+        EditDocument().m_strComponentCode = "VK";
     }
     BOOL BuildCollections() override { return TRUE; }
 };

@@ -189,7 +189,7 @@ TEST_F(ExplorerOpenerTest, ALibrarysTablesAndMembersOpenAsOneTableEach)
     logical.m_bIsLogicalFile = true;
     // Each definition keeps its row's component, not the plain definition's.
     for (CFolder* row : std::initializer_list<CFolder*>{&table, &only, &several, &logical})
-        row->m_doc.m_iComponentType = 5;
+        row->EditDocument().m_iComponentType = 5;
     m_host.m_folders = {&table, &only, &several, &logical};
     CExplorerRowOpener opener(m_host);
     // As table and graph each row opens its table alone.
@@ -252,7 +252,7 @@ TEST_F(ExplorerOpenerTest, AFileShownWholeOpensItsOwnStatementAloneAndEndsTheCol
     auto t2 = OutputTable("QPFRDATA", "Q002", "QAZKMCSJ_Q002");
     CFolderSQLViewable file(nullptr, "USERLIB", "ORDER_HISTORY", "ORDHIST");
     file.SetSystemName("SIMHOST", CString());
-    file.GetDocument().SetComponentType(22, CString());
+    file.EditDocument().SetComponentType(22, CString());
     m_host.m_folders = {t1.get(), &file, t2.get()};
     CExplorerRowOpener opener(m_host);
     opener.OpenMergedTables(CExplorerRowOpener::kOpenAsTableAndGraph, 3);

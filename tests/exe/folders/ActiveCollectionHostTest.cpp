@@ -113,9 +113,9 @@ TEST_F(ActiveCollectionHostTest, TheSystemCollectorsIsTheHostsCurrentCollection)
                                             1, nullptr, current));
     ASSERT_EQ(current.rows.size(), 1u);
     ASSERT_TRUE(m_root->SetActiveCollection(5));
-    EXPECT_EQ(m_root->m_strActiveLibrary, current.Value(0, "CURCOL_LIB").Trim());
-    EXPECT_EQ(m_root->m_strActiveCollection, current.Value(0, "CURCOL").Trim());
-    EXPECT_FALSE(m_root->m_strActiveCollection.IsEmpty());
+    EXPECT_EQ(m_root->GetActiveLibrary(), current.Value(0, "CURCOL_LIB").Trim());
+    EXPECT_EQ(m_root->GetActiveCollection(), current.Value(0, "CURCOL").Trim());
+    EXPECT_FALSE(m_root->GetActiveCollection().IsEmpty());
 }
 
 TEST_F(ActiveCollectionHostTest, TheProcessWatchersMonthTableMustExistOnTheDefaultSystem)
@@ -127,8 +127,8 @@ TEST_F(ActiveCollectionHostTest, TheProcessWatchersMonthTableMustExistOnTheDefau
     const QDate today = QDate::currentDate();
     const CString month = CString::Formatted("%04d_%02d", today.year(), today.month());
     EXPECT_FALSE(m_root->SetActiveCollection(24)) << "no month table yet";
-    EXPECT_EQ(m_root->m_strActiveCollection, month);
-    EXPECT_EQ(m_root->m_strActiveLibrary, "QUSRSYS");
+    EXPECT_EQ(m_root->GetActiveCollection(), month);
+    EXPECT_EQ(m_root->GetActiveLibrary(), "QUSRSYS");
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE QUSRSYS/HSKLDTL_" + month + " (PID INTEGER)", nullptr));
     EXPECT_TRUE(m_root->SetActiveCollection(24));
     RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/HSKLDTL_" + month, nullptr);
@@ -138,8 +138,8 @@ TEST_F(ActiveCollectionHostTest, AJobWaitCommandRunsOnATemporaryFolderOfTheActiv
 {
     // The demo's server library was built before the data areas: the monitor list answers.
     ASSERT_TRUE(m_root->SetActiveCollection(1));
-    EXPECT_EQ(m_root->m_strActiveCollection, "M007");
-    EXPECT_FALSE(m_root->m_strActiveLibrary.IsEmpty());
+    EXPECT_EQ(m_root->GetActiveCollection(), "M007");
+    EXPECT_FALSE(m_root->GetActiveLibrary().IsEmpty());
 
     EXPECT_FALSE(m_root->OpenActiveCollection(1, 0)) << "no collection folder for the collector";
     EXPECT_EQ(m_root->m_messages, (std::vector<CString>{"This function not yet implemented."}));
@@ -147,7 +147,7 @@ TEST_F(ActiveCollectionHostTest, AJobWaitCommandRunsOnATemporaryFolderOfTheActiv
     RecordMadeFolders();
     ASSERT_TRUE(m_root->OpenActiveCollection(1, 0));
     const CString job = "123456/QUSER/QZDASOINIT";
-    EXPECT_EQ(m_made.made, (std::vector<CString>{m_root->m_strActiveLibrary + "/M007"}));
+    EXPECT_EQ(m_made.made, (std::vector<CString>{m_root->GetActiveLibrary() + "/M007"}));
     EXPECT_EQ(m_made.calls, (std::vector<CString>{"LocateJob " + job, "GraphJob " + job}));
     EXPECT_EQ(m_made.destroyed, 1);
 
@@ -170,7 +170,7 @@ TEST_F(ActiveCollectionHostTest, AJobWaitCommandRunsOnATemporaryFolderOfTheActiv
     const bool opened = m_root->OpenActiveCollection(1, 4);
     JobPairLinks() = CJobPairLinks();
     EXPECT_TRUE(opened);
-    EXPECT_EQ(asked, (std::vector<CString>{m_root->m_strActiveLibrary + "/M007 M007 ODG,"}));
+    EXPECT_EQ(asked, (std::vector<CString>{m_root->GetActiveLibrary() + "/M007 M007 ODG,"}));
     EXPECT_EQ(m_made.destroyed, 1);
 
     // Report generation: the active collection alone, its reports opened through the list.
@@ -196,7 +196,7 @@ TEST_F(ActiveCollectionHostTest, AMonitorWaitingOnAMessageIsPassedOver)
 {
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QZKMGUI/QZKMVKDLTM ('M')", nullptr));
     EXPECT_FALSE(m_root->SetActiveCollection(1)) << "the other job-wait monitor waits on a message";
-    EXPECT_TRUE(m_root->m_strActiveCollection.IsEmpty());
+    EXPECT_TRUE(m_root->GetActiveCollection().IsEmpty());
     RecordMadeFolders();
     EXPECT_TRUE(m_root->OpenActiveCollection(1, 0));
     EXPECT_TRUE(m_made.made.empty());
@@ -271,19 +271,19 @@ TEST_F(ActiveCollectionDataAreaHostTest, ABuildOfTheDataAreasDayReadsThemAndTheC
     m_root = std::make_unique<MessageRoot>(kSystem);
     m_root->SetListView(&m_view);
     // As a component window's document names its system.
-    m_root->GetDocument().m_strSystemName = kSystem;
-    const ServerLevelRecord* built = m_root->GetDocument().GetServerVRM(FALSE);
+    m_root->EditDocument().m_strSystemName = kSystem;
+    const ServerLevelRecord* built = m_root->EditDocument().GetServerVRM(FALSE);
     ASSERT_NE(built, nullptr);
     ASSERT_EQ(built->m_strBuildStamp.Left(10), "2023-01-13");
 
     ASSERT_TRUE(m_root->SetActiveCollection(1));
-    EXPECT_EQ(m_root->m_strActiveCollection, "WAITMON003") << "the monitor list would have passed it over";
-    EXPECT_EQ(m_root->m_strActiveLibrary, "VKDATA1");
+    EXPECT_EQ(m_root->GetActiveCollection(), "WAITMON003") << "the monitor list would have passed it over";
+    EXPECT_EQ(m_root->GetActiveLibrary(), "VKDATA1");
     ASSERT_TRUE(m_root->SetActiveCollection(0));
-    EXPECT_EQ(m_root->m_strActiveCollection, "GVMON002");
-    EXPECT_EQ(m_root->m_strActiveLibrary, "PEXDATA");
+    EXPECT_EQ(m_root->GetActiveCollection(), "GVMON002");
+    EXPECT_EQ(m_root->GetActiveLibrary(), "PEXDATA");
     EXPECT_FALSE(m_root->SetActiveCollection(7)) << "no data area notes a disk monitor's member";
-    EXPECT_TRUE(m_root->m_strActiveCollection.IsEmpty());
+    EXPECT_TRUE(m_root->GetActiveCollection().IsEmpty());
 
     // A member no monitor writes now gives no job: nothing is active.
     ASSERT_TRUE(RunCommand("CHGDTAARA DTAARA(QZKMGUI/ACTVKMON) VALUE('M006      VKDATA1')"));

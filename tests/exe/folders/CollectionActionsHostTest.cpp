@@ -162,8 +162,8 @@ TEST_F(CollectionActionsHostTest, AComponentWithoutARenameSaysSoAndRenamesNothin
     ASSERT_EQ(Run("QSYS/CRTLIB LIB(CAREN3)"), 0);
     ASSERT_EQ(Run("QSYS/CRTPF FILE(CAREN3/QAPMCONF) RCDLEN(20) MBR(Q001)"), 0);
     auto collection = Collection("CAREN3", "Q001");
-    collection->GetDocument().m_iComponentType = 3;
-    collection->GetDocument().m_strComponentName = "Disk Watcher";
+    collection->EditDocument().m_iComponentType = 3;
+    collection->EditDocument().m_strComponentName = "Disk Watcher";
     RenameObjectDialogLink().Set([](const CString&, const CString&, const CString&, CString& newName)
                                  { return newName = "Q009", true; });
     EXPECT_EQ(collection->Rename(CString()), 0);

@@ -35,7 +35,7 @@ TEST_F(FolderNodeTest, ChildTakesParentsSystemOrItsOwn)
     TestFolder inherited(root.get(), CString());
     EXPECT_EQ(inherited.GetSystem(), "SYS1");
     EXPECT_EQ(inherited.GetConnection(), "SYS1DSN");
-    EXPECT_EQ(inherited.m_strConnectionText, "text");
+    EXPECT_EQ(inherited.GetConnectionText(), "text");
     EXPECT_EQ(inherited.GetQualifier(), "/");
     EXPECT_TRUE(inherited.GetHasChildren());
 
@@ -52,21 +52,49 @@ TEST_F(FolderNodeTest, SettingsChangedBetweenTwoFoldersReachTheSecond)
 {
     constexpr char kGeneral[] = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\General Settings";
     auto root = MakeRoot();
-    EXPECT_EQ(TestFolder(root.get(), CString(), 1, "A").m_strFetchSize, "200");
+    EXPECT_EQ(TestFolder(root.get(), CString(), 1, "A").GetFetchSize(), 200);
 
     CVantrelPreferences::SetString("SQLCompViewFetchSize2", "50", FALSE);
     CVantrelPreferences::SetInt("ExcludeSystemNames", 1, FALSE);
     const TestFolder second(root.get(), CString(), 1, "B");
-    EXPECT_EQ(second.m_strFetchSize, "50");
+    EXPECT_EQ(second.GetFetchSize(), 50);
     EXPECT_EQ(second.m_iExcludeSystemNames, 1);
 
     // A registry change reaches folders once the settings cache is cleared, as every read.
     WriteRegText(kGeneral, "SQLCompViewFetchSize2", "75");
-    EXPECT_EQ(TestFolder(root.get(), CString(), 1, "C").m_strFetchSize, "50");
+    EXPECT_EQ(TestFolder(root.get(), CString(), 1, "C").GetFetchSize(), 50);
     CVantrelPreferences::Cleanup();
     const TestFolder fourth(root.get(), CString(), 1, "D");
-    EXPECT_EQ(fourth.m_strFetchSize, "75");
+    EXPECT_EQ(fourth.GetFetchSize(), 75);
     EXPECT_EQ(fourth.m_iExcludeSystemNames, 0);
+}
+
+// Siblings share the document their parent gave them until one changes its own; a change of
+// the parent reaches the children made after it, and no change reaches another folder.
+TEST_F(FolderNodeTest, ADocumentChangedByOneFolderStaysItsOwn)
+{
+    auto root = MakeRoot();
+    root->EditDocument().m_strWorkWithKind = "WRKOBJ";
+    TestFolder first(root.get(), CString());
+    TestFolder second(root.get(), CString());
+    EXPECT_EQ(&first.GetDocument(), &second.GetDocument());
+    EXPECT_EQ(first.GetDocument().m_strWorkWithKind, "WRKOBJ");
+
+    first.SetComponentType(kSessionHistory + 1, "Pellor");
+    second.SetComponentType(kSessionHistory, CString()); // as it stands: nothing to change
+    EXPECT_EQ(first.GetDocument().m_iComponentType, static_cast<UINT>(kSessionHistory + 1));
+    EXPECT_EQ(first.GetDocument().m_strWorkWithKind, "WRKOBJ");
+    EXPECT_EQ(second.GetDocument().m_iComponentType, static_cast<UINT>(kSessionHistory));
+    EXPECT_EQ(second.GetDocument().m_strSystemType, "Halvos");
+    EXPECT_EQ(root->GetDocument().m_iComponentType, static_cast<UINT>(kSessionHistory));
+
+    root->EditDocument().m_strWorkWithKind = "WRKLNK";
+    TestFolder third(root.get(), CString());
+    EXPECT_EQ(third.GetDocument().m_strWorkWithKind, "WRKLNK");
+    EXPECT_EQ(second.GetDocument().m_strWorkWithKind, "WRKOBJ");
+    TestFolder grandchild(&second, CString());
+    grandchild.EditDocument().m_strUserName = "OTHER";
+    EXPECT_TRUE(second.GetDocument().m_strUserName.IsEmpty());
 }
 
 TEST_F(FolderNodeTest, PartitionConnectionChoices)
@@ -82,7 +110,7 @@ TEST_F(FolderNodeTest, PartitionConnectionChoices)
     for (const Case& c : cases)
     {
         auto root = MakeRoot("P1");
-        root->GetDocument().SetSystem("P1", "AIX");
+        root->EditDocument().SetSystem("P1", "AIX");
         root->SetConnection(CString(), c.type, CString());
         EXPECT_EQ(root->GetConnection(), c.connection) << c.type;
         EXPECT_EQ(root->GetQualifier(), c.qualifier) << c.type;
@@ -209,7 +237,7 @@ TEST_F(FolderNodeTest, CopyKeepsRowTypesAndConnectionButNotChildren)
     TestFolder source(root.get(), CString(), 40, "Source");
     source.SetValue(2, "two");
     source.m_iView = 3;
-    source.m_strExtra = "extra";
+    source.SetExtraText("extra");
     source.m_bChildrenLoaded = TRUE;
     source.m_strSortColumn = "DESC";
     TestFolder copy(source);
@@ -217,7 +245,7 @@ TEST_F(FolderNodeTest, CopyKeepsRowTypesAndConnectionButNotChildren)
     EXPECT_EQ(copy.GetValue(2), "two");
     EXPECT_EQ(copy.GetFolderType(), 40);
     EXPECT_EQ(copy.m_iView, 3);
-    EXPECT_EQ(copy.m_strExtra, "extra");
+    EXPECT_EQ(copy.GetExtraText(), "extra");
     EXPECT_EQ(copy.GetParent(), root.get());
     EXPECT_EQ(copy.GetConnection(), source.GetConnection());
     EXPECT_EQ(copy.GetDocument().m_iComponentType, static_cast<UINT>(kSessionHistory));

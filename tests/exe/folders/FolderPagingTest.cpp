@@ -121,7 +121,7 @@ TEST_F(FolderPagingTest, TitlesOfTopLevelAndNestedFolders)
     root->m_iExcludeSystemNames = 1;
     EXPECT_EQ(root->GetListTitle(), component);
     TestFolder child(root.get(), CString(), 12, "Libraries");
-    child.m_strTitleSuffix = " (filtered)";
+    child.SetTitleSuffix(" (filtered)");
     EXPECT_EQ(child.GetListTitle(), component + "\\Libraries (filtered)");
 }
 
@@ -145,7 +145,7 @@ TEST_F(FolderPagingTest, ViewInfoTextsAndTitles)
         auto root = std::make_unique<TestFolder>(nullptr, "SYS1", 5, "Root");
         root->SetComponentType(c.componentType, CString());
         // Host folders of type 1 look their release up: none is reached without a session.
-        root->GetDocument().m_strSystemType = "Local";
+        root->EditDocument().m_strSystemType = "Local";
         TestFolder parent(root.get(), CString(), 12, c.parentName);
         parent.m_iView = 1;
         TestFolder folder(&parent, CString(), 40, c.name);

@@ -228,8 +228,8 @@ private:
 TEST_F(LibraryActionsHostTest, TheJobSummaryOfAJobWaitLibraryNeedsRelease540AndRefreshesItsVKCacheEntry)
 {
     auto library = Library("VKDATA1");
-    library->GetDocument().m_iComponentType = 1;
-    library->GetDocument().m_strComponentCode = "VK";
+    library->EditDocument().m_iComponentType = 1;
+    library->EditDocument().m_strComponentCode = "VK";
     CVantrelQueryDefinition definition;
     definition.m_vecOfCollections = {"VKDATA1/M007(530)", "VKDATA1/M006"};
     auto Refusals = [this]

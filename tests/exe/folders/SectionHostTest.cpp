@@ -229,7 +229,7 @@ TEST_F(SectionHostTest, OutputFilesListTheCollectionsMembersInBothFormsAndOpenTh
     CFolderSection current(&collection, 49, 0);
     current.SetSectionKind(2);
     // The server code's level as the document caches it: current form.
-    current.GetDocument().m_ServerLevel.m_strBuildStamp = "2024-03-01-10.00.00.000000";
+    current.EditDocument().m_ServerLevel.m_strBuildStamp = "2024-03-01-10.00.00.000000";
     current.Populate();
     CODBCDataManager* manager = current.GetDataManager();
     ASSERT_NE(manager, nullptr);
@@ -274,7 +274,7 @@ TEST_F(SectionHostTest, OutputFilesListTheCollectionsMembersInBothFormsAndOpenTh
     // A server build of 2022-06-07 gets the old statement over SYSPSTAT: the same rows.
     CFolderSection old(&collection, 49, 0);
     old.SetSectionKind(2);
-    old.GetDocument().m_ServerLevel.m_strBuildStamp = "2022-06-07-23.59.59.000000";
+    old.EditDocument().m_ServerLevel.m_strBuildStamp = "2022-06-07-23.59.59.000000";
     old.Populate();
     ASSERT_NE(old.GetQueryDefinition(), nullptr);
     Query(old.GetQueryDefinition()->m_strSQL);

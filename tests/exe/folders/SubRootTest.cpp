@@ -87,7 +87,7 @@ TEST_F(SubRootTest, DescriptionsFollowParentAndSystemType)
     CFolderSubRoot nested(&topTables, CFolderSubRoot::kSQLTables, TRUE, CString());
     EXPECT_EQ(nested.GetValueCount(), 1) << "no description below a folder that is not top-level";
 
-    root->GetDocument().m_strSystemType = "Pellor";
+    root->EditDocument().m_strSystemType = "Pellor";
     CFolderSubRoot pellor(root.get(), CFolderSubRoot::kLibraries, TRUE, "MYLIB");
     EXPECT_EQ(pellor.GetValue(1), "Libraries containing Tirvane collections (filterable)");
     EXPECT_EQ(pellor.GetLibrary(), "MYLIB");
@@ -109,7 +109,7 @@ TEST_F(SubRootTest, LibraryFieldsAndColumnSetKeys)
     EXPECT_EQ(libraries.GetColumnSetVersion(), "SH0_SH_20240424b");
 
     // A host component on a system that is no host: no release is asked for.
-    root->GetDocument().m_strSystemType = "Local";
+    root->EditDocument().m_strSystemType = "Local";
     root->SetComponentType(5, CString());
     CFolderSubRoot collections(root.get(), CFolderSubRoot::kLibraries, TRUE, CString());
     EXPECT_EQ(collections.GetFieldDefinitions()->size(), 15u);
@@ -180,7 +180,7 @@ TEST_F(SubRootTest, StandardChildrenByComponentAndPlace)
         made = 0;
         auto parent = MakeComponentRoot();
         CFolderRoot root(c.withParent ? parent.get() : nullptr, "SYS1", c.componentType);
-        root.GetDocument().m_strSystemType = "Local";
+        root.EditDocument().m_strSystemType = "Local";
         root.m_pChildren = new std::vector<CFolder*>();
         root.m_bChildrenLoaded = TRUE;
         EXPECT_TRUE(root.AddStandardChildren());
@@ -304,7 +304,7 @@ TEST_F(SubRootTest, DeleteFiltersMatchTheCollectionLiterally)
     EXPECT_EQ(CFolderSubRoot::AnalysisObjectFilter("TABLE_NAME LIKE 'Q%'", ""), "TABLE_NAME LIKE ''Q%''");
 
     auto root = MakeComponentRoot();
-    root->GetDocument().m_strSystemType = "Local";
+    root->EditDocument().m_strSystemType = "Local";
     root->SetComponentType(5, CString());
     CFolderSubRoot summary(root.get(), CFolderSubRoot::kJobSummary, FALSE, CString());
     const CString sql = summary.BuildAnalysisFilterQuery("750", "CS");
@@ -384,7 +384,7 @@ TEST_F(SubRootTest, RootUpdatesSubmenuRunsTheChosenRoutine)
     SetStoredProcedureMgrFactory([&record](const StoredProcedureMgrRequest&)
                                  { return std::make_unique<RecordingProcedureMgr>(record); });
     MenuRoot root(nullptr, "SYS1", 5);
-    root.GetDocument().m_strSystemType = "Local";
+    root.EditDocument().m_strSystemType = "Local";
     CMenu menu;
     CMenu* popup = root.PreparePopupMenu(menu, nullptr, TRUE, ID_FOLDER_EXPLORE);
     ASSERT_TRUE(popup);
@@ -423,9 +423,9 @@ TEST_F(SubRootTest, RootUpdatesSubmenuRunsTheChosenRoutine)
 TEST_F(SubRootTest, AnalysisOutputListsItsTablesAndDropsThemThroughTheHostRoutine)
 {
     auto root = MakeComponentRoot();
-    root->GetDocument().m_strSystemType = "Local";
+    root->EditDocument().m_strSystemType = "Local";
     root->SetComponentType(0, CString());
-    root->GetDocument().m_strComponentCode = "GV";
+    root->EditDocument().m_strComponentCode = "GV";
     CFolderSubRoot tables(root.get(), CFolderSubRoot::kSQLTables, FALSE, CString());
     CFolderAnalysisOutput output(&tables, "Trace summary", "Trace summaries", "TABLE_NAME LIKE 'QAZKMGVS%'", false,
                                  false);

@@ -301,6 +301,34 @@ TEST_F(SaveFileHostTest, ASaveFileCopiedToASecondHostRestoresThere)
               (Rows{{"Travels"}}));
 }
 
+// A save file copied in by secure copy (SFTP writes the stream straight into the IFS, as
+// NAME.FILE in any case) into a library that exists is that save file and restores; into a
+// library that does not exist it is none.
+TEST_F(SaveFileHostTest, AStreamCopiedIntoALibraryAsItsFileIsThatSaveFile)
+{
+    ASSERT_EQ(Command("CRTLIB LIB(COPIED) TEXT('By scp')"), "");
+    ASSERT_EQ(Exec(m_sql, "CREATE TABLE COPIED/FACTS (K INTEGER)"), "");
+    ASSERT_EQ(Exec(m_sql, "INSERT INTO COPIED/FACTS VALUES(7)"), "");
+    ASSERT_EQ(Command("CRTSAVF FILE(QGPL/SOURCE)"), "");
+    ASSERT_EQ(Command("SAVLIB LIB(COPIED) DEV(*SAVF) SAVF(QGPL/SOURCE)"), "");
+    const std::string ifs = s_host->IfsDirectory().toStdString();
+    std::filesystem::copy_file(ifs + "/QSYS.LIB/QGPL.LIB/SOURCE.SAVF", ifs + "/QSYS.LIB/QGPL.LIB/Arrived.file");
+    std::filesystem::create_directories(ifs + "/QSYS.LIB/NOSUCH.LIB");
+    std::filesystem::copy_file(ifs + "/QSYS.LIB/QGPL.LIB/SOURCE.SAVF", ifs + "/QSYS.LIB/NOSUCH.LIB/LOST.FILE");
+
+    EXPECT_EQ(Command("CHKOBJ OBJ(QGPL/ARRIVED) OBJTYPE(*FILE)"), "");
+    EXPECT_NE(Command("CHKOBJ OBJ(NOSUCH/LOST) OBJTYPE(*FILE)"), "");
+    ASSERT_EQ(Command("DLTLIB LIB(COPIED)"), "");
+    EXPECT_EQ(Command("RSTLIB SAVLIB(COPIED) DEV(*SAVF) SAVF(QGPL/ARRIVED)"), "");
+    EXPECT_EQ(Select(m_sql, "SELECT K FROM COPIED/FACTS"), (Rows{{"7"}}));
+    // The copy is the save file's own now: a second one of that name cannot be made.
+    EXPECT_NE(Command("CRTSAVF FILE(QGPL/ARRIVED)"), "");
+    Command("DLTLIB LIB(COPIED)");
+    Command("DLTF FILE(QGPL/ARRIVED)");
+    Command("DLTF FILE(QGPL/SOURCE)");
+    std::filesystem::remove_all(ifs + "/QSYS.LIB/NOSUCH.LIB");
+}
+
 // What each way of saving and restoring brings back, as one table of cases over the same
 // library: its objects with type, attribute, owner and text, its members with their rows,
 // a file's rows and a data area's value, against the golden state.

@@ -24,7 +24,7 @@ public:
     RemoteFileFolder(const CString& system, const CString& systemType, const CString& directory, const CString& name)
         : CFolderFTPBase(nullptr, system, directory, name)
     {
-        GetDocument().SetSystem(system, systemType);
+        EditDocument().SetSystem(system, systemType);
         SetFolderType(kFileFolderType);
     }
     // A file has no rows of its own.

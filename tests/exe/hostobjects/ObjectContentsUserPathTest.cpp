@@ -148,7 +148,8 @@ TEST_F(ObjectContentsUserPathTest, ASpooledFilesPropertiesAndDeleteFromItsMenu)
 }
 
 // Two jobs submitted to the night queue, whose subsystem is inactive, wait there: QGPL's row of
-// the queue opens to both as jobs waiting on a queue; QBATCH, empty, opens to nothing.
+// the queue opens to both as jobs waiting on a queue; QBATCH, empty, opens to nothing and
+// closes the host's list it opened.
 TEST_F(ObjectContentsUserPathTest, AJobQueueAmongALibrarysObjectsOpensToItsWaitingJobs)
 {
     for (const char* job : {"QWAIT1", "QWAIT2"})
@@ -158,9 +159,14 @@ TEST_F(ObjectContentsUserPathTest, AJobQueueAmongALibrarysObjectsOpensToItsWaiti
     int row = RowNamed<CFolderObjectJobQueue>("QBATCH");
     ASSERT_GE(row, 0);
     CFolder* empty = m_list->GetFolderArray()[static_cast<size_t>(row)];
+    ASSERT_EQ(Control("counter reset"), "ok");
     DoubleClickRow(row);
     ASSERT_TRUE(PumpUntil([&] { return m_list->GetCurrentFolder() == empty && RowsSettled(); }, 60000));
     EXPECT_TRUE(m_list->GetFolderArray().empty());
+    // The empty queue's job list is closed on the host as every list opened.
+    const std::string opened = Control("counter program QGYOLJOB");
+    EXPECT_NE(opened, "QGYOLJOB 0");
+    EXPECT_EQ(Control("counter program QGYCLST"), "QGYCLST" + opened.substr(opened.find(' ')));
 
     // Back to the library through the tree, as a user does.
     std::vector<QString> library = kLibrariesFolder;

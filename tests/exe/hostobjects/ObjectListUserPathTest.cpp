@@ -150,6 +150,34 @@ TEST_F(ObjectListUserPathTest, EachObjectIsListedOnceWithItsSqlKind)
     EXPECT_EQ(ListedObjects(1).join(", ").toStdString(), "INVCALC SQLPROC");
 }
 
+// A generic library with a second "*" lists every library of its first part: with every type,
+// the QA* objects of ABXC and ABYZ as the host holds them.
+TEST_F(ObjectListUserPathTest, AGenericLibraryListsTheObjectsOfEveryLibraryItMatches)
+{
+    for (const char* command :
+         {"QSYS/CRTLIB LIB(ABXC)", "QSYS/CRTLIB LIB(ABYZ)", "QSYS/CRTDTAARA DTAARA(ABXC/QAONE) TYPE(*CHAR) LEN(10)",
+          "QSYS/CRTDTAARA DTAARA(ABXC/OTHER) TYPE(*CHAR) LEN(10)", "QSYS/CRTPF FILE(ABYZ/QATWO) RCDLEN(10)",
+          "QSYS/CRTDTAARA DTAARA(ABYZ/QATHREE) TYPE(*DEC) LEN(5 0)"})
+        ASSERT_EQ(Run(command), 0) << command;
+    QStringList host;
+    for (const char* library : {"ABXC", "ABYZ"})
+        for (const QString& name : HostNames(library, "*ALL", "QA"))
+            host << name;
+    host.sort();
+    ASSERT_EQ(host.join(", ").toStdString(), "QAONE, QATHREE, QATWO");
+
+    SetFilter("AB*C*", "QA*", "*ALL", "");
+    OpenObjects();
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList listed = ListedObjects(host.size());
+    for (QString& row : listed)
+        row = row.section(' ', 0, 0);
+    EXPECT_EQ(listed.join(", ").toStdString(), host.join(", ").toStdString());
+
+    for (const char* library : {"ABXC", "ABYZ"})
+        EXPECT_EQ(Run(CString("QSYS/DLTLIB LIB(") + library + ")"), 0) << library;
+}
+
 // A library the host lacks, or no filter at all, runs nothing: the message bar says why.
 TEST_F(ObjectListUserPathTest, AMissingLibraryOrNoFilterListsNothing)
 {

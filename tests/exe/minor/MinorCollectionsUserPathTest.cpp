@@ -4,13 +4,19 @@
 // takes the collection's tables from the host.
 #include "ComponentWindowUserPath.h"
 
+#include "HostActions.h"
+#include "HostObjects.h"
 #include "JVMListView.h"
 #include "JVMTreeView.h"
 #include "Minor.h"
 #include "NumberText.h"
+#include "RemoteDBCommand.h"
+#include "SysColl.h"
 #include "TmpStgListView.h"
 #include "TmpStgTreeView.h"
+#include "UiResourceIds.h"
 #include "VantrelDataView.h"
+#include "VantrelInputDlg.h"
 #include "VantrelListView.h"
 #include "VantrelPreferences.h"
 #include "VantrelSQLChildWnd.h"
@@ -204,16 +210,70 @@ protected:
     }
 };
 
-// A job's JVM analysed on the host (the server program Analyze JVM runs) into a library the
-// window shows: a refresh of the library lists the job's new collection first.
-TEST_F(JvmAnalysisCollectionUserPathTest, AnAnalysedJvmIsTheLibrarysNewestCollectionAfterARefresh)
+// A job's JVM analysed from the host explorer while the JVM window shows the library: Work
+// management's "Active JVM jobs" row, Analyze JVM answered with JVMDATA, and the queued server
+// program's tables appear in the JVM window as the library's newest collection after F5.
+TEST_F(JvmAnalysisCollectionUserPathTest, AJvmAnalysedFromTheExplorerIsTheLibrarysNewestCollectionAfterARefresh)
 {
     OpenJvmData(3);
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(RunStatementOnDataManager(
-        kSystem, "CALL QZKMGUI/QZKMJVMDMP('QJVACMDSRV', 'QSECOFR', '000008', '', 'JVMDATA')", nullptr))
+    CVantrelSplitterChildWnd* jvmFrame = m_frame;
+    CVantrelTreeView* jvmTree = m_tree;
+    CVantrelListView* jvmList = m_list;
+
+    // The host explorer's window beside it, from the same components dialog.
+    InstallSysColl();
+    InstallHostActions();
+    InstallHostObjects();
+    CRemoteDBCommand::Clear();
+    m_iComponentType = 5;
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Halvos Explorer"});
+    Open({"Zyvanth", "Halvos Explorer", "Work management"});
+    Open({"Zyvanth", "Halvos Explorer", "Work management", "Active JVM jobs"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("QJVACMDSRV"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000))
+        << ListedNames().join(" | ").toStdString();
+    const bool answered = RunRowCommandDialog<CVantrelInputDlg>(
+        row, 37263,
+        [](CVantrelInputDlg& dialog)
+        {
+            EXPECT_EQ(dialog.m_strTitle, "Analyze JVM");
+            QWidget* edit = dialog.GetDlgItem(IDC_VALUE)->GetWidget();
+            QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, "jvmdata");
+            ClickDialogControl(dialog, IDOK);
+        });
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            return !CRemoteDBCommand::m_bRunning && CRemoteDBCommand::GetCommandCount() == 1 &&
+                   !CRemoteDBCommand::GetCommandInfoAt(0).m_strCompleted.IsEmpty();
+        },
+        120000))
         << Logged().right(2000).toStdString();
+    const CommandInfo queued = CRemoteDBCommand::GetCommandInfoAt(0);
+    EXPECT_EQ(queued.m_strCommand, "CALL QZKMGUI/QZKMJVMDMP('QJVACMDSRV', 'QSECOFR', '000008', '', 'JVMDATA')");
+    EXPECT_EQ(queued.m_bSucceeded, 1);
+    CRemoteDBCommand::Clear();
+
+    // Back in the JVM window: its library's list refreshed by F5.
+    m_iComponentType = 15;
+    m_frame = jvmFrame;
+    m_tree = jvmTree;
+    m_list = jvmList;
     QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
     ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 4 && !m_list->IsListBusy(); }, 30000))
         << ListedNames().join(" | ").toStdString();

@@ -4,42 +4,59 @@
 // the monitored directories and the mappings folder the mapping table.
 #include "ComponentWindowUserPath.h"
 
+#include "FolderDQMonitorJob.h"
 #include "FolderDQMonitoredLib.h"
+#include "LinkSearch.h"
+#include "OpenedDocuments.h"
+#include "DockingPaneClasses.h"
+#include "LiveWork.h"
+#include "Search.h"
+#include "VantrelWRKLNKPane.h"
 #include "FolderNMONCol.h"
 #include "FolderPellorMapping.h"
 #include "FolderPellorSubRoot.h"
 #include "FolderUserDefinedReport.h"
+#include "JobHelpers.h"
 #include "Partitions.h"
 #include "RemoteCommandQueue.h"
 #include "TextHelpers.h"
 #include "Transfer.h"
+#include "VantrelLibFilterPane.h"
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
+#include "VantrelWRKLNKPane.h"
 
+#include "AppPropertySheet.h"
 #include "CFileDialogEx.h"
+#include "CopyCollectionIds.h"
+#include "DeleteObjectDlg.h"
+#include "VantrelCopyCollectionDlg.h"
+#include "DockingPaneClasses.h"
 #include "ESStrWizSelectSysMgrDlg.h"
+#include "FoldersResourceIds.h"
 #include "ListCtrlView.h"
 #include "MappingsBuilder.h"
 #include "ModalDialogRun.h"
-#include "PartitionPeerFixture.h"
-#include "SignonDlgIds.h"
-#include "VantrelSignonDlg.h"
-#include "AppPropertySheet.h"
 #include "NMONSheet.h"
-#include "FoldersResourceIds.h"
+#include "NmonViews.h"
 #include "PopupChooser.h"
 #include "VirtualListCtrl.h"
 #include "NumberText.h"
 #include "PartitionDataIds.h"
 #include "PartitionImportIds.h"
+#include "PartitionPeerFixture.h"
+#include "PopupChooser.h"
+#include "SignonDlgIds.h"
 #include "UiIds.h"
 #include "VantrelAddMonitorDirDlg.h"
 #include "VantrelCStatic.h"
 #include "VantrelImportFrestelDataDlg.h"
 #include "VantrelPreferences.h"
+#include "VantrelSignonDlg.h"
 #include "VantrelSystemSelectionDlg.h"
-#include "Workstation.h"
 #include "ViewerDialogSteps.h"
+#include "VirtualListCtrl.h"
+#include "Workstation.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -72,7 +89,6 @@ protected:
                                                  FALSE);
         CRemoteCommandQueue::Install().Clear();
     }
-
     // The root opened by clicks: its first-level names.
     QString OpenRoot()
     {
@@ -86,8 +102,10 @@ protected:
         if (!TreeWidget()->topLevelItem(0)->isExpanded())
             QTest::keyClick(TreeWidget(), Qt::Key_Right);
         EXPECT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItem(0)->isExpanded(); }, 30000));
-        // Built, the root shows its own name.
+        // Built, the root shows its own name; the window's views are the component's own.
         EXPECT_EQ(TreeWidget()->topLevelItem(0)->text(0), QString("nmon"));
+        EXPECT_NE(dynamic_cast<CNmonTreeView*>(m_tree), nullptr);
+        EXPECT_NE(dynamic_cast<CNmonListView*>(m_list), nullptr);
         return TreeWidget()->topLevelItem(0)->text(0);
     }
     static CString Message(CWnd& dialog)
@@ -124,6 +142,36 @@ protected:
             if (collection->GetValue(0) == name)
                 return collection;
         return nullptr;
+    }
+    // The list's row of the monitored directory once the list is at rest; -1 when it does
+    // not show.
+    int MonitoredRow(const CString& directory)
+    {
+        int row = -1;
+        PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& folders = m_list->GetFolderArray();
+                for (size_t i = 0; i < folders.size(); ++i)
+                    if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(folders[i]);
+                        monitored && monitored->GetValueByName("DIRECTORY") == directory)
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            30000);
+        return row;
+    }
+    // The mappings folder opened by a double click on its row of the root's list.
+    void OpenMappingsFolder()
+    {
+        const int folderRow = RowNamed("Pellor disk mappings ");
+        ASSERT_GE(folderRow, 0);
+        CListCtrl& list = m_list->GetListCtrl();
+        ListRowMouse::ClickRow(list, folderRow);
+        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(list, folderRow));
     }
     template <class Folder> std::vector<Folder*> Listed()
     {
@@ -240,6 +288,163 @@ TEST_F(NmonRootUserPathTest, TheRootLeadsToTheLibrariesCollectionsNewestFirstWit
         << ListedNames().join(" | ").toStdString();
     tables.sort();
     EXPECT_EQ(tables, QStringList({"Nmdb_c001", "Nmdisk_c001", "Nminti_c001", "Nmisum_c001"}));
+}
+
+// A section's report opened by a double click runs on the host in a data viewer; its disk
+// columns follow the collection's disk count, each snapshot's row their figures.
+TEST_F(NmonRootUserPathTest, ASectionsDiskReportShowsOneColumnPerDiskOfItsCollection)
+{
+    const struct
+    {
+        const char* collection;
+        int disks;
+    } cases[] = {{"C001", 3}, {"C002", 4}};
+    ASSERT_NE(NmonLibraryRow("C001"), nullptr);
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    CVantrelSQLChildWnd* previous = nullptr;
+    for (const auto& one : cases)
+    {
+        SCOPED_TRACE(one.collection);
+        const QString shownName = one.collection;
+        Open({root, "Libraries", "Nmon", shownName});
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("CPU and disk reports") && !m_list->IsListBusy(); },
+                              30000))
+            << ListedNames().join(" | ").toStdString();
+        // Network data (version 62) gives its own section.
+        EXPECT_TRUE(ListedNames().contains("Network reports")) << ListedNames().join(" | ").toStdString();
+        Open({root, "Libraries", "Nmon", shownName, "CPU and disk reports"}, false);
+        ASSERT_FALSE(HasFatalFailure());
+        CVantrelSQLChildWnd* report = OpenListedReport("Disk busy by snapshot");
+        // The first collection's report window stays open beside the second's.
+        if (report && previous)
+            report = OtherLoadedWindow(previous);
+        ASSERT_NE(report, nullptr);
+        previous = report;
+        QAbstractItemModel* model = Model(*report->GetDataView());
+        // The snapshot and F2 onwards, one column per disk.
+        ASSERT_EQ(model->columnCount(), 1 + one.disks);
+        EXPECT_TRUE(model->headerData(model->columnCount() - 1, Qt::Horizontal)
+                        .toString()
+                        .endsWith(QStringLiteral("(F%1)").arg(one.disks + 1)))
+            << model->headerData(model->columnCount() - 1, Qt::Horizontal).toString().toStdString();
+        ASSERT_EQ(model->rowCount(), 48);
+        for (const int snapshot : {1, 48})
+        {
+            QStringList shown;
+            for (int column = 0; column < model->columnCount(); ++column)
+                shown << model->index(snapshot - 1, column).data().toString().trimmed();
+            QStringList figures{QStringLiteral("T%1").arg(snapshot, 4, 10, QChar('0'))};
+            for (int d = 0; d < one.disks; ++d)
+                figures << QString::number((snapshot * 3 + d * 5) % 60);
+            EXPECT_EQ(shown, figures);
+        }
+    }
+}
+
+// "Work with links" on a monitored directory's row opens the main window's IFS pane on the
+// directory's nmon files, DIR/PREFIX*.nmon (one slash between), for the monitor's host.
+TEST_F(NmonRootUserPathTest, AMonitoredDirectorysLinksOpenTheIfsPaneOnItsNmonFiles)
+{
+    // The program's panes, as its start installs them: the main window docks them on first use.
+    RegisterLibFilterPaneClass();
+    RegisterLinksPaneClass();
+    struct PanesBack
+    {
+        ~PanesBack()
+        {
+            RegisterDockingPaneClass("CVantrelLibFilterPane", nullptr);
+            RegisterDockingPaneClass("CVantrelWRKLNKPane", nullptr);
+        }
+    } panesBack;
+    const QString root = OpenRoot();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({root, "Monitors"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const struct
+    {
+        const char* directory;
+        const char* path;
+    } cases[] = {{"/nmon/vios/", "/nmon/vios/vios1_*.nmon"}};
+    for (const auto& one : cases)
+    {
+        SCOPED_TRACE(one.directory);
+        int row = -1;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                const auto& folders = m_list->GetFolderArray();
+                for (size_t i = 0; i < folders.size() && !m_list->IsListBusy(); ++i)
+                    if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(folders[i]);
+                        monitored && monitored->GetValueByName("DIRECTORY") == one.directory)
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            30000));
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(PartitionDataIds::kMonitoredDirLinksCommand, &states);
+        RightClickRow(row);
+        CVantrelWRKLNKPane* pane = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                pane = dynamic_cast<CVantrelWRKLNKPane*>(m_window->m_LinksPane.Get());
+                return pane && pane->IsWindowVisible() && pane->m_strPath == one.path;
+            },
+            30000))
+            << (pane ? pane->m_strPath.ToStdString() : std::string("no pane")) << Logged().right(2000).toStdString();
+        EXPECT_EQ(pane->m_strSystemName.CompareNoCase(kSystem), 0) << pane->m_strSystemName.ToStdString();
+    }
+}
+
+// A mapping whose comment names a running job and its progress space shows the job's
+// progress; End mapping job from its row's menu ends the job and drops the table.
+TEST_F(NmonRootUserPathTest, ARunningMappingShowsItsProgressAndItsEndEndsTheJobAndDropsTheTable)
+{
+    // The builder: an active job, and its space at phase 20 with 50 of 200 rows done.
+    const std::string user = "TESTUSER";
+    const std::string started = Control("signon MAPDEV " + user);
+    ASSERT_EQ(started.rfind("ok ", 0), 0u) << started;
+    const CString number = CString(started.substr(3, 6).c_str());
+    ASSERT_EQ(Control("userspace permanent QZKMGUI RUNMAP 000000000000000000002000000000C80000003200000000"), "ok");
+    const CString job = PadOrTruncate("MAPDEV", 10) + PadOrTruncate(CString(user.c_str()), 10) + number;
+    ASSERT_EQ(Run("QSYS/RUNSQL SQL('CREATE TABLE NMON/QAZKMCORR_RUN (HOSTDISK VARCHAR(20))') COMMIT(*NONE)"), 0);
+    ASSERT_EQ(Run("QSYS/RUNSQL SQL('COMMENT ON TABLE NMON/QAZKMCORR_RUN IS ''" + job +
+                  "RUNMAP    QZKMGUI   ''') COMMIT(*NONE)"),
+              0);
+    const QString root = OpenRoot();
+    ASSERT_FALSE(HasFatalFailure());
+    OpenMappingsFolder();
+    CListCtrl& list = m_list->GetListCtrl();
+    ASSERT_TRUE(PumpUntil([&] { return Listed<CFolderPellorMapping>().size() == 2 && !m_list->IsListBusy(); }, 30000))
+        << ListedNames().join(" | ").toStdString();
+    CFolderPellorMapping* running = nullptr;
+    for (CFolderPellorMapping* mapping : Listed<CFolderPellorMapping>())
+        if (mapping->GetValue(0) == "QAZKMCORR_RUN")
+            running = mapping;
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->GetValueByName("STATUS"), CString("In progress (25.00%)"));
+    EXPECT_TRUE(running->m_bJobActive);
+    EXPECT_EQ(running->GetValueByName("COLJOB"), job);
+
+    const CString before = GetJobStatus(Session(), "MAPDEV", CString(user.c_str()), number);
+    ASSERT_FALSE(before.IsEmpty());
+    ASSERT_NE(before, CString("*OUTQ"));
+
+    const auto& rows = m_list->GetFolderArray();
+    const int row = static_cast<int>(std::find(rows.begin(), rows.end(), running) - rows.begin());
+    ListRowMouse::ClickRow(list, row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(PartitionDataIds::kEndMappingJobCommand, &states);
+    RightClickRow(row);
+    const CString count = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_NAME = 'QAZKMCORR_RUN'";
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(count, "N") == "0"; }, 30000)) << Logged().right(2000).toStdString();
+    const CString status = GetJobStatus(Session(), "MAPDEV", CString(user.c_str()), number);
+    EXPECT_NE(status, before) << status.ToStdString();
+    // The demo's complete mapping stays.
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_NAME = 'QAZKMCORR_DEMO'", "N"),
+              CString("1"));
 }
 
 // A library of collections made by SQL alone: its NMDB_ tables, newest import first, each
@@ -434,28 +639,58 @@ TEST_F(NmonRootUserPathTest, AMappingsMenuMakesItTheDefaultMapping)
     const QString root = OpenRoot();
     if (HasFatalFailure())
         return;
-    const int folderRow = RowNamed("Pellor disk mappings ");
-    ASSERT_GE(folderRow, 0);
-    CListCtrl& list = m_list->GetListCtrl();
-    ListRowMouse::ClickRow(list, folderRow);
-    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       ListRowMouse::RowCenter(list, folderRow));
-    ASSERT_TRUE(PumpUntil([&] { return Listed<CFolderPellorMapping>().size() == 1 && !m_list->IsListBusy(); }, 30000));
+    ASSERT_EQ(Run("QSYS/RUNSQL SQL('CREATE TABLE NMON/QAZKMCORR_TWO (HOSTDISK VARCHAR(20))') COMMIT(*NONE)"), 0);
     Run("DLTDTAARA DTAARA(QUSRSYS/QZKMDEFMAP)");
-    const int row = RowNamed("QAZKMCORR_DEMO");
-    ASSERT_GE(row, 0);
-    ListRowMouse::ClickRow(list, row);
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(PartitionDataIds::kDefaultMappingCommand, &states);
-    RightClickRow(row);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(PartitionDataIds::kDefaultMappingCommand) > 0; }));
-    EXPECT_TRUE(states.enabled[PartitionDataIds::kEndMappingJobCommand]);
+    CListCtrl& list = m_list->GetListCtrl();
+    // The mappings folder opened from the root; its rows' default column by table.
+    const auto openMappings = [&]
+    {
+        Open({root}, false);
+        OpenMappingsFolder();
+        EXPECT_TRUE(
+            PumpUntil([&] { return Listed<CFolderPellorMapping>().size() == 2 && !m_list->IsListBusy(); }, 30000));
+        QStringList defaults;
+        for (CFolderPellorMapping* mapping : Listed<CFolderPellorMapping>())
+            defaults << CString(mapping->GetValue(0)).Q() + "=" + CString(mapping->GetValueByName("DEFAULT")).Q();
+        defaults.sort();
+        return defaults;
+    };
     const CString value = "SELECT DATA_AREA_VALUE AS V FROM QSYS2/DATA_AREA_INFO WHERE DATA_AREA_LIBRARY = 'QUSRSYS' AND "
                           "DATA_AREA_NAME = 'QZKMDEFMAP'";
-    EXPECT_TRUE(PumpUntil([&] { return HostValue(value, "V").Left(4) == "NMON"; }, 30000))
-        << HostValue(value, "V").Q().toStdString();
-    // The demo host has no default mapping.
+    const auto systemName = [&](const char* table)
+    {
+        return HostValue(CString("SELECT SYSTEM_TABLE_NAME AS S FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND "
+                                 "TABLE_NAME = '") +
+                             table + "'",
+                         "S");
+    };
+    // First without the data area (it is created), then onto it (it is changed).
+    const struct
+    {
+        const char* table;
+        QStringList defaults;
+    } steps[] = {{"QAZKMCORR_DEMO", {"QAZKMCORR_DEMO=Yes", "QAZKMCORR_TWO="}},
+                 {"QAZKMCORR_TWO", {"QAZKMCORR_DEMO=", "QAZKMCORR_TWO=Yes"}}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.table);
+        openMappings();
+        const int row = RowNamed(step.table);
+        ASSERT_GE(row, 0);
+        ListRowMouse::ClickRow(list, row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(PartitionDataIds::kDefaultMappingCommand, &states);
+        RightClickRow(row);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(PartitionDataIds::kDefaultMappingCommand) > 0; }));
+        EXPECT_TRUE(states.enabled[PartitionDataIds::kEndMappingJobCommand]);
+        const CString wanted = "NMON      " + systemName(step.table);
+        EXPECT_TRUE(PumpUntil([&] { return HostValue(value, "V") == wanted; }, 30000))
+            << HostValue(value, "V").Q().toStdString();
+        EXPECT_EQ(openMappings(), step.defaults);
+    }
+    // The demo host has no default mapping and one mapping table.
     Run("DLTDTAARA DTAARA(QUSRSYS/QZKMDEFMAP)");
+    Run("QSYS/RUNSQL SQL('DROP TABLE NMON/QAZKMCORR_TWO') COMMIT(*NONE)");
 }
 
 TEST_F(NmonRootUserPathTest, TheMappingsListTheirTableAndTheDefaultIsCreatedThenChanged)
@@ -463,12 +698,8 @@ TEST_F(NmonRootUserPathTest, TheMappingsListTheirTableAndTheDefaultIsCreatedThen
     const QString root = OpenRoot();
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("Pellor disk mappings "); }, 30000));
-    const int row = static_cast<int>(ListedNames().indexOf("Pellor disk mappings "));
-    CListCtrl& list = m_list->GetListCtrl();
-    ListRowMouse::ClickRow(list, row);
-    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       ListRowMouse::RowCenter(list, row));
+    OpenMappingsFolder();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return Listed<CFolderPellorMapping>().size() == 1 && !m_list->IsListBusy(); }, 30000))
         << ListedNames().join(" | ").toStdString() << Logged().right(1500).toStdString();
     CFolderPellorMapping* mapping = Listed<CFolderPellorMapping>().front();
@@ -508,8 +739,12 @@ TEST_F(NmonRootUserPathTest, DeletingACollectionDropsItsTablesAndNoOthers)
     const CString tables = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME LIKE "
                            "'NM%'";
     const CString before = HostValue(tables, "N");
-    // The collection rows' menu offers no delete yet: the delete the views run, called as they call it.
-    EXPECT_EQ(oldest->Delete(), TRUE);
+    // Delete from the row's menu, confirmed in the delete dialog.
+    const auto& rows = m_list->GetFolderArray();
+    const int row = static_cast<int>(std::find(rows.begin(), rows.end(), oldest) - rows.begin());
+    ASSERT_LT(row, static_cast<int>(rows.size()));
+    ASSERT_TRUE(RunRowCommandDialog<CDeleteObjectDlg>(row, ID_FOLDER_DELETE,
+                                                      [](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); }));
     const CString own = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME IN "
                         "('NMDB_C001', 'NMDISK_C001', 'NMINTI_C001', 'NMISUM_C001')";
     EXPECT_TRUE(PumpUntil([&] { return HostValue(own, "N") == "0"; }, 30000)) << Logged().right(2000).toStdString();
@@ -521,7 +756,7 @@ TEST_F(NmonRootUserPathTest, DeletingACollectionDropsItsTablesAndNoOthers)
               CString("1"));
 }
 
-// A copy, called as the views' copy command calls it: the collection's tables under the
+// A copy from the row's menu through the copy dialog: the collection's tables under the
 // target library and name with their rows and record; a second copy onto it is refused, and
 // the copy's delete leaves the original (C002: the delete case takes C001).
 TEST_F(NmonRootUserPathTest, ACopiedCollectionKeepsItsTablesRowsAndRecordUnderItsNewName)
@@ -536,7 +771,24 @@ TEST_F(NmonRootUserPathTest, ACopiedCollectionKeepsItsTablesRowsAndRecordUnderIt
     // The record's host and its import file, far apart in the comment.
     const CString remarks = "SELECT TRIM(SUBSTR(REMARKS, 1, 255)) CONCAT '|' CONCAT LENGTH(REMARKS) AS R FROM "
                             "QSYS2/SYSTABLES WHERE TABLE_NAME = ";
-    original->CopyCollection(" nmon2", "c009 ", 0, 0);
+    // Copy... from the row's menu, the target typed into the copy dialog.
+    const auto& shown = m_list->GetFolderArray();
+    const int row = static_cast<int>(std::find(shown.begin(), shown.end(), original) - shown.begin());
+    ASSERT_LT(row, static_cast<int>(shown.size()));
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelCopyCollectionDlg>(
+        row, ID_COLLECTION_COPY,
+        [](CVantrelCopyCollectionDlg& dialog)
+        {
+            for (const auto& [control, text] : {std::pair<UINT, const char*>{IDC_CC_LIBRARY, " nmon2"},
+                                                std::pair<UINT, const char*>{IDC_CC_NAME, "c009 "}})
+            {
+                QWidget* field = dialog.GetDlgItem(control)->GetWidget();
+                QTest::mouseClick(field, Qt::LeftButton);
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(field, text);
+            }
+            ClickDialogControl(dialog, IDOK);
+        }));
     ASSERT_TRUE(PumpUntil([&] { return HostValue(tables, "N") == "4"; }, 30000)) << Logged().right(2000).toStdString();
     EXPECT_EQ(HostValue(rows + "NMON2/NMDB_C009", "N"), HostValue(rows + "NMON/NMDB_C002", "N"));
     EXPECT_NE(HostValue(rows + "NMON2/NMDB_C009", "N"), "0");
@@ -551,7 +803,7 @@ TEST_F(NmonRootUserPathTest, ACopiedCollectionKeepsItsTablesRowsAndRecordUnderIt
         << Logged().mid(logStart).toStdString();
     CFolderNMONCol copy(nullptr, "NMON2", "C009");
     copy.SetSystemName(original->GetSystem(), CString());
-    copy.GetDocument().SetSystem(original->GetSystem(), original->GetDocument().m_strSystemType);
+    copy.EditDocument().SetSystem(original->GetSystem(), original->GetDocument().m_strSystemType);
     EXPECT_EQ(copy.Delete(), TRUE);
     EXPECT_TRUE(PumpUntil([&] { return HostValue(tables, "N") == "0"; }, 30000));
     EXPECT_NE(HostValue(rows + "NMON/NMDB_C002", "N"), "0");
@@ -705,7 +957,38 @@ TEST_F(NmonRootUserPathTest, AMonitoredDirectoryIsAddedThenEditedThroughItsDialo
     const CString imported = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME = "
                              "'NMDB_LP2001'";
     EXPECT_TRUE(PumpUntil([&] { return HostValue(imported, "N") == "1"; }, 30000));
+    // While it runs, the Monitors folder lists the job the data area names.
+    const auto monitorJobs = [&]
+    {
+        Open({root}, false);
+        Open({root, "Monitors"}, false);
+        QStringList numbers;
+        PumpUntil(
+            [&]
+            {
+                numbers.clear();
+                if (m_list->IsListBusy() || Listed<CFolderDQMonitoredLib>().empty())
+                    return false;
+                for (CFolderDQMonitorJob* job : Listed<CFolderDQMonitorJob>())
+                    numbers << job->GetJobNumber().Q();
+                return true;
+            },
+            30000);
+        return numbers;
+    };
+    EXPECT_EQ(monitorJobs(), QStringList({HostValue(area, "V").Mid(1, 6).Q()}))
+        << ListedNames().join(" | ").toStdString();
     EXPECT_EQ(chooseOnMonitors(PartitionImportIds::kEndMonitorImmediateCommand), std::vector<bool>({true}));
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(area, "V").Left(1) == "I"; }, 30000))
+        << HostValue(area, "V").ToStdString();
+    // Ended, it has no folder.
+    EXPECT_EQ(monitorJobs(), QStringList());
+    // Started again and ended after its scan: the new job names itself, then ends.
+    EXPECT_EQ(chooseOnMonitors(PartitionImportIds::kStartMonitorCommand), std::vector<bool>({true}));
+    ASSERT_TRUE(PumpUntil([&] { return HostValue(area, "V").Left(1) == "A"; }, 30000))
+        << HostValue(area, "V").ToStdString();
+    EXPECT_EQ(chooseOnMonitors(PartitionImportIds::kEndMonitorDelayCommand), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QZKMGUI/ENDDIRMON OPTION(*DELAY)"}));
     EXPECT_TRUE(PumpUntil([&] { return HostValue(area, "V").Left(1) == "I"; }, 30000))
         << HostValue(area, "V").ToStdString();
 }
@@ -1242,12 +1525,8 @@ TEST_F(DiskMappingUserPathTest, AManagerWithoutTheUsersKeyGetsItThroughTheKeyToo
     // table, complete once its rows are in, and its job's status once it has ended; the
     // table holds a row for each of the host's units the Pellor serves.
     EXPECT_EQ(DrainedQueue(), (std::vector<bool>{true, true}));
-    const int folderRow = RowNamed("Pellor disk mappings ");
-    ASSERT_GE(folderRow, 0);
+    OpenMappingsFolder();
     CListCtrl& list = m_list->GetListCtrl();
-    ListRowMouse::ClickRow(list, folderRow);
-    QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       ListRowMouse::RowCenter(list, folderRow));
     const auto statusOfMap4 = [&]
     {
         for (CFolderPellorMapping* mapping : Listed<CFolderPellorMapping>())
@@ -1403,6 +1682,22 @@ TEST_F(NmonRootUserPathTest, TheMonitorsMenuSwitchesTheMonitorTraceAndRemovesIts
         "SELECT COUNT(*) AS N FROM TABLE(QSYS2.IFS_OBJECT_STATISTICS('/tmp/qzkmdirmon.txt', 'NO')) X";
     ASSERT_EQ(HostValue(traceFile, "N"), CString("1"));
     const int row = RowNamed("Monitors");
+    // Displayed: fetched from the host's /tmp and opened on the PC.
+    {
+        OpenedDocuments opened;
+        CRemoteCommandQueue::Install().Clear();
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(PartitionDataIds::kDisplayMonitorTraceCommand);
+        RightClickRow(row);
+        EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true}));
+        ASSERT_EQ(opened.m_vecOpened.size(), 1u);
+        EXPECT_TRUE(opened.m_vecOpened[0].Q().endsWith("/qzkmdirmon.txt")) << opened.m_vecOpened[0].ToStdString();
+        QFile fetched(opened.m_vecOpened[0].Q());
+        ASSERT_TRUE(fetched.open(QIODevice::ReadOnly));
+        EXPECT_EQ(fetched.readAll().replace("\r\n", "\n"), QByteArray("traced\n"));
+        EXPECT_EQ(HostValue(traceFile, "N"), CString("1")) << "a display leaves the file";
+    }
+    CRemoteCommandQueue::Install().Clear();
     ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
     ChooseFromPopupWhenShown(PartitionDataIds::kDeleteMonitorTraceCommand);
     RightClickRow(row);
@@ -1458,26 +1753,15 @@ TEST_F(NmonRootUserPathTest, AMonitoredDirectoryIsRemovedFromItsMenuAfterTheDele
     Open({root, "Monitors"}, false);
     if (HasFatalFailure())
         return;
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (m_list->IsListBusy())
-                return false;
-            const auto& folders = m_list->GetFolderArray();
-            for (size_t i = 0; i < folders.size(); ++i)
-                if (auto* monitored = dynamic_cast<CFolderDQMonitoredLib*>(folders[i]);
-                    monitored && monitored->GetValueByName("DIRECTORY") == "/nmon/rm")
-                    row = static_cast<int>(i);
-            return row >= 0;
-        },
-        30000));
+    const int row = MonitoredRow("/nmon/rm");
+    ASSERT_GE(row, 0);
     CRemoteCommandQueue::Install().Clear();
     ASSERT_TRUE(RunRowCommandDialog<CDeleteObjectDlg>(row, PartitionDataIds::kRemoveMonitoredDirsCommand,
                                                       [](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); }));
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
     EXPECT_EQ(QueuedCommands(), (std::vector<CString>{"QZKMGUI/RMVDIRMON DIR('/nmon/rm') IFSPFX('rm_')"}));
     EXPECT_EQ(HostValue(count, "N"), CString("0"));
+
 }
 
 TEST_F(DiskMappingUserPathTest, TheManagerListSkipsItsHeadingAndUnendedLineAndTheResetDeletesEachManagersFile)
@@ -1514,4 +1798,58 @@ TEST_F(DiskMappingUserPathTest, TheManagerListSkipsItsHeadingAndUnendedLineAndTh
     EXPECT_FALSE(QFile::exists(temp + "hostB_TESTUSER.info")) << "fewer than three commas: the builder's user";
     EXPECT_FALSE(QFile::exists(folder + "/SysMgrs"));
     QFile::remove(temp + "hostC_last.info");
+}
+
+namespace
+{
+// The nmon root with the main window's panes, as the program's start installs them.
+class NmonRootPanesUserPathTest : public NmonRootUserPathTest
+{
+protected:
+    void SetUp() override
+    {
+        InstallLiveWork();
+        InstallSearch();
+        NmonRootUserPathTest::SetUp();
+    }
+    void TearDown() override
+    {
+        NmonRootUserPathTest::TearDown();
+        for (const char* pane : {"CVantrelLibFilterPane", "CVantrelFindPane", "CVantrelDATAPane", "CVantrelIndexesPane",
+                                 "CVantrelWRKOBJLCKPane", "CVantrelWRKOUTQPane", "CVantrelWRKUSRPRFPane",
+                                 "CVantrelWRKLNKPane"})
+            RegisterDockingPaneClass(pane, nullptr);
+    }
+};
+} // namespace
+
+// A monitored directory's "Work with links": the main window's IFS links pane on the
+// directory's nmon files (the demo's entry for LP01).
+TEST_F(NmonRootPanesUserPathTest, AMonitoredDirectorysLinksShowItsNmonFilesInTheLinksPane)
+{
+    const QString root = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    Open({root, "Monitors"}, false);
+    if (HasFatalFailure())
+        return;
+    const int row = MonitoredRow("/nmon/in");
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates links;
+    ChooseFromPopupWhenShown(PartitionDataIds::kMonitoredDirLinksCommand, &links);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return links.enabled.count(PartitionDataIds::kMonitoredDirLinksCommand) > 0; }, 15000));
+    EXPECT_TRUE(links.enabled[PartitionDataIds::kMonitoredDirLinksCommand]);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->m_LinksPane.Get() != nullptr; }, 15000))
+        << m_window->GetMsgBar().GetMessageText().ToStdString() << Logged().right(1500).toStdString();
+    CString path;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            m_window->m_LinksPane.Get()->GetDlgItem(IDC_LNKPANE_PATH)->GetWindowText(path);
+            return path == "/nmon/in/lp01_*.nmon";
+        },
+        15000))
+        << path.ToStdString();
 }

@@ -362,7 +362,7 @@ TEST_F(PartitionDataFoldersTest, DeviceListsParseTheirOutputAndAFailedRunListsNo
         output = text;
         runs = ran;
         auto root = MakeRoot(10, "VIOS1");
-        root->GetDocument().SetSystem("VIOS1", type);
+        root->EditDocument().SetSystem("VIOS1", type);
         auto folder = std::make_unique<CFolderDQSubRoot>(root.get(), 514, CString(), "VIOS1", false, 1, false);
         const BOOL built = Build(*folder);
         QStringList rows;

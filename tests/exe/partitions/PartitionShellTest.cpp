@@ -1,6 +1,7 @@
 // The simulated partition's shell as an SSH server runs it: one command line from
 // SSH_ORIGINAL_COMMAND, answered from the system's file tree and state. Text that would
 // leave the tree or make more of a line than it says changes nothing.
+#include "ConsoleState.h"
 #include "PartitionState.h"
 #include "PeerCollections.h"
 #include "SourcePath.h"
@@ -55,6 +56,29 @@ protected:
     QTemporaryDir m_state;
 };
 } // namespace
+
+// The console's Halvos partition renamed in every record that names it, whole names only;
+// a name that is no partition name is refused and changes nothing.
+TEST(ConsoleRenameTest, TheHalvosPartitionIsRenamedWhereverItIsNamed)
+{
+    std::vector<partsim::ConsoleRecord> records = {
+        {"lpar", "SYS1", "name=HALV1,lpar_id=1,lpar_env=Halvos"},
+        {"procpool", "SYS1", "name=DefaultPool,\"lpar_names=HALV1,VIOS1\",\"lpar_ids=1,3\""},
+        {"lpar", "SYS1", "name=HALV10,lpar_id=9,remote_lpar_name=HALV1"},
+        {"lpar", "SYS1", "name=XHALV1,lpar_id=8"}};
+    const std::vector<partsim::ConsoleRecord> original = records;
+    for (const char* refused : {"", "1DEMO", "DE MO", "DEMO,X", "ELEVENCHARS"})
+    {
+        EXPECT_FALSE(partsim::RenameHalvosPartition(records, refused)) << refused;
+        for (size_t i = 0; i < records.size(); ++i)
+            EXPECT_EQ(records[i].line, original[i].line) << refused;
+    }
+    ASSERT_TRUE(partsim::RenameHalvosPartition(records, "DEMO"));
+    EXPECT_EQ(records[0].line, "name=DEMO,lpar_id=1,lpar_env=Halvos");
+    EXPECT_EQ(records[1].line, "name=DefaultPool,\"lpar_names=DEMO,VIOS1\",\"lpar_ids=1,3\"");
+    EXPECT_EQ(records[2].line, "name=HALV10,lpar_id=9,remote_lpar_name=DEMO");
+    EXPECT_EQ(records[3].line, "name=XHALV1,lpar_id=8");
+}
 
 TEST_F(PartitionShellTest, CommandsChangeTheTreeAndAnswerFromIt)
 {
@@ -588,5 +612,85 @@ TEST_F(PartitionShellTest, TheScriptsThatOnlyReadAnswerAsTheirTwinsDo)
         // LP01 has no Ovelk, nor has this machine at the script's places.
         EXPECT_TRUE(answered.join("\n").contains(QString(c.script) == "getovelkver.sh" ? "Not installed" : "/tmp/"))
             << "the generated folder lists something";
+    }
+    // Installed, the level check prints the first line of the tool's VERSION file, the
+    // product's place first. The script runs with its two places moved into the generated tree.
+    QFile original(scripts.filePath("getovelkver.sh"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(original.readAll());
+    for (const char* place : {"/usr/lpp/ovelk/VERSION", "/opt/ovelk/VERSION"})
+    {
+        ASSERT_TRUE(text.contains(place)) << place;
+        text.replace(place, tree + place);
+    }
+    QFile relocated(Local("LP01", "/tmp/getovelkver_moved.sh"));
+    ASSERT_TRUE(relocated.open(QIODevice::WriteOnly));
+    relocated.write(text.toUtf8());
+    relocated.close();
+    const struct
+    {
+        const char* file;
+        const char* lines;
+        const char* shown;
+    } installs[] = {{"/opt/ovelk/VERSION", "6.1.0\nbuild 7\n", "Ovelk 6.1.0\n"},
+                    {"/usr/lpp/ovelk/VERSION", "5.9\n", "Ovelk 5.9\n"}};
+    for (const auto& install : installs)
+    {
+        SCOPED_TRACE(install.file);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(Local("LP01", install.file)).path()));
+        QFile version(Local("LP01", install.file));
+        ASSERT_TRUE(version.open(QIODevice::WriteOnly));
+        version.write(install.lines);
+        version.close();
+        QProcess shell;
+        shell.start("/bin/sh", {relocated.fileName()});
+        ASSERT_TRUE(shell.waitForFinished(30000));
+        EXPECT_EQ(shell.readAllStandardOutput(), QByteArray(install.shown));
+        EXPECT_EQ(Run("LP01", "/tmp/vantrel/getovelkver.sh").out, QByteArray(install.shown));
+    }
+    for (const auto& install : installs)
+        QFile::remove(Local("LP01", install.file));
+}
+
+// A console lists its directories through ls, head and sed, the listing's two sed forms
+// only; other programs and other sed scripts stay refused, and nothing else pipes.
+TEST_F(PartitionShellTest, AConsoleListsADirectoryThroughSedOnly)
+{
+    ASSERT_TRUE(QDir().mkpath(Local("TOVK1", "/home/tester/logs")));
+    QFile file(Local("TOVK1", "/home/tester/a  b.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("twelve bytes");
+    file.close();
+    const Answer listed =
+        Run("TOVK1", "ls -ltu '/home/tester/' | head -5000 | sed -n 's/  */,/gp' | sed 's/$/,,,,,,,,,,/'");
+    ASSERT_EQ(listed.status, 0) << listed.err.constData();
+    const QList<QByteArray> lines = listed.out.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    // "total", then one line per entry: the fields comma-separated, blanks squeezed, ten
+    // commas after the name.
+    EXPECT_TRUE(lines[0].startsWith("total,")) << listed.out.constData();
+    QStringList names;
+    for (const QByteArray& line : lines.mid(1))
+        if (!line.isEmpty())
+        {
+            EXPECT_TRUE(line.endsWith(",,,,,,,,,,")) << line.constData();
+            EXPECT_FALSE(line.contains(' ')) << line.constData();
+            names << QString::fromUtf8(line.split(',').value(8));
+        }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"a", "logs"})) << names.join("|").toStdString();
+    struct Refused
+    {
+        const char* line;
+        const char* error;
+    };
+    for (const Refused& c : {Refused{"ls | sed 's/a/b/'", "sed: -e expression #1, char 1: unknown command\n"},
+                             Refused{"ls | awk '{print $1}'", "rksh: awk:  not found.\n"},
+                             Refused{"cat /PROBLEM.INFO", "rksh: cat:  not found.\n"}})
+    {
+        SCOPED_TRACE(c.line);
+        const Answer answer = Run("TOVK1", c.line);
+        EXPECT_NE(answer.status, 0);
+        EXPECT_EQ(answer.err, c.error);
     }
 }

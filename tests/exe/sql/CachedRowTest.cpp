@@ -36,7 +36,7 @@ TEST(CachedRow, BuilderKeepsEveryCellAsWritten)
     EXPECT_EQ(row[2], "-12.5") << "a taken row owns its texts";
 }
 
-// Texts are widened in pieces of sixteen and eight bytes: every length reads back whole,
+// Texts are widened in pieces of sixteen, eight and four bytes: every length reads back whole,
 // a NUL or a byte above ASCII anywhere in it is found.
 TEST(CachedRow, AsciiTextsOfEveryLength)
 {

@@ -742,6 +742,43 @@ TEST(DataManagerBaseTest, FreeingRowsKeepsTheWindowWithItsTexts)
     }
 }
 
+// Rows of one row set share one block of texts: a trim lets go of the freed rows' share of
+// it at once, and the rows it keeps and a copy held elsewhere still read their own texts
+// once later row sets of the same size have taken the memory given back.
+TEST(DataManagerBaseTest, ATrimOfRowsSharingABlockKeepsTheTextsStillHeld)
+{
+    Def definition;
+    CVirtualDataManager manager(&definition, 0);
+    // Rows first..first+count-1 the cache lacks, as one row set.
+    auto fill = [&manager](long first, long count, const char* prefix)
+    {
+        CCachedRowBuilder builder;
+        std::vector<CRowCachePlace> places;
+        manager.FindRowsToFill(first, first + count, false, places);
+        for (const CRowCachePlace& place : places)
+        {
+            builder.Append(CString::Formatted("%s%ld", prefix, place.row));
+            builder.EndRow(2);
+        }
+        std::vector<CCachedRow> built = builder.TakeRows();
+        manager.StoreFilledRows(places, built);
+    };
+    fill(0, 100, "r");
+    const CCachedRow held = manager.m_mapRowCache.at(10);
+    manager.FreeCacheRows(40, 49);
+    ASSERT_EQ(manager.GetCachedRowCount(), 10);
+    fill(0, 100, "x");
+    for (long row = 0; row < 100; ++row)
+        EXPECT_EQ(manager.m_mapRowCache.at(row)[0], CString::Formatted("%s%ld", row >= 40 && row <= 49 ? "r" : "x", row))
+            << row;
+    EXPECT_EQ(held[0], "r10");
+    manager.FreeCacheRows(-1, -1);
+    fill(0, 100, "y");
+    EXPECT_EQ(held[0], "r10") << "a copy outlives the cache that made it";
+    EXPECT_EQ(held.size(), 2u);
+    EXPECT_EQ(manager.m_mapRowCache.at(99)[0], "y99");
+}
+
 // A fill makes the rows the cache lacks or holds empty (all of them when refilling) and
 // puts each built row where it belongs.
 TEST(DataManagerBaseTest, AFillFindsTheRowsItMakesAndStoresThemInPlace)

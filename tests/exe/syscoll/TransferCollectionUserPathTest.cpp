@@ -220,6 +220,29 @@ protected:
             }
         }
     }
+    // The save file ("LIB/NAME") the queued library save goes into; empty when none was queued.
+    static CString LibrarySaveFile(const std::vector<CommandInfo>& queued)
+    {
+        for (const CommandInfo& entry : queued)
+            if (entry.m_strCommand.Find("QSYS/SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(") == 0)
+                return entry.m_strCommand.Mid(entry.m_strCommand.Find("SAVF(") + 5).SpanExcluding(")");
+        return CString();
+    }
+    // Every step of the library's sending succeeded, but for the save file's delete (it is not
+    // there before its first use) and its library's creation (it may be there already).
+    static void ExpectLibraryStepsRan(const CString& savf)
+    {
+        const CString library = savf.SpanExcluding("/");
+        for (const CommandInfo& ran : Records())
+        {
+            const bool libraryWasThere =
+                ran.m_strCommand == "QSYS/CRTLIB " + library && ran.m_strStatus.Find("CPF2111") != -1;
+            if (ran.m_strCommand.Find("QSYS/DLTF FILE(" + savf + ")") != 0 && !libraryWasThere)
+            {
+                EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+            }
+        }
+    }
     // The tree's Qpfrdata library's "Transfer library..." from its menu by a right click, and
     // the step applied to the dialog; whether the item was enabled.
     bool TransferLibraryFromTree(const std::function<void(CVantrelTransferCollectionDlg&)>& step, bool& enabled)
@@ -884,24 +907,12 @@ TEST_F(TransferCollectionUserPathTest, ALibrarySentToAnFtpServerIsSavedFirstAndI
         enabled));
     EXPECT_TRUE(enabled);
     const std::vector<CommandInfo> queued = Records();
-    const auto save = std::find_if(queued.begin(), queued.end(), [](const CommandInfo& entry)
-                                   { return entry.m_strCommand.Find("QSYS/SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(") == 0; });
-    ASSERT_NE(save, queued.end()) << "the library is saved first";
-    const CString savf = save->m_strCommand.Mid(save->m_strCommand.Find("SAVF(") + 5).SpanExcluding(")");
+    const CString savf = LibrarySaveFile(queued);
+    ASSERT_FALSE(savf.IsEmpty()) << "the library is saved first";
     const CString library = savf.SpanExcluding("/");
     const CString name = savf.Mid(library.GetLength() + 1);
     ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
-    for (const CommandInfo& ran : Records())
-    {
-        // The save file is not there before its first use; the save library may be there
-        // from an earlier transfer.
-        const bool libraryWasThere =
-            ran.m_strCommand == "QSYS/CRTLIB " + library && ran.m_strStatus.Find("CPF2111") != -1;
-        if (ran.m_strCommand.Find("QSYS/DLTF FILE(" + savf + ")") != 0 && !libraryWasThere)
-        {
-            EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
-        }
-    }
+    ExpectLibraryStepsRan(savf);
     QFile saved(s_host->IfsDirectory() + "/QSYS.LIB/" + library.Q() + ".LIB/" + name.Q() + ".SAVF");
     QFile landed(s_support.RootPath("QPFRDATA.SAVF"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << saved.fileName().toStdString();
@@ -954,6 +965,56 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToTheSupportSiteGoesOverTl
     EXPECT_GT(bytes.size(), 1000);
     EXPECT_TRUE(landed.readAll() == bytes) << "the save file arrives byte for byte";
     EXPECT_EQ(Control("hosttable supportsite 127.0.0.1"), "ok");
+}
+
+// A library to the support site (action 3) from the tree's "Transfer library...": saved
+// first into the save file, which arrives over TLS under the case's folder byte for byte.
+TEST_F(TransferCollectionUserPathTest, ALibrarySentToTheSupportSiteIsSavedFirstAndArrivesOverTls)
+{
+    ASSERT_TRUE(s_secure.Started()) << s_secure.error;
+    ASSERT_EQ(Control("hosttable supportsite 127.0.0.1 " + std::to_string(s_secure.server->Port())), "ok");
+    ASSERT_EQ(Control("ftptrust " + s_secure.server->CertificateFile().toStdString()), "ok");
+    const auto restore = qScopeGuard([this] { Control("hosttable supportsite 127.0.0.1"); });
+    CVantrelPreferences::SetString(kPrefSupportFTPSServer, "supportsite", TRUE);
+    ASSERT_TRUE(QDir().mkpath(s_secure.RootPath("tokvd/halvos")));
+    ASSERT_GE(FirstEndedCollectionRow(), 0);
+    CString path;
+    bool enabled = false;
+    ASSERT_TRUE(TransferLibraryFromTree(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseAction(dialog, 3);
+            Type(dialog, kPasswordEdit, s_secure.server->Password());
+            path = dialog.m_strPath;
+            AnswerModalDuring<CVantrelTransferValidationDlg>(
+                [&](CVantrelTransferValidationDlg& validation) { ClickDialogControl(validation, IDOK); },
+                [&] { ClickDialogControl(dialog, IDOK); });
+        },
+        enabled));
+    EXPECT_TRUE(enabled);
+    ASSERT_EQ(path.Left(14), CString("/tokvd/halvos/")) << path.GetString();
+    const std::vector<CommandInfo> queued = Records();
+    const CString savf = LibrarySaveFile(queued);
+    ASSERT_FALSE(savf.IsEmpty()) << "the library is saved first";
+    const CString library = savf.SpanExcluding("/");
+    const CString name = savf.Mid(library.GetLength() + 1);
+    ASSERT_FALSE(queued.empty());
+    const CString& send = queued.back().m_strCommand;
+    EXPECT_NE(send.Find("RMTSYS('supportsite')"), -1) << send.GetString();
+    EXPECT_NE(send.Find("PORT(21) SECCNN(*SSL)"), -1) << send.GetString();
+    EXPECT_NE(send.Find("LCLFIL('/QSYS.LIB/" + library + ".LIB/" + name + ".SAVF')"), -1) << send.GetString();
+    ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
+    ExpectLibraryStepsRan(savf);
+    QFile saved(s_host->IfsDirectory() + "/QSYS.LIB/" + library.Q() + ".LIB/" + name.Q() + ".SAVF");
+    QFile landed(s_secure.RootPath(path.Mid(1).Q()));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << saved.fileName().toStdString();
+    ASSERT_TRUE(landed.open(QIODevice::ReadOnly))
+        << QDir(s_secure.RootPath("tokvd/halvos")).entryList().join(",").toStdString();
+    const QByteArray bytes = saved.readAll();
+    EXPECT_GT(bytes.size(), 10000);
+    EXPECT_TRUE(landed.readAll() == bytes) << "the library's save file arrives byte for byte";
+    QFile::remove(landed.fileName());
+    DropQtempSaveFiles(queued);
 }
 
 // To the PC (action 0) by plain FTP from the host's own server: the collection saved on the

@@ -16,6 +16,8 @@
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
 #include "ODBCConnection.h"
+#include "PartitionPeerFixture.h"
+#include "Partitions.h"
 #include "PumpUntil.h"
 #include "QueueRuns.h"
 #include "RemoteCommand.h"
@@ -24,6 +26,7 @@
 #include "SecondHost.h"
 #include "SecureFtpHelper.h"
 #include "SqlDataManagerFactory.h"
+#include "SshServerFixture.h"
 #include "TransferMethods.h"
 #include "VantrelAddConnectionDlg.h"
 #include "VantrelCommandStatusView.h"
@@ -68,9 +71,20 @@ protected:
         options.ftpServer = true;
         options.ftpTls = true;
         StartHost(options);
+        // The hosts' SSH service: the peer serves each host's IFS folder as its "/".
+        s_peer = std::make_unique<PartitionPeerFixture>();
+        s_peer->AddHostRole(kSystem, s_host->IfsDirectory());
+        s_peer->AddHostRole(kTwo, s_two->IfsDirectory());
+        QString error;
+        if (!s_peer->Start(&error))
+        {
+            s_peerError = error.toStdString();
+            s_peer.reset();
+        }
     }
     static void TearDownTestSuite()
     {
+        s_peer.reset();
         AppHostSuite::TearDownTestSuite();
         SecondHost::Stop(s_two);
     }
@@ -84,6 +98,7 @@ protected:
         InstallConnectionDialogs();
         CSqlDataManagerFactory::Install();
         CFTPTransferEngine::Install();
+        InstallPartitions();
         SecondHost::SignOn(*s_two, *m_window);
         for (const HostSimFixture* host : std::vector<const HostSimFixture*>{s_host, s_two})
         {
@@ -220,32 +235,10 @@ protected:
                                    CString(), COMMAND_KIND_TRANSFER, &parms);
     }
 
-    static HostSimFixture* s_two;
-};
-HostSimFixture* TransferRoundTripUserPathTest::s_two = nullptr;
-} // namespace
-
-// Methods 3 and 5 go over SSH, which neither simulated host serves; method 2 (active TLS)
-// where the libcurl in use keeps the TLS layer on active data connections.
-TEST_F(TransferRoundTripUserPathTest, EachMethodCarriesTheSavedCollectionToTheSecondHostRowForRow)
-{
-    const std::vector<QString> members =
-        Rows(kSystem, "SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QPFRDATA' AND "
-                      "TABLE_NAME = 'QAPMCONF' ORDER BY TABLE_PARTITION");
-    ASSERT_FALSE(members.empty());
-    const CString member(members.front());
-    // The library the save goes to, as the tree's Save leaves it.
-    Run("QSYS/CRTLIB LIB(QZKMTMP)");
-    // The collection's configuration rows, read through an alias over its member.
-    Exec(kSystem, "CREATE ALIAS QTEMP/RTSOURCE FOR QPFRDATA/QAPMCONF (" + member + ")");
-    std::vector<QString> original = Rows(kSystem, "SELECT * FROM QTEMP/RTSOURCE");
-    ASSERT_FALSE(original.empty());
-    std::sort(original.begin(), original.end());
-
-    std::vector<int> methods = {TRANSFER_WININET, TRANSFER_SSL_PASSIVE, TRANSFER_DISABLED};
-    if (platform::inet::IsActiveSecureFtpAvailable())
-        methods.insert(methods.begin() + 2, TRANSFER_SSL_ACTIVE);
-    for (const int method : methods)
+    // The collection's save file made on the demo host, downloaded and uploaded to the second
+    // host by the method chosen on both connections by clicks, and restored there; every
+    // restored row is the source's.
+    void CarryByMethod(int method, const CString& member, const std::vector<QString>& original)
     {
         const CString name = GetTransferMethodName(method);
         SCOPED_TRACE(name.GetString());
@@ -304,7 +297,7 @@ TEST_F(TransferRoundTripUserPathTest, EachMethodCarriesTheSavedCollectionToTheSe
             EXPECT_FALSE(QFileInfo::exists(s_two->IfsDirectory() + "/QSYS.LIB/" + target.Q() + ".LIB/" + savf.Q() +
                                            ".SAVF"));
             EXPECT_FALSE(records[5].m_bSucceeded) << "nothing to restore";
-            continue;
+            return;
         }
         EXPECT_TRUE(records[2].m_bSucceeded) << records[2].m_strStatus.GetString();
         QFile downloaded(local.Q());
@@ -322,5 +315,91 @@ TEST_F(TransferRoundTripUserPathTest, EachMethodCarriesTheSavedCollectionToTheSe
         EXPECT_EQ(Rows(kTwo, "SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '" + target +
                                  "' AND TABLE_NAME = 'QAPMCONF'"),
                   std::vector<QString>{member.Q()});
+    }
+    // The configuration member the collection's save takes, its rows read sorted through an alias.
+    bool PrepareSource(const CString& alias, CString& member, std::vector<QString>& original)
+    {
+        const std::vector<QString> members =
+            Rows(kSystem, "SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QPFRDATA' AND "
+                          "TABLE_NAME = 'QAPMCONF' ORDER BY TABLE_PARTITION");
+        if (members.empty())
+            return false;
+        member = CString(members.front());
+        // The library the save goes to, as the tree's Save leaves it.
+        Run("QSYS/CRTLIB LIB(QZKMTMP)");
+        Exec(kSystem, "CREATE ALIAS QTEMP/" + alias + " FOR QPFRDATA/QAPMCONF (" + member + ")");
+        original = Rows(kSystem, "SELECT * FROM QTEMP/" + alias);
+        std::sort(original.begin(), original.end());
+        return !original.empty();
+    }
+
+    static HostSimFixture* s_two;
+    static std::unique_ptr<PartitionPeerFixture> s_peer;
+    static std::string s_peerError;
+};
+HostSimFixture* TransferRoundTripUserPathTest::s_two = nullptr;
+std::unique_ptr<PartitionPeerFixture> TransferRoundTripUserPathTest::s_peer;
+std::string TransferRoundTripUserPathTest::s_peerError;
+} // namespace
+
+// Method 2 (active TLS) where the libcurl in use keeps the TLS layer on active data connections.
+TEST_F(TransferRoundTripUserPathTest, EachMethodCarriesTheSavedCollectionToTheSecondHostRowForRow)
+{
+    CString member;
+    std::vector<QString> original;
+    ASSERT_TRUE(PrepareSource("RTSOURCE", member, original));
+    std::vector<int> methods = {TRANSFER_WININET, TRANSFER_SSL_PASSIVE, TRANSFER_DISABLED};
+    if (platform::inet::IsActiveSecureFtpAvailable())
+        methods.insert(methods.begin() + 2, TRANSFER_SSL_ACTIVE);
+    for (const int method : methods)
+    {
+        CarryByMethod(method, member, original);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
+// Over each host's SSH service, signed on as the host's user with the connection's key and
+// host key: tar through ssh (method 3) and pscp (method 5).
+TEST_F(TransferRoundTripUserPathTest, TheSshMethodsCarryTheSavedCollectionToTheSecondHostRowForRow)
+{
+    if (!s_peer)
+        GTEST_SKIP() << "no SSH service: " << s_peerError;
+    // The hosts' user is the one the SSH service signs on: a profile of that name on each.
+    const std::string user = SshServerFixture::User().toStdString();
+    for (HostSimFixture* host : {s_host, s_two})
+    {
+        ASSERT_EQ(host->Control("addprofile " + user + " " + host->User()), "ok");
+        const CString system(host->Settings().systemName);
+        CVantrelRPCMgr::DisconnectAll(system, TRUE);
+        CVantrelDBConnectionMap::DisconnectAll(system);
+        s_peer->WriteHostSshKeys(host->Settings().systemName);
+    }
+    CVantrelAppWnd::RemoveAllConnectionInfo();
+    for (HostSimFixture* host : {s_host, s_two})
+    {
+        const CString system(host->Settings().systemName);
+        CVantrelPreferences::SetConnectionString(system, "User ID", CString(user.c_str()), FALSE);
+        m_window->StoreSignon(system, CString(user.c_str()), CString(host->Password()));
+        ASSERT_TRUE(m_window->CheckConnection(system)) << system.GetString();
+    }
+    CString member;
+    std::vector<QString> original;
+    ASSERT_TRUE(PrepareSource("RTSSH", member, original));
+    for (const int method : {TRANSFER_SSH, TRANSFER_SSH_PSCP})
+    {
+        s_peer->ClearCommandLog(kSystem);
+        s_peer->ClearCommandLog(kTwo);
+        CarryByMethod(method, member, original);
+        ASSERT_FALSE(HasFatalFailure());
+        // Each copy went through the host's SSH service, in its method's form (pscp names a
+        // save file NAME.file, as the host's library file system calls it).
+        const CString savf = CString::Formatted("RT%d", method);
+        const QString download = method == TRANSFER_SSH
+                                     ? "tar cvf - -C '/QSYS.LIB/QZKMTMP.LIB/' '" + savf.Q() + ".SAVF' "
+                                     : "scp -f /QSYS.LIB/QZKMTMP.LIB/" + savf.Q() + ".file";
+        const QString upload = method == TRANSFER_SSH ? QStringLiteral("cd '/QSYS.LIB/XFER3.LIB/' && tar xvf -")
+                                                      : "scp -t /QSYS.LIB/XFER5.LIB/" + savf.Q() + ".file";
+        EXPECT_EQ(s_peer->CommandLog(kSystem).join('\n').toStdString(), download.toStdString());
+        EXPECT_EQ(s_peer->CommandLog(kTwo).join('\n').toStdString(), upload.toStdString());
     }
 }

@@ -4,6 +4,8 @@
 #include "CollectionTransferCommands.h"
 #include "FolderKinds.h"
 #include "FolderTestSupport.h"
+#include "ModalDialogRun.h"
+#include "TypeIntoControl.h"
 #include "PartitionState.h"
 #include "RecordingCommandQueue.h"
 #include "RemoteCommand.h"
@@ -21,14 +23,19 @@
 
 namespace
 {
+// The dialog's user and password edits.
+constexpr int kPasswordEdit = 4300;
+constexpr int kUserEdit = 4301;
+
 // A partition's file as the file folders give it.
 class FileFolderDouble : public TestFolder, public IFileSystemFolder
 {
 public:
-    FileFolderDouble(const CString& path, const CString& linkTarget = CString())
-        : TestFolder(nullptr, "VIOS1"), m_strPath(path), m_strLinkTarget(linkTarget)
+    FileFolderDouble(const CString& path, const CString& linkTarget = CString(), const CString& system = "VIOS1",
+                     const CString& systemType = kPellorSystemType)
+        : TestFolder(nullptr, system), m_strPath(path), m_strLinkTarget(linkTarget)
     {
-        GetDocument().m_strSystemType = kPellorSystemType;
+        EditDocument().m_strSystemType = systemType;
     }
     CString GetFullPath() override { return m_strPath; }
     CString GetDirectoryPath() override { return CString(QFileInfo(m_strPath.Q()).path() + "/"); }
@@ -153,4 +160,40 @@ TEST_F(PartitionTransferDlgTest, AVirtualIOServersFilesGoOutAsOnePartitionComman
     EXPECT_EQ(empty.TransferPartitionFiles(), 0);
     EXPECT_FALSE(empty.BuildTarFile());
     EXPECT_EQ(m_queue.GetCommands().size(), 1u);
+}
+
+// A file of a partition that is no virtual I/O server only comes down to the PC: any other
+// action's OK says so in the dialog, which stays open, and queues nothing.
+TEST_F(PartitionTransferDlgTest, AnOtherPartitionsFileIsOnlyDownloadedAndTheOtherActionsSaySo)
+{
+    FileFolderDouble file("/tmp/vantrel/data/lp01.nmon", CString(), "LP01", "Zebrun");
+    for (const int action : {1, 2})
+    {
+        SCOPED_TRACE(action);
+        CVantrelTransferCollectionDlg dialog("LP01", {&file}, nullptr, nullptr, 0, 1, action);
+        CString shown;
+        bool open = false;
+        const INT_PTR result = RunModalWithStep<CVantrelTransferCollectionDlg>(
+            dialog,
+            [&](CVantrelTransferCollectionDlg& running)
+            {
+                // The dialog's user and password, which an FTP server's transfer asks for.
+                TypeIntoControl(running, kUserEdit, "u");
+                TypeIntoControl(running, kPasswordEdit, "p");
+                ClickDialogControl(running, IDOK);
+                PumpUntil(
+                    [&]
+                    {
+                        if (CWnd* bar = running.GetMessageBar())
+                            bar->GetWindowText(shown);
+                        return !shown.IsEmpty();
+                    },
+                    10000);
+                open = running.GetSafeHwnd() && running.IsWindowVisible();
+            });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(open);
+        EXPECT_EQ(shown, "Only the download to the PC is available for files of a partition.");
+        EXPECT_TRUE(m_queue.GetCommands().empty());
+    }
 }

@@ -23,7 +23,7 @@ public:
         SetValue(0, file);
         m_strLibrary = library;
         m_strCollection = collection;
-        GetDocument().m_strComponentCode = "CS";
+        EditDocument().m_strComponentCode = "CS";
     }
     BOOL BuildList() override { return TRUE; }
     bool IsExplorable() override { return true; }
@@ -45,7 +45,7 @@ public:
     TestTableCollection(CFolder* parent, const CString& library, const CString& table)
         : TestCSCollection(parent, library, table), m_strTable(table)
     {
-        GetDocument().m_strComponentCode = "CS";
+        EditDocument().m_strComponentCode = "CS";
         m_strLibrary = library;
     }
     ~TestTableCollection() override { *m_pAlive = false; }

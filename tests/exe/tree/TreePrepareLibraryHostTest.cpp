@@ -59,7 +59,7 @@ TEST_F(TreeCommandsHostTest, PreparingALibraryQueuesTheCollectorsFilesAndLeavesT
     const CString saved = folder->GetDocument().m_strComponentCode;
 
     // A refused name and an unsupported collector queue nothing.
-    folder->GetDocument().m_strComponentCode = "VK";
+    folder->EditDocument().m_strComponentCode = "VK";
     CString title;
     Tree().SelectItem(item);
     AnswerNextInputDialog(" qusrsys ", &title);
@@ -67,7 +67,7 @@ TEST_F(TreeCommandsHostTest, PreparingALibraryQueuesTheCollectorsFilesAndLeavesT
     EXPECT_EQ(title, "Prepare Library");
     EXPECT_TRUE(Shown(*m_window, "The value provided 'QUSRSYS' is not a valid library name."));
     EXPECT_TRUE(RemoteQueue().empty());
-    folder->GetDocument().m_strComponentCode = "PC";
+    folder->EditDocument().m_strComponentCode = "PC";
     Command(kPrepareLibrary, ID_MESSAGE_BAR_YES);
     EXPECT_TRUE(Shown(*m_window, "This option not yet supported"));
     EXPECT_TRUE(RemoteQueue().empty());
@@ -80,7 +80,7 @@ TEST_F(TreeCommandsHostTest, PreparingALibraryQueuesTheCollectorsFilesAndLeavesT
     };
     for (const Collector& c : {Collector{"QX", "QAPYQX*", "PREPQX"}, Collector{"GV", "QAYPE*", "PREPGV"}})
     {
-        folder->GetDocument().m_strComponentCode = c.code;
+        folder->EditDocument().m_strComponentCode = c.code;
         Tree().SelectItem(item);
         AnswerNextInputDialog(CString(c.library).MakeLower(), &title);
         Command(kPrepareLibrary, ID_MESSAGE_BAR_YES);
@@ -103,7 +103,7 @@ TEST_F(TreeCommandsHostTest, PreparingALibraryQueuesTheCollectorsFilesAndLeavesT
 
     // The job-wait collector's files, twice: the second time the generic DLTF removes the
     // first copies before they are made again.
-    folder->GetDocument().m_strComponentCode = "VK";
+    folder->EditDocument().m_strComponentCode = "VK";
     const CString files = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'PREPVK' AND TABLE_NAME "
                           "LIKE 'QAPYVK%'";
     const CString qsysFiles = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QSYS' AND TABLE_NAME "
@@ -128,5 +128,5 @@ TEST_F(TreeCommandsHostTest, PreparingALibraryQueuesTheCollectorsFilesAndLeavesT
             << "the copies have no members, so no rows";
         CRemoteCommandQueue::Install().Clear();
     }
-    folder->GetDocument().m_strComponentCode = saved;
+    folder->EditDocument().m_strComponentCode = saved;
 }

@@ -266,6 +266,54 @@ TEST(ListCellPaintTest, TextsStayInTheirCellsOnTheirSide)
         << fill.name().toStdString();
     host.DestroyWindow();
 }
+// The cell a find landed on is painted yellow, or its whole row when the find names no
+// column; the others keep the list's background, and a cleared find leaves none.
+TEST(ListCellPaintTest, TheCellAFindLandedOnStandsOut)
+{
+    ListHostWindow host;
+    CListCtrl list;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 280, 180), &host, 2353));
+    list.InsertColumn(0, "A", LVCFMT_LEFT, 80);
+    list.InsertColumn(1, "B", LVCFMT_LEFT, 80);
+    // The first row holds the current cell, which the view marks over its background.
+    for (int row = 0; row < 3; ++row)
+    {
+        list.InsertItem(row, "x");
+        list.SetItemText(row, 1, "y");
+    }
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
+    ASSERT_TRUE(view);
+    // Whether each cell is yellow at its right, away from its text and its focus frame.
+    auto yellow = [&]
+    {
+        QApplication::processEvents();
+        const QImage image = view->viewport()->grab().toImage();
+        std::vector<bool> cells;
+        for (int row = 1; row < 3; ++row)
+            for (int column = 0; column < 2; ++column)
+            {
+                const QRect cell = view->visualRect(view->model()->index(row, column));
+                cells.push_back(image.pixelColor(cell.right() - 4, cell.center().y()) == QColor(255, 255, 0));
+            }
+        return cells;
+    };
+    const struct
+    {
+        int row;
+        int column;
+        std::vector<bool> cells;
+    } cases[] = {{2, 1, {false, false, false, true}},
+                 {1, -1, {true, true, false, false}},
+                 {-1, -1, {false, false, false, false}}};
+    for (const auto& c : cases)
+    {
+        list.SetFindCell(c.row, c.column);
+        EXPECT_EQ(yellow(), c.cells) << c.row << " / " << c.column;
+    }
+    host.DestroyWindow();
+}
+
 // Texts painted again are copied from their pictures: the pixels stay those of the glyphs
 // drawn one by one, for plain, cut, right-aligned and selected texts.
 TEST(ListCellPaintTest, RepaintedTextsKeepTheirPixels)

@@ -36,9 +36,16 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtPrintSupport/QPrintDialog>
 #include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
@@ -795,6 +802,136 @@ TEST_F(SQLEditorUserPathTest, ReconnectIsOfferedOnceTheLinkIsLostAndRunsTheTextA
         60000))
         << manager->GetMessageLog().ToStdString();
     EXPECT_NE(manager->m_strJobName, job);
+}
+
+// Answers the next print dialog through its own controls, as a user does: the PDF printer,
+// the file name typed, landscape chosen in its properties when asked, then Return. Its
+// timer goes with it.
+class PrintDialogAnswer
+{
+public:
+    PrintDialogAnswer(const QString& file, bool landscape) : m_file(file), m_landscape(landscape)
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Step(); });
+        m_timer.start();
+    }
+    bool Answered() const { return m_step == Step::Done; }
+
+private:
+    enum class Step
+    {
+        File,
+        Properties,
+        Accept,
+        Done
+    };
+    void Step()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* dialog = qobject_cast<QPrintDialog*>(modal))
+        {
+            if (m_step == Step::File)
+            {
+                auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                if (!printers || !name)
+                    return;
+                const int pdf = printers->findText(QStringLiteral("Print to File (PDF)"));
+                printers->setFocus();
+                for (int key = 0; key < printers->count() && pdf >= 0 && printers->currentIndex() != pdf; ++key)
+                    QTest::keyClick(printers, printers->currentIndex() < pdf ? Qt::Key_Down : Qt::Key_Up);
+                name->setFocus();
+                QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(name, m_file);
+                m_step = m_landscape ? Step::Properties : Step::Accept;
+                // The properties dialog runs inside the click, which therefore comes from a
+                // timer of its own: this one goes on answering meanwhile.
+                if (m_landscape)
+                    QTimer::singleShot(0, &m_timer,
+                                       [button = QPointer<QPushButton>(
+                                            dialog->findChild<QPushButton*>(QStringLiteral("properties")))]
+                                       {
+                                           if (button)
+                                               QTest::mouseClick(button, Qt::LeftButton);
+                                       });
+                return;
+            }
+            if (m_step == Step::Accept)
+            {
+                m_step = Step::Done;
+                m_timer.stop();
+                QTest::keyClick(dialog, Qt::Key_Return);
+            }
+            return;
+        }
+        if (m_step == Step::Properties && QString(modal->metaObject()->className()) == "QPrintPropertiesDialog")
+        {
+            auto* landscape = modal->findChild<QRadioButton*>(QStringLiteral("landscape"));
+            auto* buttons = modal->findChild<QDialogButtonBox*>();
+            if (!landscape || !buttons)
+                return;
+            landscape->setFocus();
+            QTest::keyClick(landscape, Qt::Key_Space);
+            m_step = Step::Accept;
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        }
+    }
+
+    QString m_file;
+    bool m_landscape;
+    enum Step m_step = Step::File;
+    QTimer m_timer;
+};
+
+// File > Print... of the SQL window prints the editor's text through the print dialog, here
+// to a PDF file; a printer set to landscape is refused with the program's text and nothing
+// is printed.
+TEST_F(SQLEditorUserPathTest, FilePrintPutsTheEditorsTextOnPortraitPagesAndRefusesLandscape)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    CString text = "SELECT JBNAME, JBCPU";
+    for (int line = 0; line < 120; ++line)
+        text += CString::Formatted("\r\n-- line %d of a script long enough for two pages", line);
+    editor->GetEditor().SetWindowText(text);
+    QWidget* typed = editor->GetEditor().GetWidget();
+    QTest::mouseClick(typed, Qt::LeftButton, {}, QPoint(20, 10));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case
+    {
+        bool landscape;
+        const char* file;
+    };
+    for (const Case& c : {Case{true, "landscape.pdf"}, Case{false, "portrait.pdf"}})
+    {
+        SCOPED_TRACE(c.file);
+        const QString pdf = folder.filePath(QString::fromLatin1(c.file));
+        const size_t messages = m_window->GetMessageBarTexts().size();
+        PrintDialogAnswer answer(pdf, c.landscape);
+        ASSERT_TRUE(ClickMenuBarCommand(*m_viewer, "&File", ID_FILE_PRINT));
+        ASSERT_TRUE(PumpUntil([&] { return answer.Answered(); }, 20000));
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        const bool refused =
+            std::find(texts.begin() + static_cast<std::ptrdiff_t>(std::min(messages, texts.size())), texts.end(),
+                      CString("Print functionality not supported for landscape mode.")) != texts.end();
+        EXPECT_EQ(refused, c.landscape);
+        QFile printed(pdf);
+        if (c.landscape)
+        {
+            EXPECT_FALSE(printed.exists());
+            continue;
+        }
+        ASSERT_TRUE(PumpUntil([&] { return printed.exists() && printed.size() > 0; }, 10000));
+        ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+        const QByteArray bytes = printed.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF"));
+        // 121 lines do not fit on one page; a line is never cut between two.
+        EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2) << bytes.left(2000).toStdString();
+    }
 }
 
 // A read-only editor (it never should be) is told so when the mouse moves over it, and is

@@ -7,6 +7,8 @@
 #include "CListBox.h"
 #include "CListCtrl.h"
 #include "CProgressCtrl.h"
+#include "CPrintInfo.h"
+#include "CDC.h"
 #include "CRichEditCtrl.h"
 #include "CSpinButtonCtrl.h"
 #include "CStatic.h"
@@ -15,6 +17,9 @@
 #include "PumpUntil.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QPainter>
+#include <QtPrintSupport/QPrinter>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -431,4 +436,43 @@ TEST_F(ControlsTest, AHeldArrowStepsByTheAccelerationItHasReached)
     ASSERT_GE(steady.size(), 5u);
     EXPECT_THAT(steady, ::testing::Each(1));
     EXPECT_FALSE(spin->SetAccel(0, &single)) << "an empty table is refused";
+}
+
+// The rich edit's print puts its text on pages of the printer's size inside the margins:
+// a short text on one page, a long one on several, wider margins on more; margins that
+// leave no room print nothing.
+TEST_F(ControlsTest, RichEditPrintsItsTextOnPagesInsideTheMargins)
+{
+    const std::unique_ptr<CRichEditCtrl> edit = Make<CRichEditCtrl>(ES_MULTILINE | WS_HSCROLL);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    int file = 0;
+    const auto print = [&](const CString& text, const RECT& margins, UINT* printed = nullptr)
+    {
+        edit->SetWindowText(text);
+        CPrintInfo info;
+        info.m_pPD = std::make_unique<CPrintDialog>(nullptr);
+        QPrinter& printer = info.m_pPD->Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QString::number(++file) + ".pdf"));
+        QPainter painter(&printer);
+        CDC dc(&painter);
+        const int pages = edit->PrintRange(&dc, &info, margins);
+        if (printed)
+            *printed = info.m_nPagesPrinted;
+        return pages;
+    };
+    CString longText;
+    for (int line = 0; line < 300; ++line)
+        longText += CString::Formatted("line %d\r\n", line);
+    const RECT narrow = {720, 720, 720, 720};
+    const RECT wide = {2880, 2880, 2880, 2880};
+    UINT printed = 0;
+    EXPECT_EQ(print("SELECT *\r\nFROM QSYS2/SYSTABLES", narrow, &printed), 1);
+    EXPECT_EQ(printed, 1u);
+    const int pages = print(longText, narrow, &printed);
+    EXPECT_GE(pages, 3);
+    EXPECT_EQ(printed, static_cast<UINT>(pages));
+    EXPECT_GT(print(longText, wide), pages);
+    EXPECT_EQ(print(longText, RECT{20000, 20000, 20000, 20000}), 0);
 }
