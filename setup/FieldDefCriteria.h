@@ -27,4 +27,5 @@ public:
     CString m_strText1;
     CString m_strText2;
     int m_iIndex = -1;
+    int m_iDataCCSID = 0;
 };

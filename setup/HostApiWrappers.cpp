@@ -84,6 +84,54 @@ CString RetrieveShortName_QDBRTVSN(CVantrelRPC* session, const CString& library,
     return name;
 }
 
+namespace
+{
+// The list API's call into a new space: the space, the format, the qualified file, then the
+// rest; these APIs take no error code, so a failure is the call's own.
+BOOL ListFileInto(CVantrelRPC* session, const CString& program, CString& userSpace, const CString& format,
+                  const CString& qualifiedFile, const CString& recordFormat, int& start, int& count, int& size)
+{
+    start = count = size = 0;
+    if (!session || !CreateUserSpace_QUSCRTUS(session, userSpace, "QTEMP"))
+        return FALSE;
+    const CString space = PadOrTruncate(userSpace.Q().toUpper(), 20);
+    const CString file = PadOrTruncate(TrimUpper(qualifiedFile.Left(10)), 10) + TrimUpper(qualifiedFile.Mid(10));
+    const bool withFormat = !recordFormat.IsEmpty();
+    const BOOL called = CallHostApi(session, program, withFormat ? 5 : 4,
+                                    [&]
+                                    {
+                                        session->AddParm(kApiTextIn, 20, 0, space, FALSE);
+                                        session->AddParm(kApiTextIn, 8, 1, format, FALSE);
+                                        session->AddParm(kApiTextIn, 20, 2, PadOrTruncate(file, 20), FALSE);
+                                        int next = 3;
+                                        if (withFormat)
+                                            session->AddParm(kApiTextIn, 10, next++, TrimUpper(recordFormat), FALSE);
+                                        session->AddParm(kApiTextIn, 1, next, "0", FALSE);
+                                    });
+    if (called && GetUserSpaceListInfo(session, space, start, count, size))
+        return TRUE;
+    DeleteUserSpace_DLTUSRSPC(session, space);
+    return FALSE;
+}
+} // namespace
+
+BOOL ListRecordFormats_QUSLRCD(CVantrelRPC* session, CString& userSpace, const CString& qualifiedFile,
+                               const CString& format, int& start, int& count, int& size)
+{
+    start = count = size = 0;
+    if (!session || !FileExists(session, qualifiedFile.Mid(10), qualifiedFile.Left(10)))
+        return FALSE;
+    return ListFileInto(session, "QUSLRCD", userSpace, format, qualifiedFile, CString(), start, count, size);
+}
+
+BOOL ListFields_QUSLFLD(CVantrelRPC* session, CString& userSpace, const CString& qualifiedFile, const CString& format,
+                        const CString& recordFormat, int& start, int& count, int& size)
+{
+    if (TrimUpper(recordFormat).IsEmpty())
+        return FALSE;
+    return ListFileInto(session, "QUSLFLD", userSpace, format, qualifiedFile, recordFormat, start, count, size);
+}
+
 BOOL RetrieveSystemValue_QWCRSVAL(CVantrelRPC* session, const CString& names, BYTE** text, BYTE** bytes)
 {
     const CString upper = names.Q().toUpper();

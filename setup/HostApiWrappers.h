@@ -15,6 +15,13 @@ BOOL MemberExists(CVantrelRPC* session, const CString& library, const CString& f
 // The system name of a file whose SQL name is longer than 10 characters; "" when unknown.
 CString RetrieveShortName_QDBRTVSN(CVantrelRPC* session, const CString& library, const CString& longName);
 
+// A file's record formats and a format's fields listed into a new user space in QTEMP
+// (qualified names are the name, then the library, 10 characters each); start is 1-based.
+BOOL ListRecordFormats_QUSLRCD(CVantrelRPC* session, CString& userSpace, const CString& qualifiedFile,
+                               const CString& format, int& start, int& count, int& size);
+BOOL ListFields_QUSLFLD(CVantrelRPC* session, CString& userSpace, const CString& qualifiedFile, const CString& format,
+                        const CString& recordFormat, int& start, int& count, int& size);
+
 // System value names are 10 characters each, run together.
 BOOL RetrieveSystemValue_QWCRSVAL(CVantrelRPC* session, const CString& names, BYTE** text, BYTE** bytes);
 BOOL RetrieveLibraryDescription(CVantrelRPC* session, const CString& library, CString& description);

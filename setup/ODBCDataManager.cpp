@@ -52,7 +52,6 @@ CODBCDataManager::CODBCDataManager(const CString& system, CWnd* owner, BOOL mult
     m_strRowSetSizeAccess = CVantrelPreferences::GetString("SQLRowSetSizeAccess2", "500");
     m_strFetchSize = CVantrelPreferences::GetString("SQLCompViewFetchSize2", "200");
     m_strMaxFieldBytes = CVantrelPreferences::GetString("SQLMaxFieldBytes3", "265");
-    m_iMaxCacheSize = CVantrelPreferences::GetInt("MaxCacheSize", 2000);
     m_iRangeEnd = std::atoi(m_strFetchSize.GetString());
 }
 
@@ -503,10 +502,7 @@ void CODBCDataManager::Reset()
     m_pConnection.reset();
     m_bConnected = FALSE;
     FreeColumns();
-    {
-        std::lock_guard<std::mutex> cache(m_cacheLock);
-        m_mapCache.clear();
-    }
+    ClearCachedPages(-1, -1);
     std::lock_guard<std::mutex> guard(m_traceLock);
     m_vecSQLHistory.clear();
     m_strTrace.Empty();

@@ -10,6 +10,7 @@
 #include "OdbcApi.h"
 #include "StrippedSQL.h"
 #include "VantrelQueryDefinition.h"
+#include "VirtualDataManager.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -22,7 +23,7 @@
 class CWnd;
 struct CCopyOptions;
 
-class CODBCDataManager : public IODBCConnectionUser
+class CODBCDataManager : public CVirtualDataManager, public IODBCConnectionUser
 {
 public:
     // Kind 0 a host; "LOCAL_" sources are kind 2 and "NOTES_" ones kind 4 unless given.
@@ -118,6 +119,12 @@ public:
     // A host library name: a letter or $, # or @, then those, digits, "_" or ".", at most 10.
     static BOOL IsValidLibraryName(const CString& name);
 
+    // The definition's field definitions, default and hidden field lists, from the host's
+    // descriptions of the files it reads; needs an owner window and the system's session.
+    BOOL InitializeFieldDefinitions();
+    // Forgets the files described for a system, or for every system when it is empty.
+    static void PurgeFieldDefinitions(const CString& system);
+
     // Counts the statement's rows with a count query of its own.
     void SetRecordCount(const CString& sql);
 
@@ -131,27 +138,17 @@ public:
     BOOL IsColumnNumeric(int column) const;
     BYTE GetColumnFlagA(int column) const;
     BYTE GetColumnFlagB(int column) const;
-    int GetHeadingType(int) const { return 0; }
     // The program-call session's text, two blanks, then the ODBC connection's.
     CString GetConnectionStatusText() const;
     // Runs of blanks made one, the text trimmed; nothing of it is cut.
     static CString CollapseBlanks(const CString& text);
     BOOL HasUnsupportedType() const { return m_bUnsupportedType; }
     int GetTotalBoundWidth() const { return m_iTotalWidth; }
-    BOOL IsCached(int row) const;
-    // The cached texts of a row; empty for a row not in the cache.
-    std::vector<CString> GetCachedRow(int row) const;
-    int GetCachedRowCount() const;
-    // With 1 a copy of a list's rows starts with the columns' heading line.
-    void SetHeadingSwitch(int headings) { m_iHeadings = headings; }
-    int GetHeadingSwitch() const { return m_iHeadings; }
     // The selected rows of one of the installer's lists over this manager's cache, for the
     // clipboard: each row's cells in the HTML format's markup, the list's separator between
     // them and its line end after; mode 1 quotes the cells. Empty for another window or no
     // selection; the rows end at the first selected one not in the cache.
     CString GetSelectedRowsText(int mode, CWnd* list, CCopyOptions& format);
-    long GetRecordCount() const { return m_lRecordCount; }
-    void SetRecordCountValue(long count) { m_lRecordCount = count; }
     BOOL IsRecordCountUnknown() const { return m_bRecordCountUnknown; }
     void SetRecordCountUnknown(BOOL unknown) { m_bRecordCountUnknown = unknown; }
     void SetExplicitRowsetSize(int rows) { m_iExplicitRowsetSize = rows; }
@@ -244,7 +241,6 @@ private:
     int m_iCursorRow = 0;
     SQLULEN m_iRowsFetched = 0;
     SQLSMALLINT m_iColumnCount = 0;
-    long m_lRecordCount = 0;
     BOOL m_bRecordCountUnknown = TRUE;
     BOOL m_bIsCall = FALSE;
     BOOL m_bNoResultSet = FALSE;
@@ -259,13 +255,9 @@ private:
     std::mutex m_workerLock;
     std::condition_variable m_workerEnded;
     BOOL m_bWorkerDone = TRUE;
-    int m_iMaxCacheSize = 2000;
     int m_iRangeStart = 0;
     int m_iRangeEnd = -1;
     int m_iRangeThird = -1;
-    mutable std::mutex m_cacheLock;
-    std::map<int, std::vector<CString>> m_mapCache;
-    int m_iHeadings = 0;
 
     // The retrieval's definition and its work before the statement.
     CVantrelQueryDefinition* m_pDefinition = nullptr;

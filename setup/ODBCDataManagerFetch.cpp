@@ -704,10 +704,7 @@ void CODBCDataManager::OpenSingleStatement(const CString& text)
         return;
     if (!HasStatementHandle(operation))
         return;
-    {
-        std::lock_guard<std::mutex> cache(m_cacheLock);
-        m_mapCache.clear();
-    }
+    ClearCachedPages(-1, -1);
     CString sql = text.IsEmpty() && m_pDefinition ? m_pDefinition->GetSQL() : text;
     m_strLastSQL = sql;
     m_bNoResultSet = FALSE;
@@ -850,25 +847,6 @@ void CODBCDataManager::OpenSingleStatement(const CString& text)
         ClearRecordCounts();
         SetInError(TRUE);
     }
-}
-
-BOOL CODBCDataManager::IsCached(int row) const
-{
-    std::lock_guard<std::mutex> guard(m_cacheLock);
-    return m_mapCache.count(row) > 0;
-}
-
-std::vector<CString> CODBCDataManager::GetCachedRow(int row) const
-{
-    std::lock_guard<std::mutex> guard(m_cacheLock);
-    const auto found = m_mapCache.find(row);
-    return found == m_mapCache.end() ? std::vector<CString>() : found->second;
-}
-
-int CODBCDataManager::GetCachedRowCount() const
-{
-    std::lock_guard<std::mutex> guard(m_cacheLock);
-    return static_cast<int>(m_mapCache.size());
 }
 
 CString CODBCDataManager::GetSelectedRowsText(int mode, CWnd* window, CCopyOptions& format)
@@ -1014,11 +992,7 @@ int CODBCDataManager::PrepareCache(int start, int end, BOOL backwards, BOOL keep
         }
     }
     if (!m_bMultiFetch && !keepCache && GetCachedRowCount() > m_iMaxCacheSize)
-    {
-        std::lock_guard<std::mutex> guard(m_cacheLock);
-        for (auto it = m_mapCache.begin(); it != m_mapCache.end();)
-            it = it->first < blockStart || it->first >= end ? m_mapCache.erase(it) : std::next(it);
-    }
+        ClearCachedPages(blockStart, end - 1);
     m_lBlockSize = std::max(std::abs(end - blockStart), 1);
     const RunningMark running(m_bRunning);
     m_bFetching = TRUE;
@@ -1282,7 +1256,5 @@ void CODBCDataManager::FillCache(int firstRow)
         for (size_t column = 0; column < m_vecColumns.size(); ++column)
             block[row].push_back(ColumnText(column, row));
     }
-    std::lock_guard<std::mutex> guard(m_cacheLock);
-    for (size_t row = 0; row < rows; ++row)
-        m_mapCache[firstRow + static_cast<int>(row)] = std::move(block[row]);
+    PutCachedRows(firstRow, block);
 }

@@ -232,10 +232,7 @@ void CODBCDataManager::Resort(int column, BOOL ascending, BOOL replace)
     const ODBCColumnRecord* record = Column(column);
     if (m_lRecordCount == 0 || !m_pDefinition || !record)
         return;
-    {
-        std::lock_guard<std::mutex> guard(m_cacheLock);
-        m_mapCache.clear();
-    }
+    ClearCachedPages(-1, -1);
     // A name two columns share is no name to sort by: the position stands for it.
     const auto sameName = std::count_if(m_vecColumns.begin(), m_vecColumns.end(), [record](const ODBCColumnRecord& c) {
         return c.m_strName == record->m_strName;
@@ -364,10 +361,7 @@ void CODBCDataManager::RunSQLProc()
 
 void CODBCDataManager::RunSQLBody()
 {
-    {
-        std::lock_guard<std::mutex> guard(m_cacheLock);
-        m_mapCache.clear();
-    }
+    ClearCachedPages(-1, -1);
     SetInError(FALSE);
     {
         std::lock_guard<std::mutex> guard(m_traceLock);

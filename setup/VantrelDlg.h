@@ -6,6 +6,7 @@
 #include "CDialog.h"
 #include "CStatic.h"
 #include "CString.h"
+#include "VantrelButton.h"
 #include "VantrelView.h"
 
 #include <atomic>
@@ -55,6 +56,7 @@ public:
     static constexpr const char* kInUse = "Interface already in use.";
 
 protected:
+    friend class CVantrelButton;
     LRESULT OnPostedMsgBoxMsg(WPARAM wParam, LPARAM lParam) { return m_view.OnPostedMsgBox(wParam, lParam); }
     LRESULT OnProgressMsg(WPARAM wParam, LPARAM lParam) { return m_view.OnProgress(wParam, lParam); }
     LRESULT OnMessageBarTextMsg(WPARAM wParam, LPARAM lParam) { return m_view.OnMessageBarText(wParam, lParam); }
@@ -74,8 +76,8 @@ protected:
     CString m_strMessage;
     int m_iMessageKind = 0;
     CStatic m_messageLine;
-    CButton m_yes;
-    CButton m_no;
+    CVantrelButton m_yes;
+    CVantrelButton m_no;
     int m_iYesNoAnswer = 0;
 
     DECLARE_MESSAGE_MAP()

@@ -3,19 +3,14 @@
 void CVantrelQueryDefinition::SetSortCriteria(const CSortCriteria& criteria, BOOL replace)
 {
     if (replace)
-        m_vecSort.clear();
-    for (CSortCriteria& existing : m_vecSort)
-        if (existing.GetFieldName() == criteria.GetFieldName())
-        {
-            existing = criteria;
-            return;
-        }
-    m_vecSort.push_back(criteria);
+        ClearSortCriteria();
+    if (!ReplaceSortCriteria(criteria.GetFieldName(), criteria))
+        AddSortCriteria(criteria);
 }
 
 CString CVantrelQueryDefinition::GetSortedSQL() const
 {
-    if (m_vecSort.empty())
+    if (GetSortCriteria().empty())
         return m_strSQL;
     CString upper = m_strSQL;
     upper.MakeUpper();
@@ -54,7 +49,20 @@ CString CVantrelQueryDefinition::GetSortedSQL() const
         tail = m_strSQL.Mid(end);
     }
     CString order;
-    for (const CSortCriteria& criteria : m_vecSort)
+    for (const CSortCriteria& criteria : GetSortCriteria())
         order += (order.IsEmpty() ? "" : ", ") + criteria.GetSortKey();
     return head + "ORDER BY " + order + tail;
+}
+
+void CVantrelQueryDefinition::SetColumnList(const CString& columns)
+{
+    CString list = columns;
+    if (list.GetLength() >= 3)
+    {
+        if (list.Left(2) == ", ")
+            list = list.Mid(2);
+        if (list.Right(2) == ", ")
+            list = list.Left(list.GetLength() - 2);
+    }
+    m_strColumnList = list;
 }

@@ -1,9 +1,8 @@
 #include "VantrelResizer.h"
 
-#include "VantrelSetupApp.h"
+#include "VantrelToolTipCtrl.h"
 
 #include <QtCore/QEvent>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -21,7 +20,7 @@ public:
     {
         if (event->type() != QEvent::ToolTip)
             return false;
-        return QApplication::activePopupWidget() != nullptr || (m_guiTip && g_bHideGUITips == 1);
+        return !CVantrelToolTipCtrl::MayShowTip(m_guiTip ? TRUE : FALSE);
     }
     bool m_guiTip;
 };

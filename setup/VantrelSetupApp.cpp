@@ -7,6 +7,7 @@
 #include "VantrelCmdLineInfo.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelDlg.h"
+#include "VantrelMFCVisualManager.h"
 #include "VantrelPreferences.h"
 #include "VantrelUtilities.h"
 #include "globals.h"
@@ -215,6 +216,7 @@ BOOL CVantrelSetupApp::InitInstance()
     }
 
     CVantrelPreferences::UpdateFonts(96);
+    CMFCVisualManager::SetDefaultManager(RUNTIME_CLASS(CVantrelMFCVisualManager));
     g_bHideGUITips = CVantrelPreferences::GetInt("HideGUITips", 0);
     AddToLog("Creating UI", LOG_DEBUG, __FILE__, __LINE__, "CVantrelSetupApp::InitInstance");
     CVantrelDlg::RegisterMessageLines();

@@ -1,5 +1,7 @@
 #include "VantrelWizSheet.h"
 
+#include "AppPropertyPage.h"
+#include "AppPropertySheet.h"
 #include "BusyGuard.h"
 #include "CButton.h"
 #include "InstallerLinks.h"
@@ -470,10 +472,24 @@ void CVantrelWizSheet::RegisterWindowKinds()
             kind.sheet = page->m_pSheet;
             return true;
         }
+        if (auto* sheet = dynamic_cast<CAppPropertySheet*>(window))
+        {
+            kind.kind = InstallerWindowKind::PropertySheet;
+            kind.caption = sheet->GetCaption();
+            return true;
+        }
+        if (auto* page = dynamic_cast<CAppPropertyPage*>(window))
+        {
+            kind.kind = InstallerWindowKind::PropertyPage;
+            kind.sheet = page->m_pSheet;
+            return true;
+        }
         return false;
     });
     installer_links::SetSheetViewRunner([](CWnd* sheet) -> CVantrelView* {
-        auto* wizard = dynamic_cast<CVantrelWizSheet*>(sheet);
-        return wizard ? &wizard->m_view : nullptr;
+        if (auto* wizard = dynamic_cast<CVantrelWizSheet*>(sheet))
+            return &wizard->m_view;
+        auto* other = dynamic_cast<CAppPropertySheet*>(sheet);
+        return other ? &other->m_view : nullptr;
     });
 }

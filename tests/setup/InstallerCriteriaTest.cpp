@@ -279,3 +279,24 @@ TEST_F(InstallerCriteriaTest, ANewFieldDefinitionHasNoCaptionTextsOrIndex)
     EXPECT_EQ(named.Validate(), 0);
 }
 }
+
+TEST_F(InstallerCriteriaTest, ADefinitionFindsItsFieldsByNameAndReplacesASortColumnInPlace)
+{
+    CVantrelQueryDefinition definition("SELECT NAME, CODE FROM QGPL/KELWO");
+    definition.AddFieldDef(CFieldDefCriteria("NAME", "Library name"));
+    definition.AddFieldDef(CFieldDefCriteria("CODE", "Code"));
+    EXPECT_EQ(definition.GetFieldDef(CString("code")).m_strDescription, CString("Code"));
+    const CFieldDefCriteria unknown = definition.GetFieldDef(CString("OTHER"));
+    EXPECT_TRUE(unknown.m_strFieldName.IsEmpty());
+    EXPECT_EQ(unknown.m_strCaption, CString("<none>"));
+    definition.ClearFieldDefs();
+    EXPECT_EQ(definition.GetFieldDefCount(), 0);
+
+    definition.AddSortCriteria(CSortCriteria("NAME", TRUE));
+    definition.AddSortCriteria(CSortCriteria("CODE", TRUE));
+    EXPECT_FALSE(definition.ReplaceSortCriteria("OTHER", CSortCriteria("OTHER", TRUE)));
+    EXPECT_TRUE(definition.ReplaceSortCriteria("NAME", CSortCriteria("NAME", FALSE)));
+    EXPECT_EQ(definition.GetSortedSQL(), CString("SELECT NAME, CODE FROM QGPL/KELWO ORDER BY NAME DESC, CODE ASC"));
+    definition.ClearSortCriteria();
+    EXPECT_EQ(definition.GetSortedSQL(), CString("SELECT NAME, CODE FROM QGPL/KELWO"));
+}

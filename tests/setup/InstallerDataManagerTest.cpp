@@ -1026,3 +1026,165 @@ TEST_F(InstallerDataManagerTest, TheStatusLineNamesTheSessionAndTheConnectionWit
     EXPECT_EQ(masked(other.GetConnectionStatusText()),
               "No connection  " + (other.GetJobName().Left(4) + "-######  #.# mins").ToStdString());
 }
+
+namespace
+{
+struct FieldRow
+{
+    CString name;
+    CString type;
+    CString length;
+    CString description;
+    CString qualifier;
+    int numeric;
+    int timestamp;
+};
+
+std::vector<FieldRow> FieldRows(const CVantrelQueryDefinition& definition)
+{
+    std::vector<FieldRow> rows;
+    for (int i = 0; i < definition.GetFieldDefCount(); ++i)
+    {
+        const CFieldDefCriteria& field = definition.GetFieldDef(i);
+        rows.push_back({field.m_strFieldName, field.m_strDataType, field.m_strLength, field.m_strDescription,
+                        field.m_strQualifier, field.m_bNumeric, field.m_bTimestamp});
+    }
+    return rows;
+}
+
+bool operator==(const FieldRow& a, const FieldRow& b)
+{
+    return a.name == b.name && a.type == b.type && a.length == b.length && a.description == b.description &&
+           a.qualifier == b.qualifier && a.numeric == b.numeric && a.timestamp == b.timestamp;
+}
+
+std::ostream& operator<<(std::ostream& out, const FieldRow& row)
+{
+    return out << row.name.ToStdString() << " " << row.type.ToStdString() << "(" << row.length.ToStdString() << ") '"
+               << row.description.ToStdString() << "' " << row.qualifier.ToStdString() << " " << row.numeric
+               << row.timestamp;
+}
+} // namespace
+
+TEST_F(InstallerDataManagerTest, TheFieldDefinitionsComeFromTheHostsListsOfEachFileDescribedOnce)
+{
+    ReconnectSessions reconnect;
+    CODBCDataManager::PurgeFieldDefinitions(CString());
+    CODBCDataManager creator("simhost", nullptr, FALSE);
+    ASSERT_TRUE(creator.CreateConnectionHandles(FALSE));
+    ASSERT_TRUE(creator.ExecuteSQLStatement(
+        "CREATE TABLE QGPL/KELWQ (NAME CHAR(8), CODE INTEGER, AMOUNT DECIMAL(9, 2), STAMP TIMESTAMP)"));
+    ASSERT_TRUE(creator.ExecuteSQLStatement("LABEL ON COLUMN QGPL/KELWQ.NAME TEXT IS 'Kelw name'"));
+    ASSERT_TRUE(creator.ExecuteSQLStatement("CREATE TABLE QGPL/KELWQLONGFILE (CODE INTEGER, LONGCOLUMNNAME12 "
+                                            "VARCHAR(20))"));
+
+    ASSERT_TRUE(LoadInstallerResources(nullptr));
+    InstallerListOwnerDialog owner("simhost");
+    ASSERT_TRUE(owner.Open());
+    CVantrelQueryDefinition definition("SELECT A.NAME, B.CODE FROM QGPL/KELWQ A, QGPL/KELWQLONGFILE B");
+    definition.AddTableRef({"QGPL", "KELWQ", "A", 0});
+    definition.AddTableRef({"qgpl", "KELWQLONGFILE", "B", 0});
+    // Skipped: a file the host lacks, a common table expression, QTEMP without its library.
+    definition.AddTableRef({"QGPL", "KELWNONE", "", 0});
+    definition.AddTableRef({"", "RECENT", "", 1});
+    definition.AddTableRef({"QTEMP", "KELWT", "", 0});
+    definition.SetColumnList("NAME, -- the key\r\ncode");
+    CODBCDataManager manager("simhost", &owner, FALSE);
+    manager.SetDefinition(&definition);
+    ASSERT_TRUE(manager.InitializeFieldDefinitions()) << ReadDebugLog().right(2000).toStdString();
+
+    const std::vector<FieldRow> expected = {
+        {"NAME", "A", "8", "Kelw name", "A", 0, 0}, {"CODE", "B", "4", "CODE", "A", 1, 0},
+        {"AMOUNT", "P", "5", "AMOUNT", "A", 1, 0},  {"STAMP", "Z", "26", "STAMP", "A", 0, 1},
+        {"CODE", "B", "4", "CODE", "B", 1, 0},      {"LONGCOLUMNNAME12", "A", "22", "LONGCOLUMNNAME12", "B", 0, 0},
+    };
+    EXPECT_EQ(FieldRows(definition), expected);
+    EXPECT_EQ(definition.m_strDefaultFieldList,
+              CString("A.NAME, A.CODE, A.AMOUNT, A.STAMP, B.CODE, B.LONGCOLUMNNAME12"));
+    EXPECT_EQ(definition.m_strHiddenFieldList, CString("AMOUNT, STAMP, LONGCOLUMNNAME12"));
+    EXPECT_EQ(definition.GetColumnList(), CString("NAME, code")) << "its comment and line end stripped";
+
+    // Described once: the dropped file's fields still come from the cache, until it is purged.
+    ASSERT_TRUE(creator.ExecuteSQLStatement("DROP TABLE QGPL/KELWQ"));
+    CVantrelQueryDefinition again("SELECT * FROM QGPL/KELWQ");
+    again.AddTableRef({"QGPL", "KELWQ", "", 0});
+    CODBCDataManager second("simhost", &owner, FALSE);
+    second.SetDefinition(&again);
+    ASSERT_TRUE(second.InitializeFieldDefinitions());
+    EXPECT_EQ(again.GetFieldDefCount(), 4);
+    EXPECT_EQ(again.m_strHiddenFieldList, CString()) << "every column is selected";
+    EXPECT_EQ(again.m_strDefaultFieldList, CString("NAME, CODE, AMOUNT, STAMP"));
+    CODBCDataManager::PurgeFieldDefinitions("SIMHOST");
+    ASSERT_TRUE(second.InitializeFieldDefinitions());
+    EXPECT_EQ(again.GetFieldDefCount(), 0);
+    owner.DestroyWindow();
+}
+
+TEST_F(InstallerDataManagerTest, FieldDefinitionsNeedAnOwnerAFileAndAHostSession)
+{
+    ReconnectSessions reconnect;
+    ASSERT_TRUE(LoadInstallerResources(nullptr));
+    InstallerListOwnerDialog owner("simhost");
+    ASSERT_TRUE(owner.Open());
+    InstallerListOwnerDialog localOwner("LOCAL_VANTREL");
+    ASSERT_TRUE(localOwner.Open());
+    struct Case
+    {
+        const char* what;
+        const char* system;
+        CWnd* owner;
+        bool withFile;
+        BOOL skip;
+        BOOL result;
+    };
+    const Case cases[] = {
+        {"no owner window", "simhost", nullptr, true, FALSE, FALSE},
+        {"no file", "simhost", &owner, false, FALSE, FALSE},
+        {"a local source has no host lists", "LOCAL_VANTREL", &localOwner, true, FALSE, FALSE},
+        {"lists skipped", "simhost", &owner, true, TRUE, TRUE},
+    };
+    for (const Case& c : cases)
+    {
+        CVantrelQueryDefinition definition("SELECT * FROM QGPL/KELWQ");
+        if (c.withFile)
+            definition.AddTableRef({"QGPL", "KELWQ", "", 0});
+        definition.m_bSkipFieldLists = c.skip;
+        definition.AddFieldDef(CFieldDefCriteria("KEPT", "Kept"));
+        CODBCDataManager manager(c.system, c.owner, FALSE);
+        manager.SetDefinition(&definition);
+        EXPECT_EQ(manager.InitializeFieldDefinitions(), c.result) << c.what;
+        EXPECT_EQ(definition.GetFieldDefCount(), 1) << c.what << ": the definitions are left as they were";
+    }
+    localOwner.DestroyWindow();
+    owner.DestroyWindow();
+}
+
+TEST_F(InstallerDataManagerTest, AFullCacheKeepsOnlyTheWindowBeingFetched)
+{
+    CVantrelPreferences::SetInt("MaxCacheSize", 150, TRUE);
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    CVantrelPreferences::SetInt("MaxCacheSize", 2000, TRUE);
+    ASSERT_EQ(manager.GetMaxCacheSize(), 150);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    FillHostTable(manager, "QGPL/KELWE", 1000);
+    manager.OpenSQLStatement("SELECT NAME, CODE FROM QGPL/KELWE ORDER BY CODE");
+    ASSERT_FALSE(manager.IsInError()) << manager.GetLastErrorText().ToStdString();
+    manager.PrepareCache(0, 100);
+    manager.PrepareCache(100, 200);
+    ASSERT_TRUE(manager.IsCached(0));
+    ASSERT_GE(manager.GetCachedRowCount(), 200);
+    // Over the limit: what lies outside the next window goes before it is fetched.
+    manager.PrepareCache(600, 700);
+    EXPECT_FALSE(manager.IsCached(0));
+    EXPECT_FALSE(manager.IsCached(199));
+    EXPECT_TRUE(manager.IsCached(600));
+    EXPECT_TRUE(manager.IsCached(699));
+    EXPECT_EQ(manager.GetCachedRow(650), (std::vector<CString>{"N650    ", "650"}));
+    EXPECT_LE(manager.GetCachedRowCount(), 200);
+
+    manager.ClearCachedPages(610, 619);
+    EXPECT_EQ(manager.GetCachedRowCount(), 10);
+    EXPECT_TRUE(manager.IsCached(610) && manager.IsCached(619) && !manager.IsCached(620));
+    manager.ClearCachedPages(-1, -1);
+    EXPECT_EQ(manager.GetCachedRowCount(), 0);
+}

@@ -2,6 +2,7 @@
 // dialog that InitInstance runs closed by a real close, and the start-up threads that
 // exit waits for.
 #include "InstallerTestFiles.h"
+#include "VantrelMFCVisualManager.h"
 #include "VantrelSetupApp.h"
 
 #include "CDialog.h"
@@ -93,11 +94,14 @@ TEST(InstallerApplication, RunsTheWizardDialogUntilTheUserClosesIt)
     CVantrelSetupApp app;
     CVantrelCmdLineInfo seen;
     bool closedByUser = false;
+    bool programsLook = false;
     INT_PTR result = 0;
     installer_links::SetWizardDialogRunner(
         [&](CVantrelCmdLineInfo& commandLine) -> INT_PTR
         {
             seen = commandLine;
+            CMFCVisualManager* look = CMFCVisualManager::GetInstance();
+            programsLook = look && look->IsKindOf(RUNTIME_CLASS(CVantrelMFCVisualManager));
             TestWizardDialog dialog;
             QTimer closer;
             closer.setInterval(20);
@@ -118,6 +122,7 @@ TEST(InstallerApplication, RunsTheWizardDialogUntilTheUserClosesIt)
     EXPECT_EQ(app.InitInstance(), TRUE);
     installer_links::SetWizardDialogRunner(nullptr);
     EXPECT_TRUE(closedByUser);
+    EXPECT_TRUE(programsLook) << "the wizard draws through the program's visual manager";
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(seen.m_nRunMode, CVantrelCmdLineInfo::RunInteractive);
     EXPECT_EQ(seen.m_nInstallFrom, -1);

@@ -1,19 +1,26 @@
 // The installer's dialog base and its view part on real windows: closing refused while
 // busy, worker texts that only reach the log, the progress mark of a related list, the
 // windows the view recognises, and "Copy Screen" from the dialog's popup menu.
+#include "AppPropertyPage.h"
+#include "AppPropertySheet.h"
 #include "CMenu.h"
 #include "InstallerLinks.h"
 #include "InstallerMessages.h"
+#include "InstallerTemplates.h"
 #include "InstallerTestFiles.h"
+#include "ODBCDataManager.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "RedrawLock.h"
 #include "RightClick.h"
+#include "VantrelButton.h"
 #include "VantrelDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelSetupApp.h"
+#include "VantrelToolTipCtrl.h"
 #include "VantrelUtilities.h"
 #include "VantrelView.h"
+#include "VantrelWizSheet.h"
 #include "WindowStyles.h"
 #include "globals.h"
 
@@ -340,6 +347,134 @@ TEST_F(InstallerViewTest, TheInlineYesAndNoOfAQuestionAnswerSixAndSeven)
     EXPECT_FALSE(yes->GetWidget()->isVisible());
     installer_links::SetMessageLineRunner({});
     dialog.DestroyWindow();
+}
+
+namespace
+{
+class CommandRecorder : public CWnd
+{
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM) override
+    {
+        ids.push_back(LOWORD(wParam));
+        return TRUE;
+    }
+    std::vector<int> ids;
+};
+} // namespace
+
+namespace
+{
+constexpr UINT kCountingPageTemplate = 30917;
+
+class CountingPage : public CAppPropertyPage
+{
+public:
+    CountingPage() : CAppPropertyPage(kCountingPageTemplate) {}
+    BOOL LoadData() override
+    {
+        ++loads;
+        return TRUE;
+    }
+    BOOL Refresh() override
+    {
+        ++refreshes;
+        return TRUE;
+    }
+    int loads = 0;
+    int refreshes = 0;
+};
+} // namespace
+
+TEST_F(InstallerViewTest, APropertyPageRefreshesThroughItsSheetUnlessItIsBusy)
+{
+    resources::DialogTemplate dialog;
+    dialog.rect = RECT{0, 0, 200, 80};
+    dialog.style = WS_CHILD | WS_CAPTION;
+    dialog.caption = QStringLiteral("Libraries");
+    dialog.controls.push_back(resources::DialogControlTemplate{CVantrelDlg::kMessageLineId, QStringLiteral("Static"),
+                                                               QString(), WS_CHILD | WS_VISIBLE, 0,
+                                                               RECT{5, 60, 195, 75}});
+    AddInstallerDialogTemplate(kCountingPageTemplate, dialog);
+    CVantrelWizSheet::RegisterWindowKinds();
+    CountingPage lone;
+    EXPECT_FALSE(lone.UpdateFromSheetAndRefresh());
+    EXPECT_EQ(lone.loads, 0);
+    EXPECT_TRUE(ReadDebugLog().contains("CAppPropertyPage::UpdateFromSheetAndRefresh() - pSheet is NULL!"));
+
+    CAppPropertySheet sheet("Host libraries");
+    CountingPage page;
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create());
+    ASSERT_TRUE(::IsWindow(page.GetSafeHwnd()));
+    EXPECT_EQ(page.m_view.GetPropertySheet(), &sheet);
+    // A page's statements run on the dialogs' connection, a sheet's on its own.
+    EXPECT_EQ(CODBCDataManager::ConnectionIndexForOwner(&page), 3);
+    EXPECT_EQ(CODBCDataManager::ConnectionIndexForOwner(&sheet), 4);
+
+    EXPECT_TRUE(page.UpdateFromSheetAndRefresh());
+    EXPECT_EQ(page.loads, 1);
+    EXPECT_EQ(page.refreshes, 1);
+    page.m_view.SetBusy(TRUE);
+    EXPECT_FALSE(page.UpdateFromSheetAndRefresh());
+    EXPECT_EQ(page.refreshes, 1);
+    EXPECT_EQ(page.GetMessageText(), CString("Page already in use."));
+    CString shown;
+    page.GetDlgItem(CVantrelDlg::kMessageLineId)->GetWindowText(shown);
+    EXPECT_EQ(shown, CString("Page already in use."));
+    page.m_view.SetBusy(FALSE);
+    sheet.DestroyWindow();
+    installer_links::SetWindowKindRunner({});
+    installer_links::SetSheetViewRunner({});
+}
+
+TEST_F(InstallerViewTest, AUserInterfaceTipStaysHiddenWhileTheProgramHidesTips)
+{
+    CWnd window;
+    ASSERT_TRUE(
+        window.CreateEx(0, nullptr, "Tips", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 80), nullptr, 0));
+    CVantrelToolTipCtrl guiTip;
+    CVantrelToolTipCtrl otherTip;
+    otherTip.m_bGuiTip = FALSE;
+    for (CVantrelToolTipCtrl* tip : {&guiTip, &otherTip})
+    {
+        ASSERT_TRUE(tip->Create(&window));
+        ASSERT_TRUE(tip->AddTool(&window, "Where the logs go."));
+        tip->SetDelayTime(TTDT_INITIAL, 1);
+    }
+    MSG move{};
+    move.hwnd = window.GetSafeHwnd();
+    move.message = WM_MOUSEMOVE;
+    move.lParam = MAKELPARAM(5, 5);
+    g_bHideGUITips = 1;
+    guiTip.RelayEvent(&move);
+    otherTip.RelayEvent(&move);
+    // Both wait the same delay: once the other tip shows, the hidden one would have too.
+    ASSERT_TRUE(PumpUntil([&] { return otherTip.IsTipShown(); }));
+    EXPECT_FALSE(guiTip.IsTipShown());
+    g_bHideGUITips = 0;
+    guiTip.RelayEvent(&move);
+    EXPECT_TRUE(PumpUntil([&] { return guiTip.IsTipShown(); }));
+    EXPECT_EQ(guiTip.GetTipText(), CString("Where the logs go."));
+    window.DestroyWindow();
+}
+
+TEST_F(InstallerViewTest, AButtonOutsideADialogsQuestionSendsItsCommandOncePerClick)
+{
+    // Yes and No answer only a dialog's question; elsewhere they are buttons like the rest.
+    CommandRecorder parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 80), nullptr, 0));
+    CVantrelButton other;
+    CVantrelButton yes;
+    ASSERT_TRUE(
+        other.Create("Button", "Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(5, 5, 60, 25), &parent, 1500));
+    ASSERT_TRUE(yes.Create("Button", "Yes", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(70, 5, 125, 25), &parent,
+                           CVantrelDlg::kYesId));
+    QTest::mouseClick(other.GetWidget(), Qt::LeftButton);
+    QTest::mouseClick(yes.GetWidget(), Qt::LeftButton);
+    QTest::mouseClick(other.GetWidget(), Qt::LeftButton);
+    EXPECT_EQ(parent.ids, (std::vector<int>{1500, static_cast<int>(CVantrelDlg::kYesId), 1500}));
+    parent.DestroyWindow();
 }
 
 namespace

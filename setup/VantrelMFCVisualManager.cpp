@@ -1,0 +1,3 @@
+#include "VantrelMFCVisualManager.h"
+
+IMPLEMENT_DYNCREATE(CVantrelMFCVisualManager, CMFCVisualManagerWindows7)
