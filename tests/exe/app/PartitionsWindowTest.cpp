@@ -309,6 +309,9 @@ protected:
     // The explorer window's views taken as above, the window sized and its root opened by clicks.
     static void OpenExplorerRoot(CVantrelSplitterChildWnd& frame, int type, const char* system,
                                  CVantrelDQTreeView*& tree, CVantrelDQListView*& list);
+    // LP01's SSH explorer window launched from its connection-list row's Open and its
+    // components dialog, as a user opens it.
+    void LaunchLp01Window(CVantrelSplitterChildWnd*& frame);
     // LP01's SSH explorer opened from its connection-list row, then its home under General
     // functions; the rows of the names there, in the names' order.
     void OpenPartitionHome(CVantrelSplitterChildWnd*& frame, CVantrelDQListView*& list, const QStringList& names,
@@ -1925,8 +1928,7 @@ void PartitionsWindowTest::OpenExplorerRoot(CVantrelSplitterChildWnd& frame, int
     ASSERT_TRUE(OpenTreeItem(*tree, {}));
 }
 
-void PartitionsWindowTest::OpenPartitionHome(CVantrelSplitterChildWnd*& frame, CVantrelDQListView*& list,
-                                             const QStringList& names, std::vector<int>& rows)
+void PartitionsWindowTest::LaunchLp01Window(CVantrelSplitterChildWnd*& frame)
 {
     RegisterSplitterChildWindowClass();
     InstallTreeViews();
@@ -1942,6 +1944,13 @@ void PartitionsWindowTest::OpenPartitionHome(CVantrelSplitterChildWnd*& frame, C
     ASSERT_TRUE(run.launched);
     frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("LP01", 12));
     ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
+}
+
+void PartitionsWindowTest::OpenPartitionHome(CVantrelSplitterChildWnd*& frame, CVantrelDQListView*& list,
+                                             const QStringList& names, std::vector<int>& rows)
+{
+    LaunchLp01Window(frame);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     CVantrelDQTreeView* tree = nullptr;
     OpenExplorerRoot(*frame, 12, "LP01", tree, list);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -3046,27 +3055,12 @@ class LP01WindowTest : public PartitionsWindowTest
 protected:
     void OpenHome()
     {
-        RegisterSplitterChildWindowClass();
-        InstallTreeViews();
-        InstallExplorerViews();
-        InstallPartitions();
         CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
         s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH_PSCP);
         // A file at home: an empty directory lists no parent link to go up by.
         ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/notes.txt", "home"));
-        m_window->StoreSignon("LP01", CString(SshServerFixture::User()), "unused");
-        // The window from LP01's row of the connection list, its components dialog and Launch.
-        {
-            ComponentsDialogRun run;
-            int row = -1;
-            CListCtrl* rows = ConnectionListRow(*m_window, "LP01", row);
-            ASSERT_NE(rows, nullptr);
-            ListRowMouse::ClickRow(*rows, row);
-            run.During(12, [&] { ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN); }, [] { return false; });
-            ASSERT_TRUE(run.launched);
-        }
-        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView("LP01", 12));
-        ASSERT_NE(m_frame, nullptr);
+        LaunchLp01Window(m_frame);
+        ASSERT_FALSE(HasFatalFailure());
         TakeExplorerViews(*m_frame, 12, "LP01", m_tree, m_list);
         ASSERT_FALSE(HasFatalFailure());
         m_frame->MoveWindow(0, 0, 1200, 800);
