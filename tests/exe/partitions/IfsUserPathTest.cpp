@@ -1166,7 +1166,7 @@ TEST_F(IfsUserPathTest, TheHostsOvelkFindLinksTheCollectionsBelowTheSavedDirecto
 
 // The dialog's other two modes, chosen by their buttons on files of the host's own file
 // system: Update adds to the named collection only the snapshots newer than its end, Combine
-// makes one collection of two files.
+// makes one collection of two files. Six mappings chosen for such files are refused.
 TEST_F(IfsUserPathTest, UpdateAndCombineChosenInTheDialogGrowOneCollection)
 {
     const QStringList days = QDir(s_host->IfsDirectory() + "/nmon/lp01").entryList({"*.nmon"}, QDir::Files, QDir::Name);
@@ -1253,4 +1253,26 @@ TEST_F(IfsUserPathTest, UpdateAndCombineChosenInTheDialogGrowOneCollection)
                         "'NMDB_BOTH%'",
                         "N"),
               CString("1"));
+
+    // More than five mappings chosen for the files: OK is refused and nothing is queued.
+    for (int i = 1; i <= 6; ++i)
+        ASSERT_TRUE(ExecuteOnHost(CString::Formatted("CREATE TABLE NMON/QAZKMCORR_M%d (VIOSDISK VARCHAR(20))", i)));
+    CRemoteCommandQueue::Install().Clear();
+    CString tooMany;
+    int listed = 0;
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelImportFrestelDataDlg>(
+        RowOf("lp01_grow.nmon"), PartitionImportIds::kAnalyzeFilesCommand,
+        [&](CVantrelImportFrestelDataDlg& dialog)
+        {
+            listed = dialog.m_mappingList.GetItemCount();
+            for (int row = 0; row < listed; ++row)
+                ListRowMouse::ClickRow(dialog.m_mappingList, row, row == 0 ? Qt::NoModifier : Qt::ControlModifier);
+            ClickDialogControl(dialog, IDOK);
+            tooMany = dialog.m_strLastError;
+        }));
+    EXPECT_GE(listed, 6);
+    EXPECT_EQ(tooMany, CString("A maximum of 5 disk mappings may be selected.  Too many are currently selected."));
+    EXPECT_TRUE(QueuedCommands().empty());
+    for (int i = 1; i <= 6; ++i)
+        ExecuteOnHost(CString::Formatted("DROP TABLE NMON/QAZKMCORR_M%d", i));
 }
