@@ -35,6 +35,7 @@
 
 #include "AppLog.h"
 #include "CButton.h"
+#include "CodeLookups.h"
 #include "CoreMessages.h"
 #include "DataManagerLink.h"
 #include "ExplorerViews.h"
@@ -64,6 +65,7 @@
 #include "InlineAnswer.h"
 #include "ListCtrlView.h"
 #include "MessageRouting.h"
+#include "NumberText.h"
 #include "ModalDialogRun.h"
 #include "PartitionDataIds.h"
 #include "PartitionImportIds.h"
@@ -233,6 +235,13 @@ protected:
                        view->GetListCtrl().GetItemCount() == CRemoteCommand::GetCommandCount();
             },
             120000);
+    }
+    // The trimmed cell of the column in the statement's first row, as the host answers it.
+    CString HostValue(const CString& sql, const char* column)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 100, m_window.get(), rows)) << sql.GetString();
+        return CString(rows.Value(0, column)).Trim();
     }
     CString StatusCell(int row, int column) const
     {
@@ -2234,18 +2243,20 @@ TEST_F(PartitionsWindowTest, APartitionsNmonFileAnalysedLocallyQueuesItsImportWi
     frame->GetWidget()->close();
 }
 
-// Two of a partition's nmon files analysed on the analysis host from their rows' menu: each
-// comes to the PC, goes up to the host's /tmp/ and is imported by its RUNSQL call, in that
-// order, on the analysis system and never on the partition's own name.
+// Three of a partition's nmon files analysed on the analysis host from their rows' menu, with
+// the demo's disk mapping chosen: each comes to the PC, goes up to the host's /tmp/ and is
+// imported by its RUNSQL call, in the rows' order, on the analysis system and never on the
+// partition's own name. Each collection's record names its host, its file and the mapping,
+// and the mapped disk carries its host unit.
 TEST_F(PartitionsWindowTest, APartitionsNmonFilesAnalysedOnTheHostPassThePcIntoItsCollections)
 {
     CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, FALSE);
     CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iRadioType", 0, TRUE);
     CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iOverwrite", 1, TRUE);
     const QStringList demo = QDir(s_host->IfsDirectory() + "/nmon/lp01").entryList({"*.nmon"}, QDir::Files, QDir::Name);
-    ASSERT_GE(demo.size(), 2);
-    const QStringList names = {"lp01_a.nmon", "lp01_b.nmon"};
-    for (int i = 0; i < 2; ++i)
+    ASSERT_EQ(demo.size(), 3);
+    const QStringList names = {"lp01_a.nmon", "lp01_b.nmon", "lp01_c.nmon"};
+    for (int i = 0; i < 3; ++i)
     {
         QFile file(s_host->IfsDirectory() + "/nmon/lp01/" + demo[i]);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -2256,16 +2267,25 @@ TEST_F(PartitionsWindowTest, APartitionsNmonFilesAnalysedOnTheHostPassThePcIntoI
     std::vector<int> fileRows;
     OpenPartitionHome(frame, list, names, fileRows);
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(fileRows.size(), 3u);
+    // The rows' order, top to bottom, is the order the files are sent in.
+    QStringList rowOrder = names;
+    std::sort(rowOrder.begin(), rowOrder.end(),
+              [&](const QString& a, const QString& b)
+              { return fileRows[static_cast<size_t>(names.indexOf(a))] < fileRows[static_cast<size_t>(names.indexOf(b))]; });
     // The partition's files come over SFTP, and go up to the host's own FTP server.
     s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH);
     m_window->m_transferTest = nullptr;
     CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
     CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()), FALSE);
     const int before = CRemoteCommand::GetCommandCount();
+    // The text file is not the current row: its own menu has no Analyze.
     ListRowMouse::ClickRow(list->GetListCtrl(), fileRows[0]);
     ListRowMouse::ClickRow(list->GetListCtrl(), fileRows[1], Qt::ControlModifier);
+    ListRowMouse::ClickRow(list->GetListCtrl(), fileRows[2], Qt::ControlModifier);
     bool ran = false;
     CString title;
+    CString mappingSystemName;
     ChooseFromPopupWhenShown(PartitionImportIds::kAnalyzeFilesCommand);
     const bool answered = AnswerModalDuring<CVantrelImportFrestelDataDlg>(
         [&](CVantrelImportFrestelDataDlg& dialog)
@@ -2275,6 +2295,12 @@ TEST_F(PartitionsWindowTest, APartitionsNmonFilesAnalysedOnTheHostPassThePcIntoI
             RetypeInto(dialog, PartitionImportIds::kImportLibraryEdit, "NMON");
             RetypeInto(dialog, PartitionImportIds::kImportNameEdit, "P");
             RetypeInto(dialog, PartitionImportIds::kImportIndexEdit, "1");
+            for (int row = 0; row < dialog.m_mappingList.GetItemCount(); ++row)
+                if (dialog.m_mappingList.GetItemText(row, 0) == "QAZKMCORR_DEMO")
+                {
+                    mappingSystemName = dialog.m_mappingList.GetItemText(row, 6);
+                    ListRowMouse::ClickRow(dialog.m_mappingList, row);
+                }
             ClickDialogControl(dialog, IDOK);
         },
         [&]
@@ -2284,37 +2310,56 @@ TEST_F(PartitionsWindowTest, APartitionsNmonFilesAnalysedOnTheHostPassThePcIntoI
         });
     ASSERT_TRUE(answered && ran);
     EXPECT_EQ(title.Q().toUpper(), "ANALYZE NMON DATA ON " + QString(kSystem).toUpper());
+    ASSERT_FALSE(mappingSystemName.IsEmpty()) << "the demo mapping is offered";
+    const CString mapping = PadOrTruncate(PadOrTruncate("NMON", 10) + PadOrTruncate(mappingSystemName, 10), 100);
     EXPECT_EQ(CVantrelRPCMgr::FindConnection("LP01", 0, FALSE), nullptr) << "no host sign-on to the partition";
     // Per file, in the rows' order: the download from the partition, the upload to the host
-    // (by the host's own transfer method), the host's import call.
+    // (by the host's own transfer method), the host's import call naming the mapping.
     std::vector<CommandInfo> queued = QueuedSince(before);
-    ASSERT_EQ(queued.size(), 6u);
-    QStringList order;
-    for (size_t i = 0; i < 2; ++i)
+    ASSERT_EQ(queued.size(), 9u);
+    for (size_t i = 0; i < 3; ++i)
     {
         const CommandInfo& get = queued[3 * i];
         const CommandInfo& put = queued[3 * i + 1];
         const CommandInfo& call = queued[3 * i + 2];
-        const QString name = get.m_strCommand.Q().section(QLatin1Char(' '), 1, 1).section(QLatin1Char('/'), -1);
-        order << name;
+        const QString& name = rowOrder[static_cast<int>(i)];
         EXPECT_EQ(get.m_strCommand.Q().section(QLatin1Char(' '), 0, 1), "get " + PartitionPeerFixture::Home() + "/" + name);
         EXPECT_EQ(get.m_strSystem.Q().toUpper(), "LP01");
+        EXPECT_TRUE(put.m_strCommand.Q().startsWith("put ")) << put.m_strCommand.ToStdString();
         EXPECT_TRUE(put.m_strCommand.Q().endsWith(" /tmp/" + name)) << put.m_strCommand.ToStdString();
         EXPECT_EQ(put.m_strSystem.Q().toUpper(), QString(kSystem).toUpper());
         EXPECT_TRUE(call.m_strCommand.Find("(''NMON'', ''P00" + CString::Formatted("%d", static_cast<int>(i) + 1) +
-                                           "'', 0, ''/tmp/" +
-                                           CString(name) + "''") >= 0)
+                                           "'', 0, ''/tmp/" + CString(name) + "'', ''") >= 0)
             << call.m_strCommand.ToStdString();
+        EXPECT_TRUE(call.m_strCommand.Find("''" + mapping + "'') ") >= 0) << call.m_strCommand.ToStdString();
         EXPECT_EQ(call.m_strSystem.Q().toUpper(), QString(kSystem).toUpper());
     }
-    std::sort(order.begin(), order.end());
-    EXPECT_EQ(order, names);
     ASSERT_TRUE(QueueDoneAndShown());
     for (const CommandInfo& entry : QueuedSince(before))
         EXPECT_TRUE(entry.m_bSucceeded) << entry.m_strCommand.ToStdString() << ": " << entry.m_strStatus.ToStdString();
-    for (const char* collection : {"NMDB_P001", "NMDB_P002"})
-        EXPECT_EQ(Run(CString("CHKOBJ OBJ(NMON/") + collection + ") OBJTYPE(*FILE)"), 0) << collection;
-    EXPECT_NE(Run("CHKOBJ OBJ(NMON/NMDB_P003) OBJTYPE(*FILE)"), 0);
+    // The records read back from the host: host, import file and mapping; the mapped disk's
+    // rows carry the mapping's unit, the others none.
+    const CString record = "SELECT TRIM(LEFT(REMARKS, 255)) || '|' || TRIM(SUBSTR(REMARKS, 1427, 500)) || '|' || "
+                           "TRIM(SUBSTR(REMARKS, 1300, 100)) AS V FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND "
+                           "TABLE_NAME = ";
+    for (int i = 0; i < 3; ++i)
+    {
+        const CString collection = CString::Formatted("P00%d", i + 1);
+        EXPECT_EQ(HostValue(record + "'NMDB_" + collection + "'", "V"),
+                  "LP01|/tmp/" + CString(rowOrder[i]) + "|" + CString(mapping).Trim())
+            << collection.GetString();
+        EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM NMON/NMDISK_" + collection +
+                                " WHERE DISK = 'hdisk2' AND DSARM = 'DD001' AND DSPATH = 'U9009.42A.78AB12C-P1-C2'",
+                            "N"),
+                  CString("24"))
+            << collection.GetString();
+        EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM NMON/NMDISK_" + collection +
+                                " WHERE DISK <> 'hdisk2' AND TRIM(COALESCE(DSARM, '')) <> ''",
+                            "N"),
+                  CString("0"))
+            << collection.GetString();
+    }
+    EXPECT_NE(Run("CHKOBJ OBJ(NMON/NMDB_P004) OBJTYPE(*FILE)"), 0);
     frame->GetWidget()->close();
 }
 

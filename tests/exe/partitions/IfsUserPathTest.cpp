@@ -1163,3 +1163,116 @@ TEST_F(IfsUserPathTest, TheHostsOvelkFindLinksTheCollectionsBelowTheSavedDirecto
               QFileInfo(s_host->IfsDirectory() + "/perf/it's/lp02_270101_0000.ovelk").canonicalFilePath());
     CVantrelPreferences::SetString(key, CVantrelFindPellorDataDlg::kDefaultPath, TRUE);
 }
+
+// The dialog's other two modes, chosen by their buttons on files of the host's own file
+// system: Update adds to the named collection only the snapshots newer than its end, Combine
+// makes one collection of two files. Six mappings chosen for such files are refused.
+TEST_F(IfsUserPathTest, UpdateAndCombineChosenInTheDialogGrowOneCollection)
+{
+    const QStringList days = QDir(s_host->IfsDirectory() + "/nmon/lp01").entryList({"*.nmon"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(days.size(), 3);
+    const QByteArray whole = IfsFile("/nmon/lp01/" + days[0]);
+    const qsizetype seventh = whole.indexOf("\nZZZZ,T0007,");
+    ASSERT_GT(seventh, 0);
+    // The morning's file as nmon left it at its sixth snapshot.
+    WriteIfsFile("/nmon/modes/lp01_grow.nmon", whole.left(seventh + 1));
+    WriteIfsFile("/nmon/modes/lp01_day1.nmon", IfsFile("/nmon/lp01/" + days[1]));
+    WriteIfsFile("/nmon/modes/lp01_day2.nmon", IfsFile("/nmon/lp01/" + days[2]));
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/nmon/modes/", TRUE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iRadioType", 0, TRUE);
+    CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iOverwrite", 1, TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", "lp01_grow.nmon"), 0);
+    const auto typed = [](UINT mode, const char* name, const char* index)
+    {
+        return [=](CVantrelImportFrestelDataDlg& dialog)
+        {
+            // On the button's mark, where a user clicks: the wide button takes no click past its text.
+            QWidget* button = dialog.GetDlgItem(static_cast<int>(mode))->GetWidget();
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+            EXPECT_EQ(dialog.IsDlgButtonChecked(static_cast<int>(mode)), BST_CHECKED) << mode;
+            RetypeInto(dialog, PartitionImportIds::kImportLibraryEdit, "NMON");
+            RetypeInto(dialog, PartitionImportIds::kImportNameEdit, name);
+            RetypeInto(dialog, PartitionImportIds::kImportIndexEdit, index);
+            ClickDialogControl(dialog, IDOK);
+        };
+    };
+    const CString snapshots = "SELECT COUNT(*) || '|' || COUNT(DISTINCT INTENDSTR) AS N FROM NMON/NMINTI_";
+
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelImportFrestelDataDlg>(
+        RowOf("lp01_grow.nmon"), PartitionImportIds::kAnalyzeFilesCommand,
+        typed(PartitionImportIds::kImportModeNormal, "U", "1")));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(HostValue(snapshots + "U001", "N"), CString("6|6"));
+
+    // The file has grown to the day's end: Update takes the eighteen new snapshots only.
+    WriteIfsFile("/nmon/modes/lp01_grow.nmon", whole);
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelImportFrestelDataDlg>(
+        RowOf("lp01_grow.nmon"), PartitionImportIds::kAnalyzeFilesCommand,
+        typed(PartitionImportIds::kImportModeUpdate, "U001", "1")));
+    ASSERT_EQ(QueuedCommands().size(), 1u);
+    EXPECT_TRUE(QueuedCommands()[0].Find("(''NMON'', ''U001'', 1, ''/nmon/modes/lp01_grow.nmon''") >= 0)
+        << QueuedCommands()[0].ToStdString();
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}))
+        << CRemoteCommand::GetCommandInfoAt(0).m_strErrorText.ToStdString() << " "
+        << CRemoteCommand::GetCommandInfoAt(0).m_strStatus.ToStdString();
+    EXPECT_EQ(HostValue(snapshots + "U001", "N"), CString("24|24"));
+
+    // Two days' files, both selected, into one collection.
+    CRemoteCommandQueue::Install().Clear();
+    CListCtrl& list = m_list->GetListCtrl();
+    const int first = RowOf("lp01_day1.nmon");
+    const int second = RowOf("lp01_day2.nmon");
+    ListRowMouse::ClickRow(list, first);
+    ListRowMouse::ClickRow(list, second, Qt::ControlModifier);
+    bool ran = false;
+    ChooseFromPopupWhenShown(PartitionImportIds::kAnalyzeFilesCommand);
+    const auto combine = typed(PartitionImportIds::kImportModeCombine, "BOTH", "1");
+    const bool shown = AnswerModalDuring<CVantrelImportFrestelDataDlg>(
+        [&](CVantrelImportFrestelDataDlg& dialog)
+        {
+            ran = true;
+            combine(dialog);
+        },
+        [&]
+        {
+            RightClickRow(second);
+            PumpUntil([&] { return ran; }, 30000);
+        });
+    ASSERT_TRUE(shown && ran);
+    const std::vector<CString> calls = QueuedCommands();
+    ASSERT_EQ(calls.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_TRUE(calls[i].Find(CString("(''NMON'', ''BOTH'', 2, ''/nmon/modes/lp01_day") +
+                                  CString::Formatted("%d", static_cast<int>(i) + 1) + ".nmon''") >= 0)
+            << calls[i].ToStdString();
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true}));
+    EXPECT_EQ(HostValue(snapshots + "BOTH", "N"), CString("48|48"));
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'NMON' AND TABLE_NAME LIKE "
+                        "'NMDB_BOTH%'",
+                        "N"),
+              CString("1"));
+
+    // More than five mappings chosen for the files: OK is refused and nothing is queued.
+    for (int i = 1; i <= 6; ++i)
+        ASSERT_TRUE(ExecuteOnHost(CString::Formatted("CREATE TABLE NMON/QAZKMCORR_M%d (VIOSDISK VARCHAR(20))", i)));
+    CRemoteCommandQueue::Install().Clear();
+    CString tooMany;
+    int listed = 0;
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelImportFrestelDataDlg>(
+        RowOf("lp01_grow.nmon"), PartitionImportIds::kAnalyzeFilesCommand,
+        [&](CVantrelImportFrestelDataDlg& dialog)
+        {
+            listed = dialog.m_mappingList.GetItemCount();
+            for (int row = 0; row < listed; ++row)
+                ListRowMouse::ClickRow(dialog.m_mappingList, row, row == 0 ? Qt::NoModifier : Qt::ControlModifier);
+            ClickDialogControl(dialog, IDOK);
+            tooMany = dialog.m_strLastError;
+        }));
+    EXPECT_GE(listed, 6);
+    EXPECT_EQ(tooMany, CString("A maximum of 5 disk mappings may be selected.  Too many are currently selected."));
+    EXPECT_TRUE(QueuedCommands().empty());
+    for (int i = 1; i <= 6; ++i)
+        ExecuteOnHost(CString::Formatted("DROP TABLE NMON/QAZKMCORR_M%d", i));
+}

@@ -1054,6 +1054,9 @@ TEST_F(NmonRootUserPathTest, NmonFilesFromThePcBecomeCollectionsThroughTheQueue)
     CString title;
     CString from;
     CString emptyList;
+    CString network;
+    CString notNmon;
+    bool notListed = false;
     ASSERT_TRUE(RunRowCommandDialog<CVantrelImportFrestelDataDlg>(
         RowNamed("Nmon"), PartitionImportIds::kAnalyzeDataCommand,
         [&](CVantrelImportFrestelDataDlg& dialog)
@@ -1063,6 +1066,15 @@ TEST_F(NmonRootUserPathTest, NmonFilesFromThePcBecomeCollectionsThroughTheQueue)
             dialog.GetDlgItem(static_cast<int>(kImportDataFrom))->GetWindowText(from);
             ClickDialogControl(dialog, IDOK);
             emptyList = Message(dialog);
+            // A network path and a file not named .nmon are not taken into the list.
+            chosen = {CString("\\\\server\\nmon\\lp01.nmon")};
+            ClickDialogControl(dialog, kImportAddFiles);
+            network = Message(dialog);
+            chosen = {CString(local.filePath("notes.txt"))};
+            ClickDialogControl(dialog, kImportAddFiles);
+            notNmon = Message(dialog);
+            notListed = dialog.m_fileList.GetItemCount() == 0;
+            chosen = picked;
             ClickDialogControl(dialog, kImportAddFiles);
             for (const Refusal& r : refusals)
             {
@@ -1081,6 +1093,12 @@ TEST_F(NmonRootUserPathTest, NmonFilesFromThePcBecomeCollectionsThroughTheQueue)
             ClickDialogControl(dialog, IDOK);
         }));
     EXPECT_EQ(emptyList, CString("One or more files, must be added to the list before continuing."));
+    EXPECT_EQ(network, CString("This feature does not support UNC paths such as '\\\\server\\nmon\\lp01.nmon'.  "
+                               "Please map a network drive to this location instead."));
+    // (The dialog's line shows the box's line ends as blanks.)
+    EXPECT_EQ(notNmon.Q().simplified(),
+              "These files could not be added since they do not end with .nmon: " + local.filePath("notes.txt"));
+    EXPECT_TRUE(notListed);
     EXPECT_TRUE(title.Q().startsWith("Analyze NMON Data on " + QString(kSystem), Qt::CaseInsensitive))
         << title.ToStdString();
     EXPECT_EQ(from, CString("Data to analyze from PC"));
