@@ -1873,6 +1873,11 @@ TEST_F(NmonRootUserPathTest, TheHostsImportFoldersListItsRepositoryByTheListScri
     };
     ASSERT_TRUE(write(repository + "/advisor/simhost_270101_0000.xml", "<report/>"));
     ASSERT_TRUE(write(repository + "/advisor/notes.txt", "not a report"));
+    // A link that leads out of the host's IFS is not the host's file.
+    QFile::remove(repository + "/advisor/outside.xml");
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(write(elsewhere.filePath("report.xml"), "<report/>"));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("report.xml"), repository + "/advisor/outside.xml"));
     ASSERT_TRUE(write(repository + "/nmon/lp01_270101_0000.nmon", "AAA,progname,topas_nmon\n"));
     ASSERT_TRUE(QDir().mkpath(repository + "/nmon/old"));
     ASSERT_TRUE(QDir().mkpath(repository + "/ovelk/run1"));
