@@ -863,6 +863,10 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToAnFtpServerArrivesAfterI
     EXPECT_EQ(CVantrelPreferences::GetInt("TransferCollectionDlgActionNew", -1), 2);
     EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgFTPServer", ""), "127.0.0.1");
     EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgUser", ""), CString(s_support.server->User()));
+    EXPECT_EQ(CVantrelPreferences::GetString("CVantrelTransferCollectionDlg_strRmtFTPServer", ""), "127.0.0.1");
+    EXPECT_EQ(CVantrelPreferences::GetString("CVantrelTransferCollectionDlg_strRmtFTPUser", ""),
+              CString(s_support.server->User()));
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgPath", ""), "/");
     EXPECT_EQ(CVantrelPreferences::GetString("CVantrelTransferCollectionDlg_strRmtPort2", ""),
               CString::Formatted("%u", s_support.server->Port()));
     const QByteArray password = s_support.server->Password().toUtf8();
@@ -947,6 +951,10 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToTheSupportSiteGoesOverTl
                                          [&] { ClickDialogControl(dialog, IDOK); });
                                  }));
     ASSERT_EQ(path.Left(14), CString("/tokvd/halvos/")) << path.GetString();
+    // The support site's path is kept under its own key, not the FTP server's.
+    EXPECT_EQ(CVantrelPreferences::GetInt("TransferCollectionDlgActionNew", -1), 3);
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionToSXPath", ""), path);
+    EXPECT_NE(CVantrelPreferences::GetString("TransferCollectionDlgPath", ""), path);
     const std::vector<CommandInfo> queued = Records();
     ASSERT_GE(queued.size(), 3u);
     const CString savf = queued[0].m_strCommand.Mid(queued[0].m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
@@ -1034,6 +1042,8 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedToThePcIsTheHostsSav
                                      Type(dialog, kPathEdit, local.path() + "/");
                                      ClickDialogControl(dialog, IDOK);
                                  }));
+    EXPECT_EQ(CVantrelPreferences::GetInt("TransferCollectionDlgActionNew", -1), 0);
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionToPCPath", "").Q(), local.path() + "/");
     std::vector<CommandInfo> queued = Records();
     ASSERT_GE(queued.size(), 2u);
     const CString savf = queued[0].m_strCommand.Mid(queued[0].m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
