@@ -1317,3 +1317,38 @@ TEST_F(TransferToAPoolOfANewerHostTest, APoolTheTargetLacksIsRefusedInTheDialog)
                                            "The target system's remote ASP '40" + missing}));
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 }
+
+// An FTP server or the support site without a user is refused in the dialog's own line; an
+// empty password alone is not (it becomes the contact address).
+TEST_F(TransferCollectionUserPathTest, AnUploadWithoutAUserIsRefusedInTheDialog)
+{
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    const CString message = "In order to perform the transfer a user and password must be entered.  If using "
+                            "anonymous for the ID, enter your email address as the password.";
+    std::vector<CString> shown;
+    bool open = false;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     for (const int action : {2, 3})
+                                     {
+                                         ChooseAction(dialog, action);
+                                         if (action == 2)
+                                             Type(dialog, kFtpServerEdit, "127.0.0.1");
+                                         if (dialog.IsDlgButtonChecked(kSupportToolsBox) != 0)
+                                             ClickDialogControl(dialog, kSupportToolsBox);
+                                         Type(dialog, kUserEdit, "");
+                                         Type(dialog, kPasswordEdit, "secret");
+                                         ClickDialogControl(dialog, IDOK);
+                                         CString line;
+                                         if (CWnd* bar = dialog.GetMessageBar())
+                                             bar->GetWindowText(line);
+                                         shown.push_back(line);
+                                     }
+                                     open = dialog.IsWindowVisible() != FALSE;
+                                 }));
+    EXPECT_EQ(shown, std::vector<CString>({message, message}));
+    EXPECT_TRUE(open);
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}
