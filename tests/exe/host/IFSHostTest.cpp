@@ -235,8 +235,8 @@ protected:
     // The delivered scripts arrived unchanged, and only they.
     void ExpectInstalled()
     {
-        EXPECT_EQ(HostScripts(), QStringList({"getadvisorlist.sh", "getnmonlist.sh", "getovelklist.sh", "qzkmclntmp.sh",
-                                              "qzkmlsrep.sh", "qzkmvrm.txt"}));
+        EXPECT_EQ(HostScripts(), QStringList({"getadvisorlist.sh", "getnmonlist.sh", "getovelklist.sh",
+                                              "listrepository.sh", "qzkmclntmp.sh", "qzkmlsrep.sh", "qzkmvrm.txt"}));
         for (const QString& name : HostScripts())
             EXPECT_EQ(FileBytes(Ifs(kScripts) + "/" + name), FileBytes(SourceFolder() + "/" + name))
                 << name.toStdString();
@@ -753,7 +753,8 @@ TEST_F(IFSScriptsHostTest, AnInstallThatStopsHalfWayLeavesNoCurrentLevel)
     ASSERT_TRUE(QDir().mkpath(Ifs(QString(kScripts) + "/qzkmlsrep.sh")));
     m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
     EXPECT_FALSE(Check());
-    EXPECT_EQ(HostScripts(), QStringList({"getadvisorlist.sh", "getnmonlist.sh", "getovelklist.sh", "qzkmclntmp.sh"}));
+    EXPECT_EQ(HostScripts(), QStringList({"getadvisorlist.sh", "getnmonlist.sh", "getovelklist.sh",
+                                          "listrepository.sh", "qzkmclntmp.sh"}));
     // The next check finds no level and asks again.
     ASSERT_TRUE(QDir(Ifs(QString(kScripts) + "/qzkmlsrep.sh")).removeRecursively());
     m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
