@@ -199,8 +199,9 @@ BOOL CFolderDQImport::ListHostDataFiles(int kind)
     if (kind == 0)
     {
         std::vector<CFolder*> listed;
+        // The folder's own entries: without the closing "/" the lister takes "nmon" as the pattern.
         if (m_pLister->IsConnected() &&
-            m_pLister->ListDirectory("/QKVD/UserData/Vantrel/repository/nmon", this, &listed, "*.*"))
+            m_pLister->ListDirectory("/QKVD/UserData/Vantrel/repository/nmon/", this, &listed, "*.*"))
             for (CFolder* folder : listed)
                 AddChild(folder, -1);
         else

@@ -335,6 +335,10 @@ private:
     bool DeleteNmonCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                               const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                               wire::ErrorReply& error);
+    // QZKMRUNQSH (script, work name): an installed list script's lines in RETURN_TBL.
+    bool RunHostListScript(const NativeRoutine& routine, const HostSqlResult& statement,
+                           const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                           wire::ErrorReply& error);
     // QZKMSYSTMP (filter, library, collection, intervals, seconds, text): the temporary storage
     // of the matching jobs, an interval of the host's clock at a time (TmpStgCollectorRoutine.cpp).
     bool CollectTemporaryStorage(const NativeRoutine& routine, const HostSqlResult& statement,

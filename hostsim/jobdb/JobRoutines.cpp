@@ -102,6 +102,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMSTDLT", 2, nullptr, &JobDatabase::DeleteMinorCollection},
         {"QZKMZRNMDL", 2, nullptr, &JobDatabase::DeleteNmonCollection},
         {"QZKMZRNMCP", 4, nullptr, &JobDatabase::CopyNmonCollection},
+        {"QZKMRUNQSH", 2, nullptr, &JobDatabase::RunHostListScript},
         {"QZKMNMCRT2", 6, nullptr, &JobDatabase::ImportNmonFile},
         {"QZKMSYSTMP", 6, nullptr, &JobDatabase::CollectTemporaryStorage},
         {"QZKMQXCDFN", 1, nullptr, &JobDatabase::RestoreSuppliedDefinitions},

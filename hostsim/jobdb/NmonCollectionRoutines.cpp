@@ -2,8 +2,11 @@
 // collection: every table of the library named "NM", any text, "_" and the collection.
 // QZKMZRNMCP (library, collection, target library, target name) copies those tables, with
 // their data and comments, under the target's library and name.
+// QZKMRUNQSH (script, work name) runs the twin of an installed list script of the IFS and
+// returns its lines, one a row, in RETURN_TBL.
 #include "AsciiText.h"
 #include "CommandInterpreter.h"
+#include "HostStore.h"
 #include "HostCatalog.h"
 #include "HostLog.h"
 #include "HostSql.h"
@@ -11,7 +14,13 @@
 #include "JobCursor.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
+#include "QshInterpreter.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -120,4 +129,120 @@ bool JobDatabase::DropNmonTables(const std::string& library, const std::string& 
     if (dropped)
         *dropped = static_cast<int64_t>(tables.size());
     return true;
+}
+
+namespace
+{
+// A modified time as the list scripts print it from ls -l: "Jan 2" and "Jan 2 10:00".
+void ListedTimes(const std::string& local, std::string& date, std::string& time)
+{
+    struct stat info = {};
+    date.clear();
+    time.clear();
+    if (::stat(local.c_str(), &info) != 0)
+        return;
+    std::tm parts = {};
+    ::localtime_r(&info.st_mtime, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%b ", &parts);
+    date = text + std::to_string(parts.tm_mday);
+    std::strftime(text, sizeof text, " %H:%M", &parts);
+    time = date + text;
+}
+
+// The lines the installed list script prints: its header, then a row per entry of its
+// repository folder, by name (what a link leads outside the IFS to is left out).
+std::vector<std::string> ListScriptLines(const std::string& ifsRoot, const std::string& key,
+                                         const std::string& repository)
+{
+    namespace fs = std::filesystem;
+    const bool directories = key == "ovelk";
+    const std::string ending = key == "nmon" ? ".nmon" : ".xml";
+    std::vector<std::string> lines = {directories ? "Directory,Date" : "Name,Size (bytes),Modified date,Time"};
+    std::error_code code;
+    const fs::path root = fs::weakly_canonical(ifsRoot, code);
+    std::vector<std::string> names;
+    for (auto entry = fs::directory_iterator(repository, code); !code && entry != fs::directory_iterator();
+         entry.increment(code))
+        names.push_back(entry->path().filename().string());
+    std::sort(names.begin(), names.end());
+    const std::string hostFolder = "/QKVD/UserData/Vantrel/repository/" + key;
+    for (const std::string& name : names)
+    {
+        const std::string local = repository + "/" + name;
+        std::error_code ignored;
+        const fs::path target = fs::weakly_canonical(local, ignored);
+        const std::string inside = target.string();
+        if (ignored || inside.compare(0, root.string().size(), root.string()) != 0)
+            continue;
+        std::string date;
+        std::string time;
+        ListedTimes(local, date, time);
+        const std::string path = hostFolder + "/" + name;
+        if (directories)
+        {
+            if (fs::is_directory(target, ignored))
+                lines.push_back(path + "," + time);
+            continue;
+        }
+        if (!fs::is_regular_file(target, ignored) || name.size() <= ending.size() ||
+            name.compare(name.size() - ending.size(), ending.size(), ending) != 0)
+            continue;
+        lines.push_back(path + "," + std::to_string(fs::file_size(target, ignored)) + "," + date + "," + time);
+    }
+    return lines;
+}
+} // namespace
+
+bool JobDatabase::RunHostListScript(const NativeRoutine& routine, const HostSqlResult& statement,
+                                    const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                    wire::ErrorReply& error)
+{
+    std::vector<std::string> values;
+    if (!RoutineArguments(routine, statement, parameters, values, error))
+        return false;
+    const std::string script = jobdb::TrimmedBlanks(values[0]);
+    const std::string work = AsciiUpper(jobdb::TrimmedBlanks(values[1]));
+    if (!jobdb::IsRoutineObjectName(work))
+    {
+        error = HostError("38501", -443, "SQL0443", "CPF9898 - Work name " + work + " is not valid.");
+        return false;
+    }
+    // Only the product's installed list scripts have twins here.
+    static const char* const kScripts[][2] = {{"/QKVD/ProdData/Vantrel/scripts/getnmonlist.sh", "nmon"},
+                                              {"/QKVD/ProdData/Vantrel/scripts/getadvisorlist.sh", "advisor"},
+                                              {"/QKVD/ProdData/Vantrel/scripts/getovelklist.sh", "ovelk"}};
+    std::string key;
+    for (const auto& entry : kScripts)
+        if (script == entry[0])
+            key = entry[1];
+    const QshInterpreter shell(m_store.IfsRoot());
+    std::string local;
+    std::string failure;
+    std::error_code code;
+    if (key.empty() || !shell.LocalPath(script, local, failure) || !std::filesystem::is_regular_file(local, code))
+    {
+        error = HostError("38501", -443, "SQL0443",
+                          "CPF9898 - qsh: 001-0019 Error found searching for command " + script +
+                              ". No such path or directory.");
+        return false;
+    }
+    std::string repository;
+    std::vector<std::string> lines;
+    if (shell.LocalPath("/QKVD/UserData/Vantrel/repository/" + key, repository, failure))
+        lines = ListScriptLines(m_store.IfsRoot(), key, repository);
+    if (!HostSqlExec(m_db,
+                     "DROP TABLE IF EXISTS temp.hostsim_qsh_lines; CREATE TEMP TABLE hostsim_qsh_lines(LINENO INTEGER, "
+                     "RETURN_TBL VARCHAR(1024))",
+                     failure))
+    {
+        error = HostError("58004", -901, "SQL0901", "SQL system error.");
+        return false;
+    }
+    for (size_t i = 0; i < lines.size(); ++i)
+        HostSql(m_db, "INSERT INTO temp.hostsim_qsh_lines VALUES(?, ?)")
+            .Bind(1, static_cast<int64_t>(i + 1))
+            .Bind(2, lines[i])
+            .Run();
+    return RunSqlite("SELECT RETURN_TBL FROM temp.hostsim_qsh_lines ORDER BY LINENO", {}, cursor, reply, error);
 }

@@ -104,7 +104,8 @@ TEST_F(IFSScriptsWindowTest, AYesClickedInTheMessageBarInstallsTheScripts)
 
     const QString source = QString(CVantrelPaths::JoinPath(GetExeDir(), "ServerUpdates/IFSSupport_QShell").Q());
     const QStringList installed = QDir(Ifs(kScripts)).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(installed, QStringList({"qzkmclntmp.sh", "qzkmlsrep.sh", "qzkmvrm.txt"}));
+    EXPECT_EQ(installed, QStringList({"getadvisorlist.sh", "getnmonlist.sh", "getovelklist.sh", "listrepository.sh",
+                                      "qzkmclntmp.sh", "qzkmlsrep.sh", "qzkmvrm.txt"}));
     for (const QString& name : installed)
         EXPECT_EQ(FileBytes(Ifs(kScripts) + "/" + name), FileBytes(source + "/" + name)) << name.toStdString();
     EXPECT_TRUE(QFileInfo(Ifs("/QKVD/UserData/Vantrel/repository/nmon")).isDir());

@@ -46,6 +46,8 @@
 #include "FolderDQDir.h"
 #include "FolderDQFTPRoot.h"
 #include "FolderDQFile.h"
+#include "FolderDQImport.h"
+#include "FolderDQRoot.h"
 #include "FoldersResourceIds.h"
 #include "FolderFQOther.h"
 #include "FolderZebrunFile.h"
@@ -3364,4 +3366,41 @@ TEST_F(PartitionsWindowTest, AConsolesHomeDirectoryListsThroughItsSedListing)
         << log.join("\n").toStdString();
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("TOVK1", 3) == nullptr; }));
+}
+
+// The nmon import folder of a window on two partitions: each partition's list script, then
+// both outputs read, every file bound to its own partition and its time as a timestamp.
+TEST_F(PartitionsWindowTest, AnNmonImportFolderOnTwoPartitionsListsTheFilesOfBoth)
+{
+    for (const char* system : {"LP01", "LP02"})
+    {
+        s_peer->ClearCommandLog(system);
+        ASSERT_TRUE(s_peer->InstallServerScripts(system));
+        QDir(s_peer->LocalPath(system, "/tmp/vantrel/repository/nmon")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath(system, "/tmp/vantrel/repository/nmon")));
+        ASSERT_TRUE(s_peer->WriteFile(system, QString("/tmp/vantrel/repository/nmon/") + system + "_270101_0000.nmon",
+                                      "AAA,host\n"));
+    }
+    CFolderDQRoot root(nullptr, "LP01,LP02", 4);
+    root.SetComponentType(4, "Zebrun");
+    auto* import = new CFolderDQImport(&root, 0);
+    root.AddChild(import, -1);
+    root.m_bChildrenLoaded = TRUE;
+    ASSERT_TRUE(import->BuildList()) << Logged().right(2000).toStdString();
+    import->m_bChildrenLoaded = TRUE;
+    QStringList shown;
+    for (int i = 0; i < import->GetChildCount(); ++i)
+    {
+        auto* file = dynamic_cast<CFolderDQFile*>(import->GetChild(i));
+        ASSERT_NE(file, nullptr);
+        shown << file->GetSystem().Q() + ":" + file->GetFullPath().Q();
+        // "Jan 2 10:00" as a 26-character timestamp.
+        EXPECT_EQ(file->GetValue(3).GetLength(), 26) << file->GetValue(3).ToStdString();
+    }
+    EXPECT_EQ(shown, QStringList({"LP01:/tmp/vantrel/repository/nmon/LP01_270101_0000.nmon",
+                                  "LP02:/tmp/vantrel/repository/nmon/LP02_270101_0000.nmon"}));
+    EXPECT_EQ(import->m_vecCaptions, std::vector<CString>({"Name", "Size (bytes)", "Modified date", "Time"}));
+    for (const char* system : {"LP01", "LP02"})
+        EXPECT_EQ(s_peer->CommandLog(system).filter("/tmp/vantrel/getnmonlist.sh").size(), 1)
+            << system << ": " << s_peer->CommandLog(system).join(" | ").toStdString();
 }

@@ -235,7 +235,8 @@ protected:
     // The delivered scripts arrived unchanged, and only they.
     void ExpectInstalled()
     {
-        EXPECT_EQ(HostScripts(), QStringList({"qzkmclntmp.sh", "qzkmlsrep.sh", "qzkmvrm.txt"}));
+        EXPECT_EQ(HostScripts(), QStringList({"getadvisorlist.sh", "getnmonlist.sh", "getovelklist.sh",
+                                              "listrepository.sh", "qzkmclntmp.sh", "qzkmlsrep.sh", "qzkmvrm.txt"}));
         for (const QString& name : HostScripts())
             EXPECT_EQ(FileBytes(Ifs(kScripts) + "/" + name), FileBytes(SourceFolder() + "/" + name))
                 << name.toStdString();
@@ -679,7 +680,7 @@ TEST_F(IFSFilesHostTest, HostTextFilesComeThroughSQLUnlessItGivesNothing)
 
 TEST_F(IFSScriptsHostTest, ACurrentLevelAsksNothing)
 {
-    WriteFile(Ifs(QString(kScripts) + "/qzkmvrm.txt"), "19 2024-11-30\n");
+    WriteFile(Ifs(QString(kScripts) + "/qzkmvrm.txt"), "20 2027-01-04\n");
     EXPECT_TRUE(Check());
     EXPECT_EQ(m_window->m_iQuestions, 0);
     EXPECT_TRUE(m_asked.empty());
@@ -740,8 +741,8 @@ TEST_F(IFSScriptsHostTest, AFailedUploadStopsTheInstall)
     const auto failures = std::count_if(shown.begin(), shown.end(),
                                         [](const CString& text) { return text.Find("Unable to upload file") >= 0; });
     EXPECT_EQ(failures, 1);
-    EXPECT_TRUE(m_window->WasShown("Unable to upload file qzkmclntmp.sh to simhost.  The destination file was "
-                                   "/QKVD/ProdData/Vantrel/scripts/qzkmclntmp.sh\r\n"));
+    EXPECT_TRUE(m_window->WasShown("Unable to upload file getadvisorlist.sh to simhost.  The destination file was "
+                                   "/QKVD/ProdData/Vantrel/scripts/getadvisorlist.sh\r\n"));
     // The folder commands ran all the same.
     EXPECT_TRUE(FoldersMade());
 }
@@ -752,7 +753,8 @@ TEST_F(IFSScriptsHostTest, AnInstallThatStopsHalfWayLeavesNoCurrentLevel)
     ASSERT_TRUE(QDir().mkpath(Ifs(QString(kScripts) + "/qzkmlsrep.sh")));
     m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
     EXPECT_FALSE(Check());
-    EXPECT_EQ(HostScripts(), QStringList{"qzkmclntmp.sh"});
+    EXPECT_EQ(HostScripts(), QStringList({"getadvisorlist.sh", "getnmonlist.sh", "getovelklist.sh",
+                                          "listrepository.sh", "qzkmclntmp.sh"}));
     // The next check finds no level and asks again.
     ASSERT_TRUE(QDir(Ifs(QString(kScripts) + "/qzkmlsrep.sh")).removeRecursively());
     m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
@@ -767,8 +769,8 @@ TEST_F(IFSScriptsHostTest, UploadsGoOnlyThroughTheSystemsMethod)
     m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
     EXPECT_FALSE(Check());
     SetLastError(ERROR_NOT_SUPPORTED);
-    EXPECT_TRUE(m_window->WasShown("Unable to upload file qzkmclntmp.sh to simhost.  The destination file was "
-                                   "/QKVD/ProdData/Vantrel/scripts/qzkmclntmp.sh\r\n" +
+    EXPECT_TRUE(m_window->WasShown("Unable to upload file getadvisorlist.sh to simhost.  The destination file was "
+                                   "/QKVD/ProdData/Vantrel/scripts/getadvisorlist.sh\r\n" +
                                    GetLastErrorText()));
     EXPECT_TRUE(HostScripts().isEmpty());
 }

@@ -4,6 +4,9 @@
 // the monitored directories and the mappings folder the mapping table.
 #include "ComponentWindowUserPath.h"
 
+#include "FolderDQDir.h"
+#include "FolderDQFile.h"
+#include "FolderDQImport.h"
 #include "FolderDQMonitorJob.h"
 #include "FolderDQMonitoredLib.h"
 #include "LinkSearch.h"
@@ -23,6 +26,7 @@
 #include "Transfer.h"
 #include "VantrelLibFilterPane.h"
 #include "VantrelListView.h"
+#include "VantrelPaths.h"
 #include "VantrelTreeView.h"
 
 #include "AppPropertySheet.h"
@@ -1866,4 +1870,95 @@ TEST_F(NmonRootPanesUserPathTest, AMonitoredDirectorysLinksShowItsNmonFilesInThe
         },
         15000))
         << path.ToStdString();
+}
+
+// The host's import folders: Pellor Advisor reports and Ovelk directories by the installed
+// list scripts that QZKMRUNQSH runs, nmon files by the FTP lister of the repository.
+TEST_F(NmonRootUserPathTest, TheHostsImportFoldersListItsRepositoryByTheListScriptsAndTheLister)
+{
+    const QString rootName = OpenRoot();
+    if (HasFatalFailure())
+        return;
+    CFolder* root = m_tree->GetRootFolder();
+    ASSERT_NE(root, nullptr);
+    const QString repository = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/repository";
+    const QString scripts = s_host->IfsDirectory() + "/QKVD/ProdData/Vantrel/scripts";
+    const auto write = [](const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(write(repository + "/advisor/simhost_270101_0000.xml", "<report/>"));
+    ASSERT_TRUE(write(repository + "/advisor/notes.txt", "not a report"));
+    // A link that leads out of the host's IFS is not the host's file.
+    QFile::remove(repository + "/advisor/outside.xml");
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(write(elsewhere.filePath("report.xml"), "<report/>"));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("report.xml"), repository + "/advisor/outside.xml"));
+    ASSERT_TRUE(write(repository + "/nmon/lp01_270101_0000.nmon", "AAA,progname,topas_nmon\n"));
+    ASSERT_TRUE(QDir().mkpath(repository + "/nmon/old"));
+    ASSERT_TRUE(QDir().mkpath(repository + "/ovelk/run1"));
+    ASSERT_TRUE(write(repository + "/ovelk/stray.txt", "not a directory"));
+    QFile::remove(scripts + "/getadvisorlist.sh");
+    QFile::remove(scripts + "/getovelklist.sh");
+    const auto build = [&](int kind)
+    {
+        auto folder = std::make_unique<CFolderDQImport>(root, kind);
+        const BOOL built = folder->BuildList();
+        folder->m_bChildrenLoaded = TRUE;
+        return std::make_pair(built, std::move(folder));
+    };
+    const auto values = [](const CFolder& folder, int column)
+    {
+        QStringList shown;
+        for (int i = 0; i < folder.GetChildCount(); ++i)
+            shown << folder.GetChild(i)->GetValue(column).Q();
+        return shown;
+    };
+    // Before the scripts are installed the host's routine fails: nothing is listed.
+    {
+        auto [built, advisor] = build(5);
+        EXPECT_FALSE(built);
+        EXPECT_EQ(advisor->GetChildCount(), 0);
+    }
+    const QString source = QString(CVantrelPaths::JoinPath(GetExeDir(), "ServerUpdates/IFSSupport_QShell").Q());
+    for (const char* name : {"getadvisorlist.sh", "getovelklist.sh"})
+    {
+        QFile script(source + "/" + name);
+        ASSERT_TRUE(script.open(QIODevice::ReadOnly)) << name;
+        ASSERT_TRUE(write(scripts + "/" + name, script.readAll()));
+    }
+    const CString called = "QZKMRUNQSH('/QKVD/ProdData/Vantrel/scripts/";
+    {
+        auto [built, advisor] = build(5);
+        ASSERT_TRUE(built) << Logged().right(1500).toStdString();
+        EXPECT_EQ(values(*advisor, 0),
+                  QStringList({"/QKVD/UserData/Vantrel/repository/advisor/simhost_270101_0000.xml"}));
+        EXPECT_EQ(advisor->m_vecCaptions, std::vector<CString>({"Name", "Size (bytes)", "Modified date", "Time"}));
+        ASSERT_EQ(advisor->GetChildCount(), 1);
+        auto* report = dynamic_cast<CFolderDQFile*>(advisor->GetChild(0));
+        ASSERT_NE(report, nullptr);
+        EXPECT_EQ(report->GetValue(1), CString("9"));
+        EXPECT_EQ(report->GetFullPath(), CString("/QKVD/UserData/Vantrel/repository/advisor/simhost_270101_0000.xml"));
+        EXPECT_EQ(report->GetSystem().CompareNoCase(kSystem), 0) << report->GetSystem().ToStdString();
+        // On the host the time stays as the script prints it.
+        EXPECT_NE(report->GetValue(3).GetLength(), 26) << report->GetValue(3).ToStdString();
+        EXPECT_TRUE(Logged().contains(called.Q() + "getadvisorlist.sh', 'I"));
+    }
+    {
+        auto [built, ovelk] = build(4);
+        ASSERT_TRUE(built) << Logged().right(1500).toStdString();
+        EXPECT_EQ(values(*ovelk, 0), QStringList({"/QKVD/UserData/Vantrel/repository/ovelk/run1"}));
+        ASSERT_EQ(ovelk->GetChildCount(), 1);
+        EXPECT_NE(dynamic_cast<CFolderDQDir*>(ovelk->GetChild(0)), nullptr);
+        EXPECT_EQ(ovelk->m_vecCaptions, std::vector<CString>({"Directory", "Date"}));
+    }
+    // The nmon files come from the lister, not from a script.
+    {
+        auto [built, nmon] = build(0);
+        EXPECT_TRUE(built);
+        EXPECT_EQ(values(*nmon, 0), QStringList({"lp01_270101_0000.nmon"})) << Logged().right(1500).toStdString();
+        EXPECT_FALSE(Logged().contains(called.Q() + "getnmonlist.sh"));
+    }
 }

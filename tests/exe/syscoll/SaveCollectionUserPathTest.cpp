@@ -151,6 +151,8 @@ TEST_F(SaveCollectionUserPathTest, ACollectionSavedFromTheTreesMenuIsInItsSaveFi
     EXPECT_TRUE(states.enabled[kSaveCollection]);
     EXPECT_EQ(refusal, "The save file name specified is not a valid name.");
     EXPECT_EQ(title.Find("Save Collection(s)"), 0) << title.GetString();
+    // Save mode keeps its save library, not the transfer settings.
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgSAVFLib2", "").CompareNoCase("SAVTSTLIB"), 0);
 
     // The save file is made, then the collection's members of the QAPM files go into it.
     const std::vector<CString> expected{

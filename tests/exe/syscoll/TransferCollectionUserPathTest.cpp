@@ -863,6 +863,10 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToAnFtpServerArrivesAfterI
     EXPECT_EQ(CVantrelPreferences::GetInt("TransferCollectionDlgActionNew", -1), 2);
     EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgFTPServer", ""), "127.0.0.1");
     EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgUser", ""), CString(s_support.server->User()));
+    EXPECT_EQ(CVantrelPreferences::GetString("CVantrelTransferCollectionDlg_strRmtFTPServer", ""), "127.0.0.1");
+    EXPECT_EQ(CVantrelPreferences::GetString("CVantrelTransferCollectionDlg_strRmtFTPUser", ""),
+              CString(s_support.server->User()));
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgPath", ""), "/");
     EXPECT_EQ(CVantrelPreferences::GetString("CVantrelTransferCollectionDlg_strRmtPort2", ""),
               CString::Formatted("%u", s_support.server->Port()));
     const QByteArray password = s_support.server->Password().toUtf8();
@@ -947,6 +951,10 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToTheSupportSiteGoesOverTl
                                          [&] { ClickDialogControl(dialog, IDOK); });
                                  }));
     ASSERT_EQ(path.Left(14), CString("/tokvd/halvos/")) << path.GetString();
+    // The support site's path is kept under its own key, not the FTP server's.
+    EXPECT_EQ(CVantrelPreferences::GetInt("TransferCollectionDlgActionNew", -1), 3);
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionToSXPath", ""), path);
+    EXPECT_NE(CVantrelPreferences::GetString("TransferCollectionDlgPath", ""), path);
     const std::vector<CommandInfo> queued = Records();
     ASSERT_GE(queued.size(), 3u);
     const CString savf = queued[0].m_strCommand.Mid(queued[0].m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
@@ -1034,6 +1042,8 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedToThePcIsTheHostsSav
                                      Type(dialog, kPathEdit, local.path() + "/");
                                      ClickDialogControl(dialog, IDOK);
                                  }));
+    EXPECT_EQ(CVantrelPreferences::GetInt("TransferCollectionDlgActionNew", -1), 0);
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionToPCPath", "").Q(), local.path() + "/");
     std::vector<CommandInfo> queued = Records();
     ASSERT_GE(queued.size(), 2u);
     const CString savf = queued[0].m_strCommand.Mid(queued[0].m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
@@ -1305,5 +1315,40 @@ TEST_F(TransferToAPoolOfANewerHostTest, APoolTheTargetLacksIsRefusedInTheDialog)
         }));
     EXPECT_EQ(shown, (std::vector<CString>{"The target system's remote ASP 'IASP9" + missing,
                                            "The target system's remote ASP '40" + missing}));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}
+
+// An FTP server or the support site without a user is refused in the dialog's own line; an
+// empty password alone is not (it becomes the contact address).
+TEST_F(TransferCollectionUserPathTest, AnUploadWithoutAUserIsRefusedInTheDialog)
+{
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    const CString message = "In order to perform the transfer a user and password must be entered.  If using "
+                            "anonymous for the ID, enter your email address as the password.";
+    std::vector<CString> shown;
+    bool open = false;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     for (const int action : {2, 3})
+                                     {
+                                         ChooseAction(dialog, action);
+                                         if (action == 2)
+                                             Type(dialog, kFtpServerEdit, "127.0.0.1");
+                                         if (dialog.IsDlgButtonChecked(kSupportToolsBox) != 0)
+                                             ClickDialogControl(dialog, kSupportToolsBox);
+                                         Type(dialog, kUserEdit, "");
+                                         Type(dialog, kPasswordEdit, "secret");
+                                         ClickDialogControl(dialog, IDOK);
+                                         CString line;
+                                         if (CWnd* bar = dialog.GetMessageBar())
+                                             bar->GetWindowText(line);
+                                         shown.push_back(line);
+                                     }
+                                     open = dialog.IsWindowVisible() != FALSE;
+                                 }));
+    EXPECT_EQ(shown, std::vector<CString>({message, message}));
+    EXPECT_TRUE(open);
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 }
