@@ -224,13 +224,13 @@ int CFolderLib::EnableMenuItems(CMenu* menu, BOOL fromTree)
 
 void CFolderLib::BuildAnalysesMenu(CMenu* menu, int position)
 {
-    if (!IsLiveMenu(menu) || m_doc.m_strComponentCode.IsEmpty())
+    if (!IsLiveMenu(menu) || m_doc->m_strComponentCode.IsEmpty())
         return;
     CMenu popup;
     if (!popup.CreatePopupMenu())
         return;
     if (std::unique_ptr<IStoredProcedureMgr> manager =
-            CreateProcedureMgr(CString(), static_cast<int>(m_doc.m_iComponentType), 2))
+            CreateProcedureMgr(CString(), static_cast<int>(m_doc->m_iComponentType), 2))
         manager->AppendAnalysesMenu(&popup, " AND TYPE = 11 ", TRUE, FALSE);
     if (popup.GetMenuItemCount() > 1)
         menu->InsertMenu(static_cast<UINT>(position), MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(&popup),
