@@ -25,6 +25,8 @@ CVantrelLog::MessageBarSink g_sink;
 std::mutex g_pendingMutex;
 FILE* g_file = nullptr;
 bool g_fileOpen = false;
+// The path g_file was opened at: a new log path opens its own file.
+CString g_strOpenPath;
 
 const char* const kTags[] = {"INFO ", "WARN ", "DEBUG", "ERROR", "FATAL", "SQLIF", "SQLDG",
                              "SQLER", "RPCIF", "RPCDG", "RPCER", "FTPIF", "FTPDG", "FTPER"};
@@ -50,14 +52,18 @@ QByteArray ToFileBytes(const CString& text)
     return bytes;
 }
 
+void CloseLocked();
+
 bool OpenLocked()
 {
-    if (g_fileOpen)
+    if (g_fileOpen && g_strOpenPath == g_strLogFilePath)
         return true;
+    CloseLocked();
     if (g_strLogFilePath.IsEmpty())
         return false;
     g_file = std::fopen(g_strLogFilePath.GetString(), "ab");
     g_fileOpen = g_file != nullptr;
+    g_strOpenPath = g_fileOpen ? g_strLogFilePath : CString();
     if (g_fileOpen)
         std::fseek(g_file, 0, SEEK_END);
     return g_fileOpen;
@@ -164,11 +170,9 @@ int CVantrelLog::AddToLog(const CString& text, int level, const char* sourceFile
         {
             const QByteArray bytes = ToFileBytes(line);
             std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), g_file);
+            // On disk at once; the file stays open for the next line until the flush timer.
             if (always)
-            {
                 std::fflush(g_file);
-                CloseLocked();
-            }
             written = true;
         }
         if (waited)

@@ -246,6 +246,31 @@ bool CFolder::AddChild(CFolder* child, int index)
     return !PlaceAt(listView->GetFolderArray(), child, index);
 }
 
+bool CFolder::AddChild(CFolder* child, const PagedRow& row)
+{
+    if (!row.columns)
+        return AddChild(child, row);
+    if (!IsValid() || !IsValidFolder(child))
+        return false;
+    PagedColumns::Views& views = row.columns->m_views;
+    if (!views.read)
+    {
+        views.list = GetListView();
+        views.tree = views.list && GetDataManager() ? GetTreeView() : nullptr;
+        if (!views.list || !GetDataManager())
+            views.list = nullptr;
+        views.read = true;
+    }
+    if (!m_pChildren)
+        m_pChildren = new std::vector<CFolder*>();
+    PlaceAt(*m_pChildren, child, row.row);
+    if (!views.list)
+        return true;
+    child->SetListView(views.list);
+    child->SetTreeView(views.tree);
+    return !PlaceAt(views.list->GetFolderArray(), child, row.row);
+}
+
 void CFolder::DeleteChildren(int /*flag*/)
 {
     if (!IsValid() || (!m_bChildrenLoaded && !m_pChildren))

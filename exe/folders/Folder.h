@@ -317,6 +317,15 @@ protected:
         // list mostly repeat a column's value (its library, type, owner, flags).
         CString Shared(int column, QStringView text);
 
+        // The views a walk's children go to, read at its first child.
+        struct Views
+        {
+            bool read = false;
+            IFolderListView* list = nullptr;
+            IFolderTreeView* tree = nullptr;
+        };
+        Views m_views;
+
     private:
         std::vector<CString> m_last;
         struct Entry
@@ -338,6 +347,8 @@ protected:
         // The text without its leading and trailing blanks.
         CString Value(const char* column) const;
     };
+    // AddChild at the row's place, with the list and tree views read once for the walk.
+    bool AddChild(CFolder* child, const PagedRow& row);
     enum class RowStep
     {
         Next,

@@ -441,7 +441,7 @@ int CFolderAnalysisOutput::LoadNewRows()
             child->SetValueByName("SQLTBL", table);
             child->SetValueByName("CHGDATE", row.Value("LAST_ALTERED_TIMESTAMP"));
             child->SetValueByName("PHYSFILE", row.Value("DBXFIL"));
-            AddChild(child, row.row);
+            AddChild(child, row);
             return RowStep::Next;
         });
 }

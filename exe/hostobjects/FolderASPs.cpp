@@ -115,8 +115,8 @@ int CFolderASPs::LoadNewRows()
                 return RowStep::Next;
             CFolder* child = release < kUnitListRelease ? static_cast<CFolder*>(new CFolderASP(this, number))
                                                         : new CFolderDiskUnits(this, TextToInt(number), false);
-            FillValuesFromDataManager(child);
-            AddChild(child, row.row);
+            FillValuesFrom(row.manager, child);
+            AddChild(child, row);
             return RowStep::Next;
         });
 }

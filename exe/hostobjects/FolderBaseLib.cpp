@@ -89,7 +89,7 @@ int CFolderBaseLib::LoadNewRows()
                 this, [&row](const char* column) { return row.Value(column); }, true, false, &columns);
             if (!child)
                 return RowStep::EndOfWindow;
-            AddChild(child, row.row);
+            AddChild(child, row);
             return RowStep::Next;
         });
 }

@@ -99,7 +99,7 @@ int CFolderBaseLibraries::LoadNewRows()
                 description += " (" + objects + " objects)";
             child->SetValueByName("DESC", description);
             child->SetValue(1, description);
-            AddChild(child, row.row);
+            AddChild(child, row);
             return RowStep::Next;
         });
 }

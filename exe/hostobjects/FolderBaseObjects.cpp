@@ -100,7 +100,7 @@ int CFolderBaseObjects::LoadNewRows()
                 this, [&row](const char* column) { return row.Value(column); }, false, true, &columns);
             if (!child)
                 return RowStep::EndOfWindow;
-            AddChild(child, row.row);
+            AddChild(child, row);
             return RowStep::Next;
         });
 }

@@ -143,8 +143,8 @@ int CFolderDiskUnits::LoadNewRows()
             if (unit.IsEmpty())
                 return RowStep::Next;
             auto* child = new CFolderDiskUnit(this, unit);
-            FillValuesFromDataManager(child);
-            AddChild(child, row.row);
+            FillValuesFrom(row.manager, child);
+            AddChild(child, row);
             return RowStep::Next;
         });
     // The reset asked for is done: later refreshes count from it.

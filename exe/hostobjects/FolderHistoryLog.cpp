@@ -85,7 +85,7 @@ int CFolderHistoryLog::LoadNewRows()
             {
                 FillValuesFrom(row.manager, message);
                 message->NameBySendingJob();
-                AddChild(message, row.row);
+                AddChild(message, row);
             }
             return RowStep::Next;
         });

@@ -109,8 +109,8 @@ int CFolderIndexes::LoadNewRows()
             auto* index = new CFolderIndex(this, library, name, "*FILE", row.Value("TABLE_TYPE"),
                                            row.Value("TABLE_TEXT"), sqlName);
             index->SetValue(0, CapitalizeFirst(name));
-            FillValuesFromDataManager(index);
-            AddChild(index, row.row);
+            FillValuesFrom(row.manager, index);
+            AddChild(index, row);
             return RowStep::Next;
         });
 }

@@ -85,8 +85,8 @@ int CFolderJobQueues::LoadNewRows()
                 return RowStep::Next;
             auto* queue = new CFolderJobQueue(this, name, row.Value("JOB_QUEUE_LIBRARY"),
                                               row.Value("JOB_QUEUE_STATUS") == "HELD");
-            FillValuesFromDataManager(queue);
-            AddChild(queue, row.row);
+            FillValuesFrom(row.manager, queue);
+            AddChild(queue, row);
             return RowStep::Next;
         });
 }

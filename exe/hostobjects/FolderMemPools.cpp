@@ -105,8 +105,8 @@ int CFolderMemPools::LoadNewRows()
             if (pool.IsEmpty())
                 return RowStep::EndOfWindow;
             auto* child = new CFolderMemPool(this, pool);
-            FillValuesFromDataManager(child);
-            AddChild(child, row.row);
+            FillValuesFrom(row.manager, child);
+            AddChild(child, row);
             return RowStep::Next;
         });
     NoteStatisticsListed(*this, m_strResetStats);

@@ -127,12 +127,12 @@ int CFolderMessageQueue::LoadNewRows()
             if (id.IsEmpty())
                 return RowStep::Next;
             auto* message = new CFolderMessage(this, id, m_strObjectName, m_strLibrary);
-            FillValuesFromDataManager(message);
+            FillValuesFrom(row.manager, message);
             message->SetValue(0, id);
             // The keys as the statement spells them: 8 hexadecimal digits.
             for (const char* key : {"MESSAGE_KEY_HEX", "ASSOCIATED_MESSAGE_KEY_HEX"})
                 message->SetValueByName(key, CFolderMessage::KeyHexFromCell(message->GetValueByName(key)));
-            AddChild(message, row.row);
+            AddChild(message, row);
             return RowStep::Next;
         });
 }

@@ -75,9 +75,9 @@ int CFolderMessageQueues::LoadNewRows()
             if (name.IsEmpty())
                 return RowStep::Next;
             auto* queue = new CFolderMessageQueue(this, name, row.Value("OBJLIB"), row.Value("OBJTEXT"));
-            FillValuesFromDataManager(queue);
+            FillValuesFrom(row.manager, queue);
             queue->SetValue(0, name);
-            AddChild(queue, row.row);
+            AddChild(queue, row);
             return RowStep::Next;
         });
 }

@@ -94,8 +94,8 @@ int CFolderSubsystems::LoadNewRows()
             if (name.IsEmpty())
                 return RowStep::Next;
             auto* subsystem = new CFolderSubsystem(this, name, row.Value("SUBSYSTEM_DESCRIPTION_LIBRARY"));
-            FillValuesFromDataManager(subsystem);
-            AddChild(subsystem, row.row);
+            FillValuesFrom(row.manager, subsystem);
+            AddChild(subsystem, row);
             return RowStep::Next;
         });
 }

@@ -88,9 +88,9 @@ int CFolderSystemMsgs::LoadNewRows()
                     this, row.Value("FROM_JOB"), row.Value("MESSAGE_QUEUE_LIBRARY"), row.Value("MESSAGE_QUEUE_NAME"),
                     row.Value("MESSAGE_ID"), row.Value("MESSAGE_TIMESTAMP")))
             {
-                FillValuesFromDataManager(message);
+                FillValuesFrom(row.manager, message);
                 message->NameBySendingJob();
-                AddChild(message, row.row);
+                AddChild(message, row);
             }
             return RowStep::Next;
         });

@@ -172,9 +172,9 @@ int CFolderSystemStatus::LoadNewRows()
             if (host.IsEmpty())
                 return RowStep::Next;
             auto* child = new CFolderData(this, kRowFolderType);
-            FillValuesFromDataManager(child);
+            FillValuesFrom(row.manager, child);
             child->SetValue(0, host);
-            AddChild(child, row.row);
+            AddChild(child, row);
             return RowStep::Next;
         });
     NoteStatisticsListed(*this, m_strResetStats);

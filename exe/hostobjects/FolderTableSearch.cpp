@@ -98,8 +98,8 @@ int CFolderTableSearch::LoadNewRows()
                                                row.Value("TABLE_TEXT"), row.Value("TABLE_NAME"),
                                                row.Value("NUMBER_PARTITIONS"), row.Value("NUMBER_ROWS"));
             file->SetValue(0, CapitalizeFirst(name));
-            FillValuesFromDataManager(file);
-            AddChild(file, row.row);
+            FillValuesFrom(row.manager, file);
+            AddChild(file, row);
             return RowStep::Next;
         });
 }

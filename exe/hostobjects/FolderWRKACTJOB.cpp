@@ -371,7 +371,7 @@ int CFolderWRKACTJOB::LoadNewRows()
             else
                 job = new CFolderIdleJob(this, name, row.Value("JBUSER"), row.Value("JBNBR"), status == "JOBQ");
             FillValuesFrom(row.manager, job);
-            AddChild(job, row.row);
+            AddChild(job, row);
             return RowStep::Next;
         });
 }

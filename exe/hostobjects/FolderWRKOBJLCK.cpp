@@ -109,8 +109,8 @@ int CFolderWRKOBJLCK::LoadNewRows()
                 return RowStep::Next;
             auto* job = new CFolderJob(this, name, row.Value("JOBUSER"), row.Value("JOBNBR"), TRUE);
             job->SetValue(0, name);
-            FillValuesFromDataManager(job);
-            AddChild(job, row.row);
+            FillValuesFrom(row.manager, job);
+            AddChild(job, row);
             return RowStep::Next;
         });
 }

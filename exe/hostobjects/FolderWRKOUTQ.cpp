@@ -141,8 +141,8 @@ int CFolderWRKOUTQ::LoadNewRows()
             auto* queue = new CFolderBaseObject(this, row.Value("OUTPUT_QUEUE_LIBRARY_NAME"), name, "*OUTQ", CString(),
                                                 CString(), CString(), CString(), CString());
             queue->SetValue(0, name);
-            FillValuesFromDataManager(queue);
-            AddChild(queue, row.row);
+            FillValuesFrom(row.manager, queue);
+            AddChild(queue, row);
             return RowStep::Next;
         });
 }

@@ -120,8 +120,8 @@ int CFolderWRKSPLF::LoadNewRows()
                 new CFolderBaseSpoolFile(this, GetSystem(), row.Value("SPOOLED_FILE_NAME"), row.Value("FILE_NUMBER"),
                                          job, PadOrTruncate(queue, 10) + row.Value("OUTPUT_QUEUE_LIBRARY_NAME"));
             file->SetValue(0, CapitalizeFirst(queue));
-            FillValuesFromDataManager(file);
-            AddChild(file, row.row);
+            FillValuesFrom(row.manager, file);
+            AddChild(file, row);
             return RowStep::Next;
         });
 }

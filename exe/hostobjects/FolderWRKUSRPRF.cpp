@@ -104,8 +104,8 @@ int CFolderWRKUSRPRF::LoadNewRows()
                 return RowStep::Next;
             auto* user = new CFolderUser(this);
             user->SetValue(0, name);
-            FillValuesFromDataManager(user);
-            AddChild(user, row.row);
+            FillValuesFrom(row.manager, user);
+            AddChild(user, row);
             return RowStep::Next;
         });
 }

@@ -121,8 +121,8 @@ int CFolderVorskerDefinitions::LoadNewRows()
                                  return RowStep::Next;
                              auto* folder = new CFolderVorskerDfn(this, name);
                              folder->SetValue(0, name);
-                             FillValuesFromDataManager(folder);
-                             return AddChild(folder, row.row) ? RowStep::Next : RowStep::Refused;
+                             FillValuesFrom(row.manager, folder);
+                             return AddChild(folder, row) ? RowStep::Next : RowStep::Refused;
                          });
 }
 

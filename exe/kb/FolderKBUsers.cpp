@@ -66,9 +66,9 @@ int CFolderKBUsers::LoadNewRows()
             if (name.IsEmpty())
                 return RowStep::EndOfWindow;
             CFolderKBUser* user = MakeUser(name);
-            FillValuesFromDataManager(user);
+            FillValuesFrom(row.manager, user);
             user->ShowName();
-            return AddChild(user, row.row) ? RowStep::Next : RowStep::Refused;
+            return AddChild(user, row) ? RowStep::Next : RowStep::Refused;
         });
 }
 

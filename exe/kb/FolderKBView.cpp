@@ -128,8 +128,8 @@ int CFolderKBView::LoadNewRows()
             DecodeHTMLText(name);
             name.Trim();
             auto* document = new CFolderKBDoc(this, name.IsEmpty() ? id : name);
-            FillValuesFromDataManager(document);
-            return AddChild(document, row.row) ? RowStep::Next : RowStep::Refused;
+            FillValuesFrom(row.manager, document);
+            return AddChild(document, row) ? RowStep::Next : RowStep::Refused;
         });
 }
 

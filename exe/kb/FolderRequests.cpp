@@ -192,8 +192,8 @@ int CFolderRequestsView::LoadNewRows()
             DecodeHTMLText(name);
             name.Trim();
             auto* request = new CFolderRequestsDoc(this, name);
-            FillValuesFromDataManager(request);
-            return AddChild(request, row.row) ? RowStep::Next : RowStep::Refused;
+            FillValuesFrom(row.manager, request);
+            return AddChild(request, row) ? RowStep::Next : RowStep::Refused;
         });
 }
 

@@ -417,7 +417,7 @@ int CFolderZYVSubRoot::LoadNewRows()
                 folder->SetFolderType(SysCollIds::kMgtColObjectFolderType);
                 m_bActiveCollectionFound = true;
             }
-            AddChild(folder, row.row);
+            AddChild(folder, row);
             return RowStep::Next;
         });
 }

@@ -120,14 +120,14 @@ int CFolderFTPDefinitions::LoadNewRows()
                 return RowStep::Next;
             auto* folder = new CFolderFTPDefinition(this, name);
             folder->SetValue(0, name);
-            FillValuesFromDataManager(folder);
+            FillValuesFrom(row.manager, folder);
             for (int i = 1; i <= static_cast<int>(DefinitionFields()->size()); ++i)
             {
                 const CString value = folder->GetValue(i);
                 if (value == "YES" || value == "NO")
                     folder->SetValue(i, value == "YES" ? "Yes" : "No");
             }
-            AddChild(folder, row.row);
+            AddChild(folder, row);
             return RowStep::Next;
         });
 }

@@ -20,6 +20,7 @@
 #include "WindowRouting.h"
 
 #include <algorithm>
+#include <cstring>
 
 IMPLEMENT_DYNAMIC(CVantrelMsgBar, CMFCCaptionBar)
 
@@ -195,15 +196,53 @@ CSize CVantrelMsgBar::CalcFixedLayout(BOOL, BOOL)
     return CSize(m_nCurrentHeight, m_nCurrentHeight);
 }
 
+bool CVantrelMsgBar::LayoutInputs::SameAs(const LayoutInputs& other) const
+{
+    return client == other.client && margin == other.margin && borderSize == other.borderSize &&
+           elementOffset == other.elementOffset && requestedHeight == other.requestedHeight && icon == other.icon &&
+           std::memcmp(&font, &other.font, sizeof(LOGFONT)) == 0 && textAlignment == other.textAlignment &&
+           command1 == other.command1 && command2 == other.command2 && messageBarMode == other.messageBarMode &&
+           text == other.text && buttonText == other.buttonText && label1 == other.label1 && label2 == other.label2;
+}
+
+CVantrelMsgBar::LayoutInputs CVantrelMsgBar::CurrentLayoutInputs()
+{
+    LayoutInputs inputs;
+    GetClientRect(inputs.client);
+    inputs.margin = GetSystemMetrics(SM_CXEDGE);
+    inputs.borderSize = m_nBorderSize;
+    inputs.elementOffset = m_nHorzElementOffset;
+    inputs.requestedHeight = m_nRequestedHeight;
+    inputs.icon = m_hIcon;
+    if (CFont* font = KindFont())
+        font->GetLogFont(&inputs.font);
+    inputs.text = m_strText;
+    inputs.textAlignment = m_textAlignment;
+    inputs.buttonText = m_strBtnText;
+    inputs.label1 = m_element1.m_strLabel;
+    inputs.label2 = m_element2.m_strLabel;
+    inputs.command1 = m_element1.m_nCommand;
+    inputs.command2 = m_element2.m_nCommand;
+    inputs.messageBarMode = m_bIsMessageBarMode;
+    return inputs;
+}
+
 void CVantrelMsgBar::RecalcLayout()
 {
     if (!GetSafeHwnd())
         return;
-    m_nMargin = GetSystemMetrics(SM_CXEDGE);
+    LayoutInputs inputs = CurrentLayoutInputs();
+    if (m_bLaidOut && inputs.SameAs(m_laidOut))
+    {
+        Invalidate();
+        return;
+    }
+    m_laidOut = std::move(inputs);
+    m_bLaidOut = true;
+    m_nMargin = m_laidOut.margin;
     m_nCurrentHeight = ComputeHeight();
     CClientDC dc(this);
-    CRect client;
-    GetClientRect(client);
+    const CRect client = m_laidOut.client;
     m_rectImage.SetRectEmpty();
     m_rectButton.SetRectEmpty();
     m_element1.m_rect.SetRectEmpty();

@@ -6,6 +6,7 @@
 // with its own Yes/No ids and no history.
 #include "CMFCCaptionBar.h"
 #include "CaptionElement.h"
+#include "Gdi.h"
 #include "MessageHistory.h"
 
 class CVirtualListCtrl;
@@ -116,4 +117,28 @@ private:
     BOOL m_bListShown = FALSE;
     int m_nListHeight = kMaxListHeight;
     BOOL m_bLeaveTracked = FALSE;
+
+    // What the last layout was made from: a layout from the same inputs is skipped.
+    struct LayoutInputs
+    {
+        CRect client;
+        int margin = 0;
+        int borderSize = 0;
+        int elementOffset = 0;
+        int requestedHeight = 0;
+        HICON icon = nullptr;
+        LOGFONT font{};
+        CString text;
+        BarElementAlignment textAlignment = ALIGN_LEFT;
+        CString buttonText;
+        CString label1;
+        CString label2;
+        UINT command1 = 0;
+        UINT command2 = 0;
+        BOOL messageBarMode = FALSE;
+        bool SameAs(const LayoutInputs& other) const;
+    };
+    LayoutInputs CurrentLayoutInputs();
+    LayoutInputs m_laidOut;
+    bool m_bLaidOut = false;
 };

@@ -81,7 +81,8 @@ struct ListRowMouse
     static void ChooseOnRow(CWnd& list, int row, UINT command)
     {
         PopupItemStates states;
-        ChooseFromNextPopup(command, &states);
+        // A menu may read the host before it shows: the choice waits for it.
+        ChooseFromPopupWhenShown(command, &states);
         QWidget* viewport = Table(list)->viewport();
         QWidget* top = viewport->window();
         QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier,

@@ -88,6 +88,34 @@ TEST_F(AppLogTest, EachLevelIsWrittenFlushedAndShownAsTheSwitchSays)
         EXPECT_EQ(CVantrelLog::LevelTag(level), tags[level]);
 }
 
+// The file stays open between lines: each line must still be on disk at once, and a new log
+// path must get the lines from then on, the old file none of them.
+TEST_F(AppLogTest, EachLineIsOnDiskAtOnceAndANewPathTakesTheLinesThatFollow)
+{
+    CVantrelLog::SetDebugLog(false);
+    CVantrelLog::AddToLog("first", LOG_WARN, __FILE__, __LINE__, "AppLogTest::Path");
+    CVantrelLog::AddToLog("second", LOG_WARN, __FILE__, __LINE__, "AppLogTest::Path");
+    EXPECT_EQ(LogLines().size(), 2);
+    EXPECT_TRUE(LogText().contains(QStringLiteral("second")));
+
+    const CString first = m_logPath;
+    m_logPath = CString(QString(first.Q()) + QStringLiteral(".next"));
+    QFile::remove(m_logPath.Q());
+    g_strLogFilePath = m_logPath;
+    CVantrelLog::AddToLog("third", LOG_WARN, __FILE__, __LINE__, "AppLogTest::Path");
+    const QStringList next = LogLines();
+    ASSERT_EQ(next.size(), 1);
+    EXPECT_TRUE(next[0].endsWith(QStringLiteral("third")));
+
+    CVantrelLog::Close();
+    QFile old(first.Q());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(old.readAll().contains("third"));
+    QFile::remove(m_logPath.Q());
+    m_logPath = first;
+    g_strLogFilePath = first;
+}
+
 TEST_F(AppLogTest, LineEndsBecomeBlanksOrDisappearAndPasswordsAreMasked)
 {
     CVantrelLog::AddToLog("one\r\ntwo\nthree\rfour", LOG_WARN, __FILE__, __LINE__, "AppLogTest::Text");

@@ -265,7 +265,7 @@ TEST_F(SysCollTreeHostTest, TheLibrarysMenuPreparesALibraryOfEmptyCollectorFiles
     AnswerInputDialogThen(
         " prepcs", false, [] {}, &title);
     PopupItemStates states;
-    ChooseFromNextPopup(ID_FOLDER_PREPARE_LIBRARY, &states);
+    ChooseFromPopupWhenShown(ID_FOLDER_PREPARE_LIBRARY, &states);
     RightClickThroughWindow(Widget()->viewport(), Widget()->viewport()->mapFrom(
                                                       Widget(), QPoint(rect.CenterPoint().x, rect.CenterPoint().y)));
     ASSERT_EQ(states.enabled.count(ID_FOLDER_PREPARE_LIBRARY), 1u) << "the library's menu shows";

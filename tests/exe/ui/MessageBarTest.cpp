@@ -11,8 +11,8 @@
 #include "DrawingObjects.h"
 #include "Gdi.h"
 #include "Screen.h"
-#include "WinApp.h"
 #include "SourcePath.h"
+#include "WinApp.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -74,7 +74,8 @@ TEST(MessageHistoryTest, ExportMatchesTheGoldenFileAndQuotesAwkwardTexts)
     const QString path = folder.filePath("history.csv");
     CString error;
     ASSERT_TRUE(history.ExportCsv(CString(path), error)) << error;
-    EXPECT_EQ(ReadFile(path), ReadFile(QString::fromStdString(SourcePath(VANTREL_UI_GOLDEN_DIR "/message_history.csv"))));
+    EXPECT_EQ(ReadFile(path),
+              ReadFile(QString::fromStdString(SourcePath(VANTREL_UI_GOLDEN_DIR "/message_history.csv"))));
 
     struct Case
     {
@@ -311,5 +312,45 @@ TEST_F(MessageBarTest, QuestionPaintsYesAndNoAheadOfTheText)
             if (PixelColor(image, x, y) != fill && x > yes.m_rect.left + 2 && x < yes.m_rect.right - 2)
                 yesLabel = true;
     EXPECT_TRUE(yesLabel);
+}
+} // namespace
+
+namespace
+{
+// A layout is kept while nothing it is made of changes; each of these changes must show in it.
+TEST_F(MessageBarTest, TheLayoutFollowsEachChangeOfSizeTextButtonsAndFont)
+{
+    bar.SetMessage("Fetched 100 rows", CMFCCaptionBar::ALIGN_RIGHT, 1);
+    const CRect wide = BarRect();
+    ASSERT_EQ(bar.m_rectText.right, wide.right - GetSystemMetrics(SM_CXEDGE));
+
+    // The same text again after a real resize of the frame.
+    frame.SetWindowPos(nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_TRUE(PumpUntil([&] { return BarRect().Width() != wide.Width(); }));
+    bar.SetMessage("Fetched 100 rows", CMFCCaptionBar::ALIGN_RIGHT, 1);
+    EXPECT_EQ(bar.m_rectText.right, BarRect().right - GetSystemMetrics(SM_CXEDGE));
+
+    // A longer text of the same kind.
+    const int shortWidth = bar.m_rectText.Width();
+    bar.SetMessage("Fetched 100 rows of many more", CMFCCaptionBar::ALIGN_RIGHT, 1);
+    EXPECT_GT(bar.m_rectText.Width(), shortWidth);
+
+    // The same text in the bold font of another kind.
+    ASSERT_TRUE(CVantrelPreferences::UpdateFonts(96));
+    bar.SetMessage("Fetched 100 rows", CMFCCaptionBar::ALIGN_LEFT, 1);
+    const int plainWidth = bar.m_rectText.Width();
+    bar.SetMessage("Fetched 100 rows", CMFCCaptionBar::ALIGN_LEFT, 0);
+    EXPECT_GT(bar.m_rectText.Width(), plainWidth);
+
+    // A question's buttons, then the same text once they are taken away.
+    Ask("Really?");
+    const CRect questionText = bar.m_rectText;
+    ASSERT_FALSE(bar.GetElement(1).m_rect.IsRectEmpty());
+    bar.SetMessageButton(0, "", 0, CMFCCaptionBar::ALIGN_LEFT);
+    bar.SetMessageButton(1, "", 0, CMFCCaptionBar::ALIGN_LEFT);
+    bar.RecalcLayout();
+    EXPECT_TRUE(bar.GetElement(0).m_rect.IsRectEmpty());
+    EXPECT_TRUE(bar.GetElement(1).m_rect.IsRectEmpty());
+    EXPECT_LT(bar.m_rectText.left, questionText.left);
 }
 } // namespace
