@@ -73,6 +73,7 @@
 #include "PartitionImportIds.h"
 #include "PartitionDialogIds.h"
 #include "PartitionHelper.h"
+#include "PartitionMenuIds.h"
 #include "PartitionImportIds.h"
 #include "Partitions.h"
 #include "PopupChooser.h"
@@ -114,6 +115,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -3403,4 +3405,79 @@ TEST_F(PartitionsWindowTest, AnNmonImportFolderOnTwoPartitionsListsTheFilesOfBot
     for (const char* system : {"LP01", "LP02"})
         EXPECT_EQ(s_peer->CommandLog(system).filter("/tmp/vantrel/getnmonlist.sh").size(), 1)
             << system << ": " << s_peer->CommandLog(system).join(" | ").toStdString();
+}
+
+// At LP01's home by clicks: a text file's row menu displays it (fetched into the temporary
+// folder and handed to the desktop) and opens its quick view on its text; a file that is not
+// text is offered no quick view.
+TEST_F(LP01WindowTest, AHomeTextFileIsDisplayedAndQuickViewedFromItsRowMenu)
+{
+    const QString home = PartitionPeerFixture::Home() + "/";
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + "shown.log", "one\ntwo\n"));
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + "shown.bin", QByteArray("\x01\x02", 2)));
+    // The test FTP server is rooted at the home directory: the home's absolute path leads
+    // back there, as on a host whose server shows its whole file system.
+    const QString ftpHome = s_peer->LocalPath("LP01", home + home.mid(1));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(ftpHome.chopped(1)).path()));
+    QFile::remove(ftpHome.chopped(1));
+    ASSERT_TRUE(QFile::link(QDir(QFileInfo(ftpHome.chopped(1)).path()).relativeFilePath(s_peer->LocalPath("LP01", home)),
+                            ftpHome.chopped(1)));
+    const auto unlink = qScopeGuard(
+        [&]
+        {
+            QFile::remove(ftpHome.chopped(1));
+            QDir(s_peer->LocalPath("LP01", home + home.mid(1).section('/', 0, 0))).removeRecursively();
+        });
+    OpenedDocuments opened;
+    OpenHome();
+    ASSERT_FALSE(HasFatalFailure());
+    CListCtrl& rows = m_list->GetListCtrl();
+    const auto choose = [&](const QString& name, UINT command, PopupItemStates& states)
+    {
+        const int row = RowOf(name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        ListRowMouse::ClickRow(rows, row);
+        ChooseFromPopupWhenShown(command, &states);
+        ListRowMouse::RightClickRow(rows, row);
+    };
+
+    PopupItemStates binary;
+    choose("shown.bin", PartitionMenuIds::kQuickViewCommand, binary);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return binary.enabled.count(PartitionMenuIds::kQuickViewCommand) > 0; }, 15000));
+    EXPECT_FALSE(binary.enabled[PartitionMenuIds::kQuickViewCommand]);
+    EXPECT_TRUE(binary.enabled[33713]);
+
+    PopupItemStates shown;
+    choose("shown.log", 33713, shown);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !opened.m_vecOpened.empty(); }, 60000)) << Logged().right(3000).toStdString();
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    ASSERT_EQ(opened.m_vecOpened.size(), 1u);
+    EXPECT_TRUE(opened.m_vecOpened[0].Q().endsWith("/shown.log")) << opened.m_vecOpened[0].ToStdString();
+    QFile fetched(opened.m_vecOpened[0].Q());
+    ASSERT_TRUE(fetched.open(QIODevice::ReadOnly)) << opened.m_vecOpened[0].ToStdString();
+    EXPECT_EQ(fetched.readAll().replace("\r\n", "\n"), "one\ntwo\n");
+
+    PopupItemStates quick;
+    choose("shown.log", PartitionMenuIds::kQuickViewCommand, quick);
+    ASSERT_FALSE(HasFatalFailure());
+    CFTPReportPropSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* viewer = dynamic_cast<CFTPReportPropSheet*>(open);
+                    viewer && IsWindow(viewer->GetSafeHwnd()) && viewer->m_pageQuickView.m_bInitDone &&
+                    !viewer->m_pageQuickView.m_strLoadedText.IsEmpty())
+                    sheet = viewer;
+            return sheet != nullptr;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    EXPECT_TRUE(quick.enabled[PartitionMenuIds::kQuickViewCommand]);
+    EXPECT_EQ(sheet->m_pageQuickView.m_strLoadedText, "one\ntwo\n");
+    const HWND handle = sheet->GetSafeHwnd();
+    sheet->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
 }
