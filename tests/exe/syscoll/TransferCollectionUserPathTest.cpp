@@ -260,6 +260,17 @@ protected:
         enabled = states.enabled[kSendCollection];
         return shown;
     }
+    // The row's Transfer dialog sending the collection to the PC's folder (action 0).
+    bool DownloadToThePc(int row, const QString& folder)
+    {
+        return TransferFromMenu(row,
+                                [&](CVantrelTransferCollectionDlg& dialog)
+                                {
+                                    ChooseAction(dialog, 0);
+                                    Type(dialog, kPathEdit, folder + "/");
+                                    ClickDialogControl(dialog, IDOK);
+                                });
+    }
     // The row's "Transfer" from its menu, and the step applied to the dialog.
     bool TransferFromMenu(int row, const std::function<void(CVantrelTransferCollectionDlg&)>& step)
     {
@@ -1028,13 +1039,7 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedToThePcIsTheHostsSav
     ASSERT_GE(row, 0);
     const CString name =
         dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
-    ASSERT_TRUE(TransferFromMenu(row,
-                                 [&](CVantrelTransferCollectionDlg& dialog)
-                                 {
-                                     ChooseAction(dialog, 0);
-                                     Type(dialog, kPathEdit, local.path() + "/");
-                                     ClickDialogControl(dialog, IDOK);
-                                 }));
+    ASSERT_TRUE(DownloadToThePc(row, local.path()));
     std::vector<CommandInfo> queued = Records();
     ASSERT_GE(queued.size(), 2u);
     const CString savf = queued[0].m_strCommand.Mid(queued[0].m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
@@ -1064,13 +1069,7 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedByItsDialogGoesUpToT
     ASSERT_GE(row, 0);
     const CString name =
         dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
-    ASSERT_TRUE(TransferFromMenu(row,
-                                 [&](CVantrelTransferCollectionDlg& dialog)
-                                 {
-                                     ChooseAction(dialog, 0);
-                                     Type(dialog, kPathEdit, local.path() + "/");
-                                     ClickDialogControl(dialog, IDOK);
-                                 }));
+    ASSERT_TRUE(DownloadToThePc(row, local.path()));
     const CString downloaded = CString(local.filePath(name.Q() + ".SAVF"));
     ASSERT_TRUE(PumpUntil([&] { return AllRan() && QFileInfo::exists(downloaded.Q()); }, 120000))
         << Logged().right(3000).toStdString();
