@@ -34,6 +34,7 @@
 #include "ZYVTreeView.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -258,6 +259,17 @@ protected:
             });
         enabled = states.enabled[kSendCollection];
         return shown;
+    }
+    // The row's Transfer dialog sending the collection to the PC's folder (action 0).
+    bool DownloadToThePc(int row, const QString& folder)
+    {
+        return TransferFromMenu(row,
+                                [&](CVantrelTransferCollectionDlg& dialog)
+                                {
+                                    ChooseAction(dialog, 0);
+                                    Type(dialog, kPathEdit, folder + "/");
+                                    ClickDialogControl(dialog, IDOK);
+                                });
     }
     // The row's "Transfer" from its menu, and the step applied to the dialog.
     bool TransferFromMenu(int row, const std::function<void(CVantrelTransferCollectionDlg&)>& step)
@@ -1035,13 +1047,7 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedToThePcIsTheHostsSav
     ASSERT_GE(row, 0);
     const CString name =
         dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
-    ASSERT_TRUE(TransferFromMenu(row,
-                                 [&](CVantrelTransferCollectionDlg& dialog)
-                                 {
-                                     ChooseAction(dialog, 0);
-                                     Type(dialog, kPathEdit, local.path() + "/");
-                                     ClickDialogControl(dialog, IDOK);
-                                 }));
+    ASSERT_TRUE(DownloadToThePc(row, local.path()));
     EXPECT_EQ(CVantrelPreferences::GetInt("TransferCollectionDlgActionNew", -1), 0);
     EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionToPCPath", "").Q(), local.path() + "/");
     std::vector<CommandInfo> queued = Records();
@@ -1057,6 +1063,58 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedToThePcIsTheHostsSav
     const QByteArray bytes = saved.readAll();
     EXPECT_GT(bytes.size(), 1000);
     EXPECT_TRUE(landed.readAll() == bytes) << "the save file comes down byte for byte";
+}
+
+// The round trip through the PC: the collection saved and downloaded from its row's Transfer
+// dialog, then uploaded into a library of the older host by the transfer engine and restored
+// there; every file's member equals the source row for row.
+TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedByItsDialogGoesUpToTheOtherHostAndRestoresRowForRow)
+{
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    CVantrelPreferences::SetConnectionString(kOldSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+    CVantrelPreferences::SetConnectionString(kOldSystem, "FTPPort", CString::Formatted("%u", s_old->FtpPort()), FALSE);
+    CreateTargetLibrary("XFERPC");
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    const CString name =
+        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    ASSERT_TRUE(DownloadToThePc(row, local.path()));
+    const CString downloaded = CString(local.filePath(name.Q() + ".SAVF"));
+    ASSERT_TRUE(PumpUntil([&] { return AllRan() && QFileInfo::exists(downloaded.Q()); }, 120000))
+        << Logged().right(3000).toStdString();
+    for (const CommandInfo& ran : Records())
+        ASSERT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+
+    CRemoteCommandQueue::Install().Clear();
+    TransferParms parms;
+    parms.m_bBinary = 1;
+    parms.m_iTransferMethod = CVantrelPreferences::GetConnectionFTPMethod(kOldSystem, FALSE);
+    parms.m_iBatchIndex = 0;
+    parms.m_iBatchCount = 1;
+    parms.m_iShowWindow = -1;
+    parms.m_dSizeKB = -1.0;
+    parms.m_strLocalPath = downloaded;
+    parms.m_strRemotePath = "/QSYS.LIB/XFERPC.LIB/" + name + ".SAVF";
+    CRemoteCommand::AddCommand(kOldSystem, "put " + parms.m_strLocalPath + " " + parms.m_strRemotePath, CString(),
+                               COMMAND_KIND_TRANSFER, &parms);
+    CRemoteCommand::AddCommand(kOldSystem,
+                               "QSYS/RSTOBJ OBJ(*ALL) SAVLIB(QPFRDATA) DEV(*SAVF) MBROPT(*ALL) ALWOBJDIF(*NONE) "
+                               "SAVF(XFERPC/" + name + ") RSTLIB(XFERPC) ",
+                               "Objects restored");
+    CRemoteCommand::StartThread();
+    ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
+    for (const CommandInfo& ran : Records())
+        EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+    QFile uploaded(s_old->IfsDirectory() + "/QSYS.LIB/XFERPC.LIB/" + name.Q() + ".SAVF");
+    QFile source(downloaded.Q());
+    ASSERT_TRUE(uploaded.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(uploaded.readAll() == source.readAll()) << "the save file goes up byte for byte";
+
+    const std::vector<CString> files =
+        Rows(kOldSystem, "SELECT TABLE_NAME FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = 'XFERPC' ORDER BY 1");
+    ASSERT_GE(files.size(), 3u) << files.front().GetString();
+    EXPECT_GT(ExpectMembersAlike(files, "QPFRDATA", "XFERPC", name), 100u) << "the collection's rows were compared";
 }
 
 // A library downloaded to the PC: saved whole into a save file on the host, which comes down
