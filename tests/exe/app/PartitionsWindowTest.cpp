@@ -274,7 +274,7 @@ protected:
         return records;
     }
     // LP01's SSH explorer window as the program opens it, its server scripts in place, its
-    // views taken and the window large enough to show its rows.
+    // views taken, the window large enough to show its rows and its root open.
     void OpenSshExplorer(CVantrelSplitterChildWnd*& frame, CVantrelDQTreeView*& tree, CVantrelDQListView*& list)
     {
         RegisterSplitterChildWindowClass();
@@ -287,9 +287,7 @@ protected:
         frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
             m_window.get(), "LP01", 12, 0, CString(SshServerFixture::User()), nullptr, "", "", "", "Halvos"));
         ASSERT_NE(frame, nullptr) << m_window->GetMsgBar().GetMessageText().ToStdString();
-        TakeExplorerViews(*frame, 12, "LP01", tree, list);
-        ASSERT_FALSE(HasFatalFailure());
-        frame->MoveWindow(0, 0, 1200, 800);
+        OpenExplorerRoot(*frame, 12, "LP01", tree, list);
     }
     static std::vector<CommandInfo> Queued()
     {
@@ -2682,7 +2680,6 @@ TEST_F(PartitionsWindowTest, AnSshExplorersConfigurationSummaryListsTheHeadersFa
     CVantrelDQListView* list = nullptr;
     OpenSshExplorer(frame, tree, list);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(OpenTreeItem(*tree, {}));
     ASSERT_TRUE(OpenTreeItem(*tree, {"Configuration summary"}));
     ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
     const QStringList shown = RefreshedUntilShown(*list, "Host Name=LP01");
@@ -2817,7 +2814,6 @@ TEST_F(PartitionsWindowTest, APartitionsFilesChangeModeCopyDeleteAndChangeDirect
     CVantrelDQListView* list = nullptr;
     OpenSshExplorer(frame, tree, list);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(OpenTreeItem(*tree, {}));
     ASSERT_TRUE(OpenTreeItem(*tree, {"General functions"}));
     CListCtrl& rows = list->GetListCtrl();
     const auto rowOf = [&](const std::function<bool(CFolder&)>& matches)
@@ -3045,7 +3041,6 @@ TEST_F(PartitionsWindowTest, AnUploadOnThePartitionsNmonDataPutsTheFilesUpAndSea
     CVantrelDQListView* list = nullptr;
     OpenSshExplorer(frame, tree, list);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(OpenTreeItem(*tree, {}));
     const QStringList shown = ListedNamesHolding(*list, "nmon");
     const int row = static_cast<int>(shown.indexOf("nmon"));
     ASSERT_GE(row, 0) << shown.join(" | ").toStdString();
