@@ -428,15 +428,9 @@ void CFolderDQSubRoot::AddCommandOutput(const PartitionDataText::CommandOutput& 
 
 std::vector<CString> CFolderDQSubRoot::DefaultColumns() const
 {
-    switch (m_iFolderType)
+    // The configuration lists and 606 share the kinds' columns.
+    if (IsConfigurationList() || m_iFolderType == 606)
     {
-    case 467:
-    case 513:
-    case 514:
-    case 515:
-    case 517:
-    case 605:
-    case 606:
         if (m_iSubKind == 1)
             return {"Name", "Description", "Physical volume ID", "Size (GB)", "Device status", "Device location",
                     "Physical location"};
@@ -445,6 +439,9 @@ std::vector<CString> CFolderDQSubRoot::DefaultColumns() const
         if (m_iSubKind == 99)
             return {"Results"};
         return {"Description", "Value"};
+    }
+    switch (m_iFolderType)
+    {
     case 516:
         return {"Name", "Description", "Status", "Location"};
     case 607:
