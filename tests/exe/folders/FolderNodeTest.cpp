@@ -271,46 +271,51 @@ TEST_F(FolderNodeTest, SelectionDescribesTheFolder)
 }
 
 // The liveness registry against a plain set, through growth, many leaves and re-entries at
-// the same addresses: an entered pointer is alive until it leaves, a left one never is.
+// the same addresses: an entered pointer is alive until it leaves, a left one never is. Both
+// densely packed objects and folder-sized ones spread over many memory regions.
 TEST_F(FolderNodeTest, LivenessFollowsEnterAndLeaveThroughGrowthAndReuse)
 {
-    std::vector<char> arena(20000 * 8);
-    std::set<const void*> model;
-    auto at = [&](size_t i) { return static_cast<const void*>(arena.data() + i * 8); };
-    unsigned seed = 12345;
-    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 20000; };
-    for (int step = 0; step < 200000; ++step)
+    for (const auto& [count, stride] : {std::pair<size_t, size_t>{20000, 8}, {5000, 2048}})
     {
-        const void* object = at(next());
-        switch (step % 3)
+        SCOPED_TRACE(stride);
+        std::vector<char> arena(count * stride);
+        std::set<const void*> model;
+        auto at = [&](size_t i) { return static_cast<const void*>(arena.data() + i * stride); };
+        unsigned seed = 12345;
+        auto next = [&seed, count = count] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % count; };
+        for (int step = 0; step < 200000; ++step)
         {
-        case 0:
-        case 1:
-            if (model.count(object) || step % 7 == 0)
+            const void* object = at(next());
+            switch (step % 3)
             {
-                CFolderLiveness::Leave(object);
-                model.erase(object);
+            case 0:
+            case 1:
+                if (model.count(object) || step % 7 == 0)
+                {
+                    CFolderLiveness::Leave(object);
+                    model.erase(object);
+                }
+                else
+                {
+                    CFolderLiveness::Enter(object);
+                    model.insert(object);
+                }
+                break;
+            default:
+                ASSERT_EQ(CFolderLiveness::IsAlive(object), model.count(object) == 1) << step;
             }
-            else
-            {
-                CFolderLiveness::Enter(object);
-                model.insert(object);
-            }
-            break;
-        default:
-            ASSERT_EQ(CFolderLiveness::IsAlive(object), model.count(object) == 1) << step;
         }
+        size_t alive = 0;
+        for (size_t i = 0; i < count; ++i)
+        {
+            ASSERT_EQ(CFolderLiveness::IsAlive(at(i)), model.count(at(i)) == 1) << i;
+            alive += CFolderLiveness::IsAlive(at(i)) ? 1 : 0;
+        }
+        EXPECT_GT(alive, count / 20);
+        for (const void* object : model)
+            CFolderLiveness::Leave(object);
+        for (size_t i = 0; i < count; ++i)
+            ASSERT_FALSE(CFolderLiveness::IsAlive(at(i))) << i;
     }
-    size_t alive = 0;
-    for (size_t i = 0; i < 20000; ++i)
-    {
-        ASSERT_EQ(CFolderLiveness::IsAlive(at(i)), model.count(at(i)) == 1) << i;
-        alive += CFolderLiveness::IsAlive(at(i)) ? 1 : 0;
-    }
-    EXPECT_GT(alive, 1000u);
-    for (const void* object : model)
-        CFolderLiveness::Leave(object);
-    for (size_t i = 0; i < 20000; ++i)
-        ASSERT_FALSE(CFolderLiveness::IsAlive(at(i))) << i;
     EXPECT_FALSE(CFolderLiveness::IsAlive(nullptr));
 }
