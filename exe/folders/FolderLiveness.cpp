@@ -8,8 +8,9 @@ namespace
 {
 // The live pointers in an open-addressed table of a power-of-two size: an entry costs no
 // allocation and a look-up mostly one probe. Objects made one after another lie close in
-// memory, and so do their slots: a region of 64 KB takes a run of slots at a hashed place,
-// so a list of new rows walks the table in order instead of missing the cache each time.
+// memory, and so do their slots: a region of 64 KB takes a run of 256 slots, one per 256
+// bytes, at a hashed place, so a list of new rows walks the table in order instead of
+// missing the cache for each row. Objects packed closer than that share a run.
 // An erase shifts the entries after it back (no tombstones), so the table only grows. A
 // folder asks about itself many times in a row, so the last pointer found is kept apart.
 class LiveTable
@@ -73,13 +74,14 @@ private:
     static constexpr uintptr_t kEmpty = 0;
     static constexpr size_t kNone = ~size_t(0);
     static constexpr unsigned kRegionBits = 16;
-    static constexpr unsigned kGrainBits = 4;
+    static constexpr unsigned kGrainBits = 8;
+    static constexpr uintptr_t kRegionMask = (uintptr_t(1) << kRegionBits) - 1;
 
-    // The region's hashed place plus the object's offset in it, in 16-byte steps.
+    // The region's hashed place plus the object's offset in it, in steps of 256 bytes.
     size_t Home(uintptr_t key) const
     {
         const uint64_t region = static_cast<uint64_t>(key >> kRegionBits) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>((region >> 32) + (key >> kGrainBits)) & m_mask;
+        return static_cast<size_t>((region >> 32) + ((key & kRegionMask) >> kGrainBits)) & m_mask;
     }
 
     size_t Find(uintptr_t key) const
