@@ -4,108 +4,134 @@
 #include <QString>
 #include <QStringView>
 
+#include <string>
 #include <utility>
 
 namespace
 {
-// The references after "&amp;", in their order. None holds another's first character or
-// makes one by its replacement, so after "&amp;" one left-to-right pass gives what running
-// them one after another gives. The currency and mark references become the characters of
-// the Windows-1252 bytes A2, A3, A5, 80, A9 and AE.
+// The references after "&amp;", by what follows their "&", in their order. None holds
+// another's first character or makes one by its replacement, so after "&amp;" one
+// left-to-right pass gives what running them one after another gives. The currency and mark
+// references become the characters of the Windows-1252 bytes A2, A3, A5, 80, A9 and AE.
 struct Reference
 {
-    const char16_t* from;
+    const char16_t* tail;
     char16_t to;
 };
 constexpr Reference kReferences[] = {
-    {u"&lt;", u'<'},        {u"&gt;", u'>'},        {u"&apos;", u'\''},      {u"&nbsp;", u' '},
-    {u"&quot;", u'"'},      {u"&cent;", u'\u00A2'}, {u"&pound;", u'\u00A3'}, {u"&yen;", u'\u00A5'},
-    {u"&euro;", u'\u20AC'}, {u"&copy;", u'\u00A9'}, {u"&reg;", u'\u00AE'},   {u"&#8217;", u'\''},
+    {u"lt;", u'<'},        {u"gt;", u'>'},        {u"apos;", u'\''},      {u"nbsp;", u' '},
+    {u"quot;", u'"'},      {u"cent;", u'\u00A2'}, {u"pound;", u'\u00A3'}, {u"yen;", u'\u00A5'},
+    {u"euro;", u'\u20AC'}, {u"copy;", u'\u00A9'}, {u"reg;", u'\u00AE'},   {u"#8217;", u'\''},
 };
+constexpr QStringView kAmpTail = u"amp;";
 
-// Every reference of the table in one pass; true when one was replaced.
-bool ReplaceReferences(QString& text)
+// The reference whose tail the text starts with, or null.
+const Reference* ReferenceAt(QStringView text)
 {
-    qsizetype at = text.indexOf(u'&');
-    if (at < 0)
-        return false;
+    if (text.isEmpty())
+        return nullptr;
+    for (const Reference& reference : kReferences)
+        if (text.front() == QChar(reference.tail[0]) && text.startsWith(QStringView(reference.tail)))
+            return &reference;
+    return nullptr;
+}
+
+// "&amp;" and then every reference of the table, in one pass: an "&" that "&amp;" left
+// starts a reference as any other does. Empty when nothing was replaced.
+QString DecodeReferences(QStringView text)
+{
     QString out;
-    out.reserve(text.size());
     qsizetype copied = 0;
-    bool replaced = false;
-    for (; at >= 0; at = text.indexOf(u'&', at + 1))
+    for (qsizetype at = text.indexOf(u'&'); at >= 0; at = text.indexOf(u'&', at))
     {
-        const QStringView rest = QStringView(text).mid(at);
-        for (const Reference& reference : kReferences)
+        qsizetype next = at + 1;
+        const bool amp = text.mid(next).startsWith(kAmpTail);
+        if (amp)
+            next += kAmpTail.size();
+        const Reference* reference = ReferenceAt(text.mid(next));
+        if (!amp && !reference)
         {
-            const QStringView from(reference.from);
-            if (rest.startsWith(from))
-            {
-                out += QStringView(text).mid(copied, at - copied);
-                out += QChar(reference.to);
-                copied = at + from.size();
-                at = copied - 1;
-                replaced = true;
-                break;
-            }
+            at = next;
+            continue;
         }
+        if (out.isNull())
+            out.reserve(text.size());
+        out += text.mid(copied, at - copied);
+        if (reference)
+        {
+            out += QChar(reference->to);
+            next += static_cast<qsizetype>(std::char_traits<char16_t>::length(reference->tail));
+        }
+        else
+            out += u'&';
+        copied = at = next;
     }
-    if (!replaced)
+    if (!out.isNull())
+        out += text.mid(copied);
+    return out;
+}
+
+// Every copy of from replaced by to; true when there was one.
+bool ReplaceAll(QString& text, QStringView from, QStringView to)
+{
+    if (!text.contains(from))
         return false;
-    out += QStringView(text).mid(copied);
-    text = std::move(out);
+    text.replace(from.data(), from.size(), to.data(), to.size());
     return true;
 }
 } // namespace
 
 void DecodeHTMLText(CString& decoded)
 {
+    const QString& source = decoded.Q();
     // Every reference and tag begins with one of these: a text without them stays as it is.
-    if (decoded.FindOneOf("&<") < 0)
+    const QChar* const end = source.constEnd();
+    const QChar* first = source.constBegin();
+    while (first != end && *first != u'&' && *first != u'<')
+        ++first;
+    if (first == end)
         return;
-    QString text = decoded.Q();
-    bool changed = false;
-    // "&amp;" first, so that an escaped reference ends as its character.
-    if (text.contains(u"&amp;"))
+    QString text = DecodeReferences(source);
+    bool changed = !text.isNull();
+    if (!changed)
+        text = source;
+    // The tag groups whose common start follows some "<", found in one look at each "<".
+    bool breaks = false, tableEnds = false, spans = false, spanEnds = false;
+    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1))
     {
-        text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-        changed = true;
+        const QStringView rest = QStringView(text).mid(at);
+        breaks = breaks || rest.startsWith(u"<br");
+        tableEnds = tableEnds || rest.startsWith(u"</t");
+        spans = spans || rest.startsWith(u"<SPAN");
+        spanEnds = spanEnds || rest.startsWith(u"</SPAN>");
     }
-    changed = ReplaceReferences(text) || changed;
-    if (text.contains(u'<'))
+    if (breaks)
     {
-        const auto remove = [&](QStringView from, QStringView to)
-        {
-            if (text.contains(from))
-            {
-                text.replace(from.toString(), to.toString());
-                changed = true;
-            }
-        };
-        // Each group is looked for only where its common start is in the text.
-        if (text.contains(u"<br"))
-        {
-            remove(u"<br>", u"\r\n");
-            remove(u"<br />", u"\r\n");
-            remove(u"<br/>", u"\r\n");
-        }
-        if (text.contains(u"</t"))
-        {
-            remove(u"</td>", u"");
-            remove(u"</tr>", u"");
-            remove(u"</table>", u"");
-        }
-        // Each distinct opening tag goes with all its copies; one left open ends the step.
-        for (qsizetype at = text.indexOf(u"<SPAN"); at >= 0; at = text.indexOf(u"<SPAN"))
-        {
-            const qsizetype end = text.indexOf(u'>', at);
-            if (end < 0)
-                break;
-            text.replace(text.mid(at, end - at + 1), QString());
-            changed = true;
-        }
-        remove(u"</SPAN>", u"");
+        changed = ReplaceAll(text, u"<br>", u"\r\n") || changed;
+        changed = ReplaceAll(text, u"<br />", u"\r\n") || changed;
+        changed = ReplaceAll(text, u"<br/>", u"\r\n") || changed;
     }
+    // A removal may join the text around it into a tag the look above did not see.
+    bool joined = false;
+    if (tableEnds)
+    {
+        joined = ReplaceAll(text, u"</td>", u"") || joined;
+        joined = ReplaceAll(text, u"</tr>", u"") || joined;
+        joined = ReplaceAll(text, u"</table>", u"") || joined;
+    }
+    // Each distinct opening tag goes with all its copies; one left open ends the step.
+    for (qsizetype at = spans || joined ? text.indexOf(u"<SPAN") : -1; at >= 0; at = text.indexOf(u"<SPAN"))
+    {
+        const qsizetype close = text.indexOf(u'>', at);
+        if (close < 0)
+            break;
+        const QString tag = text.mid(at, close - at + 1);
+        text.replace(tag, QString());
+        joined = true;
+    }
+    if (spanEnds || joined)
+        joined = ReplaceAll(text, u"</SPAN>", u"") || joined;
+    changed = changed || joined;
     if (changed)
         decoded = CString(std::move(text));
 }
