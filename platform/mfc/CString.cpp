@@ -17,8 +17,22 @@ bool IsSpace(QChar c)
 void CString::Changed()
 {
     // Only a string whose UTF-8 form was asked for has one to drop.
-    if (m_utf8.load(std::memory_order_acquire))
-        delete m_utf8.exchange(nullptr, std::memory_order_acq_rel);
+    if (Side* side = m_side.load(std::memory_order_acquire); side && side->utf8.load(std::memory_order_acquire))
+        delete side->utf8.exchange(nullptr, std::memory_order_acq_rel);
+}
+
+CString::Side& CString::EnsureSide() const
+{
+    Side* side = m_side.load(std::memory_order_acquire);
+    if (!side)
+    {
+        auto* fresh = new Side;
+        if (m_side.compare_exchange_strong(side, fresh, std::memory_order_acq_rel))
+            side = fresh;
+        else
+            delete fresh;
+    }
+    return *side;
 }
 
 CString& CString::operator=(const CString& other)
@@ -120,11 +134,12 @@ const char* CString::GetString() const
 {
     // Lazily cached; several threads may read one text at once, so the cache is
     // installed with a compare-exchange and the loser frees its copy.
-    QByteArray* cached = m_utf8.load(std::memory_order_acquire);
+    std::atomic<QByteArray*>& utf8 = EnsureSide().utf8;
+    QByteArray* cached = utf8.load(std::memory_order_acquire);
     if (!cached)
     {
         auto* fresh = new QByteArray(m_text.toUtf8());
-        if (m_utf8.compare_exchange_strong(cached, fresh, std::memory_order_acq_rel))
+        if (utf8.compare_exchange_strong(cached, fresh, std::memory_order_acq_rel))
             cached = fresh;
         else
             delete fresh;
@@ -415,9 +430,7 @@ BOOL CString::LoadString(UINT id)
 
 char* CString::GetBuffer(int minLength)
 {
-    if (!m_buffer)
-        m_buffer = std::make_unique<std::string>();
-    std::string& buffer = *m_buffer;
+    std::string& buffer = EnsureSide().buffer;
     buffer = m_text.toStdString();
     if (static_cast<int>(buffer.size()) < minLength)
         buffer.resize(static_cast<size_t>(minLength), '\0');
@@ -428,7 +441,7 @@ char* CString::GetBuffer(int minLength)
 char* CString::GetBufferSetLength(int length)
 {
     GetBuffer(length);
-    std::string& buffer = *m_buffer;
+    std::string& buffer = EnsureSide().buffer;
     buffer.resize(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
     buffer[static_cast<size_t>(std::max(length, 0))] = '\0';
     return buffer.data();
@@ -437,12 +450,14 @@ char* CString::GetBufferSetLength(int length)
 void CString::ReleaseBuffer(int length)
 {
     const std::string empty;
-    const std::string& buffer = m_buffer ? *m_buffer : empty;
+    Side* side = m_side.load(std::memory_order_acquire);
+    const std::string& buffer = side ? side->buffer : empty;
     if (length < 0)
         length = static_cast<int>(std::strlen(buffer.c_str()));
     length = std::min<int>(length, static_cast<int>(buffer.size()));
     m_text = QString::fromUtf8(buffer.data(), length);
-    m_buffer.reset();
+    if (side)
+        std::string().swap(side->buffer);
     Changed();
 }
 

@@ -128,7 +128,7 @@ public:
     explicit CString(char ch, int repeat = 1) : CString(QChar(static_cast<unsigned char>(ch)), repeat) {}
     CString(const CString& other) : m_text(other.m_text) {}
     CString(CString&& other) noexcept : m_text(std::move(other.m_text)) { other.Changed(); }
-    ~CString() { delete m_utf8.load(std::memory_order_acquire); }
+    ~CString() { delete m_side.load(std::memory_order_acquire); }
 
     CString& operator=(const CString& other);
     CString& operator=(CString&& other) noexcept;
@@ -261,10 +261,20 @@ private:
     // Compares with UTF-8 text without decoding it while it is ASCII.
     bool EqualsUtf8(const char* utf8) const;
 
+    // What few strings need: the cached UTF-8 form (GetString) and GetBuffer's bytes. One
+    // pointer for both keeps every string, and so every row of values, small.
+    struct Side
+    {
+        std::atomic<QByteArray*> utf8{nullptr};
+        std::string buffer;
+        ~Side() { delete utf8.load(std::memory_order_acquire); }
+    };
+    // Made at most once per string, installed with a compare-exchange: readers on several
+    // threads may ask for the UTF-8 form at once.
+    Side& EnsureSide() const;
+
     QString m_text;
-    mutable std::atomic<QByteArray*> m_utf8{nullptr};
-    // GetBuffer's bytes, made on the first GetBuffer only.
-    std::unique_ptr<std::string> m_buffer;
+    mutable std::atomic<Side*> m_side{nullptr};
 };
 
 using CStringW = CString;

@@ -191,6 +191,15 @@ TEST(CString, BufferRoundTrip)
     std::strcpy(text.GetBufferSetLength(2), "zz");
     text.ReleaseBuffer(1);
     EXPECT_EQ(text, "z");
+    // The UTF-8 form asked for before a buffer follows the text the buffer leaves.
+    CString both = "old";
+    EXPECT_STREQ(both.GetString(), "old");
+    std::strcpy(both.GetBuffer(8), "newer");
+    EXPECT_STREQ(both.GetString(), "old");
+    both.ReleaseBuffer();
+    EXPECT_STREQ(both.GetString(), "newer");
+    EXPECT_STREQ(both.GetBuffer(0), "newer");
+    both.ReleaseBuffer();
     // A release without a buffer empties the text, as an empty buffer does.
     CString unbuffered = "abc";
     unbuffered.ReleaseBuffer();
