@@ -171,14 +171,29 @@ CFolderCollection::CFolderCollection(const CFolderCollection& other)
       m_strDuration(other.m_strDuration), m_strFlagsText(other.m_strFlagsText),
       m_bMgtColObject(other.m_bMgtColObject), m_bActive(other.IsActive()), m_bSQLTable(other.m_bSQLTable),
       m_bSQLIndex(other.m_bSQLIndex), m_bTypeFlag(other.m_bTypeFlag), m_bAnalysesAllowed(other.m_bAnalysesAllowed),
-      m_bConverted(other.m_bConverted), m_strReportText(other.m_strReportText)
+      m_bConverted(other.m_bConverted)
 {
+    if (!other.GetExtras().m_strReportText.IsEmpty())
+        EditExtras().m_strReportText = other.GetExtras().m_strReportText;
     m_strTimeRangeGroup = CurrentCollectionPreferences().timeRangeGroup;
     const CFolderCollectionFlags* flags =
         CFolderCollectionFlags::IsValidFlags(other.m_pFlags) ? other.m_pFlags : nullptr;
     m_bSummarized = flags ? flags->m_bSummarized != FALSE : other.m_bSummarized;
     m_bSanitized = flags ? flags->m_bSanitized != FALSE : other.m_bSanitized;
     m_bFilesMissing = flags ? flags->m_bFilesMissing != FALSE : other.m_bFilesMissing;
+}
+
+CFolderCollection::Extras& CFolderCollection::EditExtras()
+{
+    if (!m_pExtras)
+        m_pExtras = std::make_unique<Extras>();
+    return *m_pExtras;
+}
+
+const CFolderCollection::Extras& CFolderCollection::GetExtras() const
+{
+    static const Extras none;
+    return m_pExtras ? *m_pExtras : none;
 }
 
 CFolderCollection::~CFolderCollection()
@@ -424,7 +439,7 @@ void CFolderCollection::ApplyTimeRangeGrouping(int rows, CVantrelQueryDefinition
 CReportCatalogEntry* CFolderCollection::FindCatalogEntry(const CString& commandId) const
 {
     const int id = TextToInt(commandId);
-    for (const CatalogEntryList* list : {m_pGraphList, m_pReportList})
+    for (const CatalogEntryList* list : {GetExtras().m_pGraphList, GetExtras().m_pReportList})
         if (list)
             for (CReportCatalogEntry* entry : *list)
                 if (entry && entry->m_iEntryTag == id)

@@ -235,11 +235,6 @@ public:
                                      CatalogEntryList* graphs, BOOL ignoreCache, BOOL multiple);
     // Destroys the built menus of every collection.
     static void FreeMenuCache();
-    // The lists the last lookup gave, held while their entries are borrowed.
-    CReportCatalogListPtr m_spReportEntries;
-    CReportCatalogListPtr m_spGraphEntries;
-    CatalogEntryList m_vecReportEntries;
-    CatalogEntryList m_vecGraphEntries;
 
     CString m_strCollectionLib;
     CString m_strCollectionName;
@@ -259,10 +254,6 @@ public:
     CString m_strSQLTableCollections;
     // A trace's statistics-hierarchy table: its name after PEXSTATSHIER_<collection>_.
     CString m_strStatsHierarchy;
-    CString m_strTableStartTime;
-    CString m_strTableEndTime;
-    CString m_strMinTimestamp;
-    CString m_strMaxTimestamp;
     CString m_strDuration;
     CString m_strFlagsText;
     CFolderCollectionFlags* m_pFlags = nullptr;
@@ -282,17 +273,33 @@ public:
     bool m_bTemporary = false;
     bool m_bKeptForSheets = false;
     CReportCatalogEntry* m_pCatalogEntry = nullptr;
-    CatalogEntryList* m_pReportList = nullptr;
-    CatalogEntryList* m_pGraphList = nullptr;
-    std::map<CString, CatalogEntryList> m_mapTreeItems;
-    CString m_strReportText;
-    CString m_strTypeText3;
-    std::vector<CString> m_vecJobPairList1;
-    std::vector<CString> m_vecJobPairList2;
     CString m_strSelectedInterval;
     bool m_bOld = false;
     CString m_strMainFile;
     CString m_strDescriptionColumn = DefaultText(kDescriptionColumn);
+
+    // What few collection folders set, made on first use: a list makes a folder per row.
+    struct Extras
+    {
+        // The lists the last catalogue lookup gave, held while their entries are borrowed.
+        CReportCatalogListPtr m_spReportEntries;
+        CReportCatalogListPtr m_spGraphEntries;
+        CatalogEntryList m_vecReportEntries;
+        CatalogEntryList m_vecGraphEntries;
+        CatalogEntryList* m_pReportList = nullptr;
+        CatalogEntryList* m_pGraphList = nullptr;
+        std::map<CString, CatalogEntryList> m_mapTreeItems;
+        CString m_strMinTimestamp;
+        CString m_strMaxTimestamp;
+        CString m_strReportText;
+        CString m_strTypeText3;
+        std::vector<CString> m_vecJobPairList1;
+        std::vector<CString> m_vecJobPairList2;
+    };
+    // The block, made now if it was not.
+    Extras& EditExtras();
+    // The block as it is: every member empty while it was never made.
+    const Extras& GetExtras() const;
 
 protected:
     // The members' default texts, shared: a new row makes no string of its own for them.
@@ -308,4 +315,6 @@ protected:
 
 private:
     void FillSectionMenu(CMenu* menu, CFolderSection* section, BOOL fromTree, BOOL multiple);
+
+    std::unique_ptr<Extras> m_pExtras;
 };

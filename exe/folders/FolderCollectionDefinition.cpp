@@ -39,12 +39,13 @@ void CFolderCollection::SetDefinitionParameters(CVantrelQueryDefinition* definit
     definition->m_strCategoryVersionSQL = GetReportVersionFilter();
     definition->m_bSummarized = IsSummarized();
     definition->m_iComponentType = static_cast<int>(m_doc->m_iComponentType);
-    if (!m_strReportText.IsEmpty())
-        definition->m_ReportRecord.m_strReportExtra = m_strReportText;
-    if (!m_strMinTimestamp.IsEmpty())
-        definition->SetParameter("<<MINDTETIM>>", m_strMinTimestamp, TRUE);
-    if (!m_strMaxTimestamp.IsEmpty())
-        definition->SetParameter("<<MAXDTETIM>>", m_strMaxTimestamp, TRUE);
+    const Extras& extras = GetExtras();
+    if (!extras.m_strReportText.IsEmpty())
+        definition->m_ReportRecord.m_strReportExtra = extras.m_strReportText;
+    if (!extras.m_strMinTimestamp.IsEmpty())
+        definition->SetParameter("<<MINDTETIM>>", extras.m_strMinTimestamp, TRUE);
+    if (!extras.m_strMaxTimestamp.IsEmpty())
+        definition->SetParameter("<<MAXDTETIM>>", extras.m_strMaxTimestamp, TRUE);
     definition->m_strCollectionText = m_strFlagsText;
     if (m_bSQLTable && m_pCatalogEntry)
     {

@@ -317,7 +317,7 @@ BOOL CFolderSection::BuildUserDefinedList()
     }
     if (m_pCollection)
     {
-        filter.m_strSubType = m_pCollection->m_strTypeText3;
+        filter.m_strSubType = m_pCollection->GetExtras().m_strTypeText3;
         filter.m_strRelease = m_pCollection->m_strVRM;
         if (IsOfClassNamed(m_pCollection, "CFolderPlanCacheCol") &&
             m_pCollection->m_iFolderType != CFolderLib::kFolderType &&

@@ -42,8 +42,9 @@ void CFolderCollection::FreeMenuCache()
 void CFolderCollection::FillSectionMenu(CMenu* menu, CFolderSection* section, BOOL fromTree, BOOL multiple)
 {
     // Nested sections first; the entries go in front of them.
-    LoadSummaryGraphMenu(menu, section, fromTree, m_pReportList, m_pGraphList, FALSE, multiple);
-    InsertSectionEntries(menu, *section, m_mapTreeItems, m_strTimeRangeGroup,
+    Extras& extras = EditExtras();
+    LoadSummaryGraphMenu(menu, section, fromTree, extras.m_pReportList, extras.m_pGraphList, FALSE, multiple);
+    InsertSectionEntries(menu, *section, extras.m_mapTreeItems, m_strTimeRangeGroup,
                          [this](const CString& bucket) { return BucketDescription(*this, m_strVRM, bucket); },
                          kFunction);
 }
@@ -72,12 +73,13 @@ int CFolderCollection::LoadSummaryGraphMenu(CMenu* menu, CFolder* owner, BOOL fr
     CReportCatalogFilter filter;
     GetReportCatalogFilter(filter, multiple);
     filter.m_strCategory = category;
+    Extras& extras = EditExtras();
     if (!graphs)
-        graphs = TakeCatalogEntries(GetGraphCatalog(filter), m_spGraphEntries, m_vecGraphEntries);
+        graphs = TakeCatalogEntries(GetGraphCatalog(filter), extras.m_spGraphEntries, extras.m_vecGraphEntries);
     if (!reports)
-        reports = TakeCatalogEntries(GetReportCatalog(filter), m_spReportEntries, m_vecReportEntries);
-    m_pReportList = reports;
-    m_pGraphList = graphs;
+        reports = TakeCatalogEntries(GetReportCatalog(filter), extras.m_spReportEntries, extras.m_vecReportEntries);
+    extras.m_pReportList = reports;
+    extras.m_pGraphList = graphs;
 
     const CString key = m_doc->m_strComponentCode + "_" + m_strCategory + "_" + m_strVRM + "_" +
                         GetReportVersionFilter() + "_" + (multiple ? "1" : "0");
@@ -97,7 +99,7 @@ int CFolderCollection::LoadSummaryGraphMenu(CMenu* menu, CFolder* owner, BOOL fr
 
     if (!nested)
     {
-        FileCatalogEntries(m_mapTreeItems, *graphs, *reports);
+        FileCatalogEntries(extras.m_mapTreeItems, *graphs, *reports);
     }
     std::unique_ptr<CMenu> cacheMenu;
     std::vector<std::pair<std::unique_ptr<CMenu>, CString>> copies;

@@ -147,8 +147,8 @@ void CFolderVorsk::OpenJobProperties(const CString& job)
 void CFolderVorsk::HandFoundTasksToGraph(bool found)
 {
     // The graph's dialog filters by the first task count found and names its job.
-    m_vecJobPairList1 = found ? m_vecTaskCounts : std::vector<CString>();
-    m_vecJobPairList2 = found ? m_vecObjectNames : std::vector<CString>();
+    EditExtras().m_vecJobPairList1 = found ? m_vecTaskCounts : std::vector<CString>();
+    EditExtras().m_vecJobPairList2 = found ? m_vecObjectNames : std::vector<CString>();
 }
 
 void CFolderVorsk::GraphJobObjects(const CString& job)

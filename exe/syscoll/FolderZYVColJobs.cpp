@@ -36,8 +36,9 @@ bool CFolderZYVCol::FindJob(const CString& job)
     CReportCatalogFilter filter = definition.GetReportCatalogFilter();
     filter.m_strCategory = "COL";
     filter.m_strGraphID = kFindJobGraph;
-    m_vecJobPairList1.clear();
-    m_vecJobPairList2.clear();
+    Extras& extras = EditExtras();
+    extras.m_vecJobPairList1.clear();
+    extras.m_vecJobPairList2.clear();
     const CReportCatalogListPtr entries = GetGraphCatalog(filter);
     if (entries && !entries->empty())
     {
@@ -61,11 +62,11 @@ bool CFolderZYVCol::FindJob(const CString& job)
                 manager.GetFieldValue("TASKCOUNT", taskCount, row);
                 manager.GetFieldValue("OBJNAME", name, row);
                 m_strSelectedInterval = interval.Trim();
-                m_vecJobPairList1.push_back(taskCount.Trim());
-                m_vecJobPairList2.push_back(name.Trim());
+                extras.m_vecJobPairList1.push_back(taskCount.Trim());
+                extras.m_vecJobPairList2.push_back(name.Trim());
             }
     }
-    if (m_vecJobPairList1.empty())
+    if (extras.m_vecJobPairList1.empty())
     {
         MsgBox(GetOwnerWindow(),
                "No data found for job " + key + " in CS collection " + m_strCollectionLib + "/" + m_strCollectionName +

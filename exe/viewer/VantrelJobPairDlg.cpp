@@ -197,10 +197,11 @@ void CVantrelJobPairDlg::Install()
     {
         CVantrelJobPairDlg dialog(collection, collections, dynamic_cast<CWnd*>(owner), CString(), CString(), category,
                                   graphID);
-        if (!collection->m_vecJobPairList1.empty())
-            dialog.SetPresetFilterValues(collection->m_vecJobPairList1);
-        if (!collection->m_vecJobPairList2.empty())
-            dialog.SetPresetJobKeys(collection->m_vecJobPairList2);
+        const CFolderCollection::Extras& extras = collection->GetExtras();
+        if (!extras.m_vecJobPairList1.empty())
+            dialog.SetPresetFilterValues(extras.m_vecJobPairList1);
+        if (!extras.m_vecJobPairList2.empty())
+            dialog.SetPresetJobKeys(extras.m_vecJobPairList2);
         dialog.DoModal();
         return TRUE;
     };

@@ -308,9 +308,9 @@ TEST_F(CollectionFolderTest, CatalogEntryLookupPrefersGraphs)
     other.m_iEntryTag = 8;
     CatalogEntryList graphs = {&graph};
     CatalogEntryList reports = {&other, &report};
-    collection.m_pReportList = &reports;
+    collection.EditExtras().m_pReportList = &reports;
     EXPECT_EQ(collection.FindCatalogEntry("7"), &report);
-    collection.m_pGraphList = &graphs;
+    collection.EditExtras().m_pGraphList = &graphs;
     EXPECT_EQ(collection.FindCatalogEntry("7"), &graph);
     EXPECT_EQ(collection.FindCatalogEntry("8"), &other);
     EXPECT_EQ(collection.FindCatalogEntry("9"), nullptr);

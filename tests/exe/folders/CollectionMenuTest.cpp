@@ -292,7 +292,7 @@ TEST_F(CollectionMenuTest, AnSQLTableRowsDefinitionTakesItsCatalogueEntry)
     entry.m_strReportCategory = "TOP";
     collection->m_bSQLTable = true;
     collection->m_strSQLObjectName = "QAZKMCSJ_C1_1";
-    collection->m_strMinTimestamp = "2026-01-05-10.00.00.000000";
+    collection->EditExtras().m_strMinTimestamp = "2026-01-05-10.00.00.000000";
     collection->SetCatalogEntry(&entry);
     std::unique_ptr<CVantrelQueryDefinition> definition(collection->CreateDefinition());
     EXPECT_EQ(definition->m_strFileName, "QAZKMCSJ_C1_1");

@@ -1013,8 +1013,8 @@ TEST_F(JobWaitActionsHostTest, TheJobGraphCommandsChooseTheirCategoryAndGraph)
     {
         EXPECT_EQ(folder, collection);
         opened.emplace_back(category, graph);
-        filters.push_back(folder->m_vecJobPairList1);
-        keys.push_back(folder->m_vecJobPairList2);
+        filters.push_back(folder->GetExtras().m_vecJobPairList1);
+        keys.push_back(folder->GetExtras().m_vecJobPairList2);
         return TRUE;
     };
     collection->GraphAllJobs();

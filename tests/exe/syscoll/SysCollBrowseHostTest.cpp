@@ -254,9 +254,9 @@ TEST_F(SysCollBrowseHostTest, FindJobFillsTheJobListsFromItsRowsAndAnEndedJobIsN
                         CString(jobs.Value(0, "JBNBR")).Trim();
     auto folder = Folder(m_row);
     ASSERT_TRUE(folder->FindJob(job)) << Logged().right(2000).toStdString();
-    EXPECT_EQ(static_cast<int>(folder->m_vecJobPairList1.size()), TextToInt(CString(jobs.Value(0, "N")).Trim()));
-    ASSERT_EQ(folder->m_vecJobPairList2.size(), folder->m_vecJobPairList1.size());
-    EXPECT_EQ(folder->m_vecJobPairList2.front().Left(CString(jobs.Value(0, "JBNAME")).Trim().GetLength() + 1),
+    EXPECT_EQ(static_cast<int>(folder->GetExtras().m_vecJobPairList1.size()), TextToInt(CString(jobs.Value(0, "N")).Trim()));
+    ASSERT_EQ(folder->GetExtras().m_vecJobPairList2.size(), folder->GetExtras().m_vecJobPairList1.size());
+    EXPECT_EQ(folder->GetExtras().m_vecJobPairList2.front().Left(CString(jobs.Value(0, "JBNAME")).Trim().GetLength() + 1),
               CString(jobs.Value(0, "JBNAME")).Trim() + "/");
     EXPECT_EQ(folder->m_strSelectedInterval, CString(jobs.Value(0, "LAST")).Trim());
     EXPECT_FALSE(folder->FindJob(CString()));
@@ -285,7 +285,7 @@ TEST_F(SysCollBrowseHostTest, FindJobFillsTheJobListsFromItsRowsAndAnEndedJobIsN
                                 m_row.name + ".  \r\n\r\nThis likely means the job selected has already ended."),
               -1)
         << texts.back().ToStdString();
-    EXPECT_TRUE(folder->m_vecJobPairList1.empty());
+    EXPECT_TRUE(folder->GetExtras().m_vecJobPairList1.empty());
     EXPECT_EQ(asked.size(), 3u) << "a job not found opens no dialog";
 }
 } // namespace
