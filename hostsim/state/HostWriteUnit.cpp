@@ -362,7 +362,9 @@ bool HostWriteUnit::RunsOutsideUnit(const std::string& command)
     // connection of their own.
     // The monitor starts stay active with their monitors likewise, and the memory collection
     // with its intervals.
-    if (name == "DLYJOB" || name == "RUNSQL" || name == "RUNSQLSTM" || name == "RUNMYSQL" || name == "QRUNSQL" ||
+    // ALCOBJ keeps its locks in the state file and may wait for one: inside a unit its wait
+    // would stop every other job's command, the release it waits for among them.
+    if (name == "DLYJOB" || name == "ALCOBJ" || name == "RUNSQL" || name == "RUNSQLSTM" || name == "RUNMYSQL" || name == "QRUNSQL" ||
         name == "STRZKMSUM" || name == "STRVK" || name == "STRQX" || name == "STRDIRMON" || name == "STRVKMON" ||
         name == "STRQXMON" || name == "STRGVMON" || name == "WCHMEM")
         return true;
