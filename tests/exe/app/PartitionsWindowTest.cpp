@@ -1404,6 +1404,28 @@ protected:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(import).center());
         *found = import;
     }
+    // Once the modal wizard shows its welcome page, the step runs on its sheet, once, and
+    // stepped is set. The timer ends with its owner.
+    static std::unique_ptr<QTimer> OnModalWizardWelcome(bool& stepped,
+                                                        const std::function<void(CFrestelWizSheet* sheet)>& step)
+    {
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(20);
+        QObject::connect(timer.get(), &QTimer::timeout,
+                         [&stepped, step]
+                         {
+                             auto* sheet =
+                                 dynamic_cast<CFrestelWizSheet*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                             auto* welcome =
+                                 sheet ? dynamic_cast<CFrestelWizWelcome*>(sheet->GetActivePage()) : nullptr;
+                             if (stepped || !welcome || !welcome->m_bInitDialogDone)
+                                 return;
+                             stepped = true;
+                             step(sheet);
+                         });
+        timer->start();
+        return timer;
+    }
     static CString MessageOf(CFrestelWizPage& page)
     {
         CString text;
@@ -1587,55 +1609,47 @@ TEST_F(FrestelWizardUserPath, TheModalAdvisorWizardsReportArrivesAfterItsMinutes
     QDir(s_peer->LocalPath("VIOS1", "/tmp/perfdata")).removeRecursively();
     bool stepped = false;
     bool closed = false;
-    QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout,
-                     [&]
-                     {
-                         auto* sheet =
-                             dynamic_cast<CFrestelWizSheet*>(CWnd::FromWidget(QApplication::activeModalWidget()));
-                         auto* welcome = sheet ? dynamic_cast<CFrestelWizWelcome*>(sheet->GetActivePage()) : nullptr;
-                         if (stepped || !welcome || !welcome->m_bInitDialogDone)
-                             return;
-                         stepped = true;
-                         const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
-                         EXPECT_TRUE(sheet->IsModal());
-                         EXPECT_EQ(sheet->GetFrestelData()->m_iStartMode, 1);
-                         next();
-                         if (auto* connection = ShowingPage<CFrestelWizConnection>(*sheet))
-                         {
-                             EXPECT_EQ(WindowText(*connection, FrestelWizIds::kSelectedSystems), "VIOS1");
-                             next();
-                         }
-                         if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
-                         {
-                             EXPECT_FALSE(basic->GetDlgItem(FrestelWizIds::kInterval)->IsWindowVisible())
-                                 << "no interval without nmon";
-                             ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
-                             ClickAndType(*basic, FrestelWizIds::kDuration, "2");
-                             ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
-                             next();
-                             EXPECT_EQ(sheet->GetActivePage(), basic);
-                             EXPECT_EQ(MessageOf(*basic), "When collecting Pellor advisor, the collection must be "
-                                                          "between 10 and 60 minutes in duration.");
-                             EXPECT_EQ(WindowText(*basic, FrestelWizIds::kDuration), "10");
-                             next();
-                         }
-                         if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
-                         {
-                             EXPECT_EQ(WindowText(*finish, FrestelWizIds::kSummary),
-                                       "You have selected to start a collection with the following options:\r\n\r\n"
-                                       "Data to collect: \r\n  Pellor advisor\r\n\r\nSystems to collect on: VIOS1\r\n"
-                                       "Data directory:  /tmp/perfdata/\r\nCollection duration:  10 minute(s)\r\n"
-                                       "\r\n\r\nPellor advisor Remote Command String:\r\n"
-                                       "/tmp/vantrel/startadvisor.sh 10 1 'cd '\\''/tmp/perfdata/advisor/'\\'''");
-                             ClickControl(sheet->GetButton(ID_WIZFINISH));
-                         }
-                         closed = PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 60000);
-                         if (!closed && QApplication::activeModalWidget() && sheet->GetButton(IDCANCEL))
-                             ClickControl(sheet->GetButton(IDCANCEL));
-                     });
-    watch.start();
+    const std::unique_ptr<QTimer> watch = OnModalWizardWelcome(
+        stepped,
+        [&](CFrestelWizSheet* sheet)
+        {
+            const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
+            EXPECT_TRUE(sheet->IsModal());
+            EXPECT_EQ(sheet->GetFrestelData()->m_iStartMode, 1);
+            next();
+            if (auto* connection = ShowingPage<CFrestelWizConnection>(*sheet))
+            {
+                EXPECT_EQ(WindowText(*connection, FrestelWizIds::kSelectedSystems), "VIOS1");
+                next();
+            }
+            if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
+            {
+                EXPECT_FALSE(basic->GetDlgItem(FrestelWizIds::kInterval)->IsWindowVisible())
+                    << "no interval without nmon";
+                ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
+                ClickAndType(*basic, FrestelWizIds::kDuration, "2");
+                ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
+                next();
+                EXPECT_EQ(sheet->GetActivePage(), basic);
+                EXPECT_EQ(MessageOf(*basic), "When collecting Pellor advisor, the collection must be "
+                                             "between 10 and 60 minutes in duration.");
+                EXPECT_EQ(WindowText(*basic, FrestelWizIds::kDuration), "10");
+                next();
+            }
+            if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
+            {
+                EXPECT_EQ(WindowText(*finish, FrestelWizIds::kSummary),
+                          "You have selected to start a collection with the following options:\r\n\r\n"
+                          "Data to collect: \r\n  Pellor advisor\r\n\r\nSystems to collect on: VIOS1\r\n"
+                          "Data directory:  /tmp/perfdata/\r\nCollection duration:  10 minute(s)\r\n"
+                          "\r\n\r\nPellor advisor Remote Command String:\r\n"
+                          "/tmp/vantrel/startadvisor.sh 10 1 'cd '\\''/tmp/perfdata/advisor/'\\'''");
+                ClickControl(sheet->GetButton(ID_WIZFINISH));
+            }
+            closed = PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 60000);
+            if (!closed && QApplication::activeModalWidget() && sheet->GetButton(IDCANCEL))
+                ClickControl(sheet->GetButton(IDCANCEL));
+        });
     ChooseOnImportFolder(FrestelWizIds::kStartWizardModal);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return stepped && QApplication::activeModalWidget() == nullptr; }, 120000));
@@ -1714,9 +1728,9 @@ TEST_F(FrestelWizardUserPath, OnlyTheModalWizardsFinishListsTheFolderAgain)
         bool finish;
         bool listsAgain;
     };
-    for (const Case& c : {Case{FrestelWizIds::kStartWizardModal, true, true},
-                          Case{FrestelWizIds::kStartWizardModal, false, false},
-                          Case{FrestelWizIds::kStartWizardView, true, false}})
+    for (const Case& c :
+         {Case{FrestelWizIds::kStartWizardModal, true, true}, Case{FrestelWizIds::kStartWizardModal, false, false},
+          Case{FrestelWizIds::kStartWizardView, true, false}})
     {
         SCOPED_TRACE(::testing::Message() << c.command << (c.finish ? " Finish" : " Cancel"));
         QDir(s_peer->LocalPath("VIOS1", "/tmp/perfdata")).removeRecursively();
@@ -1766,23 +1780,15 @@ TEST_F(FrestelWizardUserPath, OnlyTheModalWizardsFinishListsTheFolderAgain)
                 ClickControl(sheet.GetButton(ID_WIZFINISH));
         };
         bool stepped = false;
-        QTimer watch;
-        watch.setInterval(20);
-        QObject::connect(&watch, &QTimer::timeout,
-                         [&]
-                         {
-                             auto* sheet =
-                                 dynamic_cast<CFrestelWizSheet*>(CWnd::FromWidget(QApplication::activeModalWidget()));
-                             auto* welcome = sheet ? dynamic_cast<CFrestelWizWelcome*>(sheet->GetActivePage()) : nullptr;
-                             if (stepped || !welcome || !welcome->m_bInitDialogDone)
-                                 return;
-                             stepped = true;
-                             if (c.finish)
-                                 toFinish(*sheet);
-                             if (QApplication::activeModalWidget() == sheet->GetWidget())
-                                 ClickControl(sheet->GetButton(IDCANCEL));
-                         });
-        watch.start();
+        std::unique_ptr<QTimer> watch =
+            OnModalWizardWelcome(stepped,
+                                 [&](CFrestelWizSheet* sheet)
+                                 {
+                                     if (c.finish)
+                                         toFinish(*sheet);
+                                     if (QApplication::activeModalWidget() == sheet->GetWidget())
+                                         ClickControl(sheet->GetButton(IDCANCEL));
+                                 });
         ChooseFromNextPopup(c.command, &m_menu);
         RightClickThroughWindow(tree->viewport(), tree->visualItemRect(import).center());
         if (c.command == FrestelWizIds::kStartWizardModal)
@@ -1799,7 +1805,7 @@ TEST_F(FrestelWizardUserPath, OnlyTheModalWizardsFinishListsTheFolderAgain)
             ASSERT_TRUE(PumpUntil([&] { return HostedWizardOf<CFrestelWizSheet>(*m_window) == nullptr; }, 60000))
                 << "Finish closes the wizard view";
         }
-        watch.stop();
+        watch.reset();
         // Still held: no end of the queue came between.
         EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strStatus, "Running");
         EXPECT_EQ(m_window->m_iQueueEndsHandled, ends);
@@ -1904,36 +1910,29 @@ TEST_F(FrestelWizardUserPath, TheModalWizardsInstallQuestionIsAskedOnItsOwnPage)
     answer.start();
     bool stepped = false;
     bool stayed = false;
-    QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout,
-                     [&]
-                     {
-                         CFrestelWizSheet* sheet = modalSheet();
-                         auto* welcome = sheet ? dynamic_cast<CFrestelWizWelcome*>(sheet->GetActivePage()) : nullptr;
-                         if (stepped || !welcome || !welcome->m_bInitDialogDone)
-                             return;
-                         stepped = true;
-                         const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
-                         next();
-                         if (ShowingPage<CFrestelWizConnection>(*sheet))
-                             next();
-                         if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
-                         {
-                             ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
-                             ClickAndType(*basic, FrestelWizIds::kDuration, "10");
-                             ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
-                             next();
-                         }
-                         if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
-                         {
-                             ClickControl(sheet->GetButton(ID_WIZFINISH));
-                             stayed = modalSheet() == sheet && sheet->GetActivePage() == finish;
-                         }
-                         if (modalSheet() == sheet)
-                             ClickControl(sheet->GetButton(IDCANCEL));
-                     });
-    watch.start();
+    const std::unique_ptr<QTimer> watch =
+        OnModalWizardWelcome(stepped,
+                             [&](CFrestelWizSheet* sheet)
+                             {
+                                 const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
+                                 next();
+                                 if (ShowingPage<CFrestelWizConnection>(*sheet))
+                                     next();
+                                 if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
+                                 {
+                                     ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
+                                     ClickAndType(*basic, FrestelWizIds::kDuration, "10");
+                                     ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
+                                     next();
+                                 }
+                                 if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
+                                 {
+                                     ClickControl(sheet->GetButton(ID_WIZFINISH));
+                                     stayed = modalSheet() == sheet && sheet->GetActivePage() == finish;
+                                 }
+                                 if (modalSheet() == sheet)
+                                     ClickControl(sheet->GetButton(IDCANCEL));
+                             });
     ChooseOnImportFolder(FrestelWizIds::kStartWizardModal);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return stepped && QApplication::activeModalWidget() == nullptr; }, 120000));

@@ -1484,8 +1484,8 @@ TEST_F(DiskMappingUserPathTest, CreateDiskMappingWithoutOpenSshStopsAtItsBox)
                         "OpenSSL, zlib' - 4163NB3 option 1 is required.";
     const QString root = OpenRoot();
     ASSERT_FALSE(HasFatalFailure());
-    for (const Case& c : {Case{"product 4163NB3 0001 30", "product 4163NB3 0001 90"},
-                          Case{"refuse QSZRTVPR PRDR0100", "refuse none"}})
+    for (const Case& c :
+         {Case{"product 4163NB3 0001 30", "product 4163NB3 0001 90"}, Case{"refuse QSZRTVPR PRDR0100", "refuse none"}})
     {
         SCOPED_TRACE(c.fault);
         ASSERT_EQ(Control(c.fault), "ok");
@@ -1519,9 +1519,10 @@ TEST_F(DiskMappingUserPathTest, CreateDiskMappingWithoutOpenSshStopsAtItsBox)
         EXPECT_TRUE(boxShown());
         EXPECT_FALSE(picker) << "the mapping stops before its picker";
         EXPECT_EQ(ProgramCalls("QZKMESCORR"), calls);
-        EXPECT_EQ(m_window->m_questions,
-                  (std::vector<CString>{"The Create Disk Mapping function failed.  Would you like to view the logfile " +
-                                        CString(RunLogPath()) + " now?"}));
+        EXPECT_EQ(
+            m_window->m_questions,
+            (std::vector<CString>{"The Create Disk Mapping function failed.  Would you like to view the logfile " +
+                                  CString(RunLogPath()) + " now?"}));
         EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
     }
     // Installed again, the same choice reaches the picker.
