@@ -1615,7 +1615,13 @@ TEST_F(FrestelWizardUserPath, TheModalAdvisorWizardsReportArrivesAfterItsMinutes
         {
             const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
             EXPECT_TRUE(sheet->IsModal());
-            EXPECT_EQ(sheet->GetFrestelData()->m_iStartMode, 1);
+            // From the tree nothing is chosen beforehand: the advisor is checked by a click.
+            EXPECT_EQ(sheet->GetFrestelData()->m_iStartMode, 2);
+            auto* welcome = ShowingPage<CFrestelWizWelcome>(*sheet);
+            ASSERT_NE(welcome, nullptr);
+            EXPECT_FALSE(welcome->IsDlgButtonChecked(FrestelWizIds::kCollectNMON));
+            EXPECT_FALSE(welcome->IsDlgButtonChecked(FrestelWizIds::kCollectAdvisor));
+            ClickBox(welcome->GetDlgItem(FrestelWizIds::kCollectAdvisor));
             next();
             if (auto* connection = ShowingPage<CFrestelWizConnection>(*sheet))
             {
@@ -1915,6 +1921,8 @@ TEST_F(FrestelWizardUserPath, TheModalWizardsInstallQuestionIsAskedOnItsOwnPage)
                              [&](CFrestelWizSheet* sheet)
                              {
                                  const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
+                                 ClickBox(ShowingPage<CFrestelWizWelcome>(*sheet)->GetDlgItem(
+                                     FrestelWizIds::kCollectAdvisor));
                                  next();
                                  if (ShowingPage<CFrestelWizConnection>(*sheet))
                                      next();
