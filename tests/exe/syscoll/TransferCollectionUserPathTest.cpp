@@ -7,7 +7,9 @@
 
 #include "CodeLookups.h"
 #include "FtpServerFixture.h"
+#include "FolderBaseObject.h"
 #include "FolderCollection.h"
+#include "FolderSaveFile.h"
 #include "FolderZYVLib.h"
 #include "HostApiWrappers.h"
 #include "ListRowMouse.h"
@@ -1409,4 +1411,108 @@ TEST_F(TransferCollectionUserPathTest, AnUploadWithoutAUserIsRefusedInTheDialog)
     EXPECT_EQ(shown, std::vector<CString>({message, message}));
     EXPECT_TRUE(open);
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}
+
+// To the PC (action 0) for two save files of the product's records and a save-file object of
+// the object list: the dialog opened as the list opens it for the selected rows, the folder
+// typed and OK clicked; each comes down under its own name, byte for byte the host's file.
+TEST_F(TransferCollectionUserPathTest, TwoSaveFilesAndASaveFileObjectComeDownUnderTheirNamesByteForByte)
+{
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    const CString collection =
+        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
+    ASSERT_NE(session, nullptr) << error.GetString();
+    session->RunCommand(kSystem, "QSYS/CRTLIB XFERSF");
+    session->RunCommand(kSystem, "QSYS/CRTLIB XFERSMALL");
+    for (const char* name : {"SFONE", "SFTWO", "SFTHR"})
+    {
+        session->RunCommand(kSystem, CString("QSYS/DLTF FILE(XFERSF/") + name + ")");
+        ASSERT_EQ(session->RunCommand(kSystem, CString("QSYS/CRTSAVF FILE(XFERSF/") + name + ")"), 0) << name;
+    }
+    ASSERT_EQ(session->RunCommand(kSystem, "QSYS/SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(XFERSF/SFONE)"), 0);
+    ASSERT_EQ(session->RunCommand(kSystem, "QSYS/SAVLIB LIB(XFERSMALL) DEV(*SAVF) SAVF(XFERSF/SFTWO)"), 0);
+    ASSERT_EQ(session->RunCommand(kSystem, "QSYS/SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(XFERSF/SFTHR)"), 0);
+
+    CFolder* root = m_tree->GetRootFolder();
+    CFolderSaveFile one(root, "XFERSF", "SFONE", "QPFRDATA", CString());
+    CFolderSaveFile two(root, "XFERSF", "SFTWO", "XFERSMALL", CString());
+    CFolderBaseObject object(root, "XFERSF", "SFTHR", "*SAVF", CString(), CString(), CString(), CString(), CString());
+    const std::vector<CFolder*> folders{&one, &two, &object};
+    const bool shown = AnswerModalDuring<CVantrelTransferCollectionDlg>(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseAction(dialog, 0);
+            Type(dialog, kPathEdit, local.path() + "/");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            GetTransferCollectionDialog()(kSystem, folders, m_list->GetImageList(), &m_list->GetListCtrl(),
+                                          static_cast<int>(root->GetDocument().m_iComponentType), 1, 0);
+        });
+    ASSERT_TRUE(shown);
+    const QStringList names{"SFONE", "SFTWO", "SFTHR"};
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return AllRan() &&
+                   std::all_of(names.begin(), names.end(),
+                               [&](const QString& name) { return QFileInfo::exists(local.filePath(name + ".SAVF")); });
+        },
+        120000))
+        << QDir(local.path()).entryList().join(",").toStdString() << Logged().right(3000).toStdString();
+    for (const CommandInfo& ran : Records())
+        EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+    for (const QString& name : names)
+    {
+        SCOPED_TRACE(name.toStdString());
+        QFile saved(s_host->IfsDirectory() + "/QSYS.LIB/XFERSF.LIB/" + name + ".SAVF");
+        QFile landed(local.filePath(name + ".SAVF"));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && landed.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        EXPECT_GT(bytes.size(), 0);
+        EXPECT_TRUE(landed.readAll() == bytes) << "the save file comes down byte for byte";
+    }
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::Files).size(), 3);
+
+    // The save file and the object each go up from the PC into a library of the older host and
+    // restore there, the collection's members equal to the source row for row.
+    CVantrelPreferences::SetConnectionString(kOldSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+    CVantrelPreferences::SetConnectionString(kOldSystem, "FTPPort", CString::Formatted("%u", s_old->FtpPort()), FALSE);
+    for (const char* name : {"SFONE", "SFTHR"})
+    {
+        SCOPED_TRACE(name);
+        const CString target = CString("XR") + name;
+        CreateTargetLibrary(target);
+        CRemoteCommandQueue::Install().Clear();
+        TransferParms parms;
+        parms.m_bBinary = 1;
+        parms.m_iTransferMethod = CVantrelPreferences::GetConnectionFTPMethod(kOldSystem, FALSE);
+        parms.m_iBatchIndex = 0;
+        parms.m_iBatchCount = 1;
+        parms.m_iShowWindow = -1;
+        parms.m_dSizeKB = -1.0;
+        parms.m_strLocalPath = CString(local.filePath(QString(name) + ".SAVF"));
+        parms.m_strRemotePath = "/QSYS.LIB/" + target + ".LIB/" + name + ".SAVF";
+        CRemoteCommand::AddCommand(kOldSystem, "put " + parms.m_strLocalPath + " " + parms.m_strRemotePath, CString(),
+                                   COMMAND_KIND_TRANSFER, &parms);
+        CRemoteCommand::AddCommand(kOldSystem,
+                                   "QSYS/RSTOBJ OBJ(*ALL) SAVLIB(QPFRDATA) DEV(*SAVF) MBROPT(*ALL) ALWOBJDIF(*NONE) "
+                                   "SAVF(" +
+                                       target + "/" + name + ") RSTLIB(" + target + ") ",
+                                   "Objects restored");
+        CRemoteCommand::StartThread();
+        ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
+        for (const CommandInfo& ran : Records())
+            EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+        const std::vector<CString> files =
+            Rows(kOldSystem, "SELECT TABLE_NAME FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = '" + target + "' ORDER BY 1");
+        ASSERT_GE(files.size(), 3u);
+        EXPECT_GT(ExpectMembersAlike(files, "QPFRDATA", target, collection), 100u) << "the rows were compared";
+    }
 }
