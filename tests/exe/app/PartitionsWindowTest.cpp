@@ -3112,8 +3112,75 @@ protected:
         ASSERT_TRUE(OpenTreeItem(*m_tree, {"General functions"}));
         ASSERT_TRUE(OpenTreeItem(*m_tree, {"General functions", PartitionPeerFixture::Home()}));
     }
+    // LP01 reached by file transfer only: vsftpd rooted at LP01's file system, the real
+    // transfer test signing on as its anonymous user.
+    void ServeLp01OverFtp()
+    {
+        m_ftpSite =
+            std::make_unique<FtpServerFixture>(FtpServerFixture::Options{s_peer->LocalPath("LP01", "/"), false});
+        QString error;
+        ASSERT_TRUE(m_ftpSite->Start(&error)) << error.toStdString();
+        s_peer->WriteConnectionKeys("LP01", TRANSFER_WININET);
+        CVantrelPreferences::SetConnectionString("LP01", "FTPPort", CString::Formatted("%u", m_ftpSite->Port()), TRUE);
+        m_window->m_transferTest = nullptr;
+        const ConnectionInfoPtr record = m_window->GetConnectionInfo("LP01");
+        record->m_bIsHalvos = 0;
+        record->m_strUserID = CString(FtpServerFixture::User());
+        record->m_strPassword = CString(m_ftpSite->Password());
+        InstallMessageRouting();
+    }
+    // The Frestel connections window from the View menu; its root gets LP01's "Other"
+    // connection (no folder of the program lists one there); then its FTP root and the site
+    // directory, the remembered root at LP01's home, are opened by clicks.
+    void OpenFtpSite()
+    {
+        RegisterSplitterChildWindowClass();
+        InstallTreeViews();
+        InstallExplorerViews();
+        InstallPartitions();
+        CVantrelPreferences::SetString("CVantrelWRKLNKPane_RootDir", CString(FtpHome()), TRUE);
+        m_frestel.Open(*m_window, 300);
+        ASSERT_FALSE(HasFatalFailure());
+        // The root opened first (a connection selected): its opening lists the connections again.
+        ASSERT_GT(m_frestel.Tree()->topLevelItem(0)->childCount(), 0);
+        m_frestel.SelectItem({m_frestel.Tree()->topLevelItem(0)->child(0)->text(0)});
+        ASSERT_FALSE(HasFatalFailure());
+        CFolder* root = m_frestel.tree->GetRootFolder();
+        FrestelConnectionInfo record;
+        record.m_strName = "LP01";
+        record.m_strType = "Other";
+        root->AddChild(new CFolderFQOther(root, record), -1);
+        m_frestel.tree->DeleteChildItems(m_frestel.tree->GetRootItem());
+        m_frestel.tree->AddChildItems(root);
+        m_rows = m_frestel.list;
+        m_frestel.OpenItem({"LP01"});
+        ASSERT_FALSE(HasFatalFailure());
+        QTreeWidgetItem* connection = nullptr;
+        ASSERT_TRUE(
+            PumpUntil([&] { return (connection = m_frestel.Item({"LP01"})) && connection->childCount() == 1; }));
+        const QString ftpRoot = connection->child(0)->text(0);
+        m_frestel.OpenItem({"LP01", ftpRoot});
+        ASSERT_FALSE(HasFatalFailure());
+        m_frestel.OpenItem({"LP01", ftpRoot, FtpHome()});
+    }
+    static QString FtpHome() { return PartitionPeerFixture::Home() + "/"; }
+    // Whether a message bar text from the first'th on holds the text.
+    bool BarShowedSince(size_t first, const CString& text) const
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        for (size_t i = first; i < texts.size(); ++i)
+            if (texts[i].Find(text) >= 0)
+                return true;
+        return false;
+    }
     void TearDown() override
     {
+        if (m_frestel.tree)
+            if (CWnd* frame = m_frestel.tree->GetParentFrame(); frame && IsWindow(frame->GetSafeHwnd()))
+            {
+                frame->GetWidget()->close();
+                PumpUntil([&] { return m_window->GetFrestelConnectionsFrame() == nullptr; });
+            }
         if (m_frame && m_window->FindComponentView("LP01", 12) == m_frame)
         {
             m_frame->GetWidget()->close();
@@ -3172,6 +3239,8 @@ protected:
     CVantrelDQTreeView* m_tree = nullptr;
     CVantrelDQListView* m_list = nullptr;
     CVantrelListView* m_rows = nullptr;
+    FrestelWindowDriver m_frestel;
+    std::unique_ptr<FtpServerFixture> m_ftpSite;
 };
 } // namespace
 
@@ -3321,105 +3390,22 @@ TEST_F(LP01WindowTest, OddNamesAreCreatedClearedRenamedAndRemovedExactlyOverSsh)
     EXPECT_TRUE(exists("notes.txt"));
 }
 
-namespace
+// At LP01's home over FTP by clicks, in the Frestel connections window: a directory named it's a $x;y made by the row
+// menu's dialog; clear and rename only say so and change nothing; a file of that name and then the directory removed (a
+// directory that still holds a file is refused with the server's reply). LP01's file tree shows exactly each result,
+// the near-named neighbours untouched.
+TEST_F(LP01WindowTest, OddNamesOverFtpAreCreatedAndRemovedExactlyAndClearAndRenameSaySo)
 {
-// LP01 reached by file transfer only: an "Other" connection shown in the Frestel connections
-// window (opened from the View menu), its FTP site served by vsftpd rooted at LP01's file
-// system, the real transfer test signing on as the server's anonymous user.
-class LP01FtpSiteTest : public LP01WindowTest
-{
-protected:
-    void SetUp() override
-    {
-        LP01WindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_server = std::make_unique<FtpServerFixture>(FtpServerFixture::Options{s_peer->LocalPath("LP01", "/"), false});
-        QString error;
-        ASSERT_TRUE(m_server->Start(&error)) << error.toStdString();
-        s_peer->WriteConnectionKeys("LP01", TRANSFER_WININET);
-        CVantrelPreferences::SetConnectionString("LP01", "FTPPort", CString::Formatted("%u", m_server->Port()), TRUE);
-        m_window->m_transferTest = nullptr;
-        const ConnectionInfoPtr record = m_window->GetConnectionInfo("LP01");
-        record->m_bIsHalvos = 0;
-        record->m_strUserID = CString(FtpServerFixture::User());
-        record->m_strPassword = CString(m_server->Password());
-        InstallMessageRouting();
-    }
-    // The window's root gets LP01's "Other" connection (no folder of the program lists one
-    // there); then its FTP root and the site directory, the remembered root at LP01's home,
-    // are opened by clicks.
-    void OpenSite()
-    {
-        RegisterSplitterChildWindowClass();
-        InstallTreeViews();
-        InstallExplorerViews();
-        InstallPartitions();
-        CVantrelPreferences::SetString("CVantrelWRKLNKPane_RootDir", CString(Home()), TRUE);
-        m_frestel.Open(*m_window, 300);
-        ASSERT_FALSE(HasFatalFailure());
-        // The root opened first (a connection selected): its opening lists the connections again.
-        ASSERT_GT(m_frestel.Tree()->topLevelItem(0)->childCount(), 0);
-        m_frestel.SelectItem({m_frestel.Tree()->topLevelItem(0)->child(0)->text(0)});
-        ASSERT_FALSE(HasFatalFailure());
-        CFolder* root = m_frestel.tree->GetRootFolder();
-        FrestelConnectionInfo record;
-        record.m_strName = "LP01";
-        record.m_strType = "Other";
-        root->AddChild(new CFolderFQOther(root, record), -1);
-        m_frestel.tree->DeleteChildItems(m_frestel.tree->GetRootItem());
-        m_frestel.tree->AddChildItems(root);
-        m_rows = m_frestel.list;
-        m_frestel.OpenItem({"LP01"});
-        ASSERT_FALSE(HasFatalFailure());
-        QTreeWidgetItem* connection = m_frestel.Item({"LP01"});
-        ASSERT_TRUE(
-            PumpUntil([&] { return (connection = m_frestel.Item({"LP01"})) && connection->childCount() == 1; }));
-        const QString ftpRoot = connection->child(0)->text(0);
-        m_frestel.OpenItem({"LP01", ftpRoot});
-        ASSERT_FALSE(HasFatalFailure());
-        m_frestel.OpenItem({"LP01", ftpRoot, Home()});
-    }
-    static QString Home() { return PartitionPeerFixture::Home() + "/"; }
-    // Whether a message bar text from the first'th on holds the text.
-    bool BarShowedSince(size_t first, const CString& text) const
-    {
-        const std::vector<CString> texts = m_window->GetMessageBarTexts();
-        for (size_t i = first; i < texts.size(); ++i)
-            if (texts[i].Find(text) >= 0)
-                return true;
-        return false;
-    }
-    void TearDown() override
-    {
-        if (m_frestel.tree)
-            if (CWnd* frame = m_frestel.tree->GetParentFrame(); frame && IsWindow(frame->GetSafeHwnd()))
-            {
-                frame->GetWidget()->close();
-                PumpUntil([&] { return m_window->GetFrestelConnectionsFrame() == nullptr; });
-            }
-        LP01WindowTest::TearDown();
-    }
-
-    std::unique_ptr<FtpServerFixture> m_server;
-    FrestelWindowDriver m_frestel;
-};
-} // namespace
-
-// At LP01's home over FTP by clicks: a directory named it's a $x;y made by the row menu's
-// dialog; clear and rename only say so and change nothing; a file of that name and then the
-// directory removed (a directory that still holds a file is refused with the server's
-// reply). LP01's file tree shows exactly each result, the near-named neighbours untouched.
-TEST_F(LP01FtpSiteTest, OddNamesAreCreatedAndRemovedExactlyAndClearAndRenameSaySo)
-{
-    const QString home = Home();
+    ServeLp01OverFtp();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString home = FtpHome();
     const QString odd = QStringLiteral("it's a $x;y");
     QDir(s_peer->LocalPath("LP01", home + "work")).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + "work")));
     ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + ".txt", "file"));
     ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + odd + "z")));
     ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "z/f1", "neighbour"));
-    OpenSite();
+    OpenFtpSite();
     ASSERT_FALSE(HasFatalFailure());
     const auto exists = [&](const QString& name) { return s_peer->Exists("LP01", home + name); };
 
