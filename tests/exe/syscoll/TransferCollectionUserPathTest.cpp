@@ -14,6 +14,7 @@
 #include "HostApiWrappers.h"
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
+#include "OpenedDocuments.h"
 #include "Partitions.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
@@ -66,6 +67,7 @@ constexpr int kPortCombo = 1267;
 constexpr int kPathEdit = 4297;
 constexpr int kUserEdit = 4301;
 constexpr int kPasswordEdit = 4300;
+constexpr int kExplorerBox = 1615;
 
 // The action picked from the dialog's drop-down list by clicks.
 void ChooseTransferAction(CVantrelTransferCollectionDlg& dialog, int action)
@@ -1443,11 +1445,15 @@ TEST_F(TransferCollectionUserPathTest, TwoSaveFilesAndASaveFileObjectComeDownUnd
     CFolderSaveFile two(root, "XFERSF", "SFTWO", "XFERSMALL", CString());
     CFolderBaseObject object(root, "XFERSF", "SFTHR", "*SAVF", CString(), CString(), CString(), CString(), CString());
     const std::vector<CFolder*> folders{&one, &two, &object};
+    CVantrelPreferences::SetInt("CVantrelTransferCollectionDlg_iExplorer", 0, TRUE);
+    OpenedDocuments opened;
     const bool shown = AnswerModalDuring<CVantrelTransferCollectionDlg>(
         [&](CVantrelTransferCollectionDlg& dialog)
         {
             ChooseAction(dialog, 0);
             Type(dialog, kPathEdit, local.path() + "/");
+            // File Explorer shows the folder once the files are down.
+            ClickDialogControl(dialog, kExplorerBox);
             ClickDialogControl(dialog, IDOK);
         },
         [&]
@@ -1479,6 +1485,7 @@ TEST_F(TransferCollectionUserPathTest, TwoSaveFilesAndASaveFileObjectComeDownUnd
         EXPECT_TRUE(landed.readAll() == bytes) << "the save file comes down byte for byte";
     }
     EXPECT_EQ(QDir(local.path()).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(opened.m_vecOpened, std::vector<CString>{CString(local.path() + "/")});
 
     // The save file and the object each go up from the PC into a library of the older host and
     // restore there, the collection's members equal to the source row for row.
