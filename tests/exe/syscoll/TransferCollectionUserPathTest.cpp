@@ -10,6 +10,7 @@
 #include "FolderBaseObject.h"
 #include "FolderCollection.h"
 #include "FolderSaveFile.h"
+#include "FolderZYVCol.h"
 #include "FolderZYVLib.h"
 #include "HostApiWrappers.h"
 #include "ListRowMouse.h"
@@ -1522,4 +1523,40 @@ TEST_F(TransferCollectionUserPathTest, TwoSaveFilesAndASaveFileObjectComeDownUnd
         ASSERT_GE(files.size(), 3u);
         EXPECT_GT(ExpectMembersAlike(files, "QPFRDATA", target, collection), 100u) << "the rows were compared";
     }
+}
+
+// One collection whose name is longer than a host name can be (ABCDEFGHIJK, eleven
+// characters) comes down under the save file's name, not its own.
+TEST_F(TransferCollectionUserPathTest, ACollectionWithAnElevenCharacterNameComesDownUnderTheSaveFilesName)
+{
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CFolderZYVCol collection(m_tree->GetRootFolder(), "QPFRDATA", "ABCDEFGHIJK", kSystem, false);
+    const std::vector<CFolder*> folders{&collection};
+    ASSERT_TRUE(AnswerModalDuring<CVantrelTransferCollectionDlg>(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseAction(dialog, 0);
+            Type(dialog, kPathEdit, local.path() + "/");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            GetTransferCollectionDialog()(kSystem, folders, m_list->GetImageList(), &m_list->GetListCtrl(),
+                                          static_cast<int>(m_tree->GetRootFolder()->GetDocument().m_iComponentType), 1,
+                                          0);
+        }));
+    const std::vector<CommandInfo> queued = Records();
+    const auto made = std::find_if(queued.begin(), queued.end(),
+                                   [](const CommandInfo& entry)
+                                   { return entry.m_strCommand.Find("QSYS/CRTSAVF FILE(QZKMTMP/") == 0; });
+    ASSERT_NE(made, queued.end());
+    const CString savf = made->m_strCommand.Mid(made->m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
+    ASSERT_FALSE(queued.empty());
+    EXPECT_EQ(queued.back().m_strCommand,
+              "get /QSYS.LIB/QZKMTMP.LIB/" + savf + ".SAVF " + CString(local.path()) + "/" + savf + ".SAVF");
+    EXPECT_EQ(queued.back().m_strCommand.Find("ABCDEFGHIJK"), -1);
+    PumpUntil(&AllRan, 120000);
 }
