@@ -3138,7 +3138,7 @@ protected:
         InstallTreeViews();
         InstallExplorerViews();
         InstallPartitions();
-        CVantrelPreferences::SetString("CVantrelWRKLNKPane_RootDir", CString(FtpHome()), TRUE);
+        CVantrelPreferences::SetString("CVantrelWRKLNKPane_RootDir", CString(HomeDirectory()), TRUE);
         m_frestel.Open(*m_window, 300);
         ASSERT_FALSE(HasFatalFailure());
         // The root opened first (a connection selected): its opening lists the connections again.
@@ -3161,9 +3161,20 @@ protected:
         const QString ftpRoot = connection->child(0)->text(0);
         m_frestel.OpenItem({"LP01", ftpRoot});
         ASSERT_FALSE(HasFatalFailure());
-        m_frestel.OpenItem({"LP01", ftpRoot, FtpHome()});
+        m_frestel.OpenItem({"LP01", ftpRoot, HomeDirectory()});
     }
-    static QString FtpHome() { return PartitionPeerFixture::Home() + "/"; }
+    static QString HomeDirectory() { return PartitionPeerFixture::Home() + "/"; }
+    // At LP01's home: an empty directory "work", a file named after the odd name and a
+    // near-named directory holding a file.
+    void PlaceOddNamesAtHome(const QString& odd)
+    {
+        const QString home = HomeDirectory();
+        QDir(s_peer->LocalPath("LP01", home + "work")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + "work")));
+        ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + ".txt", "file"));
+        ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + odd + "z")));
+        ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "z/f1", "neighbour"));
+    }
     // Whether a message bar text from the first'th on holds the text.
     bool BarShowedSince(size_t first, const CString& text) const
     {
@@ -3317,11 +3328,8 @@ TEST_F(LP01WindowTest, OddNamesAreCreatedClearedRenamedAndRemovedExactlyOverSsh)
 {
     const QString home = PartitionPeerFixture::Home() + "/";
     const QString odd = QStringLiteral("it's a $x;y");
-    QDir(s_peer->LocalPath("LP01", home + "work")).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + "work")));
-    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + ".txt", "file"));
-    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + odd + "z")));
-    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "z/f1", "neighbour"));
+    PlaceOddNamesAtHome(odd);
+    ASSERT_FALSE(HasFatalFailure());
     OpenHome();
     ASSERT_FALSE(HasFatalFailure());
     const auto exists = [&](const QString& name) { return s_peer->Exists("LP01", home + name); };
@@ -3398,13 +3406,10 @@ TEST_F(LP01WindowTest, OddNamesOverFtpAreCreatedAndRemovedExactlyAndClearAndRena
 {
     ServeLp01OverFtp();
     ASSERT_FALSE(HasFatalFailure());
-    const QString home = FtpHome();
+    const QString home = HomeDirectory();
     const QString odd = QStringLiteral("it's a $x;y");
-    QDir(s_peer->LocalPath("LP01", home + "work")).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + "work")));
-    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + ".txt", "file"));
-    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + odd + "z")));
-    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "z/f1", "neighbour"));
+    PlaceOddNamesAtHome(odd);
+    ASSERT_FALSE(HasFatalFailure());
     OpenFtpSite();
     ASSERT_FALSE(HasFatalFailure());
     const auto exists = [&](const QString& name) { return s_peer->Exists("LP01", home + name); };

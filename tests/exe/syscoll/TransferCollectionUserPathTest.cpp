@@ -192,6 +192,35 @@ protected:
         session->RunCommand(kOldSystem, "DLTLIB " + library);
         ASSERT_EQ(session->RunCommand(kOldSystem, "CRTLIB " + library), 0);
     }
+    // The PC's save file goes up into the library of the older host by the transfer engine
+    // and its objects restore there (the library's save as QPFRDATA); every step ran.
+    void UploadAndRestoreOnTheOlderHost(const CString& localFile, const CString& library, const CString& saveFile)
+    {
+        CVantrelPreferences::SetConnectionString(kOldSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+        CVantrelPreferences::SetConnectionString(kOldSystem, "FTPPort", CString::Formatted("%u", s_old->FtpPort()),
+                                                 FALSE);
+        CRemoteCommandQueue::Install().Clear();
+        TransferParms parms;
+        parms.m_bBinary = 1;
+        parms.m_iTransferMethod = CVantrelPreferences::GetConnectionFTPMethod(kOldSystem, FALSE);
+        parms.m_iBatchIndex = 0;
+        parms.m_iBatchCount = 1;
+        parms.m_iShowWindow = -1;
+        parms.m_dSizeKB = -1.0;
+        parms.m_strLocalPath = localFile;
+        parms.m_strRemotePath = "/QSYS.LIB/" + library + ".LIB/" + saveFile + ".SAVF";
+        CRemoteCommand::AddCommand(kOldSystem, "put " + parms.m_strLocalPath + " " + parms.m_strRemotePath, CString(),
+                                   COMMAND_KIND_TRANSFER, &parms);
+        CRemoteCommand::AddCommand(kOldSystem,
+                                   "QSYS/RSTOBJ OBJ(*ALL) SAVLIB(QPFRDATA) DEV(*SAVF) MBROPT(*ALL) ALWOBJDIF(*NONE) "
+                                   "SAVF(" +
+                                       library + "/" + saveFile + ") RSTLIB(" + library + ") ",
+                                   "Objects restored");
+        CRemoteCommand::StartThread();
+        ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
+        for (const CommandInfo& ran : Records())
+            EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+    }
     // The list's first ended collection of QPFRDATA in the launched window; -1 when none.
     int FirstEndedCollectionRow()
     {
@@ -1077,8 +1106,6 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedByItsDialogGoesUpToT
 {
     QTemporaryDir local;
     ASSERT_TRUE(local.isValid());
-    CVantrelPreferences::SetConnectionString(kOldSystem, "FTPMethod", "WININET (unsecure)", FALSE);
-    CVantrelPreferences::SetConnectionString(kOldSystem, "FTPPort", CString::Formatted("%u", s_old->FtpPort()), FALSE);
     CreateTargetLibrary("XFERPC");
     const int row = FirstEndedCollectionRow();
     ASSERT_GE(row, 0);
@@ -1091,26 +1118,8 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedByItsDialogGoesUpToT
     for (const CommandInfo& ran : Records())
         ASSERT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
 
-    CRemoteCommandQueue::Install().Clear();
-    TransferParms parms;
-    parms.m_bBinary = 1;
-    parms.m_iTransferMethod = CVantrelPreferences::GetConnectionFTPMethod(kOldSystem, FALSE);
-    parms.m_iBatchIndex = 0;
-    parms.m_iBatchCount = 1;
-    parms.m_iShowWindow = -1;
-    parms.m_dSizeKB = -1.0;
-    parms.m_strLocalPath = downloaded;
-    parms.m_strRemotePath = "/QSYS.LIB/XFERPC.LIB/" + name + ".SAVF";
-    CRemoteCommand::AddCommand(kOldSystem, "put " + parms.m_strLocalPath + " " + parms.m_strRemotePath, CString(),
-                               COMMAND_KIND_TRANSFER, &parms);
-    CRemoteCommand::AddCommand(kOldSystem,
-                               "QSYS/RSTOBJ OBJ(*ALL) SAVLIB(QPFRDATA) DEV(*SAVF) MBROPT(*ALL) ALWOBJDIF(*NONE) "
-                               "SAVF(XFERPC/" + name + ") RSTLIB(XFERPC) ",
-                               "Objects restored");
-    CRemoteCommand::StartThread();
-    ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
-    for (const CommandInfo& ran : Records())
-        EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+    UploadAndRestoreOnTheOlderHost(downloaded, "XFERPC", name);
+    ASSERT_FALSE(HasFatalFailure());
     QFile uploaded(s_old->IfsDirectory() + "/QSYS.LIB/XFERPC.LIB/" + name.Q() + ".SAVF");
     QFile source(downloaded.Q());
     ASSERT_TRUE(uploaded.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
@@ -1490,34 +1499,13 @@ TEST_F(TransferCollectionUserPathTest, TwoSaveFilesAndASaveFileObjectComeDownUnd
 
     // The save file and the object each go up from the PC into a library of the older host and
     // restore there, the collection's members equal to the source row for row.
-    CVantrelPreferences::SetConnectionString(kOldSystem, "FTPMethod", "WININET (unsecure)", FALSE);
-    CVantrelPreferences::SetConnectionString(kOldSystem, "FTPPort", CString::Formatted("%u", s_old->FtpPort()), FALSE);
     for (const char* name : {"SFONE", "SFTHR"})
     {
         SCOPED_TRACE(name);
         const CString target = CString("XR") + name;
         CreateTargetLibrary(target);
-        CRemoteCommandQueue::Install().Clear();
-        TransferParms parms;
-        parms.m_bBinary = 1;
-        parms.m_iTransferMethod = CVantrelPreferences::GetConnectionFTPMethod(kOldSystem, FALSE);
-        parms.m_iBatchIndex = 0;
-        parms.m_iBatchCount = 1;
-        parms.m_iShowWindow = -1;
-        parms.m_dSizeKB = -1.0;
-        parms.m_strLocalPath = CString(local.filePath(QString(name) + ".SAVF"));
-        parms.m_strRemotePath = "/QSYS.LIB/" + target + ".LIB/" + name + ".SAVF";
-        CRemoteCommand::AddCommand(kOldSystem, "put " + parms.m_strLocalPath + " " + parms.m_strRemotePath, CString(),
-                                   COMMAND_KIND_TRANSFER, &parms);
-        CRemoteCommand::AddCommand(kOldSystem,
-                                   "QSYS/RSTOBJ OBJ(*ALL) SAVLIB(QPFRDATA) DEV(*SAVF) MBROPT(*ALL) ALWOBJDIF(*NONE) "
-                                   "SAVF(" +
-                                       target + "/" + name + ") RSTLIB(" + target + ") ",
-                                   "Objects restored");
-        CRemoteCommand::StartThread();
-        ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
-        for (const CommandInfo& ran : Records())
-            EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+        UploadAndRestoreOnTheOlderHost(CString(local.filePath(QString(name) + ".SAVF")), target, name);
+        ASSERT_FALSE(HasFatalFailure());
         const std::vector<CString> files =
             Rows(kOldSystem, "SELECT TABLE_NAME FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = '" + target + "' ORDER BY 1");
         ASSERT_GE(files.size(), 3u);
