@@ -3277,8 +3277,86 @@ protected:
         ASSERT_TRUE(OpenTreeItem(*m_tree, {"General functions"}));
         ASSERT_TRUE(OpenTreeItem(*m_tree, {"General functions", PartitionPeerFixture::Home()}));
     }
+    // LP01 reached by file transfer only: vsftpd rooted at LP01's file system, the real
+    // transfer test signing on as its anonymous user.
+    void ServeLp01OverFtp()
+    {
+        m_ftpSite =
+            std::make_unique<FtpServerFixture>(FtpServerFixture::Options{s_peer->LocalPath("LP01", "/"), false});
+        QString error;
+        ASSERT_TRUE(m_ftpSite->Start(&error)) << error.toStdString();
+        s_peer->WriteConnectionKeys("LP01", TRANSFER_WININET);
+        CVantrelPreferences::SetConnectionString("LP01", "FTPPort", CString::Formatted("%u", m_ftpSite->Port()), TRUE);
+        m_window->m_transferTest = nullptr;
+        const ConnectionInfoPtr record = m_window->GetConnectionInfo("LP01");
+        record->m_bIsHalvos = 0;
+        record->m_strUserID = CString(FtpServerFixture::User());
+        record->m_strPassword = CString(m_ftpSite->Password());
+        InstallMessageRouting();
+    }
+    // The Frestel connections window from the View menu; its root gets LP01's "Other"
+    // connection (no folder of the program lists one there); then its FTP root and the site
+    // directory, the remembered root at LP01's home, are opened by clicks.
+    void OpenFtpSite()
+    {
+        RegisterSplitterChildWindowClass();
+        InstallTreeViews();
+        InstallExplorerViews();
+        InstallPartitions();
+        CVantrelPreferences::SetString("CVantrelWRKLNKPane_RootDir", CString(HomeDirectory()), TRUE);
+        m_frestel.Open(*m_window, 300);
+        ASSERT_FALSE(HasFatalFailure());
+        // The root opened first (a connection selected): its opening lists the connections again.
+        ASSERT_GT(m_frestel.Tree()->topLevelItem(0)->childCount(), 0);
+        m_frestel.SelectItem({m_frestel.Tree()->topLevelItem(0)->child(0)->text(0)});
+        ASSERT_FALSE(HasFatalFailure());
+        CFolder* root = m_frestel.tree->GetRootFolder();
+        FrestelConnectionInfo record;
+        record.m_strName = "LP01";
+        record.m_strType = "Other";
+        root->AddChild(new CFolderFQOther(root, record), -1);
+        m_frestel.tree->DeleteChildItems(m_frestel.tree->GetRootItem());
+        m_frestel.tree->AddChildItems(root);
+        m_rows = m_frestel.list;
+        m_frestel.OpenItem({"LP01"});
+        ASSERT_FALSE(HasFatalFailure());
+        QTreeWidgetItem* connection = nullptr;
+        ASSERT_TRUE(
+            PumpUntil([&] { return (connection = m_frestel.Item({"LP01"})) && connection->childCount() == 1; }));
+        const QString ftpRoot = connection->child(0)->text(0);
+        m_frestel.OpenItem({"LP01", ftpRoot});
+        ASSERT_FALSE(HasFatalFailure());
+        m_frestel.OpenItem({"LP01", ftpRoot, HomeDirectory()});
+    }
+    static QString HomeDirectory() { return PartitionPeerFixture::Home() + "/"; }
+    // At LP01's home: an empty directory "work", a file named after the odd name and a
+    // near-named directory holding a file.
+    void PlaceOddNamesAtHome(const QString& odd)
+    {
+        const QString home = HomeDirectory();
+        QDir(s_peer->LocalPath("LP01", home + "work")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + "work")));
+        ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + ".txt", "file"));
+        ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + odd + "z")));
+        ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "z/f1", "neighbour"));
+    }
+    // Whether a message bar text from the first'th on holds the text.
+    bool BarShowedSince(size_t first, const CString& text) const
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        for (size_t i = first; i < texts.size(); ++i)
+            if (texts[i].Find(text) >= 0)
+                return true;
+        return false;
+    }
     void TearDown() override
     {
+        if (m_frestel.tree)
+            if (CWnd* frame = m_frestel.tree->GetParentFrame(); frame && IsWindow(frame->GetSafeHwnd()))
+            {
+                frame->GetWidget()->close();
+                PumpUntil([&] { return m_window->GetFrestelConnectionsFrame() == nullptr; });
+            }
         if (m_frame && m_window->FindComponentView("LP01", 12) == m_frame)
         {
             m_frame->GetWidget()->close();
@@ -3295,14 +3373,14 @@ protected:
             [&]
             {
                 row = -1;
-                if (m_list->IsListBusy())
+                if (Rows().IsListBusy())
                     return false;
-                const std::vector<CFolder*>& folders = m_list->GetFolderArray();
+                const std::vector<CFolder*>& folders = Rows().GetFolderArray();
                 for (size_t i = 0; i < folders.size(); ++i)
                     if (folders[i]->GetValue(0).Q() == name)
                         row = static_cast<int>(i);
                 if (row < 0)
-                    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+                    QTest::keyClick(ListRowMouse::Table(Rows().GetListCtrl()), Qt::Key_F5);
                 return row >= 0;
             },
             30000);
@@ -3314,7 +3392,7 @@ protected:
         const int row = RowOf(name);
         if (row < 0)
             return false;
-        CListCtrl& rows = m_list->GetListCtrl();
+        CListCtrl& rows = Rows().GetListCtrl();
         QTest::mouseDClick(ListRowMouse::Table(rows)->viewport(), Qt::LeftButton, Qt::NoModifier,
                            ListRowMouse::RowCenter(rows, row));
         return true;
@@ -3323,16 +3401,22 @@ protected:
     // dialog it opens; whether the item was offered and the step ran.
     template <class Dialog> bool RowCommandDialog(int row, UINT command, const std::function<void(Dialog&)>& step)
     {
-        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ListRowMouse::ClickRow(Rows().GetListCtrl(), row);
         bool offered = false;
         const bool ran = RunRowMenuDialog<Dialog>(
-            command, [&] { ListRowMouse::RightClickRow(m_list->GetListCtrl(), row); }, step, &offered);
+            command, [&] { ListRowMouse::RightClickRow(Rows().GetListCtrl(), row); }, step, &offered);
         return ran && offered;
     }
+
+    // The list the row helpers work on: the SSH explorer's, unless another window's is set.
+    CVantrelListView& Rows() const { return m_rows ? *m_rows : *m_list; }
 
     CVantrelSplitterChildWnd* m_frame = nullptr;
     CVantrelDQTreeView* m_tree = nullptr;
     CVantrelDQListView* m_list = nullptr;
+    CVantrelListView* m_rows = nullptr;
+    FrestelWindowDriver m_frestel;
+    std::unique_ptr<FtpServerFixture> m_ftpSite;
 };
 } // namespace
 
@@ -3409,11 +3493,8 @@ TEST_F(LP01WindowTest, OddNamesAreCreatedClearedRenamedAndRemovedExactlyOverSsh)
 {
     const QString home = PartitionPeerFixture::Home() + "/";
     const QString odd = QStringLiteral("it's a $x;y");
-    QDir(s_peer->LocalPath("LP01", home + "work")).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + "work")));
-    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + ".txt", "file"));
-    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + odd + "z")));
-    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "z/f1", "neighbour"));
+    PlaceOddNamesAtHome(odd);
+    ASSERT_FALSE(HasFatalFailure());
     OpenHome();
     ASSERT_FALSE(HasFatalFailure());
     const auto exists = [&](const QString& name) { return s_peer->Exists("LP01", home + name); };
@@ -3480,6 +3561,89 @@ TEST_F(LP01WindowTest, OddNamesAreCreatedClearedRenamedAndRemovedExactlyOverSsh)
     EXPECT_TRUE(exists(odd + "z/f1"));
     EXPECT_TRUE(exists("work"));
     EXPECT_TRUE(exists("notes.txt"));
+}
+
+// At LP01's home over FTP by clicks, in the Frestel connections window: a directory named it's a $x;y made by the row
+// menu's dialog; clear and rename only say so and change nothing; a file of that name and then the directory removed (a
+// directory that still holds a file is refused with the server's reply). LP01's file tree shows exactly each result,
+// the near-named neighbours untouched.
+TEST_F(LP01WindowTest, OddNamesOverFtpAreCreatedAndRemovedExactlyAndClearAndRenameSaySo)
+{
+    ServeLp01OverFtp();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString home = HomeDirectory();
+    const QString odd = QStringLiteral("it's a $x;y");
+    PlaceOddNamesAtHome(odd);
+    ASSERT_FALSE(HasFatalFailure());
+    OpenFtpSite();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto exists = [&](const QString& name) { return s_peer->Exists("LP01", home + name); };
+
+    // Made by the directory row's dialog, the name typed.
+    ASSERT_TRUE(RowCommandDialog<CVantrelCreateDirDlg>(RowOf("work"), PartitionDialogIds::kCreateDirectoryCommand,
+                                                       [&](CVantrelCreateDirDlg& dialog)
+                                                       {
+                                                           RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit,
+                                                                      "  " + home + odd + "  ");
+                                                           ClickDialogControl(dialog, IDOK);
+                                                       }));
+    ASSERT_TRUE(PumpUntil([&] { return QFileInfo(s_peer->LocalPath("LP01", home + odd)).isDir(); }, 30000));
+    // The list is read again and shows it.
+    ASSERT_GE(RowOf(odd), 0);
+
+    // Cleared after the question: only the message; what it holds stays.
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "/f1", "1"));
+    {
+        MessageBarAnswers answers(m_window->GetMsgBar(),
+                                  {{"Are you sure you wish to clear the selected object?", "Yes"}});
+        const int row = RowOf(odd);
+        ASSERT_GE(row, 0);
+        ListRowMouse::ClickRow(Rows().GetListCtrl(), row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(ID_FOLDER_CLEAR, &states);
+        ListRowMouse::RightClickRow(Rows().GetListCtrl(), row);
+        ASSERT_TRUE(PumpUntil([&] { return BarShowedSince(0, "This function not yet implemented."); }, 30000));
+        EXPECT_EQ(answers.m_clicked.size(), 1u);
+        EXPECT_TRUE(states.enabled[ID_FOLDER_CLEAR]);
+    }
+    EXPECT_TRUE(exists(odd + "/f1"));
+
+    // Renamed by the dialog's name: only the message; the directory and the file keep theirs.
+    for (const QString& name : {odd, odd + ".txt"})
+    {
+        SCOPED_TRACE(name.toStdString());
+        const size_t shown = m_window->GetMessageBarTexts().size();
+        ASSERT_TRUE(RowCommandDialog<CVantrelRenameFileDlg>(RowOf(name), ID_FOLDER_RENAME,
+                                                            [&](CVantrelRenameFileDlg& dialog)
+                                                            {
+                                                                RetypeInto(dialog, IDC_RENAME_FILE_NEW, "-renamed $x");
+                                                                ClickDialogControl(dialog, IDOK);
+                                                            }));
+        ASSERT_TRUE(PumpUntil([&] { return BarShowedSince(shown, "This function is not supported."); }, 30000));
+        EXPECT_TRUE(exists(name));
+        EXPECT_FALSE(exists("-renamed $x"));
+    }
+
+    // Removed after the delete dialog's OK: the file, then the directory once it is empty.
+    const auto remove = [&](const QString& name)
+    {
+        return RowCommandDialog<CDeleteObjectDlg>(RowOf(name), ID_FOLDER_DELETE,
+                                                  [](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); });
+    };
+    ASSERT_TRUE(remove(odd + ".txt"));
+    ASSERT_TRUE(PumpUntil([&] { return !exists(odd + ".txt"); }, 30000));
+    const size_t before = m_window->GetMessageBarTexts().size();
+    ASSERT_TRUE(remove(odd));
+    // Refused by the server while it holds a file: its reply is shown, nothing goes.
+    ASSERT_TRUE(PumpUntil([&] { return BarShowedSince(before, "550 Remove directory operation failed."); }, 30000));
+    EXPECT_TRUE(exists(odd + "/f1"));
+    ASSERT_TRUE(QFile::remove(s_peer->LocalPath("LP01", home + odd + "/f1")));
+    ASSERT_TRUE(remove(odd));
+    ASSERT_TRUE(PumpUntil([&] { return !exists(odd); }, 30000));
+    EXPECT_TRUE(exists(odd + "z/f1"));
+    EXPECT_TRUE(exists("work"));
+    // Nothing signed on to LP01 as a host on the way.
+    EXPECT_FALSE(BarShowedSince(0, "Can't connect"));
 }
 
 // The console's window (opened through OpenSSHConnectionView, as the Frestel connections

@@ -7,11 +7,15 @@
 
 #include "CodeLookups.h"
 #include "FtpServerFixture.h"
+#include "FolderBaseObject.h"
 #include "FolderCollection.h"
+#include "FolderSaveFile.h"
+#include "FolderZYVCol.h"
 #include "FolderZYVLib.h"
 #include "HostApiWrappers.h"
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
+#include "OpenedDocuments.h"
 #include "Partitions.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
@@ -64,6 +68,7 @@ constexpr int kPortCombo = 1267;
 constexpr int kPathEdit = 4297;
 constexpr int kUserEdit = 4301;
 constexpr int kPasswordEdit = 4300;
+constexpr int kExplorerBox = 1615;
 
 // The action picked from the dialog's drop-down list by clicks.
 void ChooseTransferAction(CVantrelTransferCollectionDlg& dialog, int action)
@@ -186,6 +191,35 @@ protected:
         ASSERT_NE(session, nullptr) << error.GetString();
         session->RunCommand(kOldSystem, "DLTLIB " + library);
         ASSERT_EQ(session->RunCommand(kOldSystem, "CRTLIB " + library), 0);
+    }
+    // The PC's save file goes up into the library of the older host by the transfer engine
+    // and its objects restore there (the library's save as QPFRDATA); every step ran.
+    void UploadAndRestoreOnTheOlderHost(const CString& localFile, const CString& library, const CString& saveFile)
+    {
+        CVantrelPreferences::SetConnectionString(kOldSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+        CVantrelPreferences::SetConnectionString(kOldSystem, "FTPPort", CString::Formatted("%u", s_old->FtpPort()),
+                                                 FALSE);
+        CRemoteCommandQueue::Install().Clear();
+        TransferParms parms;
+        parms.m_bBinary = 1;
+        parms.m_iTransferMethod = CVantrelPreferences::GetConnectionFTPMethod(kOldSystem, FALSE);
+        parms.m_iBatchIndex = 0;
+        parms.m_iBatchCount = 1;
+        parms.m_iShowWindow = -1;
+        parms.m_dSizeKB = -1.0;
+        parms.m_strLocalPath = localFile;
+        parms.m_strRemotePath = "/QSYS.LIB/" + library + ".LIB/" + saveFile + ".SAVF";
+        CRemoteCommand::AddCommand(kOldSystem, "put " + parms.m_strLocalPath + " " + parms.m_strRemotePath, CString(),
+                                   COMMAND_KIND_TRANSFER, &parms);
+        CRemoteCommand::AddCommand(kOldSystem,
+                                   "QSYS/RSTOBJ OBJ(*ALL) SAVLIB(QPFRDATA) DEV(*SAVF) MBROPT(*ALL) ALWOBJDIF(*NONE) "
+                                   "SAVF(" +
+                                       library + "/" + saveFile + ") RSTLIB(" + library + ") ",
+                                   "Objects restored");
+        CRemoteCommand::StartThread();
+        ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
+        for (const CommandInfo& ran : Records())
+            EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
     }
     // The list's first ended collection of QPFRDATA in the launched window; -1 when none.
     int FirstEndedCollectionRow()
@@ -1072,8 +1106,6 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedByItsDialogGoesUpToT
 {
     QTemporaryDir local;
     ASSERT_TRUE(local.isValid());
-    CVantrelPreferences::SetConnectionString(kOldSystem, "FTPMethod", "WININET (unsecure)", FALSE);
-    CVantrelPreferences::SetConnectionString(kOldSystem, "FTPPort", CString::Formatted("%u", s_old->FtpPort()), FALSE);
     CreateTargetLibrary("XFERPC");
     const int row = FirstEndedCollectionRow();
     ASSERT_GE(row, 0);
@@ -1086,26 +1118,8 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedByItsDialogGoesUpToT
     for (const CommandInfo& ran : Records())
         ASSERT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
 
-    CRemoteCommandQueue::Install().Clear();
-    TransferParms parms;
-    parms.m_bBinary = 1;
-    parms.m_iTransferMethod = CVantrelPreferences::GetConnectionFTPMethod(kOldSystem, FALSE);
-    parms.m_iBatchIndex = 0;
-    parms.m_iBatchCount = 1;
-    parms.m_iShowWindow = -1;
-    parms.m_dSizeKB = -1.0;
-    parms.m_strLocalPath = downloaded;
-    parms.m_strRemotePath = "/QSYS.LIB/XFERPC.LIB/" + name + ".SAVF";
-    CRemoteCommand::AddCommand(kOldSystem, "put " + parms.m_strLocalPath + " " + parms.m_strRemotePath, CString(),
-                               COMMAND_KIND_TRANSFER, &parms);
-    CRemoteCommand::AddCommand(kOldSystem,
-                               "QSYS/RSTOBJ OBJ(*ALL) SAVLIB(QPFRDATA) DEV(*SAVF) MBROPT(*ALL) ALWOBJDIF(*NONE) "
-                               "SAVF(XFERPC/" + name + ") RSTLIB(XFERPC) ",
-                               "Objects restored");
-    CRemoteCommand::StartThread();
-    ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
-    for (const CommandInfo& ran : Records())
-        EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+    UploadAndRestoreOnTheOlderHost(downloaded, "XFERPC", name);
+    ASSERT_FALSE(HasFatalFailure());
     QFile uploaded(s_old->IfsDirectory() + "/QSYS.LIB/XFERPC.LIB/" + name.Q() + ".SAVF");
     QFile source(downloaded.Q());
     ASSERT_TRUE(uploaded.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
@@ -1409,4 +1423,128 @@ TEST_F(TransferCollectionUserPathTest, AnUploadWithoutAUserIsRefusedInTheDialog)
     EXPECT_EQ(shown, std::vector<CString>({message, message}));
     EXPECT_TRUE(open);
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}
+
+// To the PC (action 0) for two save files of the product's records and a save-file object of
+// the object list: the dialog opened as the list opens it for the selected rows, the folder
+// typed and OK clicked; each comes down under its own name, byte for byte the host's file.
+TEST_F(TransferCollectionUserPathTest, TwoSaveFilesAndASaveFileObjectComeDownUnderTheirNamesByteForByte)
+{
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    const CString collection =
+        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
+    ASSERT_NE(session, nullptr) << error.GetString();
+    session->RunCommand(kSystem, "QSYS/CRTLIB XFERSF");
+    session->RunCommand(kSystem, "QSYS/CRTLIB XFERSMALL");
+    for (const char* name : {"SFONE", "SFTWO", "SFTHR"})
+    {
+        session->RunCommand(kSystem, CString("QSYS/DLTF FILE(XFERSF/") + name + ")");
+        ASSERT_EQ(session->RunCommand(kSystem, CString("QSYS/CRTSAVF FILE(XFERSF/") + name + ")"), 0) << name;
+    }
+    ASSERT_EQ(session->RunCommand(kSystem, "QSYS/SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(XFERSF/SFONE)"), 0);
+    ASSERT_EQ(session->RunCommand(kSystem, "QSYS/SAVLIB LIB(XFERSMALL) DEV(*SAVF) SAVF(XFERSF/SFTWO)"), 0);
+    ASSERT_EQ(session->RunCommand(kSystem, "QSYS/SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(XFERSF/SFTHR)"), 0);
+
+    CFolder* root = m_tree->GetRootFolder();
+    CFolderSaveFile one(root, "XFERSF", "SFONE", "QPFRDATA", CString());
+    CFolderSaveFile two(root, "XFERSF", "SFTWO", "XFERSMALL", CString());
+    CFolderBaseObject object(root, "XFERSF", "SFTHR", "*SAVF", CString(), CString(), CString(), CString(), CString());
+    const std::vector<CFolder*> folders{&one, &two, &object};
+    CVantrelPreferences::SetInt("CVantrelTransferCollectionDlg_iExplorer", 0, TRUE);
+    OpenedDocuments opened;
+    const bool shown = AnswerModalDuring<CVantrelTransferCollectionDlg>(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseAction(dialog, 0);
+            Type(dialog, kPathEdit, local.path() + "/");
+            // File Explorer shows the folder once the files are down.
+            ClickDialogControl(dialog, kExplorerBox);
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            GetTransferCollectionDialog()(kSystem, folders, m_list->GetImageList(), &m_list->GetListCtrl(),
+                                          static_cast<int>(root->GetDocument().m_iComponentType), 1, 0);
+        });
+    ASSERT_TRUE(shown);
+    const QStringList names{"SFONE", "SFTWO", "SFTHR"};
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return AllRan() &&
+                   std::all_of(names.begin(), names.end(),
+                               [&](const QString& name) { return QFileInfo::exists(local.filePath(name + ".SAVF")); });
+        },
+        120000))
+        << QDir(local.path()).entryList().join(",").toStdString() << Logged().right(3000).toStdString();
+    for (const CommandInfo& ran : Records())
+        EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+    for (const QString& name : names)
+    {
+        SCOPED_TRACE(name.toStdString());
+        QFile saved(s_host->IfsDirectory() + "/QSYS.LIB/XFERSF.LIB/" + name + ".SAVF");
+        QFile landed(local.filePath(name + ".SAVF"));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && landed.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        EXPECT_GT(bytes.size(), 0);
+        EXPECT_TRUE(landed.readAll() == bytes) << "the save file comes down byte for byte";
+    }
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(opened.m_vecOpened, std::vector<CString>{CString(local.path() + "/")});
+
+    // The save file and the object each go up from the PC into a library of the older host and
+    // restore there, the collection's members equal to the source row for row.
+    for (const char* name : {"SFONE", "SFTHR"})
+    {
+        SCOPED_TRACE(name);
+        const CString target = CString("XR") + name;
+        CreateTargetLibrary(target);
+        UploadAndRestoreOnTheOlderHost(CString(local.filePath(QString(name) + ".SAVF")), target, name);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::vector<CString> files =
+            Rows(kOldSystem, "SELECT TABLE_NAME FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = '" + target + "' ORDER BY 1");
+        ASSERT_GE(files.size(), 3u);
+        EXPECT_GT(ExpectMembersAlike(files, "QPFRDATA", target, collection), 100u) << "the rows were compared";
+    }
+}
+
+// One collection whose name is longer than a host name can be (ABCDEFGHIJK, eleven
+// characters) comes down under the save file's name, not its own.
+TEST_F(TransferCollectionUserPathTest, ACollectionWithAnElevenCharacterNameComesDownUnderTheSaveFilesName)
+{
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CFolderZYVCol collection(m_tree->GetRootFolder(), "QPFRDATA", "ABCDEFGHIJK", kSystem, false);
+    const std::vector<CFolder*> folders{&collection};
+    ASSERT_TRUE(AnswerModalDuring<CVantrelTransferCollectionDlg>(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseAction(dialog, 0);
+            Type(dialog, kPathEdit, local.path() + "/");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            GetTransferCollectionDialog()(kSystem, folders, m_list->GetImageList(), &m_list->GetListCtrl(),
+                                          static_cast<int>(m_tree->GetRootFolder()->GetDocument().m_iComponentType), 1,
+                                          0);
+        }));
+    const std::vector<CommandInfo> queued = Records();
+    const auto made = std::find_if(queued.begin(), queued.end(),
+                                   [](const CommandInfo& entry)
+                                   { return entry.m_strCommand.Find("QSYS/CRTSAVF FILE(QZKMTMP/") == 0; });
+    ASSERT_NE(made, queued.end());
+    const CString savf = made->m_strCommand.Mid(made->m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
+    ASSERT_FALSE(queued.empty());
+    EXPECT_EQ(queued.back().m_strCommand,
+              "get /QSYS.LIB/QZKMTMP.LIB/" + savf + ".SAVF " + CString(local.path()) + "/" + savf + ".SAVF");
+    EXPECT_EQ(queued.back().m_strCommand.Find("ABCDEFGHIJK"), -1);
+    PumpUntil(&AllRan, 120000);
 }
