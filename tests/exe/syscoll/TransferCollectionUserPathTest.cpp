@@ -1208,13 +1208,20 @@ TEST_F(TransferRoundTripByClicksTest, ACollectionDownloadedByItsDialogGoesUpToTh
         UseOlderHostFtp(method.method);
         CRemoteCommandQueue::Install().Clear();
         m_window->ClearMessageBarTexts();
-        const bool opened = RunRowCommandDialog<CFTPUploadDlg>(directory, kUploadFromPc,
-                                                               [&](CFTPUploadDlg& dialog)
-                                                               {
-                                                                   ClickDialogControl(dialog, FTPUploadIds::kAdd);
-                                                                   Type(dialog, FTPUploadIds::kTarget, "XFERPC");
-                                                                   ClickDialogControl(dialog, IDOK);
-                                                               });
+        // The command runs while its menu's click is handled: a refusal opens no dialog.
+        CListCtrl& rows = ListPane()->GetListCtrl();
+        ListRowMouse::ClickRow(rows, directory);
+        bool opened = false;
+        AnswerModalDuring<CFTPUploadDlg>(
+            [&](CFTPUploadDlg& dialog)
+            {
+                opened = true;
+                ClickDialogControl(dialog, FTPUploadIds::kAdd);
+                Type(dialog, FTPUploadIds::kTarget, "XFERPC");
+                ClickDialogControl(dialog, IDOK);
+            },
+            [&] { ListRowMouse::ChooseOnRow(rows, directory, kUploadFromPc); });
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(opened, method.carried);
         if (!method.carried)
         {
