@@ -1404,6 +1404,28 @@ protected:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(import).center());
         *found = import;
     }
+    // Once the modal wizard shows its welcome page, the step runs on its sheet, once, and
+    // stepped is set. The timer ends with its owner.
+    static std::unique_ptr<QTimer> OnModalWizardWelcome(bool& stepped,
+                                                        const std::function<void(CFrestelWizSheet* sheet)>& step)
+    {
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(20);
+        QObject::connect(timer.get(), &QTimer::timeout,
+                         [&stepped, step]
+                         {
+                             auto* sheet =
+                                 dynamic_cast<CFrestelWizSheet*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                             auto* welcome =
+                                 sheet ? dynamic_cast<CFrestelWizWelcome*>(sheet->GetActivePage()) : nullptr;
+                             if (stepped || !welcome || !welcome->m_bInitDialogDone)
+                                 return;
+                             stepped = true;
+                             step(sheet);
+                         });
+        timer->start();
+        return timer;
+    }
     static CString MessageOf(CFrestelWizPage& page)
     {
         CString text;
@@ -1587,55 +1609,53 @@ TEST_F(FrestelWizardUserPath, TheModalAdvisorWizardsReportArrivesAfterItsMinutes
     QDir(s_peer->LocalPath("VIOS1", "/tmp/perfdata")).removeRecursively();
     bool stepped = false;
     bool closed = false;
-    QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout,
-                     [&]
-                     {
-                         auto* sheet =
-                             dynamic_cast<CFrestelWizSheet*>(CWnd::FromWidget(QApplication::activeModalWidget()));
-                         auto* welcome = sheet ? dynamic_cast<CFrestelWizWelcome*>(sheet->GetActivePage()) : nullptr;
-                         if (stepped || !welcome || !welcome->m_bInitDialogDone)
-                             return;
-                         stepped = true;
-                         const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
-                         EXPECT_TRUE(sheet->IsModal());
-                         EXPECT_EQ(sheet->GetFrestelData()->m_iStartMode, 1);
-                         next();
-                         if (auto* connection = ShowingPage<CFrestelWizConnection>(*sheet))
-                         {
-                             EXPECT_EQ(WindowText(*connection, FrestelWizIds::kSelectedSystems), "VIOS1");
-                             next();
-                         }
-                         if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
-                         {
-                             EXPECT_FALSE(basic->GetDlgItem(FrestelWizIds::kInterval)->IsWindowVisible())
-                                 << "no interval without nmon";
-                             ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
-                             ClickAndType(*basic, FrestelWizIds::kDuration, "2");
-                             ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
-                             next();
-                             EXPECT_EQ(sheet->GetActivePage(), basic);
-                             EXPECT_EQ(MessageOf(*basic), "When collecting Pellor advisor, the collection must be "
-                                                          "between 10 and 60 minutes in duration.");
-                             EXPECT_EQ(WindowText(*basic, FrestelWizIds::kDuration), "10");
-                             next();
-                         }
-                         if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
-                         {
-                             EXPECT_EQ(WindowText(*finish, FrestelWizIds::kSummary),
-                                       "You have selected to start a collection with the following options:\r\n\r\n"
-                                       "Data to collect: \r\n  Pellor advisor\r\n\r\nSystems to collect on: VIOS1\r\n"
-                                       "Data directory:  /tmp/perfdata/\r\nCollection duration:  10 minute(s)\r\n"
-                                       "\r\n\r\nPellor advisor Remote Command String:\r\n"
-                                       "/tmp/vantrel/startadvisor.sh 10 1 'cd '\\''/tmp/perfdata/advisor/'\\'''");
-                             ClickControl(sheet->GetButton(ID_WIZFINISH));
-                         }
-                         closed = PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 60000);
-                         if (!closed && QApplication::activeModalWidget() && sheet->GetButton(IDCANCEL))
-                             ClickControl(sheet->GetButton(IDCANCEL));
-                     });
-    watch.start();
+    const std::unique_ptr<QTimer> watch = OnModalWizardWelcome(
+        stepped,
+        [&](CFrestelWizSheet* sheet)
+        {
+            const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
+            EXPECT_TRUE(sheet->IsModal());
+            // From the tree nothing is chosen beforehand: the advisor is checked by a click.
+            EXPECT_EQ(sheet->GetFrestelData()->m_iStartMode, 2);
+            auto* welcome = ShowingPage<CFrestelWizWelcome>(*sheet);
+            ASSERT_NE(welcome, nullptr);
+            EXPECT_FALSE(welcome->IsDlgButtonChecked(FrestelWizIds::kCollectNMON));
+            EXPECT_FALSE(welcome->IsDlgButtonChecked(FrestelWizIds::kCollectAdvisor));
+            ClickBox(welcome->GetDlgItem(FrestelWizIds::kCollectAdvisor));
+            next();
+            if (auto* connection = ShowingPage<CFrestelWizConnection>(*sheet))
+            {
+                EXPECT_EQ(WindowText(*connection, FrestelWizIds::kSelectedSystems), "VIOS1");
+                next();
+            }
+            if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
+            {
+                EXPECT_FALSE(basic->GetDlgItem(FrestelWizIds::kInterval)->IsWindowVisible())
+                    << "no interval without nmon";
+                ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
+                ClickAndType(*basic, FrestelWizIds::kDuration, "2");
+                ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
+                next();
+                EXPECT_EQ(sheet->GetActivePage(), basic);
+                EXPECT_EQ(MessageOf(*basic), "When collecting Pellor advisor, the collection must be "
+                                             "between 10 and 60 minutes in duration.");
+                EXPECT_EQ(WindowText(*basic, FrestelWizIds::kDuration), "10");
+                next();
+            }
+            if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
+            {
+                EXPECT_EQ(WindowText(*finish, FrestelWizIds::kSummary),
+                          "You have selected to start a collection with the following options:\r\n\r\n"
+                          "Data to collect: \r\n  Pellor advisor\r\n\r\nSystems to collect on: VIOS1\r\n"
+                          "Data directory:  /tmp/perfdata/\r\nCollection duration:  10 minute(s)\r\n"
+                          "\r\n\r\nPellor advisor Remote Command String:\r\n"
+                          "/tmp/vantrel/startadvisor.sh 10 1 'cd '\\''/tmp/perfdata/advisor/'\\'''");
+                ClickControl(sheet->GetButton(ID_WIZFINISH));
+            }
+            closed = PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 60000);
+            if (!closed && QApplication::activeModalWidget() && sheet->GetButton(IDCANCEL))
+                ClickControl(sheet->GetButton(IDCANCEL));
+        });
     ChooseOnImportFolder(FrestelWizIds::kStartWizardModal);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return stepped && QApplication::activeModalWidget() == nullptr; }, 120000));
@@ -1660,6 +1680,156 @@ TEST_F(FrestelWizardUserPath, TheModalAdvisorWizardsReportArrivesAfterItsMinutes
                         "print \"/tmp/vantrel/findadvisor.sh '/tmp /home /tmp/perfdata'\" | oem_setup_env"),
               commands.end())
         << ::testing::PrintToString(commands);
+}
+
+// The wizard from the "Import" folder's menu, as a view (33287) and modal (33551), taken
+// to Finish with the advisor, or the modal one cancelled. The queue's worker is held on a
+// host command that waits for a lock this case's job keeps, so the queue cannot end, nor
+// list the folder again at its end: a listing of the folder then comes from the command
+// itself. Only the modal wizard's Finish lists it again; the find scripts run once the
+// queue is let go.
+TEST_F(FrestelWizardUserPath, OnlyTheModalWizardsFinishListsTheFolderAgain)
+{
+    QTreeWidgetItem* import = nullptr;
+    ClickImportFolder(&import);
+    ASSERT_NE(import, nullptr);
+    // The folder's listing is a note of the queue; the queue then comes to rest.
+    CString listing;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const CommandInfo& record : Queued())
+                if (record.m_iKind == COMMAND_KIND_NOTE && record.m_strCommand.Left(9) == "> ls -ltu")
+                    listing = record.m_strCommand;
+            return !listing.IsEmpty();
+        },
+        60000))
+        << [&]
+    {
+        std::string all;
+        for (const CommandInfo& record : Queued())
+            all += std::to_string(record.m_iKind) + " " + record.m_strCommand.ToStdString() + "\n";
+        return all;
+    }();
+    EXPECT_GE(listing.Find("nmon"), 0) << listing.Q().toStdString();
+    const auto listings = [&]
+    {
+        int count = 0;
+        for (const CommandInfo& record : Queued())
+            count += record.m_iKind == COMMAND_KIND_NOTE && record.m_strCommand == listing ? 1 : 0;
+        return count;
+    };
+    const auto atRest = [&]
+    {
+        const HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle();
+        return !CRemoteCommand::m_bRunning && (!thread || WaitForSingleObject(thread, 0) == WAIT_OBJECT_0) &&
+               !m_window->IsExplorerRefreshOwed();
+    };
+    Run("QSYS/CRTDTAARA DTAARA(QGPL/WIZHOLD) TYPE(*CHAR) LEN(1)");
+    const CString lock = "OBJ((QGPL/WIZHOLD *DTAARA *EXCL))";
+
+    struct Case
+    {
+        UINT command;
+        bool finish;
+        bool listsAgain;
+    };
+    for (const Case& c :
+         {Case{FrestelWizIds::kStartWizardModal, true, true}, Case{FrestelWizIds::kStartWizardModal, false, false},
+          Case{FrestelWizIds::kStartWizardView, true, false}})
+    {
+        SCOPED_TRACE(::testing::Message() << c.command << (c.finish ? " Finish" : " Cancel"));
+        QDir(s_peer->LocalPath("VIOS1", "/tmp/perfdata")).removeRecursively();
+        // The folder selected by a click, as the command takes it; then the queue at rest.
+        QTreeWidget* tree = Tree();
+        import = Child(Child(tree->topLevelItem(0), "nmon"), "Import");
+        ASSERT_NE(import, nullptr);
+        tree->scrollToItem(import);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(import).center());
+        ASSERT_TRUE(PumpUntil(atRest, 60000));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(PumpUntil(atRest, 60000));
+        CRemoteCommandQueue::Install().Clear();
+        // The hold: the worker waits in the host command until this job lets the lock go.
+        ASSERT_EQ(Run("QSYS/ALCOBJ " + lock), 0);
+        CRemoteCommand::AddCommand(kSystem, "QSYS/ALCOBJ " + lock + " WAIT(60)", "Completed successfully");
+        CRemoteCommand::AddCommand(kSystem, "QSYS/DLCOBJ " + lock, "Completed successfully");
+        CRemoteCommand::StartThread();
+        ASSERT_TRUE(PumpUntil([] { return CRemoteCommand::GetCommandInfoAt(0).m_strStatus == "Running"; }, 30000));
+        const int ends = m_window->m_iQueueEndsHandled;
+        const int before = listings();
+
+        // Advisor only, ten minutes, through the pages by clicks and keys.
+        const auto toFinish = [&](CFrestelWizSheet& sheet)
+        {
+            const auto next = [&] { ClickControl(sheet.GetButton(ID_WIZNEXT)); };
+            if (auto* welcome = ShowingPage<CFrestelWizWelcome>(sheet))
+            {
+                if (welcome->IsDlgButtonChecked(FrestelWizIds::kCollectNMON))
+                    ClickBox(welcome->GetDlgItem(FrestelWizIds::kCollectNMON));
+                if (!welcome->IsDlgButtonChecked(FrestelWizIds::kCollectAdvisor))
+                    ClickBox(welcome->GetDlgItem(FrestelWizIds::kCollectAdvisor));
+                next();
+            }
+            if (ShowingPage<CFrestelWizConnection>(sheet))
+                next();
+            if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(sheet))
+            {
+                ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
+                ClickAndType(*basic, FrestelWizIds::kDuration, "10");
+                ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
+                next();
+            }
+            EXPECT_NE(ShowingPage<CFrestelWizFinish>(sheet), nullptr) << "the summary page";
+            if (ShowingPage<CFrestelWizFinish>(sheet))
+                ClickControl(sheet.GetButton(ID_WIZFINISH));
+        };
+        bool stepped = false;
+        std::unique_ptr<QTimer> watch =
+            OnModalWizardWelcome(stepped,
+                                 [&](CFrestelWizSheet* sheet)
+                                 {
+                                     if (c.finish)
+                                         toFinish(*sheet);
+                                     if (QApplication::activeModalWidget() == sheet->GetWidget())
+                                         ClickControl(sheet->GetButton(IDCANCEL));
+                                 });
+        ChooseFromNextPopup(c.command, &m_menu);
+        RightClickThroughWindow(tree->viewport(), tree->visualItemRect(import).center());
+        if (c.command == FrestelWizIds::kStartWizardModal)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return stepped && QApplication::activeModalWidget() == nullptr; }, 120000));
+        }
+        else
+        {
+            CFrestelWizSheet* sheet = nullptr;
+            ASSERT_TRUE(
+                PumpUntil([&] { return (sheet = HostedWizardOf<CFrestelWizSheet>(*m_window)) != nullptr; }, 30000));
+            EXPECT_FALSE(sheet->IsModal());
+            toFinish(*sheet);
+            ASSERT_TRUE(PumpUntil([&] { return HostedWizardOf<CFrestelWizSheet>(*m_window) == nullptr; }, 60000))
+                << "Finish closes the wizard view";
+        }
+        watch.reset();
+        // Still held: no end of the queue came between.
+        EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strStatus, "Running");
+        EXPECT_EQ(m_window->m_iQueueEndsHandled, ends);
+        EXPECT_EQ(listings() - before, c.listsAgain ? 1 : 0);
+        EXPECT_EQ(s_peer->Exists("VIOS1", "/tmp/perfdata/advisor"), c.finish) << "the advisor started on Finish";
+
+        // Let go, the queue runs the rest: after Finish the advisor's find script.
+        ASSERT_EQ(Run("QSYS/DLCOBJ " + lock), 0);
+        ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
+        bool found = false;
+        for (const CommandInfo& record : Queued())
+            if (record.m_strCommand.Find("findadvisor.sh") >= 0)
+            {
+                found = true;
+                EXPECT_TRUE(record.m_bSucceeded) << record.m_strStatus.ToStdString();
+            }
+        EXPECT_EQ(found, c.finish);
+    }
 }
 
 // The import folder's start commands, chosen from its menu: nmon every minute for an hour
@@ -1746,36 +1916,31 @@ TEST_F(FrestelWizardUserPath, TheModalWizardsInstallQuestionIsAskedOnItsOwnPage)
     answer.start();
     bool stepped = false;
     bool stayed = false;
-    QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout,
-                     [&]
-                     {
-                         CFrestelWizSheet* sheet = modalSheet();
-                         auto* welcome = sheet ? dynamic_cast<CFrestelWizWelcome*>(sheet->GetActivePage()) : nullptr;
-                         if (stepped || !welcome || !welcome->m_bInitDialogDone)
-                             return;
-                         stepped = true;
-                         const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
-                         next();
-                         if (ShowingPage<CFrestelWizConnection>(*sheet))
-                             next();
-                         if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
-                         {
-                             ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
-                             ClickAndType(*basic, FrestelWizIds::kDuration, "10");
-                             ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
-                             next();
-                         }
-                         if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
-                         {
-                             ClickControl(sheet->GetButton(ID_WIZFINISH));
-                             stayed = modalSheet() == sheet && sheet->GetActivePage() == finish;
-                         }
-                         if (modalSheet() == sheet)
-                             ClickControl(sheet->GetButton(IDCANCEL));
-                     });
-    watch.start();
+    const std::unique_ptr<QTimer> watch =
+        OnModalWizardWelcome(stepped,
+                             [&](CFrestelWizSheet* sheet)
+                             {
+                                 const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
+                                 ClickBox(ShowingPage<CFrestelWizWelcome>(*sheet)->GetDlgItem(
+                                     FrestelWizIds::kCollectAdvisor));
+                                 next();
+                                 if (ShowingPage<CFrestelWizConnection>(*sheet))
+                                     next();
+                                 if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
+                                 {
+                                     ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
+                                     ClickAndType(*basic, FrestelWizIds::kDuration, "10");
+                                     ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
+                                     next();
+                                 }
+                                 if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
+                                 {
+                                     ClickControl(sheet->GetButton(ID_WIZFINISH));
+                                     stayed = modalSheet() == sheet && sheet->GetActivePage() == finish;
+                                 }
+                                 if (modalSheet() == sheet)
+                                     ClickControl(sheet->GetButton(IDCANCEL));
+                             });
     ChooseOnImportFolder(FrestelWizIds::kStartWizardModal);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return stepped && QApplication::activeModalWidget() == nullptr; }, 120000));
