@@ -5,7 +5,19 @@
 #include "SecondHost.h"
 #include "TransferDialogUserPath.h"
 
+#include "CFileDialogEx.h"
 #include "CodeLookups.h"
+#include "FTPUploadDlg.h"
+#include "FTPUploadIds.h"
+#include "FolderBaseLib.h"
+#include "FolderBaseObject.h"
+#include "HostActions.h"
+#include "HostObjects.h"
+#include "LinkSearch.h"
+#include "RemoteCommandStatus.h"
+#include "RestoreIds.h"
+#include "VantrelRCStatusListView.h"
+#include "VantrelRestoreObjectDlg.h"
 #include "FtpServerFixture.h"
 #include "FolderBaseObject.h"
 #include "FolderCollection.h"
@@ -69,6 +81,9 @@ constexpr int kPathEdit = 4297;
 constexpr int kUserEdit = 4301;
 constexpr int kPasswordEdit = 4300;
 constexpr int kExplorerBox = 1615;
+constexpr UINT kUploadFromPc = 33312;
+constexpr UINT kRestoreFromSaveFile = 33044;
+constexpr int kHalvosExplorerType = 11;
 
 // The action picked from the dialog's drop-down list by clicks.
 void ChooseTransferAction(CVantrelTransferCollectionDlg& dialog, int action)
@@ -84,35 +99,40 @@ void ChooseTransferAction(CVantrelTransferCollectionDlg& dialog, int action)
     PumpUntil([&] { return !view->isVisible(); }, 10000);
 }
 
-class TransferCollectionUserPathTest : public WithOldHost<TransferDialogUserPath, 710, true>
+// The demo host and an older host of the release, each with its own FTP server; the demo
+// host's file transfers by plain FTP from its own.
+template <int Release> class CollectionTransferSuite : public WithOldHost<TransferDialogUserPath, Release, true>
 {
 protected:
-    using Base = WithOldHost<TransferDialogUserPath, 710, true>;
-    // The support server: a real FTP server whose root the uploads land in.
-    static void SetUpTestSuite()
-    {
-        Base::SetUpTestSuite();
-        s_support.Start(false);
-        s_secure.Start(true);
-    }
+    using Base = WithOldHost<TransferDialogUserPath, Release, true>;
+    using Base::AllRan;
+    using Base::Control;
+    using Base::EndedCollectionRow;
+    using Base::HasFatalFailure;
+    using Base::kOldSystem;
+    using Base::kSystem;
+    using Base::LaunchComponentWindow;
+    using Base::ListPane;
+    using Base::Logged;
+    using Base::m_list;
+    using Base::m_window;
+    using Base::RightClickRow;
+    using Base::RightClickTreeItem;
+    using Base::s_host;
+    using Base::s_old;
+    using Base::Type;
+    using Base::UseHostFtp;
     void SetUp() override
     {
         Base::SetUp();
         if (HasFatalFailure())
             return;
-        // As the program's start: the host's file transfers by plain FTP from its own server.
+        // As the program's start.
+        InstallHostObjects();
+        InstallHostActions();
         InstallPartitions();
         UseHostFtp();
     }
-    static void TearDownTestSuite()
-    {
-        s_secure.Stop();
-        s_support.Stop();
-        Base::TearDownTestSuite();
-    }
-    static inline FtpSuiteServer s_support;
-    // The support site: explicit TLS on what the host reaches as its port 21.
-    static inline FtpSuiteServer s_secure;
     static void ChooseAction(CVantrelTransferCollectionDlg& dialog, int action) { ChooseTransferAction(dialog, action); }
     static std::vector<CommandInfo> Records()
     {
@@ -227,16 +247,6 @@ protected:
         LaunchComponentWindow();
         return HasFatalFailure() ? -1 : EndedCollectionRow();
     }
-    // Action 2 to the root of the FTP server, signed on as its user.
-    static void ChooseTheFtpServer(CVantrelTransferCollectionDlg& dialog)
-    {
-        ChooseAction(dialog, 2);
-        Type(dialog, kFtpServerEdit, "127.0.0.1");
-        Type(dialog, kPathEdit, "/");
-        Type(dialog, kUserEdit, s_support.server->User());
-        Type(dialog, kPasswordEdit, s_support.server->Password());
-        Type(dialog, kPortCombo, QString::number(s_support.server->Port()));
-    }
     // The save files in QTEMP that the queued steps made on the demo host go again: the
     // simulated host keeps them past the job, where a later transfer's name could meet them.
     static void DropQtempSaveFiles(const std::vector<CommandInfo>& queued)
@@ -294,6 +304,39 @@ protected:
         enabled = states.enabled[kSendCollection];
         return shown;
     }
+    // The older host's transfers by the method's text through its own FTP server.
+    static void UseOlderHostFtp(const char* method)
+    {
+        CVantrelPreferences::SetConnectionString(kOldSystem, "FTPMethod", method, FALSE);
+        CVantrelPreferences::SetConnectionString(kOldSystem, "FTPPort", CString::Formatted("%u", s_old->FtpPort()),
+                                                 FALSE);
+    }
+    // Every queued step succeeded, and the Remote Command Status view shows each with its status.
+    void ExpectEachStepShownDone()
+    {
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                CVantrelRCStatusListView* view = RemoteCommandStatusView(*m_window);
+                return AllRan() && view && view->GetListCtrl().GetItemCount() == CRemoteCommand::GetCommandCount();
+            },
+            60000));
+        CListCtrl& shown = RemoteCommandStatusView(*m_window)->GetListCtrl();
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            const CommandInfo ran = CRemoteCommand::GetCommandInfoAt(i);
+            EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+            EXPECT_EQ(shown.GetItemText(i, CVantrelCommandStatusView::kStatus).SpanExcluding("\r\n"),
+                      ran.m_strStatus.SpanExcluding("\r\n"));
+        }
+    }
+    void DoubleClickListRow(int row)
+    {
+        CListCtrl& list = ListPane()->GetListCtrl();
+        ListRowMouse::ClickRow(list, row);
+        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(list, row));
+    }
     // The row's Transfer dialog sending the collection to the PC's folder (action 0).
     bool DownloadToThePc(int row, const QString& folder)
     {
@@ -319,6 +362,43 @@ protected:
                 PumpUntil([&] { return states.enabled.count(kSendCollection) > 0; }, 60000);
             });
     }
+};
+
+class TransferCollectionUserPathTest : public CollectionTransferSuite<710>
+{
+protected:
+    using Suite = CollectionTransferSuite<710>;
+    // The support server: a real FTP server whose root the uploads land in.
+    static void SetUpTestSuite()
+    {
+        Suite::SetUpTestSuite();
+        s_support.Start(false);
+        s_secure.Start(true);
+    }
+    static void TearDownTestSuite()
+    {
+        s_secure.Stop();
+        s_support.Stop();
+        Suite::TearDownTestSuite();
+    }
+    static inline FtpSuiteServer s_support;
+    // The support site: explicit TLS on what the host reaches as its port 21.
+    static inline FtpSuiteServer s_secure;
+    // Action 2 to the root of the FTP server, signed on as its user.
+    static void ChooseTheFtpServer(CVantrelTransferCollectionDlg& dialog)
+    {
+        ChooseAction(dialog, 2);
+        Type(dialog, kFtpServerEdit, "127.0.0.1");
+        Type(dialog, kPathEdit, "/");
+        Type(dialog, kUserEdit, s_support.server->User());
+        Type(dialog, kPasswordEdit, s_support.server->Password());
+        Type(dialog, kPortCombo, QString::number(s_support.server->Port()));
+    }
+};
+
+// A second host of a release whose component windows open (7.2 and later), with its FTP server.
+class TransferRoundTripByClicksTest : public CollectionTransferSuite<720>
+{
 };
 } // namespace
 
@@ -1099,14 +1179,19 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedToThePcIsTheHostsSav
     EXPECT_TRUE(landed.readAll() == bytes) << "the save file comes down byte for byte";
 }
 
-// The round trip through the PC: the collection saved and downloaded from its row's Transfer
-// dialog, then uploaded into a library of the older host by the transfer engine and restored
-// there; every file's member equals the source row for row.
-TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedByItsDialogGoesUpToTheOtherHostAndRestoresRowForRow)
+// The round trip through the PC by clicks: the collection saved and downloaded from its row's
+// Transfer dialog; on the older host's Halvos Explorer, a directory row's "Upload from PC..."
+// sends the save file into a library, refused with its text while that host's transfers are
+// switched off, and the save file's row restores it there; every file's member equals the
+// source row for row, and the Remote Command Status view shows each step.
+TEST_F(TransferRoundTripByClicksTest, ACollectionDownloadedByItsDialogGoesUpToTheOtherHostAndRestoresRowForRow)
 {
     QTemporaryDir local;
     ASSERT_TRUE(local.isValid());
+    UseOlderHostFtp("WININET (unsecure)");
     CreateTargetLibrary("XFERPC");
+    ASSERT_TRUE(QDir().mkpath(s_old->IfsDirectory() + "/home/uploads"));
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/", TRUE);
     const int row = FirstEndedCollectionRow();
     ASSERT_GE(row, 0);
     const CString name =
@@ -1115,15 +1200,120 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedByItsDialogGoesUpToT
     const CString downloaded = CString(local.filePath(name.Q() + ".SAVF"));
     ASSERT_TRUE(PumpUntil([&] { return AllRan() && QFileInfo::exists(downloaded.Q()); }, 120000))
         << Logged().right(3000).toStdString();
-    for (const CommandInfo& ran : Records())
-        ASSERT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+    ExpectEachStepShownDone();
 
-    UploadAndRestoreOnTheOlderHost(downloaded, "XFERPC", name);
+    CString refusal;
+    CVantrelSplitterChildWnd* explorer = LaunchWindowOf(kOldSystem, kHalvosExplorerType, &refusal);
+    ASSERT_NE(explorer, nullptr) << refusal.GetString() << "\n" << m_window->GetErrorText().GetString() << "\n"
+                                 << Logged().right(3000).toStdString();
+    LayOut(*explorer);
     ASSERT_FALSE(HasFatalFailure());
-    QFile uploaded(s_old->IfsDirectory() + "/QSYS.LIB/XFERPC.LIB/" + name.Q() + ".SAVF");
-    QFile source(downloaded.Q());
-    ASSERT_TRUE(uploaded.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(uploaded.readAll() == source.readAll()) << "the save file goes up byte for byte";
+    OtherPanes panes(*this, *explorer);
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "IFS"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const int directory = ListRowWhere([](CFolder& folder) { return folder.GetValue(0) == "uploads"; });
+    ASSERT_GE(directory, 0) << ListedNames().join(" | ").toStdString();
+
+    struct Handler
+    {
+        ~Handler() { CFileDialogEx::SetHandler(nullptr); }
+    } handler;
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            dialog.SetResult({downloaded});
+            return static_cast<INT_PTR>(IDOK);
+        });
+    CVantrelPreferences::SetInt("FTPUploadDlg_SaveList", 0, TRUE);
+    CVantrelPreferences::SetInt("DQBinary", 1, TRUE);
+    CString member = name;
+    member.MakeUpper();
+    const QString uploaded = s_old->IfsDirectory() + "/QSYS.LIB/XFERPC.LIB/" + member.Q() + ".SAVF";
+    struct Method
+    {
+        const char* method;
+        bool carried;
+    };
+    for (const Method& method : {Method{"DISABLED", false}, Method{"WININET (unsecure)", true}})
+    {
+        SCOPED_TRACE(method.method);
+        UseOlderHostFtp(method.method);
+        CRemoteCommandQueue::Install().Clear();
+        m_window->ClearMessageBarTexts();
+        // The command runs while its menu's click is handled: a refusal opens no dialog.
+        CListCtrl& rows = ListPane()->GetListCtrl();
+        ListRowMouse::ClickRow(rows, directory);
+        bool opened = false;
+        AnswerModalDuring<CFTPUploadDlg>(
+            [&](CFTPUploadDlg& dialog)
+            {
+                opened = true;
+                ClickDialogControl(dialog, FTPUploadIds::kAdd);
+                Type(dialog, FTPUploadIds::kTarget, "XFERPC");
+                ClickDialogControl(dialog, IDOK);
+            },
+            [&] { ListRowMouse::ChooseOnRow(rows, directory, kUploadFromPc); });
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(opened, method.carried);
+        if (!method.carried)
+        {
+            const CString refusal = "FTP use has been disabled to this system within Vantrel.  Edit the connection "
+                                    "and set the Transfer Method to another in order to use this feature.";
+            EXPECT_TRUE(PumpUntil(
+                [&]
+                {
+                    const std::vector<CString> said = m_window->GetMessageBarTexts();
+                    return std::find(said.begin(), said.end(), refusal) != said.end();
+                },
+                15000));
+            EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0) << "nothing is queued";
+            EXPECT_FALSE(QFileInfo::exists(uploaded));
+            continue;
+        }
+        ASSERT_TRUE(PumpUntil([&] { return AllRan() && QFileInfo::exists(uploaded); }, 120000))
+            << Logged().right(3000).toStdString();
+        ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+        EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
+                  "put " + downloaded + " /QSYS.LIB/XFERPC.LIB/" + member + ".SAVF");
+        ExpectEachStepShownDone();
+        QFile arrived(uploaded);
+        QFile source(downloaded.Q());
+        ASSERT_TRUE(arrived.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(arrived.readAll() == source.readAll()) << "the save file goes up byte for byte";
+    }
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The save file's row in the library's objects, restored into that library.
+    CRemoteCommandQueue::Install().Clear();
+    Open({root, "Libraries"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto named = [](const CString& wanted)
+    {
+        return [wanted](CFolder& folder) { return folder.GetValue(0).CompareNoCase(wanted) == 0; };
+    };
+    const int library = ListRowWhere(
+        [&](CFolder& folder) { return dynamic_cast<CFolderBaseLib*>(&folder) && named("XFERPC")(folder); });
+    ASSERT_GE(library, 0) << ListedNames().join(" | ").toStdString();
+    DoubleClickListRow(library);
+    const int saveFile = ListRowWhere(
+        [&](CFolder& folder) { return dynamic_cast<CFolderBaseObject*>(&folder) && named(name)(folder); });
+    ASSERT_GE(saveFile, 0) << ListedNames().join(" | ").toStdString();
+    CString savedLibrary;
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelRestoreObjectDlg>(
+        saveFile, kRestoreFromSaveFile,
+        [&](CVantrelRestoreObjectDlg& dialog)
+        {
+            dialog.GetDlgItem(IDC_RESTORE_SAVED_LIBRARY)->GetWindowText(savedLibrary);
+            Type(dialog, IDC_RESTORE_TO_OBJECTS_LIBRARY, "XFERPC");
+            ClickDialogControl(dialog, IDOK);
+        }));
+    EXPECT_EQ(savedLibrary, "Qpfrdata");
+    ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand.Left(13), "QSYS/RSTOBJ O");
+    ExpectEachStepShownDone();
 
     const std::vector<CString> files =
         Rows(kOldSystem, "SELECT TABLE_NAME FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = 'XFERPC' ORDER BY 1");
