@@ -33,17 +33,18 @@ std::map<CString, DWORD>& NumberCache()
     return cache;
 }
 
-// Tries the lock; while it is held, sleeps 100 ms and tries again as long as the time
-// slept is below the budget.
+// Tries the lock; while it is held, sleeps 100 ms and tries again, the last time once the
+// time slept reaches the budget: a wait always ends with a try, so a holder that let go
+// meanwhile is not taken for one that still holds it.
 bool TryLock(std::unique_lock<std::recursive_timed_mutex>& lock, int budgetMs)
 {
     for (int elapsed = 0;; elapsed += 100)
     {
         if (lock.try_lock())
             return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (elapsed + 100 >= budgetMs)
+        if (elapsed >= budgetMs)
             return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 }
 

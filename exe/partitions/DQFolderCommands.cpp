@@ -218,14 +218,14 @@ void RunScriptStart(UINT id, CPartitionHelper& helper)
 }
 
 void StartCollectionWizard(CWnd& view, const CString& system, CVantrelComponentDoc* document, bool modal,
-                           const std::function<void()>& refresh)
+                           int modalStartMode, const std::function<void()>& refresh)
 {
     if (!modal)
     {
         CFrestelWizSheet::OpenView(&view, system, document);
         return;
     }
-    if (CFrestelWizSheet::RunModal(&view, system, document) && refresh)
+    if (CFrestelWizSheet::RunModal(&view, system, document, modalStartMode) && refresh)
         refresh();
 }
 

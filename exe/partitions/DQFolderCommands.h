@@ -69,9 +69,9 @@ bool IsScriptStart(UINT id);
 // The start that the id names, for the helper's system.
 void RunScriptStart(UINT id, CPartitionHelper& helper);
 // The collection wizard for the system: nmon as a wizard in a child window of the main
-// frame, or the advisor modal, after whose Finish the view refreshes.
+// frame, or modal with its start mode, after whose Finish the view refreshes.
 void StartCollectionWizard(CWnd& view, const CString& system, CVantrelComponentDoc* document, bool modal,
-                           const std::function<void()>& refresh);
+                           int modalStartMode, const std::function<void()>& refresh);
 // The message of a command whose feature is gone.
 void RemovedFeature(CWnd& owner);
 // The configuration capture of the folder made again on its partition ("NPIV" its fibre

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "Clock.h"
+#include "ErrorTexts.h"
 #include "FTPLister.h"
 #include "FolderDQDir.h"
 #include "FolderDQFile.h"
@@ -534,10 +535,23 @@ BOOL CFolderDQCore::MoveOnHost(const CString& to, const CString& caption)
     return TRUE;
 }
 
-BOOL CFolderDQCore::NotOnThisWay(const CString& what)
+HINTERNET CFolderDQCore::FtpConnection()
 {
-    SetMessage(NotAvailableText(what + " over FTP"), 0);
+    // The test may make the system's session again: the lister takes its handles anew.
+    if (!m_pFTPLister || !m_pFTPLister->Connect(m_strSystem))
+        return nullptr;
+    return m_pFTPLister->GetConnection();
+}
+
+BOOL CFolderDQCore::ShowFtpFailure()
+{
+    InformOverFtp(GetLastErrorText());
     return FALSE;
+}
+
+void CFolderDQCore::InformOverFtp(const CString& text)
+{
+    MsgBox(GetOwnerWindow(), text, MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
 }
 
 BOOL CFolderDQCore::CreateDirOnHost(CFolder& folder, const CString& directory)
@@ -558,7 +572,7 @@ BOOL CFolderDQCore::CreateDir()
     if (m_bHost)
         return CreateDirOnHost(*this, GetDirPath());
     if (!m_bListByShell)
-        return NotOnThisWay("Creating a directory");
+        return CreateDirOverFtp();
     // A reading of the list while the dialog is up deletes this folder: the shell it needs is
     // taken first.
     std::unique_ptr<CZebrunHelper> helper =
@@ -574,6 +588,23 @@ BOOL CFolderDQCore::CreateDir()
         return FALSE;
     // A directory made refreshes the list.
     return RunShellCommandWith(*helper, ShellListing::MakeDirectory(dialog.m_strDirectory)) ? TRUE : FALSE;
+}
+
+BOOL CFolderDQCore::CreateDirOverFtp()
+{
+    // A reading of the list while the dialog is up deletes this folder: what the call
+    // needs is taken first.
+    const CString system = m_strSystem;
+    CFTPLister* lister = m_pFTPLister;
+    IVantrelWindow* owner = GetOwnerWindow();
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderDQCore::CreateDir");
+    CVantrelCreateDirDlg dialog(GetDirPath(), system, dynamic_cast<CWnd*>(owner));
+    if (dialog.DoModal() != IDOK || !lister || !lister->Connect(system) || !lister->GetConnection())
+        return FALSE;
+    if (FtpCreateDirectoryA(lister->GetConnection(), dialog.m_strDirectory.GetString()))
+        return TRUE;
+    MsgBox(owner, GetLastErrorText(), MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+    return FALSE;
 }
 
 CString CFolderDQCore::QsysObjectPath(const char* marker)

@@ -5,6 +5,7 @@
 // shell over SSH or by FTP.
 #include "Folder.h"
 #include "FolderKinds.h"
+#include "WinInet.h"
 
 #include <functional>
 #include <memory>
@@ -78,6 +79,8 @@ public:
     // Below the node's directory: on a host a queued MKDIR (FALSE: the queue reports).
     BOOL CreateDirectory() override { return CreateDir(); }
     BOOL CreateDir();
+    // The directory typed into the dialog made over the node's FTP connection; TRUE when made.
+    BOOL CreateDirOverFtp();
     // The nmon import dialog for the files of the folder's system, on the owner.
     BOOL Analyze(const std::vector<CString>& files, CWnd* owner);
     // The new directory asked for below the directory, and on a host its MKDIR queued for the
@@ -122,8 +125,13 @@ public:
     // The move of the item to the path run on the host at once; FALSE with the host's messages
     // under the caption.
     BOOL MoveOnHost(const CString& to, const CString& caption);
-    // The way that is not built yet for a node reached by shell or FTP: said, FALSE.
-    BOOL NotOnThisWay(const CString& what);
+    // The FTP lister's connection once the system's file transfer is tested again; null
+    // when there is none (the test explains itself).
+    HINTERNET FtpConnection();
+    // The last error of an FTP call in a message box over the folder's window; FALSE.
+    BOOL ShowFtpFailure();
+    // The message of a command the FTP way does not take, in a message box over the folder's window.
+    void InformOverFtp(const CString& text);
     // The path that names the library object: the directory path where it holds the marker (a
     // link to the object), else the item's own.
     CString QsysObjectPath(const char* marker);

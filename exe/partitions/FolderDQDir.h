@@ -9,7 +9,8 @@ public:
     CFolderDQDir(CFolder* parent, int type, const CString& name, CFTPLister* lister);
 
     // On a host: the entries go by a queued QSH rm, the tree by a queued RMVDIR; the rename runs
-    // at once. TRUE when the list is to refresh.
+    // at once. Over FTP: RMD of the directory; clear and rename only say so. TRUE when the list
+    // is to refresh.
     int Clear() override;
     int Delete() override;
     int Rename(const CString& name) override;

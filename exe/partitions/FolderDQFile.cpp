@@ -1,8 +1,11 @@
 #include "FolderDQFile.h"
 
+#include "FTPLister.h"
 #include "IfsListing.h"
+#include "PartitionHelper.h"
 #include "RemoteCommand.h"
 #include "ShellListing.h"
+#include "WinInet.h"
 
 IMPLEMENT_DYNAMIC(CFolderDQFile, CFolderDQCore)
 
@@ -17,19 +20,38 @@ int CFolderDQFile::Delete()
     if (m_bListByShell)
         return FALSE;
     if (!m_bHost)
-        return NotOnThisWay("Removing a file");
+    {
+        const CString path = GetFullPathOfItem();
+        RefreshFTPLister();
+        HINTERNET connection = m_pFTPLister ? m_pFTPLister->GetConnection() : nullptr;
+        if (!connection)
+            return FALSE;
+        return FtpDeleteFileA(connection, path.GetString()) ? TRUE : ShowFtpFailure();
+    }
     CRemoteCommand::AddCommand(m_strSystem, IfsCommands::RemoveLink(GetFullPathOfItem()), "File removed");
     return TRUE;
 }
 
 int CFolderDQFile::Rename(const CString& /*name*/)
 {
-    if (!m_bHost && !m_bListByShell)
-        return NotOnThisWay("Renaming a file");
     CString newName;
     if (!AskNewName(m_strFileName, newName))
         return FALSE;
+    if (!m_bHost && !m_bListByShell)
+    {
+        InformOverFtp("This function is not supported.");
+        return FALSE;
+    }
     if (m_bListByShell)
         return RunShellCommand(ShellListing::Move(GetFullPathOfItem(), GetDirPath() + newName)) ? TRUE : FALSE;
     return MoveOnHost(GetDirPath() + newName, "Unable to rename file.");
+}
+
+bool CFolderDQFile::RefreshFTPLister()
+{
+    if (!m_pFTPLister)
+        return false;
+    m_pFTPLister->Connect(m_strSystem);
+    m_bListByShell = CPartitionHelper::IsSSHSessionRunning(m_strSystem, 0);
+    return m_bListByShell;
 }

@@ -61,8 +61,8 @@ CFrestelWizSheet* CFrestelWizSheet::OpenView(CWnd* pOwner, const CString& strSys
     return sheet;
 }
 
-BOOL CFrestelWizSheet::RunModal(CWnd* pOwner, const CString& strSystem, CVantrelComponentDoc* pDoc)
+BOOL CFrestelWizSheet::RunModal(CWnd* pOwner, const CString& strSystem, CVantrelComponentDoc* pDoc, int iStartMode)
 {
-    CFrestelWizSheet sheet(pOwner, strSystem, 1, pDoc, TRUE);
+    CFrestelWizSheet sheet(pOwner, strSystem, iStartMode, pDoc, TRUE);
     return sheet.DoModal() == ID_WIZFINISH ? TRUE : FALSE;
 }

@@ -21,6 +21,7 @@ public:
 
     // Opens the nmon wizard in a new child window of the main frame; null when it did not.
     static CFrestelWizSheet* OpenView(CWnd* pOwner, const CString& strSystem, CVantrelComponentDoc* pDoc);
-    // Runs the advisor wizard modally; TRUE when it ended with Finish.
-    static BOOL RunModal(CWnd* pOwner, const CString& strSystem, CVantrelComponentDoc* pDoc);
+    // Runs the wizard modally, the advisor chosen with start mode 1 and nothing with 2; TRUE
+    // when it ended with Finish.
+    static BOOL RunModal(CWnd* pOwner, const CString& strSystem, CVantrelComponentDoc* pDoc, int iStartMode);
 };

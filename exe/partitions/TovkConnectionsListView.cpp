@@ -3,6 +3,8 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "CoreMessages.h"
+#include "DQFolderCommands.h"
+#include "FolderDQCore.h"
 #include "FolderFQConnection.h"
 #include "FrestelConnectionCommands.h"
 #include "FrestelConnectionIds.h"
@@ -125,6 +127,15 @@ void CTovkConnectionsListView::OnDeleteConnection()
     CFolder* first = GetFolderAt(-1);
     if (!first)
         return;
+    // A file or directory of a connection's file tree goes as in the partition-data lists.
+    if (dynamic_cast<CFolderDQCore*>(first))
+    {
+        CPartitionHelper helper(GetSafeHwnd(), first->GetSystem(), -1, TRUE);
+        CString system;
+        DQFolderCommands::TakeSystem(*first, helper, system);
+        DQFolderCommands::Delete(this, helper, GetSelectedFolders(), [this] { OnViewRefreshCommand(); });
+        return;
+    }
     if (!dynamic_cast<CFolderFQConnection*>(first))
     {
         CVantrelListView::OnCmdMsg(ID_FRESTEL_DELETE, CN_COMMAND, nullptr, nullptr);

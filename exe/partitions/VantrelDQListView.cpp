@@ -343,7 +343,7 @@ void CVantrelDQListView::StartWizard(bool modal)
         return;
     SyncSystemFromSelection();
     DQFolderCommands::StartCollectionWizard(*this, m_strSystemName, dynamic_cast<CVantrelComponentDoc*>(GetDocument()),
-                                            modal, [this] { ViewRefresh(); });
+                                            modal, 1, [this] { ViewRefresh(); });
 }
 
 void CVantrelDQListView::OnCreateDiskMapping()

@@ -194,7 +194,7 @@ void CVantrelDQTreeView::StartWizard(bool modal)
         return;
     SyncSystemFromSelection();
     DQFolderCommands::StartCollectionWizard(*this, m_strSystemName, dynamic_cast<CVantrelComponentDoc*>(GetDocument()),
-                                            modal, [this] { RefreshSelected(); });
+                                            modal, 2, [this] { RefreshSelected(); });
 }
 
 void CVantrelDQTreeView::OnSetAnalysisDB()

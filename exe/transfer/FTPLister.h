@@ -46,6 +46,8 @@ public:
     const CString& GetSystemType() const { return m_strSystemType; }
     BOOL IsConnected() const { return m_bConnected; }
     int GetTransferMethod() const { return m_iTransferMethod; }
+    // The WinINet connection of the system's session (method 0 only; else null).
+    HINTERNET GetConnection() const { return m_hConnection; }
     const CString& GetCurrentDirectory() const { return m_strCurrentDirectory; }
     const CString& GetLastCommand() const { return m_strLastCommand; }
     const CString& GetLastData() const { return m_strLastData; }

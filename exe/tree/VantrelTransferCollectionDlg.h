@@ -148,6 +148,8 @@ private:
     // what was queued. FALSE when the user stopped.
     BOOL ConfirmWarnings();
     // The library saved through the save file library/file on the source, queued.
+    // File Explorer on the folder once the queue gets there: the queue opens the record's local path.
+    void QueueExplorer(const CString& folder);
     void QueueLibrarySave(const CString& library, const CString& saveLibrary, const CString& saveFile,
                           const CString& readyMessage);
     int DownloadToPC();

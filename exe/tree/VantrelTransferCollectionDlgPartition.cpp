@@ -97,7 +97,7 @@ int CVantrelTransferCollectionDlg::DownloadPartitionFiles()
     {
         const CString folder =
             m_strPath.Right(1) == "/" || m_strPath.Right(1) == "\\" ? m_strPath : CVantrelPaths::FolderPart(m_strPath);
-        CRemoteCommand::AddCommand(m_strSystemName, "explorer " + folder, CString(), COMMAND_KIND_LOCAL);
+        QueueExplorer(folder);
     }
     CRemoteCommand::StartThread();
     return 1;

@@ -35,6 +35,13 @@ bool IsSaveFileObject(IHostObjectFolder& object)
 
 } // namespace
 
+void CVantrelTransferCollectionDlg::QueueExplorer(const CString& folder)
+{
+    TransferParms parms;
+    parms.m_strLocalPath = folder;
+    CRemoteCommand::AddCommand(m_strSystemName, "explorer " + folder, CString(), COMMAND_KIND_LOCAL, &parms);
+}
+
 void CVantrelTransferCollectionDlg::QueueLibrarySave(const CString& library, const CString& saveLibrary,
                                                      const CString& saveFile, const CString& readyMessage)
 {
@@ -167,9 +174,7 @@ int CVantrelTransferCollectionDlg::DownloadToPC()
         }
     }
     if (m_iExplorer)
-        CRemoteCommand::AddCommand(m_strSystemName,
-                                   "explorer " + (folder ? m_strPath : CVantrelPaths::FolderPart(m_strPath)),
-                                   CString(), COMMAND_KIND_LOCAL);
+        QueueExplorer(folder ? m_strPath : CVantrelPaths::FolderPart(m_strPath));
     CRemoteCommand::StartThread();
     return 1;
 }

@@ -183,7 +183,7 @@ void HostFtpSession::FinishSending(Link& link) const
     CloseLink(link);
 }
 
-ssl_st* HostFtpSession::AcceptTls(int fd) const
+ssl_st* HostFtpSession::AcceptTls(int fd, bool dataLink) const
 {
     SSL* tls = m_tls ? SSL_new(m_tls) : nullptr;
     if (!tls)
@@ -191,6 +191,10 @@ ssl_st* HostFtpSession::AcceptTls(int fd) const
     SSL_set_fd(tls, fd);
     // A peer that closes without its TLS close reads as the end of the data.
     SSL_set_options(tls, SSL_OP_IGNORE_UNEXPECTED_EOF);
+    // A data link sends no session tickets: a client that only writes never reads them, and closing
+    // with them unread resets the link, which can drop the upload's last bytes before they are read.
+    if (dataLink)
+        SSL_set_num_tickets(tls, 0);
     if (SSL_accept(tls) != 1)
     {
         SSL_free(tls);
@@ -210,7 +214,7 @@ void HostFtpSession::StartTls(const std::string& argument)
         return Reply(504, "Security mechanism " + argument + " is not supported.");
     Reply(234, "Security environment established - ready for negotiation.");
     m_pending.clear();
-    m_controlTls = AcceptTls(m_control);
+    m_controlTls = AcceptTls(m_control, false);
     if (!m_controlTls)
     {
         HOSTSIM_LOG(Info, "FTP TLS negotiation with " + m_peer + " failed", "HostFtpSession::StartTls");
@@ -501,7 +505,7 @@ HostFtpSession::Link HostFtpSession::OpenData()
     // on active connections.
     if (link.fd >= 0 && m_protectData)
     {
-        link.tls = AcceptTls(link.fd);
+        link.tls = AcceptTls(link.fd, true);
         if (!link.tls)
         {
             ::close(link.fd);

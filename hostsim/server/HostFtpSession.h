@@ -44,7 +44,7 @@ private:
     // client has read it all and closed its side, so that the reply never overtakes the data.
     void FinishSending(Link& link) const;
     // The server's side of a TLS handshake on the connection; null when it fails.
-    ssl_st* AcceptTls(int fd) const;
+    ssl_st* AcceptTls(int fd, bool dataLink) const;
     void StartTls(const std::string& argument);
 
     void Run();

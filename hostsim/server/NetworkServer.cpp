@@ -731,6 +731,22 @@ std::string NetworkServer::Control(const std::string& command)
         sqlite3_close(libraries);
         return set ? "ok" : "ptf not set";
     }
+    if (verb == "product")
+    {
+        // "product 4163NB3 0001 30": the option's load state, 90 installed or 30 loaded but
+        // not installed, as QSZRTVPR then reports it.
+        std::string option;
+        std::string state;
+        words >> option >> state;
+        std::string failure;
+        sqlite3* libraries = m_store.OpenLibraries(failure);
+        const bool set =
+            libraries && HostSoftware::SetProductLoadState(libraries, AsciiUpper(argument), AsciiUpper(option), state);
+        sqlite3_close(libraries);
+        if (set)
+            HostStore::NoteChange();
+        return set ? "ok" : "product takes a product, an option it has and a load state of 90 or 30";
+    }
     if (verb == "resource")
     {
         // "resource remove DC01": the hardware resource is taken out of the host.

@@ -112,6 +112,19 @@ std::optional<HostProduct> FindProduct(sqlite3* db, const std::string& product, 
                        row.Text(4), row.Text(5), row.Text(6), row.Text(7)};
 }
 
+bool SetProductLoadState(sqlite3* db, const std::string& product, const std::string& option, const std::string& state)
+{
+    if (state != "90" && state != "30")
+        return false;
+    HostSql update(db, "UPDATE hostsim_products SET load_state = ?3, symbolic_state = ?4 "
+                       "WHERE product = ?1 AND option = ?2");
+    update.Bind(1, product)
+        .Bind(2, option)
+        .Bind(3, state)
+        .Bind(4, state == "90" ? std::string("*INSTALLED") : std::string("*LOADED"));
+    return update.Run() && sqlite3_changes(db) > 0;
+}
+
 std::optional<HostLicense> FindLicense(sqlite3* db, const std::string& product, const std::string& term,
                                        const std::string& feature)
 {

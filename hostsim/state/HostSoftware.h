@@ -54,6 +54,9 @@ std::optional<HostProduct> FindProduct(sqlite3* db, const std::string& product, 
 // term "*ONLY" takes the product's one term of the feature.
 std::optional<HostLicense> FindLicense(sqlite3* db, const std::string& product, const std::string& term,
                                        const std::string& feature);
+// Every load of the product's option gets the load state: "90" installed, "30" loaded but
+// not installed (as an interrupted install leaves it); false when the host has no such option.
+bool SetProductLoadState(sqlite3* db, const std::string& product, const std::string& option, const std::string& state);
 // The PTF is applied, permanently or not, or superseded by a later one.
 bool IsPtfApplied(sqlite3* db, const std::string& product, const std::string& ptf, const std::string& release);
 // The PTF of the product and release gets the status ("APPLIED", "LOADED", ...), as

@@ -362,9 +362,11 @@ bool HostWriteUnit::RunsOutsideUnit(const std::string& command)
     // connection of their own.
     // The monitor starts stay active with their monitors likewise, and the memory collection
     // with its intervals.
-    if (name == "DLYJOB" || name == "RUNSQL" || name == "RUNSQLSTM" || name == "RUNMYSQL" || name == "QRUNSQL" ||
-        name == "STRZKMSUM" || name == "STRVK" || name == "STRQX" || name == "STRDIRMON" || name == "STRVKMON" ||
-        name == "STRQXMON" || name == "STRGVMON" || name == "WCHMEM")
+    // ALCOBJ keeps its locks in the state file and may wait for one: inside a unit its wait
+    // would stop every other job's command, the release it waits for among them.
+    if (name == "DLYJOB" || name == "ALCOBJ" || name == "RUNSQL" || name == "RUNSQLSTM" || name == "RUNMYSQL" ||
+        name == "QRUNSQL" || name == "STRZKMSUM" || name == "STRVK" || name == "STRQX" || name == "STRDIRMON" ||
+        name == "STRVKMON" || name == "STRQXMON" || name == "STRGVMON" || name == "WCHMEM")
         return true;
     // The trace collector and its end by events wait on their session, then run its end in a
     // unit; the disk mapping's batch run waits on the system managers and writes through RUNSQL.

@@ -21,6 +21,8 @@
 #include <future>
 #include <thread>
 
+#include <unistd.h>
+
 namespace
 {
 const char* const kGeneral = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\General Settings";
@@ -195,6 +197,40 @@ TEST_F(InstallerPreferencesTest, ALockHeldElsewhereMakesAReadGiveUpWithZero)
     // The owner of the lock goes through.
     std::lock_guard lock(CVantrelPreferences::Lock());
     EXPECT_EQ(CVantrelPreferences::GetDWORD("Locked", 9), 42u);
+}
+
+// The state letter of one of this process's threads ('S' while it sleeps).
+char ThreadState(pid_t thread)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(thread));
+    if (!stat.open(QIODevice::ReadOnly))
+        return '?';
+    const QByteArray text = stat.readAll();
+    const qsizetype end = text.lastIndexOf(')');
+    return end >= 0 && end + 2 < text.size() ? text.at(end + 2) : '?';
+}
+
+TEST_F(InstallerPreferencesTest, AReadWhoseWaitOutlastsTheHolderTakesTheLockAfterItsWait)
+{
+    WriteDWORD(kGeneral, "Briefly", 42);
+    std::unique_lock held(CVantrelPreferences::Lock());
+    std::atomic<pid_t> reader{0};
+    std::promise<DWORD> value;
+    std::thread thread(
+        [&]
+        {
+            reader = ::gettid();
+            value.set_value(CVantrelPreferences::GetDWORD("Briefly", 9));
+        });
+    // Let go once the reader found the lock held and sleeps.
+    QElapsedTimer timer;
+    timer.start();
+    while ((reader.load() == 0 || ThreadState(reader.load()) != 'S') && timer.elapsed() < 10000)
+        std::this_thread::yield();
+    held.unlock();
+    const DWORD read = value.get_future().get();
+    thread.join();
+    EXPECT_EQ(read, 42u);
 }
 
 TEST_F(InstallerPreferencesTest, TheWorkbenchReadsWhatTheInstallerWrote)

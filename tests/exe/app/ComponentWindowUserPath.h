@@ -35,12 +35,15 @@
 #include "VantrelComponentsDlg.h"
 #include "VantrelConnectionListView.h"
 #include "VantrelDBConnectionMap.h"
+#include "VantrelListView.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSplitterChildWnd.h"
+#include "VantrelTreeView.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -117,9 +120,9 @@ protected:
     QStringList ListedNames()
     {
         QStringList names;
-        if (m_list->IsBusy())
+        if (ListPane()->IsBusy())
             return names;
-        for (CFolder* folder : m_list->GetFolderArray())
+        for (CFolder* folder : ListPane()->GetFolderArray())
             names << folder->GetValue(0).Q();
         return names;
     }
@@ -128,10 +131,15 @@ protected:
     CListCtrl* SystemRow(int& row) { return ConnectionListRow(*m_window, kSystem, row); }
 
     // While the components dialog runs modal: the component's row clicked, then
-    // Launch; the dialog is closed once the component window is there.
-    void LaunchFromComponentsDialog(const std::function<void()>& open, bool& clicked)
+    // Launch; the dialog is closed once the component window is there or the launch was
+    // refused, whose error line is kept in refusal. Another host's window by its system and type.
+    void LaunchFromComponentsDialog(const std::function<void()>& open, bool& clicked, const CString& system = kSystem,
+                                    int type = -1, CString* refusal = nullptr)
     {
+        if (type < 0)
+            type = m_iComponentType;
         QTimer timer;
+        QElapsedTimer sinceLaunch;
         timer.setInterval(20);
         QObject::connect(&timer, &QTimer::timeout,
                          [&]
@@ -143,8 +151,12 @@ protected:
                              if (clicked)
                              {
                                  // Closed once the window is there or the launch was refused.
-                                 if (m_window->FindComponentView(kSystem, m_iComponentType) ||
-                                     dialog->m_strLastError.Find("Unable to launch") == 0)
+                                 // A launch that opens nothing in time fails the test rather than hangs it.
+                                 const bool refused = dialog->m_strLastError.Find("Unable to launch") == 0 ||
+                                                      sinceLaunch.elapsed() > 60000;
+                                 if (refused && refusal)
+                                     *refusal = dialog->m_strLastError;
+                                 if (m_window->FindComponentView(system, type) || refused)
                                      modal->close();
                                  return;
                              }
@@ -159,10 +171,11 @@ protected:
                                  m_componentsRows.emplace_back(static_cast<int>(list->GetItemData(i)),
                                                                list->GetItemText(i, 1));
                                  m_componentsStatus[static_cast<int>(list->GetItemData(i))] = list->GetItemText(i, 2);
-                                 if (static_cast<int>(list->GetItemData(i)) == m_iComponentType)
+                                 if (static_cast<int>(list->GetItemData(i)) == type)
                                      target = i;
                              }
                              clicked = true;
+                             sinceLaunch.start();
                              if (target < 0)
                              {
                                  modal->close();
@@ -177,7 +190,30 @@ protected:
         timer.stop();
     }
 
-    QTreeWidget* TreeWidget() { return qobject_cast<QTreeWidget*>(m_tree->GetTreeCtrl().GetWidget()); }
+    QTreeWidget* TreeWidget() { return qobject_cast<QTreeWidget*>(TreePane()->GetTreeCtrl().GetWidget()); }
+    // The tree and list the helpers act on: the launched component's, or another window's
+    // while its OtherPanes scope stands.
+    CVantrelTreeView* TreePane() const { return m_otherTree ? m_otherTree : m_tree; }
+    CVantrelListView* ListPane() const { return m_otherList ? m_otherList : m_list; }
+    class OtherPanes
+    {
+    public:
+        OtherPanes(ComponentWindowUserPath& suite, CVantrelSplitterChildWnd& frame) : m_suite(suite)
+        {
+            m_suite.m_otherTree = dynamic_cast<CVantrelTreeView*>(frame.GetLeftPane());
+            m_suite.m_otherList = dynamic_cast<CVantrelListView*>(frame.GetRightPane());
+        }
+        ~OtherPanes()
+        {
+            m_suite.m_otherTree = nullptr;
+            m_suite.m_otherList = nullptr;
+        }
+        OtherPanes(const OtherPanes&) = delete;
+        OtherPanes& operator=(const OtherPanes&) = delete;
+
+    private:
+        ComponentWindowUserPath& m_suite;
+    };
     // The tree's item whose text starts with the prefix, under the parent (none: top level).
     QTreeWidgetItem* Item(QTreeWidgetItem* parent, const QString& prefix)
     {
@@ -291,6 +327,25 @@ protected:
         return row;
     }
 
+    // The window of the system's component, launched from the components dialog of its
+    // connection list's row; null when none opened (refusal: the dialog's error line then).
+    CVantrelSplitterChildWnd* LaunchWindowOf(const CString& system, int type, CString* refusal = nullptr)
+    {
+        int row = -1;
+        CListCtrl* rows = ConnectionListRow(*m_window, system, row);
+        if (!rows)
+        {
+            ADD_FAILURE() << "no connection row of " << system.GetString();
+            return nullptr;
+        }
+        ListRowMouse::ClickRow(*rows, row);
+        bool clicked = false;
+        LaunchFromComponentsDialog([&] { ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN); }, clicked, system,
+                                   type, refusal);
+        EXPECT_TRUE(clicked) << "the components dialog of " << system.GetString() << " never listed its rows";
+        return dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView(system, type));
+    }
+
     // The component window, launched from the components dialog of the connection list's row;
     // opened runs once its tree and list stand, before the test lays the window out.
     void LaunchComponentWindow(const std::function<void()>& opened = nullptr)
@@ -311,11 +366,19 @@ protected:
         ASSERT_NE(m_list, nullptr) << "the component's own list stands beside its tree";
         if (opened)
             opened();
-        m_frame->MoveWindow(0, 0, 1200, 800);
-        m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
-        m_frame->m_wndSplitter.RecalcLayout();
-        ASSERT_TRUE(PumpUntil(
-            [&] { return TreeWidget()->topLevelItemCount() > 0 && TreeWidget()->viewport()->height() > 300; }));
+        LayOut(*m_frame);
+    }
+    // The window sized as a user sizes it, once its tree shows its root in a pane tall enough.
+    static void LayOut(CVantrelSplitterChildWnd& frame)
+    {
+        frame.MoveWindow(0, 0, 1200, 800);
+        frame.m_wndSplitter.SetColumnInfo(0, 400, 10);
+        frame.m_wndSplitter.RecalcLayout();
+        auto* pane = dynamic_cast<CVantrelTreeView*>(frame.GetLeftPane());
+        ASSERT_NE(pane, nullptr);
+        auto* tree = qobject_cast<QTreeWidget*>(pane->GetTreeCtrl().GetWidget());
+        ASSERT_NE(tree, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return tree->topLevelItemCount() > 0 && tree->viewport()->height() > 300; }));
     }
 
     // A statement run at once on the host, as the test's own step.
@@ -341,9 +404,9 @@ protected:
         PumpUntil(
             [&]
             {
-                if (m_list->IsListBusy())
+                if (ListPane()->IsListBusy())
                     return false;
-                const auto& shown = m_list->GetFolderArray();
+                const auto& shown = ListPane()->GetFolderArray();
                 for (size_t i = 0; i < shown.size() && row < 0; ++i)
                     if (CFolder::IsValidFolder(shown[i]) && matches(*shown[i]))
                         row = static_cast<int>(i);
@@ -366,8 +429,8 @@ protected:
     // A right click on the row once the list is not busy (a busy list refuses it).
     void RightClickRow(int listRow)
     {
-        PumpUntil([this] { return !m_list->IsListBusy(); }, 60000);
-        ListRowMouse::RightClickRow(m_list->GetListCtrl(), listRow);
+        PumpUntil([this] { return !ListPane()->IsListBusy(); }, 60000);
+        ListRowMouse::RightClickRow(ListPane()->GetListCtrl(), listRow);
     }
     // The row's Remove chosen from its menu by a click and a right click, the delete question
     // answered Delete: whether the item was enabled and the question came.
@@ -406,14 +469,14 @@ protected:
     template <class Dialog>
     bool RunRowCommandDialog(int listRow, UINT command, const std::function<void(Dialog&)>& step)
     {
-        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+        ListRowMouse::ClickRow(ListPane()->GetListCtrl(), listRow);
         return RunRowMenuDialog<Dialog>(command, [&] { RightClickRow(listRow); }, step);
     }
     // The enabled commands from first to last of the row's menu, with their texts; the menu
     // is closed again.
     void ReadRowMenu(int listRow, UINT first, UINT last, std::vector<std::pair<UINT, QString>>& found)
     {
-        ListRowMouse::ReadRowMenu(m_list->GetListCtrl(), listRow, first, last, found);
+        ListRowMouse::ReadRowMenu(ListPane()->GetListCtrl(), listRow, first, last, found);
     }
 
     // The folder's row clicked in the list, the graph of that menu text (the whole text, or
@@ -554,4 +617,6 @@ protected:
     CVantrelSplitterChildWnd* m_frame = nullptr;
     TreeView* m_tree = nullptr;
     ListView* m_list = nullptr;
+    CVantrelTreeView* m_otherTree = nullptr;
+    CVantrelListView* m_otherList = nullptr;
 };

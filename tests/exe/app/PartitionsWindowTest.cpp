@@ -1404,6 +1404,28 @@ protected:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(import).center());
         *found = import;
     }
+    // Once the modal wizard shows its welcome page, the step runs on its sheet, once, and
+    // stepped is set. The timer ends with its owner.
+    static std::unique_ptr<QTimer> OnModalWizardWelcome(bool& stepped,
+                                                        const std::function<void(CFrestelWizSheet* sheet)>& step)
+    {
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(20);
+        QObject::connect(timer.get(), &QTimer::timeout,
+                         [&stepped, step]
+                         {
+                             auto* sheet =
+                                 dynamic_cast<CFrestelWizSheet*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                             auto* welcome =
+                                 sheet ? dynamic_cast<CFrestelWizWelcome*>(sheet->GetActivePage()) : nullptr;
+                             if (stepped || !welcome || !welcome->m_bInitDialogDone)
+                                 return;
+                             stepped = true;
+                             step(sheet);
+                         });
+        timer->start();
+        return timer;
+    }
     static CString MessageOf(CFrestelWizPage& page)
     {
         CString text;
@@ -1587,55 +1609,53 @@ TEST_F(FrestelWizardUserPath, TheModalAdvisorWizardsReportArrivesAfterItsMinutes
     QDir(s_peer->LocalPath("VIOS1", "/tmp/perfdata")).removeRecursively();
     bool stepped = false;
     bool closed = false;
-    QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout,
-                     [&]
-                     {
-                         auto* sheet =
-                             dynamic_cast<CFrestelWizSheet*>(CWnd::FromWidget(QApplication::activeModalWidget()));
-                         auto* welcome = sheet ? dynamic_cast<CFrestelWizWelcome*>(sheet->GetActivePage()) : nullptr;
-                         if (stepped || !welcome || !welcome->m_bInitDialogDone)
-                             return;
-                         stepped = true;
-                         const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
-                         EXPECT_TRUE(sheet->IsModal());
-                         EXPECT_EQ(sheet->GetFrestelData()->m_iStartMode, 1);
-                         next();
-                         if (auto* connection = ShowingPage<CFrestelWizConnection>(*sheet))
-                         {
-                             EXPECT_EQ(WindowText(*connection, FrestelWizIds::kSelectedSystems), "VIOS1");
-                             next();
-                         }
-                         if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
-                         {
-                             EXPECT_FALSE(basic->GetDlgItem(FrestelWizIds::kInterval)->IsWindowVisible())
-                                 << "no interval without nmon";
-                             ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
-                             ClickAndType(*basic, FrestelWizIds::kDuration, "2");
-                             ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
-                             next();
-                             EXPECT_EQ(sheet->GetActivePage(), basic);
-                             EXPECT_EQ(MessageOf(*basic), "When collecting Pellor advisor, the collection must be "
-                                                          "between 10 and 60 minutes in duration.");
-                             EXPECT_EQ(WindowText(*basic, FrestelWizIds::kDuration), "10");
-                             next();
-                         }
-                         if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
-                         {
-                             EXPECT_EQ(WindowText(*finish, FrestelWizIds::kSummary),
-                                       "You have selected to start a collection with the following options:\r\n\r\n"
-                                       "Data to collect: \r\n  Pellor advisor\r\n\r\nSystems to collect on: VIOS1\r\n"
-                                       "Data directory:  /tmp/perfdata/\r\nCollection duration:  10 minute(s)\r\n"
-                                       "\r\n\r\nPellor advisor Remote Command String:\r\n"
-                                       "/tmp/vantrel/startadvisor.sh 10 1 'cd '\\''/tmp/perfdata/advisor/'\\'''");
-                             ClickControl(sheet->GetButton(ID_WIZFINISH));
-                         }
-                         closed = PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 60000);
-                         if (!closed && QApplication::activeModalWidget() && sheet->GetButton(IDCANCEL))
-                             ClickControl(sheet->GetButton(IDCANCEL));
-                     });
-    watch.start();
+    const std::unique_ptr<QTimer> watch = OnModalWizardWelcome(
+        stepped,
+        [&](CFrestelWizSheet* sheet)
+        {
+            const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
+            EXPECT_TRUE(sheet->IsModal());
+            // From the tree nothing is chosen beforehand: the advisor is checked by a click.
+            EXPECT_EQ(sheet->GetFrestelData()->m_iStartMode, 2);
+            auto* welcome = ShowingPage<CFrestelWizWelcome>(*sheet);
+            ASSERT_NE(welcome, nullptr);
+            EXPECT_FALSE(welcome->IsDlgButtonChecked(FrestelWizIds::kCollectNMON));
+            EXPECT_FALSE(welcome->IsDlgButtonChecked(FrestelWizIds::kCollectAdvisor));
+            ClickBox(welcome->GetDlgItem(FrestelWizIds::kCollectAdvisor));
+            next();
+            if (auto* connection = ShowingPage<CFrestelWizConnection>(*sheet))
+            {
+                EXPECT_EQ(WindowText(*connection, FrestelWizIds::kSelectedSystems), "VIOS1");
+                next();
+            }
+            if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
+            {
+                EXPECT_FALSE(basic->GetDlgItem(FrestelWizIds::kInterval)->IsWindowVisible())
+                    << "no interval without nmon";
+                ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
+                ClickAndType(*basic, FrestelWizIds::kDuration, "2");
+                ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
+                next();
+                EXPECT_EQ(sheet->GetActivePage(), basic);
+                EXPECT_EQ(MessageOf(*basic), "When collecting Pellor advisor, the collection must be "
+                                             "between 10 and 60 minutes in duration.");
+                EXPECT_EQ(WindowText(*basic, FrestelWizIds::kDuration), "10");
+                next();
+            }
+            if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
+            {
+                EXPECT_EQ(WindowText(*finish, FrestelWizIds::kSummary),
+                          "You have selected to start a collection with the following options:\r\n\r\n"
+                          "Data to collect: \r\n  Pellor advisor\r\n\r\nSystems to collect on: VIOS1\r\n"
+                          "Data directory:  /tmp/perfdata/\r\nCollection duration:  10 minute(s)\r\n"
+                          "\r\n\r\nPellor advisor Remote Command String:\r\n"
+                          "/tmp/vantrel/startadvisor.sh 10 1 'cd '\\''/tmp/perfdata/advisor/'\\'''");
+                ClickControl(sheet->GetButton(ID_WIZFINISH));
+            }
+            closed = PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 60000);
+            if (!closed && QApplication::activeModalWidget() && sheet->GetButton(IDCANCEL))
+                ClickControl(sheet->GetButton(IDCANCEL));
+        });
     ChooseOnImportFolder(FrestelWizIds::kStartWizardModal);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return stepped && QApplication::activeModalWidget() == nullptr; }, 120000));
@@ -1660,6 +1680,156 @@ TEST_F(FrestelWizardUserPath, TheModalAdvisorWizardsReportArrivesAfterItsMinutes
                         "print \"/tmp/vantrel/findadvisor.sh '/tmp /home /tmp/perfdata'\" | oem_setup_env"),
               commands.end())
         << ::testing::PrintToString(commands);
+}
+
+// The wizard from the "Import" folder's menu, as a view (33287) and modal (33551), taken
+// to Finish with the advisor, or the modal one cancelled. The queue's worker is held on a
+// host command that waits for a lock this case's job keeps, so the queue cannot end, nor
+// list the folder again at its end: a listing of the folder then comes from the command
+// itself. Only the modal wizard's Finish lists it again; the find scripts run once the
+// queue is let go.
+TEST_F(FrestelWizardUserPath, OnlyTheModalWizardsFinishListsTheFolderAgain)
+{
+    QTreeWidgetItem* import = nullptr;
+    ClickImportFolder(&import);
+    ASSERT_NE(import, nullptr);
+    // The folder's listing is a note of the queue; the queue then comes to rest.
+    CString listing;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const CommandInfo& record : Queued())
+                if (record.m_iKind == COMMAND_KIND_NOTE && record.m_strCommand.Left(9) == "> ls -ltu")
+                    listing = record.m_strCommand;
+            return !listing.IsEmpty();
+        },
+        60000))
+        << [&]
+    {
+        std::string all;
+        for (const CommandInfo& record : Queued())
+            all += std::to_string(record.m_iKind) + " " + record.m_strCommand.ToStdString() + "\n";
+        return all;
+    }();
+    EXPECT_GE(listing.Find("nmon"), 0) << listing.Q().toStdString();
+    const auto listings = [&]
+    {
+        int count = 0;
+        for (const CommandInfo& record : Queued())
+            count += record.m_iKind == COMMAND_KIND_NOTE && record.m_strCommand == listing ? 1 : 0;
+        return count;
+    };
+    const auto atRest = [&]
+    {
+        const HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle();
+        return !CRemoteCommand::m_bRunning && (!thread || WaitForSingleObject(thread, 0) == WAIT_OBJECT_0) &&
+               !m_window->IsExplorerRefreshOwed();
+    };
+    Run("QSYS/CRTDTAARA DTAARA(QGPL/WIZHOLD) TYPE(*CHAR) LEN(1)");
+    const CString lock = "OBJ((QGPL/WIZHOLD *DTAARA *EXCL))";
+
+    struct Case
+    {
+        UINT command;
+        bool finish;
+        bool listsAgain;
+    };
+    for (const Case& c :
+         {Case{FrestelWizIds::kStartWizardModal, true, true}, Case{FrestelWizIds::kStartWizardModal, false, false},
+          Case{FrestelWizIds::kStartWizardView, true, false}})
+    {
+        SCOPED_TRACE(::testing::Message() << c.command << (c.finish ? " Finish" : " Cancel"));
+        QDir(s_peer->LocalPath("VIOS1", "/tmp/perfdata")).removeRecursively();
+        // The folder selected by a click, as the command takes it; then the queue at rest.
+        QTreeWidget* tree = Tree();
+        import = Child(Child(tree->topLevelItem(0), "nmon"), "Import");
+        ASSERT_NE(import, nullptr);
+        tree->scrollToItem(import);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(import).center());
+        ASSERT_TRUE(PumpUntil(atRest, 60000));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(PumpUntil(atRest, 60000));
+        CRemoteCommandQueue::Install().Clear();
+        // The hold: the worker waits in the host command until this job lets the lock go.
+        ASSERT_EQ(Run("QSYS/ALCOBJ " + lock), 0);
+        CRemoteCommand::AddCommand(kSystem, "QSYS/ALCOBJ " + lock + " WAIT(60)", "Completed successfully");
+        CRemoteCommand::AddCommand(kSystem, "QSYS/DLCOBJ " + lock, "Completed successfully");
+        CRemoteCommand::StartThread();
+        ASSERT_TRUE(PumpUntil([] { return CRemoteCommand::GetCommandInfoAt(0).m_strStatus == "Running"; }, 30000));
+        const int ends = m_window->m_iQueueEndsHandled;
+        const int before = listings();
+
+        // Advisor only, ten minutes, through the pages by clicks and keys.
+        const auto toFinish = [&](CFrestelWizSheet& sheet)
+        {
+            const auto next = [&] { ClickControl(sheet.GetButton(ID_WIZNEXT)); };
+            if (auto* welcome = ShowingPage<CFrestelWizWelcome>(sheet))
+            {
+                if (welcome->IsDlgButtonChecked(FrestelWizIds::kCollectNMON))
+                    ClickBox(welcome->GetDlgItem(FrestelWizIds::kCollectNMON));
+                if (!welcome->IsDlgButtonChecked(FrestelWizIds::kCollectAdvisor))
+                    ClickBox(welcome->GetDlgItem(FrestelWizIds::kCollectAdvisor));
+                next();
+            }
+            if (ShowingPage<CFrestelWizConnection>(sheet))
+                next();
+            if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(sheet))
+            {
+                ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
+                ClickAndType(*basic, FrestelWizIds::kDuration, "10");
+                ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
+                next();
+            }
+            EXPECT_NE(ShowingPage<CFrestelWizFinish>(sheet), nullptr) << "the summary page";
+            if (ShowingPage<CFrestelWizFinish>(sheet))
+                ClickControl(sheet.GetButton(ID_WIZFINISH));
+        };
+        bool stepped = false;
+        std::unique_ptr<QTimer> watch =
+            OnModalWizardWelcome(stepped,
+                                 [&](CFrestelWizSheet* sheet)
+                                 {
+                                     if (c.finish)
+                                         toFinish(*sheet);
+                                     if (QApplication::activeModalWidget() == sheet->GetWidget())
+                                         ClickControl(sheet->GetButton(IDCANCEL));
+                                 });
+        ChooseFromNextPopup(c.command, &m_menu);
+        RightClickThroughWindow(tree->viewport(), tree->visualItemRect(import).center());
+        if (c.command == FrestelWizIds::kStartWizardModal)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return stepped && QApplication::activeModalWidget() == nullptr; }, 120000));
+        }
+        else
+        {
+            CFrestelWizSheet* sheet = nullptr;
+            ASSERT_TRUE(
+                PumpUntil([&] { return (sheet = HostedWizardOf<CFrestelWizSheet>(*m_window)) != nullptr; }, 30000));
+            EXPECT_FALSE(sheet->IsModal());
+            toFinish(*sheet);
+            ASSERT_TRUE(PumpUntil([&] { return HostedWizardOf<CFrestelWizSheet>(*m_window) == nullptr; }, 60000))
+                << "Finish closes the wizard view";
+        }
+        watch.reset();
+        // Still held: no end of the queue came between.
+        EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strStatus, "Running");
+        EXPECT_EQ(m_window->m_iQueueEndsHandled, ends);
+        EXPECT_EQ(listings() - before, c.listsAgain ? 1 : 0);
+        EXPECT_EQ(s_peer->Exists("VIOS1", "/tmp/perfdata/advisor"), c.finish) << "the advisor started on Finish";
+
+        // Let go, the queue runs the rest: after Finish the advisor's find script.
+        ASSERT_EQ(Run("QSYS/DLCOBJ " + lock), 0);
+        ASSERT_TRUE(QueueDoneAndShown()) << Logged().right(2000).toStdString();
+        bool found = false;
+        for (const CommandInfo& record : Queued())
+            if (record.m_strCommand.Find("findadvisor.sh") >= 0)
+            {
+                found = true;
+                EXPECT_TRUE(record.m_bSucceeded) << record.m_strStatus.ToStdString();
+            }
+        EXPECT_EQ(found, c.finish);
+    }
 }
 
 // The import folder's start commands, chosen from its menu: nmon every minute for an hour
@@ -1746,36 +1916,31 @@ TEST_F(FrestelWizardUserPath, TheModalWizardsInstallQuestionIsAskedOnItsOwnPage)
     answer.start();
     bool stepped = false;
     bool stayed = false;
-    QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout,
-                     [&]
-                     {
-                         CFrestelWizSheet* sheet = modalSheet();
-                         auto* welcome = sheet ? dynamic_cast<CFrestelWizWelcome*>(sheet->GetActivePage()) : nullptr;
-                         if (stepped || !welcome || !welcome->m_bInitDialogDone)
-                             return;
-                         stepped = true;
-                         const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
-                         next();
-                         if (ShowingPage<CFrestelWizConnection>(*sheet))
-                             next();
-                         if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
-                         {
-                             ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
-                             ClickAndType(*basic, FrestelWizIds::kDuration, "10");
-                             ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
-                             next();
-                         }
-                         if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
-                         {
-                             ClickControl(sheet->GetButton(ID_WIZFINISH));
-                             stayed = modalSheet() == sheet && sheet->GetActivePage() == finish;
-                         }
-                         if (modalSheet() == sheet)
-                             ClickControl(sheet->GetButton(IDCANCEL));
-                     });
-    watch.start();
+    const std::unique_ptr<QTimer> watch =
+        OnModalWizardWelcome(stepped,
+                             [&](CFrestelWizSheet* sheet)
+                             {
+                                 const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
+                                 ClickBox(ShowingPage<CFrestelWizWelcome>(*sheet)->GetDlgItem(
+                                     FrestelWizIds::kCollectAdvisor));
+                                 next();
+                                 if (ShowingPage<CFrestelWizConnection>(*sheet))
+                                     next();
+                                 if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
+                                 {
+                                     ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
+                                     ClickAndType(*basic, FrestelWizIds::kDuration, "10");
+                                     ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
+                                     next();
+                                 }
+                                 if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
+                                 {
+                                     ClickControl(sheet->GetButton(ID_WIZFINISH));
+                                     stayed = modalSheet() == sheet && sheet->GetActivePage() == finish;
+                                 }
+                                 if (modalSheet() == sheet)
+                                     ClickControl(sheet->GetButton(IDCANCEL));
+                             });
     ChooseOnImportFolder(FrestelWizIds::kStartWizardModal);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return stepped && QApplication::activeModalWidget() == nullptr; }, 120000));
@@ -3112,8 +3277,86 @@ protected:
         ASSERT_TRUE(OpenTreeItem(*m_tree, {"General functions"}));
         ASSERT_TRUE(OpenTreeItem(*m_tree, {"General functions", PartitionPeerFixture::Home()}));
     }
+    // LP01 reached by file transfer only: vsftpd rooted at LP01's file system, the real
+    // transfer test signing on as its anonymous user.
+    void ServeLp01OverFtp()
+    {
+        m_ftpSite =
+            std::make_unique<FtpServerFixture>(FtpServerFixture::Options{s_peer->LocalPath("LP01", "/"), false});
+        QString error;
+        ASSERT_TRUE(m_ftpSite->Start(&error)) << error.toStdString();
+        s_peer->WriteConnectionKeys("LP01", TRANSFER_WININET);
+        CVantrelPreferences::SetConnectionString("LP01", "FTPPort", CString::Formatted("%u", m_ftpSite->Port()), TRUE);
+        m_window->m_transferTest = nullptr;
+        const ConnectionInfoPtr record = m_window->GetConnectionInfo("LP01");
+        record->m_bIsHalvos = 0;
+        record->m_strUserID = CString(FtpServerFixture::User());
+        record->m_strPassword = CString(m_ftpSite->Password());
+        InstallMessageRouting();
+    }
+    // The Frestel connections window from the View menu; its root gets LP01's "Other"
+    // connection (no folder of the program lists one there); then its FTP root and the site
+    // directory, the remembered root at LP01's home, are opened by clicks.
+    void OpenFtpSite()
+    {
+        RegisterSplitterChildWindowClass();
+        InstallTreeViews();
+        InstallExplorerViews();
+        InstallPartitions();
+        CVantrelPreferences::SetString("CVantrelWRKLNKPane_RootDir", CString(HomeDirectory()), TRUE);
+        m_frestel.Open(*m_window, 300);
+        ASSERT_FALSE(HasFatalFailure());
+        // The root opened first (a connection selected): its opening lists the connections again.
+        ASSERT_GT(m_frestel.Tree()->topLevelItem(0)->childCount(), 0);
+        m_frestel.SelectItem({m_frestel.Tree()->topLevelItem(0)->child(0)->text(0)});
+        ASSERT_FALSE(HasFatalFailure());
+        CFolder* root = m_frestel.tree->GetRootFolder();
+        FrestelConnectionInfo record;
+        record.m_strName = "LP01";
+        record.m_strType = "Other";
+        root->AddChild(new CFolderFQOther(root, record), -1);
+        m_frestel.tree->DeleteChildItems(m_frestel.tree->GetRootItem());
+        m_frestel.tree->AddChildItems(root);
+        m_rows = m_frestel.list;
+        m_frestel.OpenItem({"LP01"});
+        ASSERT_FALSE(HasFatalFailure());
+        QTreeWidgetItem* connection = nullptr;
+        ASSERT_TRUE(
+            PumpUntil([&] { return (connection = m_frestel.Item({"LP01"})) && connection->childCount() == 1; }));
+        const QString ftpRoot = connection->child(0)->text(0);
+        m_frestel.OpenItem({"LP01", ftpRoot});
+        ASSERT_FALSE(HasFatalFailure());
+        m_frestel.OpenItem({"LP01", ftpRoot, HomeDirectory()});
+    }
+    static QString HomeDirectory() { return PartitionPeerFixture::Home() + "/"; }
+    // At LP01's home: an empty directory "work", a file named after the odd name and a
+    // near-named directory holding a file.
+    void PlaceOddNamesAtHome(const QString& odd)
+    {
+        const QString home = HomeDirectory();
+        QDir(s_peer->LocalPath("LP01", home + "work")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + "work")));
+        ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + ".txt", "file"));
+        ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + odd + "z")));
+        ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "z/f1", "neighbour"));
+    }
+    // Whether a message bar text from the first'th on holds the text.
+    bool BarShowedSince(size_t first, const CString& text) const
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        for (size_t i = first; i < texts.size(); ++i)
+            if (texts[i].Find(text) >= 0)
+                return true;
+        return false;
+    }
     void TearDown() override
     {
+        if (m_frestel.tree)
+            if (CWnd* frame = m_frestel.tree->GetParentFrame(); frame && IsWindow(frame->GetSafeHwnd()))
+            {
+                frame->GetWidget()->close();
+                PumpUntil([&] { return m_window->GetFrestelConnectionsFrame() == nullptr; });
+            }
         if (m_frame && m_window->FindComponentView("LP01", 12) == m_frame)
         {
             m_frame->GetWidget()->close();
@@ -3130,14 +3373,14 @@ protected:
             [&]
             {
                 row = -1;
-                if (m_list->IsListBusy())
+                if (Rows().IsListBusy())
                     return false;
-                const std::vector<CFolder*>& folders = m_list->GetFolderArray();
+                const std::vector<CFolder*>& folders = Rows().GetFolderArray();
                 for (size_t i = 0; i < folders.size(); ++i)
                     if (folders[i]->GetValue(0).Q() == name)
                         row = static_cast<int>(i);
                 if (row < 0)
-                    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+                    QTest::keyClick(ListRowMouse::Table(Rows().GetListCtrl()), Qt::Key_F5);
                 return row >= 0;
             },
             30000);
@@ -3149,7 +3392,7 @@ protected:
         const int row = RowOf(name);
         if (row < 0)
             return false;
-        CListCtrl& rows = m_list->GetListCtrl();
+        CListCtrl& rows = Rows().GetListCtrl();
         QTest::mouseDClick(ListRowMouse::Table(rows)->viewport(), Qt::LeftButton, Qt::NoModifier,
                            ListRowMouse::RowCenter(rows, row));
         return true;
@@ -3158,16 +3401,22 @@ protected:
     // dialog it opens; whether the item was offered and the step ran.
     template <class Dialog> bool RowCommandDialog(int row, UINT command, const std::function<void(Dialog&)>& step)
     {
-        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ListRowMouse::ClickRow(Rows().GetListCtrl(), row);
         bool offered = false;
         const bool ran = RunRowMenuDialog<Dialog>(
-            command, [&] { ListRowMouse::RightClickRow(m_list->GetListCtrl(), row); }, step, &offered);
+            command, [&] { ListRowMouse::RightClickRow(Rows().GetListCtrl(), row); }, step, &offered);
         return ran && offered;
     }
+
+    // The list the row helpers work on: the SSH explorer's, unless another window's is set.
+    CVantrelListView& Rows() const { return m_rows ? *m_rows : *m_list; }
 
     CVantrelSplitterChildWnd* m_frame = nullptr;
     CVantrelDQTreeView* m_tree = nullptr;
     CVantrelDQListView* m_list = nullptr;
+    CVantrelListView* m_rows = nullptr;
+    FrestelWindowDriver m_frestel;
+    std::unique_ptr<FtpServerFixture> m_ftpSite;
 };
 } // namespace
 
@@ -3244,11 +3493,8 @@ TEST_F(LP01WindowTest, OddNamesAreCreatedClearedRenamedAndRemovedExactlyOverSsh)
 {
     const QString home = PartitionPeerFixture::Home() + "/";
     const QString odd = QStringLiteral("it's a $x;y");
-    QDir(s_peer->LocalPath("LP01", home + "work")).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + "work")));
-    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + ".txt", "file"));
-    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", home + odd + "z")));
-    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "z/f1", "neighbour"));
+    PlaceOddNamesAtHome(odd);
+    ASSERT_FALSE(HasFatalFailure());
     OpenHome();
     ASSERT_FALSE(HasFatalFailure());
     const auto exists = [&](const QString& name) { return s_peer->Exists("LP01", home + name); };
@@ -3315,6 +3561,89 @@ TEST_F(LP01WindowTest, OddNamesAreCreatedClearedRenamedAndRemovedExactlyOverSsh)
     EXPECT_TRUE(exists(odd + "z/f1"));
     EXPECT_TRUE(exists("work"));
     EXPECT_TRUE(exists("notes.txt"));
+}
+
+// At LP01's home over FTP by clicks, in the Frestel connections window: a directory named it's a $x;y made by the row
+// menu's dialog; clear and rename only say so and change nothing; a file of that name and then the directory removed (a
+// directory that still holds a file is refused with the server's reply). LP01's file tree shows exactly each result,
+// the near-named neighbours untouched.
+TEST_F(LP01WindowTest, OddNamesOverFtpAreCreatedAndRemovedExactlyAndClearAndRenameSaySo)
+{
+    ServeLp01OverFtp();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString home = HomeDirectory();
+    const QString odd = QStringLiteral("it's a $x;y");
+    PlaceOddNamesAtHome(odd);
+    ASSERT_FALSE(HasFatalFailure());
+    OpenFtpSite();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto exists = [&](const QString& name) { return s_peer->Exists("LP01", home + name); };
+
+    // Made by the directory row's dialog, the name typed.
+    ASSERT_TRUE(RowCommandDialog<CVantrelCreateDirDlg>(RowOf("work"), PartitionDialogIds::kCreateDirectoryCommand,
+                                                       [&](CVantrelCreateDirDlg& dialog)
+                                                       {
+                                                           RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit,
+                                                                      "  " + home + odd + "  ");
+                                                           ClickDialogControl(dialog, IDOK);
+                                                       }));
+    ASSERT_TRUE(PumpUntil([&] { return QFileInfo(s_peer->LocalPath("LP01", home + odd)).isDir(); }, 30000));
+    // The list is read again and shows it.
+    ASSERT_GE(RowOf(odd), 0);
+
+    // Cleared after the question: only the message; what it holds stays.
+    ASSERT_TRUE(s_peer->WriteFile("LP01", home + odd + "/f1", "1"));
+    {
+        MessageBarAnswers answers(m_window->GetMsgBar(),
+                                  {{"Are you sure you wish to clear the selected object?", "Yes"}});
+        const int row = RowOf(odd);
+        ASSERT_GE(row, 0);
+        ListRowMouse::ClickRow(Rows().GetListCtrl(), row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(ID_FOLDER_CLEAR, &states);
+        ListRowMouse::RightClickRow(Rows().GetListCtrl(), row);
+        ASSERT_TRUE(PumpUntil([&] { return BarShowedSince(0, "This function not yet implemented."); }, 30000));
+        EXPECT_EQ(answers.m_clicked.size(), 1u);
+        EXPECT_TRUE(states.enabled[ID_FOLDER_CLEAR]);
+    }
+    EXPECT_TRUE(exists(odd + "/f1"));
+
+    // Renamed by the dialog's name: only the message; the directory and the file keep theirs.
+    for (const QString& name : {odd, odd + ".txt"})
+    {
+        SCOPED_TRACE(name.toStdString());
+        const size_t shown = m_window->GetMessageBarTexts().size();
+        ASSERT_TRUE(RowCommandDialog<CVantrelRenameFileDlg>(RowOf(name), ID_FOLDER_RENAME,
+                                                            [&](CVantrelRenameFileDlg& dialog)
+                                                            {
+                                                                RetypeInto(dialog, IDC_RENAME_FILE_NEW, "-renamed $x");
+                                                                ClickDialogControl(dialog, IDOK);
+                                                            }));
+        ASSERT_TRUE(PumpUntil([&] { return BarShowedSince(shown, "This function is not supported."); }, 30000));
+        EXPECT_TRUE(exists(name));
+        EXPECT_FALSE(exists("-renamed $x"));
+    }
+
+    // Removed after the delete dialog's OK: the file, then the directory once it is empty.
+    const auto remove = [&](const QString& name)
+    {
+        return RowCommandDialog<CDeleteObjectDlg>(RowOf(name), ID_FOLDER_DELETE,
+                                                  [](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); });
+    };
+    ASSERT_TRUE(remove(odd + ".txt"));
+    ASSERT_TRUE(PumpUntil([&] { return !exists(odd + ".txt"); }, 30000));
+    const size_t before = m_window->GetMessageBarTexts().size();
+    ASSERT_TRUE(remove(odd));
+    // Refused by the server while it holds a file: its reply is shown, nothing goes.
+    ASSERT_TRUE(PumpUntil([&] { return BarShowedSince(before, "550 Remove directory operation failed."); }, 30000));
+    EXPECT_TRUE(exists(odd + "/f1"));
+    ASSERT_TRUE(QFile::remove(s_peer->LocalPath("LP01", home + odd + "/f1")));
+    ASSERT_TRUE(remove(odd));
+    ASSERT_TRUE(PumpUntil([&] { return !exists(odd); }, 30000));
+    EXPECT_TRUE(exists(odd + "z/f1"));
+    EXPECT_TRUE(exists("work"));
+    // Nothing signed on to LP01 as a host on the way.
+    EXPECT_FALSE(BarShowedSince(0, "Can't connect"));
 }
 
 // The console's window (opened through OpenSSHConnectionView, as the Frestel connections

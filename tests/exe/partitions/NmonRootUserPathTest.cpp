@@ -1470,6 +1470,67 @@ TEST_F(DiskMappingUserPathTest, CreateDiskMappingWithAHomeEndsOnTheHostsAnswerAn
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 }
 
+// OpenSSH not loaded at 90, or its product unreadable: the mapping chosen from the mappings
+// row's menu stops at the box, before the picker and before any correlation call.
+TEST_F(DiskMappingUserPathTest, CreateDiskMappingWithoutOpenSshStopsAtItsBox)
+{
+    struct Case
+    {
+        const char* fault;
+        const char* mend;
+    };
+    const CString box = "A required LPP on the Halvos " + CString(kSystem) +
+                        " was not found or not loaded correctly at the current or previous release.  'OpenSSH, "
+                        "OpenSSL, zlib' - 4163NB3 option 1 is required.";
+    const QString root = OpenRoot();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const Case& c :
+         {Case{"product 4163NB3 0001 30", "product 4163NB3 0001 90"}, Case{"refuse QSZRTVPR PRDR0100", "refuse none"}})
+    {
+        SCOPED_TRACE(c.fault);
+        ASSERT_EQ(Control(c.fault), "ok");
+        const struct Mend
+        {
+            const char* command;
+            ~Mend() { EXPECT_EQ(s_host->Control(command), "ok"); }
+        } mend{c.mend};
+        m_window->ClearMessageBarTexts();
+        m_window->m_questions.clear();
+        QFile::remove(RunLogPath());
+        const int calls = ProgramCalls("QZKMESCORR");
+        const int row = RowNamed("Pellor disk mappings ");
+        ASSERT_GE(row, 0);
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(33302, &states);
+        const auto boxShown = [&]
+        {
+            const std::vector<CString> shown = m_window->GetMessageBarTexts();
+            return std::find(shown.begin(), shown.end(), box) != shown.end();
+        };
+        const bool picker = AnswerModalDuring<CESStrWizSelectSysMgrDlg>(
+            [](CESStrWizSelectSysMgrDlg&) {},
+            [&]
+            {
+                RightClickRow(row);
+                PumpUntil([&] { return boxShown() && QFile::exists(RunLogPath()); }, 30000);
+            });
+        EXPECT_TRUE(states.enabled[33302]);
+        EXPECT_TRUE(boxShown());
+        EXPECT_FALSE(picker) << "the mapping stops before its picker";
+        EXPECT_EQ(ProgramCalls("QZKMESCORR"), calls);
+        EXPECT_EQ(
+            m_window->m_questions,
+            (std::vector<CString>{"The Create Disk Mapping function failed.  Would you like to view the logfile " +
+                                  CString(RunLogPath()) + " now?"}));
+        EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+    }
+    // Installed again, the same choice reaches the picker.
+    const bool picker = RunRowCommandDialog<CESStrWizSelectSysMgrDlg>(RowNamed("Pellor disk mappings "), 33302,
+                                                                      [](CESStrWizSelectSysMgrDlg&) {});
+    EXPECT_TRUE(picker);
+}
+
 TEST_F(DiskMappingUserPathTest, AManagerWithoutTheUsersKeyGetsItThroughTheKeyToolAndTheRunIsSubmitted)
 {
     PartitionPeerFixture peer;

@@ -5,13 +5,29 @@
 #include "SecondHost.h"
 #include "TransferDialogUserPath.h"
 
+#include "CFileDialogEx.h"
 #include "CodeLookups.h"
+#include "FTPUploadDlg.h"
+#include "FTPUploadIds.h"
+#include "FolderBaseLib.h"
+#include "FolderBaseObject.h"
+#include "HostActions.h"
+#include "HostObjects.h"
+#include "LinkSearch.h"
+#include "RemoteCommandStatus.h"
+#include "RestoreIds.h"
+#include "VantrelRCStatusListView.h"
+#include "VantrelRestoreObjectDlg.h"
 #include "FtpServerFixture.h"
+#include "FolderBaseObject.h"
 #include "FolderCollection.h"
+#include "FolderSaveFile.h"
+#include "FolderZYVCol.h"
 #include "FolderZYVLib.h"
 #include "HostApiWrappers.h"
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
+#include "OpenedDocuments.h"
 #include "Partitions.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
@@ -64,6 +80,10 @@ constexpr int kPortCombo = 1267;
 constexpr int kPathEdit = 4297;
 constexpr int kUserEdit = 4301;
 constexpr int kPasswordEdit = 4300;
+constexpr int kExplorerBox = 1615;
+constexpr UINT kUploadFromPc = 33312;
+constexpr UINT kRestoreFromSaveFile = 33044;
+constexpr int kHalvosExplorerType = 11;
 
 // The action picked from the dialog's drop-down list by clicks.
 void ChooseTransferAction(CVantrelTransferCollectionDlg& dialog, int action)
@@ -79,35 +99,40 @@ void ChooseTransferAction(CVantrelTransferCollectionDlg& dialog, int action)
     PumpUntil([&] { return !view->isVisible(); }, 10000);
 }
 
-class TransferCollectionUserPathTest : public WithOldHost<TransferDialogUserPath, 710, true>
+// The demo host and an older host of the release, each with its own FTP server; the demo
+// host's file transfers by plain FTP from its own.
+template <int Release> class CollectionTransferSuite : public WithOldHost<TransferDialogUserPath, Release, true>
 {
 protected:
-    using Base = WithOldHost<TransferDialogUserPath, 710, true>;
-    // The support server: a real FTP server whose root the uploads land in.
-    static void SetUpTestSuite()
-    {
-        Base::SetUpTestSuite();
-        s_support.Start(false);
-        s_secure.Start(true);
-    }
+    using Base = WithOldHost<TransferDialogUserPath, Release, true>;
+    using Base::AllRan;
+    using Base::Control;
+    using Base::EndedCollectionRow;
+    using Base::HasFatalFailure;
+    using Base::kOldSystem;
+    using Base::kSystem;
+    using Base::LaunchComponentWindow;
+    using Base::ListPane;
+    using Base::Logged;
+    using Base::m_list;
+    using Base::m_window;
+    using Base::RightClickRow;
+    using Base::RightClickTreeItem;
+    using Base::s_host;
+    using Base::s_old;
+    using Base::Type;
+    using Base::UseHostFtp;
     void SetUp() override
     {
         Base::SetUp();
         if (HasFatalFailure())
             return;
-        // As the program's start: the host's file transfers by plain FTP from its own server.
+        // As the program's start.
+        InstallHostObjects();
+        InstallHostActions();
         InstallPartitions();
         UseHostFtp();
     }
-    static void TearDownTestSuite()
-    {
-        s_secure.Stop();
-        s_support.Stop();
-        Base::TearDownTestSuite();
-    }
-    static inline FtpSuiteServer s_support;
-    // The support site: explicit TLS on what the host reaches as its port 21.
-    static inline FtpSuiteServer s_secure;
     static void ChooseAction(CVantrelTransferCollectionDlg& dialog, int action) { ChooseTransferAction(dialog, action); }
     static std::vector<CommandInfo> Records()
     {
@@ -187,21 +212,40 @@ protected:
         session->RunCommand(kOldSystem, "DLTLIB " + library);
         ASSERT_EQ(session->RunCommand(kOldSystem, "CRTLIB " + library), 0);
     }
+    // The PC's save file goes up into the library of the older host by the transfer engine
+    // and its objects restore there (the library's save as QPFRDATA); every step ran.
+    void UploadAndRestoreOnTheOlderHost(const CString& localFile, const CString& library, const CString& saveFile)
+    {
+        CVantrelPreferences::SetConnectionString(kOldSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+        CVantrelPreferences::SetConnectionString(kOldSystem, "FTPPort", CString::Formatted("%u", s_old->FtpPort()),
+                                                 FALSE);
+        CRemoteCommandQueue::Install().Clear();
+        TransferParms parms;
+        parms.m_bBinary = 1;
+        parms.m_iTransferMethod = CVantrelPreferences::GetConnectionFTPMethod(kOldSystem, FALSE);
+        parms.m_iBatchIndex = 0;
+        parms.m_iBatchCount = 1;
+        parms.m_iShowWindow = -1;
+        parms.m_dSizeKB = -1.0;
+        parms.m_strLocalPath = localFile;
+        parms.m_strRemotePath = "/QSYS.LIB/" + library + ".LIB/" + saveFile + ".SAVF";
+        CRemoteCommand::AddCommand(kOldSystem, "put " + parms.m_strLocalPath + " " + parms.m_strRemotePath, CString(),
+                                   COMMAND_KIND_TRANSFER, &parms);
+        CRemoteCommand::AddCommand(kOldSystem,
+                                   "QSYS/RSTOBJ OBJ(*ALL) SAVLIB(QPFRDATA) DEV(*SAVF) MBROPT(*ALL) ALWOBJDIF(*NONE) "
+                                   "SAVF(" +
+                                       library + "/" + saveFile + ") RSTLIB(" + library + ") ",
+                                   "Objects restored");
+        CRemoteCommand::StartThread();
+        ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
+        for (const CommandInfo& ran : Records())
+            EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+    }
     // The list's first ended collection of QPFRDATA in the launched window; -1 when none.
     int FirstEndedCollectionRow()
     {
         LaunchComponentWindow();
         return HasFatalFailure() ? -1 : EndedCollectionRow();
-    }
-    // Action 2 to the root of the FTP server, signed on as its user.
-    static void ChooseTheFtpServer(CVantrelTransferCollectionDlg& dialog)
-    {
-        ChooseAction(dialog, 2);
-        Type(dialog, kFtpServerEdit, "127.0.0.1");
-        Type(dialog, kPathEdit, "/");
-        Type(dialog, kUserEdit, s_support.server->User());
-        Type(dialog, kPasswordEdit, s_support.server->Password());
-        Type(dialog, kPortCombo, QString::number(s_support.server->Port()));
     }
     // The save files in QTEMP that the queued steps made on the demo host go again: the
     // simulated host keeps them past the job, where a later transfer's name could meet them.
@@ -260,6 +304,39 @@ protected:
         enabled = states.enabled[kSendCollection];
         return shown;
     }
+    // The older host's transfers by the method's text through its own FTP server.
+    static void UseOlderHostFtp(const char* method)
+    {
+        CVantrelPreferences::SetConnectionString(kOldSystem, "FTPMethod", method, FALSE);
+        CVantrelPreferences::SetConnectionString(kOldSystem, "FTPPort", CString::Formatted("%u", s_old->FtpPort()),
+                                                 FALSE);
+    }
+    // Every queued step succeeded, and the Remote Command Status view shows each with its status.
+    void ExpectEachStepShownDone()
+    {
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                CVantrelRCStatusListView* view = RemoteCommandStatusView(*m_window);
+                return AllRan() && view && view->GetListCtrl().GetItemCount() == CRemoteCommand::GetCommandCount();
+            },
+            60000));
+        CListCtrl& shown = RemoteCommandStatusView(*m_window)->GetListCtrl();
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            const CommandInfo ran = CRemoteCommand::GetCommandInfoAt(i);
+            EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+            EXPECT_EQ(shown.GetItemText(i, CVantrelCommandStatusView::kStatus).SpanExcluding("\r\n"),
+                      ran.m_strStatus.SpanExcluding("\r\n"));
+        }
+    }
+    void DoubleClickListRow(int row)
+    {
+        CListCtrl& list = ListPane()->GetListCtrl();
+        ListRowMouse::ClickRow(list, row);
+        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(list, row));
+    }
     // The row's Transfer dialog sending the collection to the PC's folder (action 0).
     bool DownloadToThePc(int row, const QString& folder)
     {
@@ -285,6 +362,43 @@ protected:
                 PumpUntil([&] { return states.enabled.count(kSendCollection) > 0; }, 60000);
             });
     }
+};
+
+class TransferCollectionUserPathTest : public CollectionTransferSuite<710>
+{
+protected:
+    using Suite = CollectionTransferSuite<710>;
+    // The support server: a real FTP server whose root the uploads land in.
+    static void SetUpTestSuite()
+    {
+        Suite::SetUpTestSuite();
+        s_support.Start(false);
+        s_secure.Start(true);
+    }
+    static void TearDownTestSuite()
+    {
+        s_secure.Stop();
+        s_support.Stop();
+        Suite::TearDownTestSuite();
+    }
+    static inline FtpSuiteServer s_support;
+    // The support site: explicit TLS on what the host reaches as its port 21.
+    static inline FtpSuiteServer s_secure;
+    // Action 2 to the root of the FTP server, signed on as its user.
+    static void ChooseTheFtpServer(CVantrelTransferCollectionDlg& dialog)
+    {
+        ChooseAction(dialog, 2);
+        Type(dialog, kFtpServerEdit, "127.0.0.1");
+        Type(dialog, kPathEdit, "/");
+        Type(dialog, kUserEdit, s_support.server->User());
+        Type(dialog, kPasswordEdit, s_support.server->Password());
+        Type(dialog, kPortCombo, QString::number(s_support.server->Port()));
+    }
+};
+
+// A second host of a release whose component windows open (7.2 and later), with its FTP server.
+class TransferRoundTripByClicksTest : public CollectionTransferSuite<720>
+{
 };
 } // namespace
 
@@ -1065,16 +1179,19 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedToThePcIsTheHostsSav
     EXPECT_TRUE(landed.readAll() == bytes) << "the save file comes down byte for byte";
 }
 
-// The round trip through the PC: the collection saved and downloaded from its row's Transfer
-// dialog, then uploaded into a library of the older host by the transfer engine and restored
-// there; every file's member equals the source row for row.
-TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedByItsDialogGoesUpToTheOtherHostAndRestoresRowForRow)
+// The round trip through the PC by clicks: the collection saved and downloaded from its row's
+// Transfer dialog; on the older host's Halvos Explorer, a directory row's "Upload from PC..."
+// sends the save file into a library, refused with its text while that host's transfers are
+// switched off, and the save file's row restores it there; every file's member equals the
+// source row for row, and the Remote Command Status view shows each step.
+TEST_F(TransferRoundTripByClicksTest, ACollectionDownloadedByItsDialogGoesUpToTheOtherHostAndRestoresRowForRow)
 {
     QTemporaryDir local;
     ASSERT_TRUE(local.isValid());
-    CVantrelPreferences::SetConnectionString(kOldSystem, "FTPMethod", "WININET (unsecure)", FALSE);
-    CVantrelPreferences::SetConnectionString(kOldSystem, "FTPPort", CString::Formatted("%u", s_old->FtpPort()), FALSE);
+    UseOlderHostFtp("WININET (unsecure)");
     CreateTargetLibrary("XFERPC");
+    ASSERT_TRUE(QDir().mkpath(s_old->IfsDirectory() + "/home/uploads"));
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/", TRUE);
     const int row = FirstEndedCollectionRow();
     ASSERT_GE(row, 0);
     const CString name =
@@ -1083,33 +1200,120 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedByItsDialogGoesUpToT
     const CString downloaded = CString(local.filePath(name.Q() + ".SAVF"));
     ASSERT_TRUE(PumpUntil([&] { return AllRan() && QFileInfo::exists(downloaded.Q()); }, 120000))
         << Logged().right(3000).toStdString();
-    for (const CommandInfo& ran : Records())
-        ASSERT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+    ExpectEachStepShownDone();
 
+    CString refusal;
+    CVantrelSplitterChildWnd* explorer = LaunchWindowOf(kOldSystem, kHalvosExplorerType, &refusal);
+    ASSERT_NE(explorer, nullptr) << refusal.GetString() << "\n" << m_window->GetErrorText().GetString() << "\n"
+                                 << Logged().right(3000).toStdString();
+    LayOut(*explorer);
+    ASSERT_FALSE(HasFatalFailure());
+    OtherPanes panes(*this, *explorer);
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "IFS"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const int directory = ListRowWhere([](CFolder& folder) { return folder.GetValue(0) == "uploads"; });
+    ASSERT_GE(directory, 0) << ListedNames().join(" | ").toStdString();
+
+    struct Handler
+    {
+        ~Handler() { CFileDialogEx::SetHandler(nullptr); }
+    } handler;
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            dialog.SetResult({downloaded});
+            return static_cast<INT_PTR>(IDOK);
+        });
+    CVantrelPreferences::SetInt("FTPUploadDlg_SaveList", 0, TRUE);
+    CVantrelPreferences::SetInt("DQBinary", 1, TRUE);
+    CString member = name;
+    member.MakeUpper();
+    const QString uploaded = s_old->IfsDirectory() + "/QSYS.LIB/XFERPC.LIB/" + member.Q() + ".SAVF";
+    struct Method
+    {
+        const char* method;
+        bool carried;
+    };
+    for (const Method& method : {Method{"DISABLED", false}, Method{"WININET (unsecure)", true}})
+    {
+        SCOPED_TRACE(method.method);
+        UseOlderHostFtp(method.method);
+        CRemoteCommandQueue::Install().Clear();
+        m_window->ClearMessageBarTexts();
+        // The command runs while its menu's click is handled: a refusal opens no dialog.
+        CListCtrl& rows = ListPane()->GetListCtrl();
+        ListRowMouse::ClickRow(rows, directory);
+        bool opened = false;
+        AnswerModalDuring<CFTPUploadDlg>(
+            [&](CFTPUploadDlg& dialog)
+            {
+                opened = true;
+                ClickDialogControl(dialog, FTPUploadIds::kAdd);
+                Type(dialog, FTPUploadIds::kTarget, "XFERPC");
+                ClickDialogControl(dialog, IDOK);
+            },
+            [&] { ListRowMouse::ChooseOnRow(rows, directory, kUploadFromPc); });
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(opened, method.carried);
+        if (!method.carried)
+        {
+            const CString refusal = "FTP use has been disabled to this system within Vantrel.  Edit the connection "
+                                    "and set the Transfer Method to another in order to use this feature.";
+            EXPECT_TRUE(PumpUntil(
+                [&]
+                {
+                    const std::vector<CString> said = m_window->GetMessageBarTexts();
+                    return std::find(said.begin(), said.end(), refusal) != said.end();
+                },
+                15000));
+            EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0) << "nothing is queued";
+            EXPECT_FALSE(QFileInfo::exists(uploaded));
+            continue;
+        }
+        ASSERT_TRUE(PumpUntil([&] { return AllRan() && QFileInfo::exists(uploaded); }, 120000))
+            << Logged().right(3000).toStdString();
+        ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+        EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
+                  "put " + downloaded + " /QSYS.LIB/XFERPC.LIB/" + member + ".SAVF");
+        ExpectEachStepShownDone();
+        QFile arrived(uploaded);
+        QFile source(downloaded.Q());
+        ASSERT_TRUE(arrived.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(arrived.readAll() == source.readAll()) << "the save file goes up byte for byte";
+    }
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The save file's row in the library's objects, restored into that library.
     CRemoteCommandQueue::Install().Clear();
-    TransferParms parms;
-    parms.m_bBinary = 1;
-    parms.m_iTransferMethod = CVantrelPreferences::GetConnectionFTPMethod(kOldSystem, FALSE);
-    parms.m_iBatchIndex = 0;
-    parms.m_iBatchCount = 1;
-    parms.m_iShowWindow = -1;
-    parms.m_dSizeKB = -1.0;
-    parms.m_strLocalPath = downloaded;
-    parms.m_strRemotePath = "/QSYS.LIB/XFERPC.LIB/" + name + ".SAVF";
-    CRemoteCommand::AddCommand(kOldSystem, "put " + parms.m_strLocalPath + " " + parms.m_strRemotePath, CString(),
-                               COMMAND_KIND_TRANSFER, &parms);
-    CRemoteCommand::AddCommand(kOldSystem,
-                               "QSYS/RSTOBJ OBJ(*ALL) SAVLIB(QPFRDATA) DEV(*SAVF) MBROPT(*ALL) ALWOBJDIF(*NONE) "
-                               "SAVF(XFERPC/" + name + ") RSTLIB(XFERPC) ",
-                               "Objects restored");
-    CRemoteCommand::StartThread();
+    Open({root, "Libraries"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto named = [](const CString& wanted)
+    {
+        return [wanted](CFolder& folder) { return folder.GetValue(0).CompareNoCase(wanted) == 0; };
+    };
+    const int library = ListRowWhere(
+        [&](CFolder& folder) { return dynamic_cast<CFolderBaseLib*>(&folder) && named("XFERPC")(folder); });
+    ASSERT_GE(library, 0) << ListedNames().join(" | ").toStdString();
+    DoubleClickListRow(library);
+    const int saveFile = ListRowWhere(
+        [&](CFolder& folder) { return dynamic_cast<CFolderBaseObject*>(&folder) && named(name)(folder); });
+    ASSERT_GE(saveFile, 0) << ListedNames().join(" | ").toStdString();
+    CString savedLibrary;
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelRestoreObjectDlg>(
+        saveFile, kRestoreFromSaveFile,
+        [&](CVantrelRestoreObjectDlg& dialog)
+        {
+            dialog.GetDlgItem(IDC_RESTORE_SAVED_LIBRARY)->GetWindowText(savedLibrary);
+            Type(dialog, IDC_RESTORE_TO_OBJECTS_LIBRARY, "XFERPC");
+            ClickDialogControl(dialog, IDOK);
+        }));
+    EXPECT_EQ(savedLibrary, "Qpfrdata");
     ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
-    for (const CommandInfo& ran : Records())
-        EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
-    QFile uploaded(s_old->IfsDirectory() + "/QSYS.LIB/XFERPC.LIB/" + name.Q() + ".SAVF");
-    QFile source(downloaded.Q());
-    ASSERT_TRUE(uploaded.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(uploaded.readAll() == source.readAll()) << "the save file goes up byte for byte";
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand.Left(13), "QSYS/RSTOBJ O");
+    ExpectEachStepShownDone();
 
     const std::vector<CString> files =
         Rows(kOldSystem, "SELECT TABLE_NAME FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = 'XFERPC' ORDER BY 1");
@@ -1409,4 +1613,128 @@ TEST_F(TransferCollectionUserPathTest, AnUploadWithoutAUserIsRefusedInTheDialog)
     EXPECT_EQ(shown, std::vector<CString>({message, message}));
     EXPECT_TRUE(open);
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}
+
+// To the PC (action 0) for two save files of the product's records and a save-file object of
+// the object list: the dialog opened as the list opens it for the selected rows, the folder
+// typed and OK clicked; each comes down under its own name, byte for byte the host's file.
+TEST_F(TransferCollectionUserPathTest, TwoSaveFilesAndASaveFileObjectComeDownUnderTheirNamesByteForByte)
+{
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    const CString collection =
+        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
+    ASSERT_NE(session, nullptr) << error.GetString();
+    session->RunCommand(kSystem, "QSYS/CRTLIB XFERSF");
+    session->RunCommand(kSystem, "QSYS/CRTLIB XFERSMALL");
+    for (const char* name : {"SFONE", "SFTWO", "SFTHR"})
+    {
+        session->RunCommand(kSystem, CString("QSYS/DLTF FILE(XFERSF/") + name + ")");
+        ASSERT_EQ(session->RunCommand(kSystem, CString("QSYS/CRTSAVF FILE(XFERSF/") + name + ")"), 0) << name;
+    }
+    ASSERT_EQ(session->RunCommand(kSystem, "QSYS/SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(XFERSF/SFONE)"), 0);
+    ASSERT_EQ(session->RunCommand(kSystem, "QSYS/SAVLIB LIB(XFERSMALL) DEV(*SAVF) SAVF(XFERSF/SFTWO)"), 0);
+    ASSERT_EQ(session->RunCommand(kSystem, "QSYS/SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(XFERSF/SFTHR)"), 0);
+
+    CFolder* root = m_tree->GetRootFolder();
+    CFolderSaveFile one(root, "XFERSF", "SFONE", "QPFRDATA", CString());
+    CFolderSaveFile two(root, "XFERSF", "SFTWO", "XFERSMALL", CString());
+    CFolderBaseObject object(root, "XFERSF", "SFTHR", "*SAVF", CString(), CString(), CString(), CString(), CString());
+    const std::vector<CFolder*> folders{&one, &two, &object};
+    CVantrelPreferences::SetInt("CVantrelTransferCollectionDlg_iExplorer", 0, TRUE);
+    OpenedDocuments opened;
+    const bool shown = AnswerModalDuring<CVantrelTransferCollectionDlg>(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseAction(dialog, 0);
+            Type(dialog, kPathEdit, local.path() + "/");
+            // File Explorer shows the folder once the files are down.
+            ClickDialogControl(dialog, kExplorerBox);
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            GetTransferCollectionDialog()(kSystem, folders, m_list->GetImageList(), &m_list->GetListCtrl(),
+                                          static_cast<int>(root->GetDocument().m_iComponentType), 1, 0);
+        });
+    ASSERT_TRUE(shown);
+    const QStringList names{"SFONE", "SFTWO", "SFTHR"};
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return AllRan() &&
+                   std::all_of(names.begin(), names.end(),
+                               [&](const QString& name) { return QFileInfo::exists(local.filePath(name + ".SAVF")); });
+        },
+        120000))
+        << QDir(local.path()).entryList().join(",").toStdString() << Logged().right(3000).toStdString();
+    for (const CommandInfo& ran : Records())
+        EXPECT_TRUE(ran.m_bSucceeded) << ran.m_strCommand.GetString() << ": " << ran.m_strStatus.GetString();
+    for (const QString& name : names)
+    {
+        SCOPED_TRACE(name.toStdString());
+        QFile saved(s_host->IfsDirectory() + "/QSYS.LIB/XFERSF.LIB/" + name + ".SAVF");
+        QFile landed(local.filePath(name + ".SAVF"));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && landed.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        EXPECT_GT(bytes.size(), 0);
+        EXPECT_TRUE(landed.readAll() == bytes) << "the save file comes down byte for byte";
+    }
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(opened.m_vecOpened, std::vector<CString>{CString(local.path() + "/")});
+
+    // The save file and the object each go up from the PC into a library of the older host and
+    // restore there, the collection's members equal to the source row for row.
+    for (const char* name : {"SFONE", "SFTHR"})
+    {
+        SCOPED_TRACE(name);
+        const CString target = CString("XR") + name;
+        CreateTargetLibrary(target);
+        UploadAndRestoreOnTheOlderHost(CString(local.filePath(QString(name) + ".SAVF")), target, name);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::vector<CString> files =
+            Rows(kOldSystem, "SELECT TABLE_NAME FROM QSYS2.SYSTABLES WHERE TABLE_SCHEMA = '" + target + "' ORDER BY 1");
+        ASSERT_GE(files.size(), 3u);
+        EXPECT_GT(ExpectMembersAlike(files, "QPFRDATA", target, collection), 100u) << "the rows were compared";
+    }
+}
+
+// One collection whose name is longer than a host name can be (ABCDEFGHIJK, eleven
+// characters) comes down under the save file's name, not its own.
+TEST_F(TransferCollectionUserPathTest, ACollectionWithAnElevenCharacterNameComesDownUnderTheSaveFilesName)
+{
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CFolderZYVCol collection(m_tree->GetRootFolder(), "QPFRDATA", "ABCDEFGHIJK", kSystem, false);
+    const std::vector<CFolder*> folders{&collection};
+    ASSERT_TRUE(AnswerModalDuring<CVantrelTransferCollectionDlg>(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseAction(dialog, 0);
+            Type(dialog, kPathEdit, local.path() + "/");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            GetTransferCollectionDialog()(kSystem, folders, m_list->GetImageList(), &m_list->GetListCtrl(),
+                                          static_cast<int>(m_tree->GetRootFolder()->GetDocument().m_iComponentType), 1,
+                                          0);
+        }));
+    const std::vector<CommandInfo> queued = Records();
+    const auto made = std::find_if(queued.begin(), queued.end(),
+                                   [](const CommandInfo& entry)
+                                   { return entry.m_strCommand.Find("QSYS/CRTSAVF FILE(QZKMTMP/") == 0; });
+    ASSERT_NE(made, queued.end());
+    const CString savf = made->m_strCommand.Mid(made->m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
+    ASSERT_FALSE(queued.empty());
+    EXPECT_EQ(queued.back().m_strCommand,
+              "get /QSYS.LIB/QZKMTMP.LIB/" + savf + ".SAVF " + CString(local.path()) + "/" + savf + ".SAVF");
+    EXPECT_EQ(queued.back().m_strCommand.Find("ABCDEFGHIJK"), -1);
+    PumpUntil(&AllRan, 120000);
 }

@@ -342,20 +342,29 @@ std::unique_ptr<PartitionPeerFixture> TransferRoundTripUserPathTest::s_peer;
 std::string TransferRoundTripUserPathTest::s_peerError;
 } // namespace
 
-// Method 2 (active TLS) where the libcurl in use keeps the TLS layer on active data connections.
+// Plain FTP, passive TLS and SQL (whose download the file's size refuses, and whose upload the
+// engine refuses).
 TEST_F(TransferRoundTripUserPathTest, EachMethodCarriesTheSavedCollectionToTheSecondHostRowForRow)
 {
     CString member;
     std::vector<QString> original;
     ASSERT_TRUE(PrepareSource("RTSOURCE", member, original));
-    std::vector<int> methods = {TRANSFER_WININET, TRANSFER_SSL_PASSIVE, TRANSFER_DISABLED};
-    if (platform::inet::IsActiveSecureFtpAvailable())
-        methods.insert(methods.begin() + 2, TRANSFER_SSL_ACTIVE);
-    for (const int method : methods)
+    for (const int method : {TRANSFER_WININET, TRANSFER_SSL_PASSIVE, TRANSFER_DISABLED})
     {
         CarryByMethod(method, member, original);
         ASSERT_FALSE(HasFatalFailure());
     }
+}
+
+// Active TLS (method 2), where the libcurl in use keeps the TLS layer on active data connections.
+TEST_F(TransferRoundTripUserPathTest, ActiveTlsCarriesTheSavedCollectionToTheSecondHostRowForRow)
+{
+    if (!platform::inet::IsActiveSecureFtpAvailable())
+        GTEST_SKIP() << "the libcurl in use loses the TLS layer on active data connections";
+    CString member;
+    std::vector<QString> original;
+    ASSERT_TRUE(PrepareSource("RTACTIVE", member, original));
+    CarryByMethod(TRANSFER_SSL_ACTIVE, member, original);
 }
 
 // Over each host's SSH service, signed on as the host's user with the connection's key and
