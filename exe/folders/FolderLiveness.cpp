@@ -10,24 +10,33 @@ namespace
 // allocation and a look-up mostly one probe. Objects made one after another lie close in
 // memory, and so do their slots: a region of 64 KB takes a run of 256 slots, one per 256
 // bytes, at a hashed place, so a list of new rows walks the table in order instead of
-// missing the cache for each row. Objects packed closer than that share a run.
-// An erase shifts the entries after it back (no tombstones), so the table only grows. A
-// folder asks about itself many times in a row, so the last pointer found is kept apart.
+// missing the cache for each row. Objects packed closer than that share a run. The table is
+// kept at least four times its live entries, so a list freed and made again leaves erased
+// slots for a while before a rebuild. A folder asks about itself many times in a row, so the
+// last pointer found is kept apart.
 class LiveTable
 {
 public:
     void Insert(const void* object)
     {
         const uintptr_t key = reinterpret_cast<uintptr_t>(object);
-        if ((m_live + 1) * 2 > m_slots.size())
-            Grow();
-        for (size_t slot = Home(key);; slot = (slot + 1) & m_mask)
+        if ((m_used + 1) * 4 > m_slots.size() * 3)
+            Rebuild();
+        size_t slot = Home(key);
+        size_t reuse = kNone;
+        for (;; slot = (slot + 1) & m_mask)
         {
             const uintptr_t held = m_slots[slot];
             if (held == key)
                 break;
+            if (held == kErased && reuse == kNone)
+                reuse = slot;
             if (held == kEmpty)
             {
+                if (reuse != kNone)
+                    slot = reuse;
+                else
+                    ++m_used;
                 m_slots[slot] = key;
                 ++m_live;
                 break;
@@ -41,22 +50,11 @@ public:
         const uintptr_t key = reinterpret_cast<uintptr_t>(object);
         if (m_last.load(std::memory_order_relaxed) == key)
             m_last.store(kEmpty, std::memory_order_relaxed);
-        size_t hole = Find(key);
-        if (hole == kNone)
-            return;
-        // Each later entry of the run moves into the hole unless its home lies after the
-        // hole (cyclically), where a look-up starting at its home would no longer meet it.
-        for (size_t next = (hole + 1) & m_mask; m_slots[next] != kEmpty; next = (next + 1) & m_mask)
+        if (const size_t slot = Find(key); slot != kNone)
         {
-            const size_t home = Home(m_slots[next]);
-            if (((next - home) & m_mask) >= ((next - hole) & m_mask))
-            {
-                m_slots[hole] = m_slots[next];
-                hole = next;
-            }
+            m_slots[slot] = kErased;
+            --m_live;
         }
-        m_slots[hole] = kEmpty;
-        --m_live;
     }
 
     bool Contains(const void* object)
@@ -72,6 +70,7 @@ public:
 
 private:
     static constexpr uintptr_t kEmpty = 0;
+    static constexpr uintptr_t kErased = 1; // no object lives at address 1
     static constexpr size_t kNone = ~size_t(0);
     static constexpr unsigned kRegionBits = 16;
     static constexpr unsigned kGrainBits = 8;
@@ -86,7 +85,7 @@ private:
 
     size_t Find(uintptr_t key) const
     {
-        if (m_slots.empty() || key == kEmpty)
+        if (m_slots.empty() || key <= kErased)
             return kNone;
         for (size_t slot = Home(key);; slot = (slot + 1) & m_mask)
         {
@@ -97,8 +96,8 @@ private:
         }
     }
 
-    // A table at least four times the live entries.
-    void Grow()
+    // A table at least four times the live entries, without the erased ones.
+    void Rebuild()
     {
         size_t size = 64;
         while (size < (m_live + 1) * 4)
@@ -106,9 +105,10 @@ private:
         std::vector<uintptr_t> old(size, kEmpty);
         old.swap(m_slots);
         m_mask = size - 1;
+        m_used = m_live;
         for (const uintptr_t key : old)
         {
-            if (key == kEmpty)
+            if (key <= kErased)
                 continue;
             size_t slot = Home(key);
             while (m_slots[slot] != kEmpty)
@@ -119,6 +119,7 @@ private:
 
     std::vector<uintptr_t> m_slots;
     size_t m_mask = 0;
+    size_t m_used = 0; // live and erased slots
     size_t m_live = 0;
     // Read by any thread that checks a folder; the table itself is the user-interface thread's.
     std::atomic<uintptr_t> m_last{kEmpty};
