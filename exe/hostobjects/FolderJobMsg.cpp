@@ -13,6 +13,12 @@ CFolderJobMsg::CFolderJobMsg(CFolder* parent, const CActiveJobRecord& record)
 {
 }
 
+CFolderJobMsg::CFolderJobMsg(CFolder* parent, const CString& name, const CString& user, const CString& number,
+                             const CString& queueLibrary, const CString& queue)
+    : CFolderJob(parent, name, user, number, FALSE), m_strMessageQueueLibrary(queueLibrary), m_strMessageQueue(queue)
+{
+}
+
 void CFolderJobMsg::SplitFromJob(const CString& fromJob, CString& name, CString& user, CString& number)
 {
     name.Empty();
@@ -28,30 +34,60 @@ void CFolderJobMsg::SplitFromJob(const CString& fromJob, CString& name, CString&
         user = fromJob.Mid(first + 1, last - first - 1);
 }
 
-CFolderJobMsg* CFolderJobMsg::FromMessageRow(CFolder* list, const CString& fromJob, const CString& queueLibrary,
-                                             const CString& queue, const CString& messageId, const CString& messageTime)
+CString CFolderJobMsg::SendingJobText(const CString& name, const CString& user, const CString& number)
+{
+    // One string of its own size.
+    QString text;
+    text.reserve(name.GetLength() + user.GetLength() + number.GetLength() + 2);
+    text.append(name.Q()).append(u'/').append(user.Q()).append(u'/').append(number.Q());
+    return CString(std::move(text));
+}
+
+CFolderJobMsg* CFolderJobMsg::RowMaker::Make(const CString& fromJob, const CString& queueLibrary, const CString& queue)
 {
     if (fromJob.IsEmpty())
         return nullptr;
-    CActiveJobRecord record;
-    SplitFromJob(fromJob, record.m_strJobName, record.m_strJobUser, record.m_strJobNumber);
-    record.m_strMessageQueueLibrary = queueLibrary;
-    record.m_strMessageQueue = queue;
-    record.m_strMessageId = messageId;
-    record.m_strMessageTime = messageTime;
-    return new CFolderJobMsg(list, record);
+    if (fromJob != m_strFromJob)
+    {
+        m_strFromJob = fromJob;
+        SplitFromJob(fromJob, m_strName, m_strUser, m_strNumber);
+        m_strShown = SendingJobText(m_strName, m_strUser, m_strNumber);
+    }
+    auto* message = new CFolderJobMsg(m_pList, m_strName, m_strUser, m_strNumber, queueLibrary, queue);
+    if (!m_bPlanned)
+    {
+        // The job's column set and the list's places, as the job's own fill finds them.
+        message->InitFieldDefinitions();
+        m_pJobFields = message->m_pFieldDefs;
+        m_pJobIndex = message->m_pFieldIndex;
+        m_strJobColumnSetKey = message->m_strColumnSetKey;
+        m_iUserIndex = message->GetColumnIndex("JOBUSER");
+        m_iNumberIndex = message->GetColumnIndex("JOBNBR");
+        m_iIdIndex = message->GetColumnIndex("MESSAGE_ID");
+        m_iTimeIndex = message->GetColumnIndex("MESSAGE_TIMESTAMP");
+        m_bPlanned = true;
+    }
+    else
+    {
+        message->m_pFieldDefs = m_pJobFields;
+        message->m_pFieldIndex = m_pJobIndex;
+        message->m_strColumnSetKey = m_strJobColumnSetKey;
+    }
+    message->SetValue(0, m_strShown);
+    if (m_iUserIndex >= 0)
+        message->SetValue(m_iUserIndex, m_strUser);
+    if (m_iNumberIndex >= 0)
+        message->SetValue(m_iNumberIndex, m_strNumber);
+    return message;
 }
 
-void CFolderJobMsg::NameBySendingJob()
+bool CFolderJobMsg::RowMaker::TakeMessage(CFolderJobMsg* message)
 {
-    // One string of its own size: a list row per message comes through here.
-    const QString name = GetJobName().Q();
-    const QString user = GetJobUser().Q();
-    const QString number = GetJobNumber().Q();
-    QString text;
-    text.reserve(name.size() + user.size() + number.size() + 2);
-    text.append(name).append(u'/').append(user).append(u'/').append(number);
-    SetValue(0, CString(std::move(text)));
+    if (m_iIdIndex < 0 || m_iTimeIndex < 0)
+        return false;
+    message->m_strMessageId = message->GetValue(m_iIdIndex).Trim();
+    message->m_strMessageTime = message->GetValue(m_iTimeIndex).Trim();
+    return true;
 }
 
 int CFolderJobMsg::DisplayProperties(IVantrelWindow* /*window*/)
