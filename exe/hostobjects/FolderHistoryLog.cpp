@@ -75,12 +75,14 @@ BOOL CFolderHistoryLog::BuildList()
 
 int CFolderHistoryLog::LoadNewRows()
 {
+    // The history log is read as QHST, whatever the library; the names are made once.
+    static const CString noLibrary;
+    static const CString queue("QHST");
     CFolderJobMsg::RowMaker messages(this);
     return LoadPagedRows(
         [this, &messages](const PagedRow& row)
         {
-            // The history log is read as QHST, whatever the library.
-            if (CFolderJobMsg* message = messages.Make(row.Value("FROM_JOB"), CString(), "QHST"))
+            if (CFolderJobMsg* message = messages.Make(row.Value("FROM_JOB"), noLibrary, queue))
             {
                 FillValuesFrom(row.manager, message);
                 if (!messages.TakeMessage(message))
