@@ -19,19 +19,37 @@ CFolderJobMsg::CFolderJobMsg(CFolder* parent, const CString& name, const CString
 {
 }
 
-void CFolderJobMsg::SplitFromJob(const CString& fromJob, CString& name, CString& user, CString& number)
+namespace
 {
-    name.Empty();
-    user.Empty();
-    number.Empty();
-    const int first = fromJob.Find('/');
+// The parts of "number/user/name"; all empty without a "/".
+void SplitJobText(QStringView fromJob, QStringView& name, QStringView& user, QStringView& number)
+{
+    name = user = number = QStringView();
+    const qsizetype first = fromJob.indexOf(u'/');
     if (first < 0)
         return;
-    const int last = fromJob.ReverseFind('/');
-    number = fromJob.Left(first);
-    name = fromJob.Mid(last + 1);
+    const qsizetype last = fromJob.lastIndexOf(u'/');
+    number = fromJob.left(first);
+    name = fromJob.mid(last + 1);
     if (last > first)
-        user = fromJob.Mid(first + 1, last - first - 1);
+        user = fromJob.mid(first + 1, last - first - 1);
+}
+
+// The part kept as it was when it is the same text: jobs of one name and user differ in number.
+void KeepPart(CString& kept, QStringView part)
+{
+    if (kept.Q() != part)
+        kept.SetText(part);
+}
+} // namespace
+
+void CFolderJobMsg::SplitFromJob(const CString& fromJob, CString& name, CString& user, CString& number)
+{
+    QStringView nameText, userText, numberText;
+    SplitJobText(fromJob.Q(), nameText, userText, numberText);
+    name.SetText(nameText);
+    user.SetText(userText);
+    number.SetText(numberText);
 }
 
 CString CFolderJobMsg::SendingJobText(const CString& name, const CString& user, const CString& number)
@@ -50,7 +68,11 @@ CFolderJobMsg* CFolderJobMsg::RowMaker::Make(const CString& fromJob, const CStri
     if (fromJob != m_strFromJob)
     {
         m_strFromJob = fromJob;
-        SplitFromJob(fromJob, m_strName, m_strUser, m_strNumber);
+        QStringView name, user, number;
+        SplitJobText(m_strFromJob.Q(), name, user, number);
+        KeepPart(m_strName, name);
+        KeepPart(m_strUser, user);
+        KeepPart(m_strNumber, number);
         m_strShown = SendingJobText(m_strName, m_strUser, m_strNumber);
     }
     auto* message = new CFolderJobMsg(m_pList, m_strName, m_strUser, m_strNumber, queueLibrary, queue);

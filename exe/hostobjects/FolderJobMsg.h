@@ -18,8 +18,9 @@ public:
     static CString SendingJobText(const CString& name, const CString& user, const CString& number);
 
     // Makes the message rows of one walk of a message list. A job's messages mostly come one
-    // after another, so the last sending job's parts and name are shared by the rows that
-    // follow, and the job's own column set is looked up once a walk.
+    // after another and jobs of one name and user differ in number, so a row shares the
+    // sending job's parts and name it has in common with the row before; the job's own column
+    // set is looked up once a walk.
     class RowMaker
     {
     public:
