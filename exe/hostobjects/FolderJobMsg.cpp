@@ -107,8 +107,20 @@ bool CFolderJobMsg::RowMaker::TakeMessage(CFolderJobMsg* message)
 {
     if (m_iIdIndex < 0 || m_iTimeIndex < 0)
         return false;
-    message->m_strMessageId = message->GetValue(m_iIdIndex).Trim();
-    message->m_strMessageTime = message->GetValue(m_iTimeIndex).Trim();
+    // Read in place: the row's values are shared, not copied, unless they hold blanks.
+    const std::vector<CString>& values = message->m_vecValues;
+    const auto take = [&values](int index, CString& text)
+    {
+        if (static_cast<size_t>(index) >= values.size())
+            text.Empty();
+        else
+        {
+            text = values[static_cast<size_t>(index)];
+            text.Trim();
+        }
+    };
+    take(m_iIdIndex, message->m_strMessageId);
+    take(m_iTimeIndex, message->m_strMessageTime);
     return true;
 }
 
