@@ -385,14 +385,23 @@ int CFolder::FillValuesFromDataManager(CFolder* child)
 
 namespace
 {
-// The manager's names as they were: the same strings shared, or equal ones.
-bool SameNames(const std::vector<CString>& kept, const std::vector<CString>& names)
+// The manager's names as they were: the same strings shared, or equal ones, which are kept
+// from then on (a new statement makes its names anew), so the next rows find them shared.
+bool SameNames(std::vector<CString>& kept, const std::vector<CString>& names)
 {
     if (kept.size() != names.size())
         return false;
+    bool shared = true;
     for (size_t i = 0; i < kept.size(); ++i)
-        if (kept[i].Q().constData() != names[i].Q().constData() && kept[i] != names[i])
+    {
+        if (kept[i].Q().constData() == names[i].Q().constData())
+            continue;
+        if (kept[i] != names[i])
             return false;
+        shared = false;
+    }
+    if (!shared)
+        kept = names;
     return true;
 }
 

@@ -75,16 +75,18 @@ BOOL CFolderHistoryLog::BuildList()
 
 int CFolderHistoryLog::LoadNewRows()
 {
+    // The history log is read as QHST, whatever the library; the names are made once.
+    static const CString noLibrary;
+    static const CString queue("QHST");
+    CFolderJobMsg::RowMaker messages(this);
     return LoadPagedRows(
-        [this](const PagedRow& row)
+        [this, &messages](const PagedRow& row)
         {
-            // The history log is read as QHST, whatever the library.
-            if (CFolderJobMsg* message =
-                    CFolderJobMsg::FromMessageRow(this, row.Value("FROM_JOB"), CString(), "QHST",
-                                                  row.Value("MESSAGE_ID"), row.Value("MESSAGE_TIMESTAMP")))
+            if (CFolderJobMsg* message = messages.Make(row.Value("FROM_JOB"), noLibrary, queue))
             {
                 FillValuesFrom(row.manager, message);
-                message->NameBySendingJob();
+                if (!messages.TakeMessage(message))
+                    message->SetMessageTexts(row.Value("MESSAGE_ID"), row.Value("MESSAGE_TIMESTAMP"));
                 AddChild(message, row);
             }
             return RowStep::Next;

@@ -13,45 +13,115 @@ CFolderJobMsg::CFolderJobMsg(CFolder* parent, const CActiveJobRecord& record)
 {
 }
 
-void CFolderJobMsg::SplitFromJob(const CString& fromJob, CString& name, CString& user, CString& number)
+CFolderJobMsg::CFolderJobMsg(CFolder* parent, const CString& name, const CString& user, const CString& number,
+                             const CString& queueLibrary, const CString& queue)
+    : CFolderJob(parent, name, user, number, FALSE), m_strMessageQueueLibrary(queueLibrary), m_strMessageQueue(queue)
 {
-    name.Empty();
-    user.Empty();
-    number.Empty();
-    const int first = fromJob.Find('/');
-    if (first < 0)
-        return;
-    const int last = fromJob.ReverseFind('/');
-    number = fromJob.Left(first);
-    name = fromJob.Mid(last + 1);
-    if (last > first)
-        user = fromJob.Mid(first + 1, last - first - 1);
 }
 
-CFolderJobMsg* CFolderJobMsg::FromMessageRow(CFolder* list, const CString& fromJob, const CString& queueLibrary,
-                                             const CString& queue, const CString& messageId, const CString& messageTime)
+namespace
+{
+// The parts of "number/user/name"; all empty without a "/".
+void SplitJobText(QStringView fromJob, QStringView& name, QStringView& user, QStringView& number)
+{
+    name = user = number = QStringView();
+    const qsizetype first = fromJob.indexOf(u'/');
+    if (first < 0)
+        return;
+    const qsizetype last = fromJob.lastIndexOf(u'/');
+    number = fromJob.left(first);
+    name = fromJob.mid(last + 1);
+    if (last > first)
+        user = fromJob.mid(first + 1, last - first - 1);
+}
+
+// The part kept as it was when it is the same text: jobs of one name and user differ in number.
+void KeepPart(CString& kept, QStringView part)
+{
+    if (kept.Q() != part)
+        kept.SetText(part);
+}
+} // namespace
+
+void CFolderJobMsg::SplitFromJob(const CString& fromJob, CString& name, CString& user, CString& number)
+{
+    QStringView nameText, userText, numberText;
+    SplitJobText(fromJob.Q(), nameText, userText, numberText);
+    name.SetText(nameText);
+    user.SetText(userText);
+    number.SetText(numberText);
+}
+
+CString CFolderJobMsg::SendingJobText(const CString& name, const CString& user, const CString& number)
+{
+    // One string of its own size.
+    QString text;
+    text.reserve(name.GetLength() + user.GetLength() + number.GetLength() + 2);
+    text.append(name.Q()).append(u'/').append(user.Q()).append(u'/').append(number.Q());
+    return CString(std::move(text));
+}
+
+CFolderJobMsg* CFolderJobMsg::RowMaker::Make(const CString& fromJob, const CString& queueLibrary, const CString& queue)
 {
     if (fromJob.IsEmpty())
         return nullptr;
-    CActiveJobRecord record;
-    SplitFromJob(fromJob, record.m_strJobName, record.m_strJobUser, record.m_strJobNumber);
-    record.m_strMessageQueueLibrary = queueLibrary;
-    record.m_strMessageQueue = queue;
-    record.m_strMessageId = messageId;
-    record.m_strMessageTime = messageTime;
-    return new CFolderJobMsg(list, record);
+    if (fromJob != m_strFromJob)
+    {
+        m_strFromJob = fromJob;
+        QStringView name, user, number;
+        SplitJobText(m_strFromJob.Q(), name, user, number);
+        KeepPart(m_strName, name);
+        KeepPart(m_strUser, user);
+        KeepPart(m_strNumber, number);
+        m_strShown = SendingJobText(m_strName, m_strUser, m_strNumber);
+    }
+    auto* message = new CFolderJobMsg(m_pList, m_strName, m_strUser, m_strNumber, queueLibrary, queue);
+    if (!m_bPlanned)
+    {
+        // The job's column set and the list's places, as the job's own fill finds them.
+        message->InitFieldDefinitions();
+        m_pJobFields = message->m_pFieldDefs;
+        m_pJobIndex = message->m_pFieldIndex;
+        m_strJobColumnSetKey = message->m_strColumnSetKey;
+        m_iUserIndex = message->GetColumnIndex("JOBUSER");
+        m_iNumberIndex = message->GetColumnIndex("JOBNBR");
+        m_iIdIndex = message->GetColumnIndex("MESSAGE_ID");
+        m_iTimeIndex = message->GetColumnIndex("MESSAGE_TIMESTAMP");
+        m_bPlanned = true;
+    }
+    else
+    {
+        message->m_pFieldDefs = m_pJobFields;
+        message->m_pFieldIndex = m_pJobIndex;
+        message->m_strColumnSetKey = m_strJobColumnSetKey;
+    }
+    message->SetValue(0, m_strShown);
+    if (m_iUserIndex >= 0)
+        message->SetValue(m_iUserIndex, m_strUser);
+    if (m_iNumberIndex >= 0)
+        message->SetValue(m_iNumberIndex, m_strNumber);
+    return message;
 }
 
-void CFolderJobMsg::NameBySendingJob()
+bool CFolderJobMsg::RowMaker::TakeMessage(CFolderJobMsg* message)
 {
-    // One string of its own size: a list row per message comes through here.
-    const QString name = GetJobName().Q();
-    const QString user = GetJobUser().Q();
-    const QString number = GetJobNumber().Q();
-    QString text;
-    text.reserve(name.size() + user.size() + number.size() + 2);
-    text.append(name).append(u'/').append(user).append(u'/').append(number);
-    SetValue(0, CString(std::move(text)));
+    if (m_iIdIndex < 0 || m_iTimeIndex < 0)
+        return false;
+    // Read in place: the row's values are shared, not copied, unless they hold blanks.
+    const std::vector<CString>& values = message->m_vecValues;
+    const auto take = [&values](int index, CString& text)
+    {
+        if (static_cast<size_t>(index) >= values.size())
+            text.Empty();
+        else
+        {
+            text = values[static_cast<size_t>(index)];
+            text.Trim();
+        }
+    };
+    take(m_iIdIndex, message->m_strMessageId);
+    take(m_iTimeIndex, message->m_strMessageTime);
+    return true;
 }
 
 int CFolderJobMsg::DisplayProperties(IVantrelWindow* /*window*/)

@@ -81,15 +81,16 @@ BOOL CFolderSystemMsgs::BuildList()
 
 int CFolderSystemMsgs::LoadNewRows()
 {
+    CFolderJobMsg::RowMaker messages(this);
     const int loaded = LoadPagedRows(
-        [this](const PagedRow& row)
+        [this, &messages](const PagedRow& row)
         {
-            if (CFolderJobMsg* message = CFolderJobMsg::FromMessageRow(
-                    this, row.Value("FROM_JOB"), row.Value("MESSAGE_QUEUE_LIBRARY"), row.Value("MESSAGE_QUEUE_NAME"),
-                    row.Value("MESSAGE_ID"), row.Value("MESSAGE_TIMESTAMP")))
+            if (CFolderJobMsg* message = messages.Make(row.Value("FROM_JOB"), row.Value("MESSAGE_QUEUE_LIBRARY"),
+                                                       row.Value("MESSAGE_QUEUE_NAME")))
             {
                 FillValuesFrom(row.manager, message);
-                message->NameBySendingJob();
+                if (!messages.TakeMessage(message))
+                    message->SetMessageTexts(row.Value("MESSAGE_ID"), row.Value("MESSAGE_TIMESTAMP"));
                 AddChild(message, row);
             }
             return RowStep::Next;

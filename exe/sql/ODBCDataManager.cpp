@@ -467,7 +467,8 @@ BOOL CODBCDataManager::WaitForSQLThread(HANDLE thread)
                 const bool running = PumpWhileWaiting(thread);
                 if (!running)
                     break;
-                Sleep(20);
+                // Up to 20 ms between pumps, woken as soon as the worker ends.
+                WaitForSingleObject(thread, 20);
             }
             else
                 WaitForSingleObject(thread, INFINITE);

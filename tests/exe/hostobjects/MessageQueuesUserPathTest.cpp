@@ -98,6 +98,19 @@ protected:
         EXPECT_EQ(shown, expected);
         EXPECT_LT(shown.Find("&N"), 0);
     }
+    // A message row as its own: its message texts are its own columns' values, its job's
+    // parts make its name, and it holds the job's column set as the list's first row does.
+    static void ExpectOwnMessageAndJob(CFolderJobMsg& row, const CFolder* first)
+    {
+        const std::string name = row.GetValue(0).ToStdString();
+        EXPECT_EQ(row.GetMessageId(), row.GetValueByName("MESSAGE_ID").Trim()) << name;
+        EXPECT_EQ(row.GetMessageTime(), row.GetValueByName("MESSAGE_TIMESTAMP").Trim()) << name;
+        EXPECT_FALSE(row.GetMessageTime().IsEmpty()) << name;
+        EXPECT_EQ(row.GetJobName() + "/" + row.GetJobUser() + "/" + row.GetJobNumber(), row.GetValue(0));
+        EXPECT_EQ(row.GetColumnSetKey(), "Job_24_10_10") << name;
+        EXPECT_NE(row.GetFieldDefinitionsPointer(), nullptr) << name;
+        EXPECT_EQ(row.GetFieldDefinitionsPointer(), first->GetFieldDefinitionsPointer()) << name;
+    }
     QStringList MessageBarTexts()
     {
         QStringList texts;
@@ -240,6 +253,9 @@ TEST_F(MessageQueuesUserPathTest, OperatorMessagesShowNewestFirstWithTheirSendin
         },
         60000));
     EXPECT_EQ(RowNames<CFolderJobMsg>(), senders);
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (auto* row = dynamic_cast<CFolderJobMsg*>(folder))
+            ExpectOwnMessageAndJob(*row, m_list->GetFolderArray().front());
     auto* newest = dynamic_cast<CFolderJobMsg*>(m_list->GetFolderArray().front());
     ASSERT_NE(newest, nullptr);
     EXPECT_EQ(newest->GetMessageId(), "CPF2403");
@@ -373,6 +389,7 @@ TEST_F(MessageQueuesUserPathTest, TheHistoryLogListsTheLastHourNewestFirstWithTh
         previous = stamp;
         EXPECT_EQ(row->GetMessageQueue(), "QHST");
         EXPECT_TRUE(row->GetMessageQueueLibrary().IsEmpty());
+        ExpectOwnMessageAndJob(*row, m_list->GetFolderArray().front());
         if (arbiter < 0 && row->GetValue(0) == "QSYSARB/QSYS/000001")
             arbiter = static_cast<int>(i);
     }
