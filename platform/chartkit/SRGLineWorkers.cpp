@@ -113,17 +113,19 @@ void SRGLineWorkers::Wake()
         wake = Signal();
     }
     if (wake)
-        m_queued.notify_all();
+        m_queued.notify_one();
 }
 
 bool SRGLineWorkers::Signal()
 {
     // A thread awake, or woken already, takes the batch without another wake, which
-    // costs its waker dearly.
+    // costs its waker dearly. The waker wakes one thread, which wakes the others: each
+    // thread woken costs its waker a switch into the kernel's scheduler.
     if (m_nUnwoken == 0)
         return false;
     m_nUnwoken = 0;
     ++m_nNotices;
+    m_bRelay = true;
     return true;
 }
 
@@ -131,6 +133,12 @@ void SRGLineWorkers::Rest()
 {
     std::lock_guard lock(m_mutex);
     m_awake = std::chrono::steady_clock::time_point();
+}
+
+int SRGLineWorkers::Asleep()
+{
+    std::lock_guard lock(m_mutex);
+    return m_nUnwoken;
 }
 
 void SRGLineWorkers::Start(const std::shared_ptr<Batch>& batch)
@@ -144,7 +152,7 @@ void SRGLineWorkers::Start(const std::shared_ptr<Batch>& batch)
         wake = Signal();
     }
     if (wake)
-        m_queued.notify_all();
+        m_queued.notify_one();
 }
 
 void SRGLineWorkers::Run()
@@ -163,6 +171,14 @@ void SRGLineWorkers::Run()
             m_queued.wait(lock, [&] { return m_bStop || !m_queue.empty() || m_nWakes != wakes; });
             if (m_nNotices == notices)
                 --m_nUnwoken;
+        }
+        // The first thread a wake reaches wakes the others, outside the lock.
+        if (m_bRelay)
+        {
+            m_bRelay = false;
+            lock.unlock();
+            m_queued.notify_all();
+            lock.lock();
         }
         worked = false;
         wakes = m_nWakes;

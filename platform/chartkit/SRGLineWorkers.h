@@ -82,10 +82,13 @@ public:
     // Offers the batch's units to the workers.
     void Start(const std::shared_ptr<Batch>& batch);
     int Threads() const { return static_cast<int>(m_threads.size()); }
+    // Workers asleep that no wake has reached yet.
+    int Asleep();
 
 private:
     void Run();
-    // Under the lock: whether the caller is to wake the sleeping workers.
+    // Under the lock: whether the caller is to wake a sleeping worker (which wakes the
+    // others).
     bool Signal();
 
     std::mutex m_mutex;
@@ -99,5 +102,7 @@ private:
     // Workers asleep that no notice has woken yet, and the notices given.
     int m_nUnwoken = 0;
     uint64_t m_nNotices = 0;
+    // A wake reached one thread so far: the first thread it wakes wakes the rest.
+    bool m_bRelay = false;
     std::vector<std::thread> m_threads;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 namespace
 {
@@ -231,6 +232,14 @@ SRGTextCache::Shape SRGTextCache::MeasurePair(Texts& texts, const QFont& font, i
     Shape& shape = texts.pairs[static_cast<size_t>(first * kComposableCount + second)];
     if (shape != kUnknown)
         return shape;
+    // A pair shaped alone takes a layout of its own: the number characters' pairs, met in
+    // every new number label, are measured all at once.
+    if (!texts.numberPairs)
+    {
+        MeasureNumberPairs(texts, font);
+        if (shape != kUnknown)
+            return shape;
+    }
     shape = kShaped;
     const Glyph& a = MeasureGlyph(texts, font, first);
     const Glyph& b = MeasureGlyph(texts, font, second);
@@ -249,6 +258,63 @@ SRGTextCache::Shape SRGTextCache::MeasurePair(Texts& texts, const QFont& font, i
         width == a.advance + b.advance)
         shape = kPlain;
     return shape;
+}
+
+void SRGTextCache::MeasureNumberPairs(Texts& texts, const QFont& font)
+{
+    texts.numberPairs = true;
+    static constexpr char16_t kNumbers[] = u"0123456789.,-+:/";
+    std::vector<int> characters;
+    for (const char16_t c : std::u16string_view(kNumbers))
+    {
+        const int character = ComposableIndex(QChar(c), kComposable, kComposableCount);
+        if (character >= 0 && MeasureGlyph(texts, font, character).shape == kPlain)
+            characters.push_back(character);
+    }
+    if (characters.empty())
+        return;
+    // Each pair once; where two pairs meet they make a pair of the set too.
+    QString all;
+    std::vector<int> order;
+    for (const int first : characters)
+        for (const int second : characters)
+        {
+            all += QChar(kComposable[first]);
+            all += QChar(kComposable[second]);
+            order.push_back(first);
+            order.push_back(second);
+        }
+    QGlyphRun run;
+    qreal width = 0;
+    if (!ShapeRun(all, font, run, width) || run.rawFont() != texts.raw)
+        return;
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    // One glyph a character, each the character's own, on the baseline, the last one at
+    // its own advance.
+    if (static_cast<size_t>(indexes.size()) != order.size() || positions.size() != indexes.size() ||
+        positions.front().x() != 0)
+        return;
+    for (size_t k = 0; k < order.size(); ++k)
+        if (indexes[static_cast<qsizetype>(k)] != texts.glyphs[static_cast<size_t>(order[k])].index ||
+            positions[static_cast<qsizetype>(k)].y() != texts.baseline)
+            return;
+    if (positions.back().x() + texts.glyphs[static_cast<size_t>(order.back())].advance != width)
+        return;
+    // A pair is plain only where none of its places moves its second glyph (a kerned pair).
+    std::vector<bool> moved(texts.pairs.size(), false);
+    for (size_t k = 0; k + 1 < order.size(); ++k)
+    {
+        const qreal step = positions[static_cast<qsizetype>(k + 1)].x() - positions[static_cast<qsizetype>(k)].x();
+        if (step != texts.glyphs[static_cast<size_t>(order[k])].advance)
+            moved[static_cast<size_t>(order[k] * kComposableCount + order[k + 1])] = true;
+    }
+    for (size_t k = 0; k + 1 < order.size(); ++k)
+    {
+        const size_t pair = static_cast<size_t>(order[k] * kComposableCount + order[k + 1]);
+        if (!moved[pair] && texts.pairs[pair] == kUnknown)
+            texts.pairs[pair] = kPlain;
+    }
 }
 
 bool SRGTextCache::Compose(Texts& texts, const QFont& font, const QString& text, Entry& entry)

@@ -173,6 +173,8 @@ private:
         qreal baseline = 0;
         std::array<Glyph, kComposableCount> glyphs{};
         std::array<Shape, kComposableCount * kComposableCount> pairs{};
+        // Whether the pairs of the number characters were measured together.
+        bool numberPairs = false;
         std::vector<InkSet> inks;
     };
     Texts& FontTexts(const QFont& font);
@@ -184,6 +186,10 @@ private:
     bool Compose(Texts& texts, const QFont& font, const QString& text, Entry& entry);
     const Glyph& MeasureGlyph(Texts& texts, const QFont& font, int character);
     Shape MeasurePair(Texts& texts, const QFont& font, int first, int second);
+    // Every ordered pair of the number characters laid out side by side in one layout:
+    // the pairs whose every place there is their two glyphs at their own advances are
+    // plain; the others are left to be measured alone.
+    void MeasureNumberPairs(Texts& texts, const QFont& font);
     // A composed entry's glyph run, made when first asked for.
     static const QGlyphRun& Run(const Texts& texts, Entry& entry);
     // The entry's layout, prepared when first asked for.

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <set>
 #include <thread>
 
 using namespace charttest;
@@ -286,4 +288,52 @@ TEST(LineWorkers, TheDrawingThreadNeverWaitsForAWorker)
     EXPECT_EQ(made[2], 0);
     batch.reset();
     EXPECT_EQ(released, 1);
+}
+
+// A batch offered to sleeping workers reaches every one of them, after a wake of the
+// frame or without one, however the wake is passed on among them.
+TEST(LineWorkers, EverySleepingWorkerTakesPartInABatch)
+{
+    SRGLineWorkers workers(3);
+    for (const bool woken : {false, true, true})
+    {
+        ASSERT_TRUE(WaitFor([&] { return workers.Asleep() == 3; })) << workers.Asleep();
+        std::mutex mutex;
+        std::set<std::thread::id> threads;
+        std::atomic<int> released{0};
+        // Each unit holds its worker until three threads are inside, so one thread
+        // cannot take every unit.
+        auto batch = std::make_shared<SRGLineWorkers::Batch>(
+            3,
+            [&](const SRGLineWorkers::Batch&, size_t)
+            {
+                {
+                    std::lock_guard lock(mutex);
+                    threads.insert(std::this_thread::get_id());
+                }
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                for (;;)
+                {
+                    {
+                        std::lock_guard lock(mutex);
+                        if (threads.size() == 3)
+                            break;
+                    }
+                    if (std::chrono::steady_clock::now() > until)
+                        break;
+                    std::this_thread::yield();
+                }
+            },
+            [&] { ++released; });
+        if (woken)
+            workers.Wake();
+        workers.Start(batch);
+        // The drawing thread's part: it leaves once the workers made every unit.
+        EXPECT_TRUE(WaitFor([&] { return batch->AllWorkerDone(); }));
+        batch->Leave();
+        ASSERT_TRUE(WaitFor([&] { return released.load() == 1; }));
+        workers.Rest();
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(threads.size(), 3u) << (woken ? "after a wake" : "without a wake");
+    }
 }
