@@ -8,7 +8,7 @@ namespace
 {
 // The live pointers in an open-addressed table of a power-of-two size: an entry costs no
 // allocation and a look-up mostly one probe. A folder asks about itself many times in a
-// row, so the last pointer found is kept apart.
+// row, so the last two pointers found are kept apart.
 class LiveTable
 {
 public:
@@ -45,6 +45,8 @@ public:
         const uintptr_t key = reinterpret_cast<uintptr_t>(object);
         if (m_last.load(std::memory_order_relaxed) == key)
             m_last.store(kEmpty, std::memory_order_relaxed);
+        if (m_before.load(std::memory_order_relaxed) == key)
+            m_before.store(kEmpty, std::memory_order_relaxed);
         if (const size_t slot = Find(key); slot != kNone)
         {
             m_slots[slot] = kErased;
@@ -55,10 +57,12 @@ public:
     bool Contains(const void* object)
     {
         const uintptr_t key = reinterpret_cast<uintptr_t>(object);
-        if (key == m_last.load(std::memory_order_relaxed))
+        const uintptr_t last = m_last.load(std::memory_order_relaxed);
+        if (key == last || key == m_before.load(std::memory_order_relaxed))
             return true;
         if (Find(key) == kNone)
             return false;
+        m_before.store(last, std::memory_order_relaxed);
         m_last.store(key, std::memory_order_relaxed);
         return true;
     }
@@ -117,6 +121,8 @@ private:
     size_t m_live = 0;
     // Read by any thread that checks a folder; the table itself is the user-interface thread's.
     std::atomic<uintptr_t> m_last{kEmpty};
+    // The one found before it: a row and its parent are asked about in turns.
+    std::atomic<uintptr_t> m_before{kEmpty};
 };
 
 LiveTable& LiveObjects()
