@@ -390,7 +390,11 @@ private:
 
 int CFolder::GetColumnIndex(const CString& column) const
 {
-    CFolder* parent = GetParent();
+    return ColumnIndexIn(GetParent(), column);
+}
+
+int CFolder::ColumnIndexIn(CFolder* parent, const CString& column)
+{
     if (!parent)
         return -1;
     if (!parent->m_pFieldIndex)
@@ -420,6 +424,19 @@ void CFolder::SetValueByName(const CString& column, const CString& value)
     const int index = GetColumnIndex(column);
     if (index >= 0)
         SetValue(index, value);
+}
+
+void CFolder::SetValuesByName(std::initializer_list<NamedValue> values)
+{
+    CFolder* parent = GetParent();
+    if (!parent)
+        return;
+    for (const NamedValue& value : values)
+        if (const int index = ColumnIndexIn(parent, value.first); index >= 0)
+        {
+            ReserveValues(static_cast<size_t>(index) + 1);
+            m_vecValues[static_cast<size_t>(index)] = value.second;
+        }
 }
 
 int CFolder::GetRowCount() const

@@ -358,8 +358,9 @@ void CFolderCollection::SetReleaseLevels(const CString& release, const CString& 
     if (releasePlace >= 0)
         SetValue(releasePlace, texts.releaseText);
     // As the row now reads them: a column the list lacks reads empty.
-    if ((createdOnPlace >= 0 ? GetValue(createdOnPlace) : CString()) !=
-        (releasePlace >= 0 ? GetValue(releasePlace) : CString()))
+    const CString& createdOnShown = createdOnPlace >= 0 ? texts.createdOnText : EmptyText();
+    const CString& releaseShown = releasePlace >= 0 ? texts.releaseText : EmptyText();
+    if (createdOnShown != releaseShown)
     {
         m_bConverted = true;
         SetValueByName(statusColumn, kConvertedStatus);
