@@ -1,8 +1,9 @@
 #pragma once
 // A component's library folder listing many collections, timed against a plain block-fetch
 // loop of the same CALL through the same driver (its connect left out); each the best of
-// three, after one untimed run that pays the host's cold caches. Prints "ratio <x>"
-// (folder / plain). Shared by the collection-list benchmarks of the components.
+// three on its own connection, after one untimed run that pays the host's cold caches and
+// the server job's first statement. Prints "ratio <x>" (folder / plain). Shared by the
+// collection-list benchmarks of the components.
 #include "BenchSizes.h"
 #include "BenchHostFetch.h"
 #include "BenchPlainFetch.h"
@@ -45,12 +46,16 @@ void RunCollectionListBench(const char* name, Library& library, int collections,
     ASSERT_EQ(made, collections);
     const CString sql = library.GetQueryDefinition()->m_strSQL;
 
+    // The loop keeps one connection, as the folder keeps its own, and runs once untimed as
+    // the folder did: neither side's figure holds the first statement of a server job.
+    BenchPlainConnection plain(connection);
     double plainSeconds = 1e9;
-    for (int run = 0; run < kRuns; ++run)
+    for (int run = -1; run < kRuns; ++run)
     {
         double seconds = 0;
-        ASSERT_EQ(BenchPlainFetch(connection, sql, seconds), collections + leftOut) << sql.ToStdString();
-        plainSeconds = std::min(plainSeconds, seconds);
+        ASSERT_EQ(plain.Fetch(sql, seconds), collections + leftOut) << sql.ToStdString();
+        if (run >= 0)
+            plainSeconds = std::min(plainSeconds, seconds);
     }
     std::printf("%s: %d %s, folder %.3f s, plain fetch %.3f s\n", name, made, noun, folderSeconds, plainSeconds);
     std::printf("ratio %.3f\n", folderSeconds / plainSeconds);

@@ -1,5 +1,6 @@
 #include "CachedRowReader.h"
 
+#include "CachedRow.h"
 #include "ODBCDataManager.h"
 
 CCachedRowReader::CCachedRowReader(CODBCDataManager* manager) : m_pManager(manager)
@@ -19,6 +20,22 @@ CString CCachedRowReader::operator()(const char* column) const
         m_pManager->GetCachedText(found->second, value, m_pManager->m_lCurrentRow);
     value.TrimRight();
     return value;
+}
+
+CString CCachedRowReader::operator()(const char* column, const CString& known) const
+{
+    const auto found = m_mapColumns.find(std::string_view(column));
+    const CCachedRow* row = found != m_mapColumns.end() ? m_pManager->CachedRowAt(m_pManager->m_lCurrentRow) : nullptr;
+    if (row && static_cast<size_t>(found->second) < row->size())
+    {
+        QStringView text = row->View(static_cast<size_t>(found->second));
+        // Trimmed on the right as above.
+        while (!text.isEmpty() && QStringView(u" \t\n\v\f\r").contains(text.back()))
+            text.chop(1);
+        if (text == known.Q())
+            return known;
+    }
+    return (*this)(column);
 }
 
 void LogFolderListEnd(CODBCDataManager* manager, const CString& name, const char* what)

@@ -14,6 +14,9 @@ public:
     explicit CCachedRowReader(CODBCDataManager* manager);
     // The current row's text of the column, trimmed on the right; empty when the result lacks it.
     CString operator()(const char* column) const;
+    // The same, but known itself when the text is known's: a column of one text in every
+    // row makes no string of its own for each.
+    CString operator()(const char* column, const CString& known) const;
 
 private:
     CODBCDataManager* m_pManager;

@@ -26,6 +26,8 @@ RegistryMaps& Maps()
     return maps;
 }
 
+unsigned s_indexChanges = 0;
+
 const char* ValueName(int kind)
 {
     if (kind == CFieldRegistry::kCurrentList)
@@ -96,6 +98,7 @@ std::shared_ptr<CFieldRegistry::FieldList> CFieldRegistry::GetRegisteredFieldDef
     if (!index)
         index = std::make_shared<FieldIndex>();
     index->clear();
+    ++s_indexChanges;
 
     std::vector<CString> current = SplitDelimitedString(GetFieldList(key, kCurrentList), ',');
     std::vector<CString> all = SplitDelimitedString(allList, ',');
@@ -130,6 +133,11 @@ std::shared_ptr<CFieldRegistry::FieldList> CFieldRegistry::GetRegisteredFieldDef
     maps.definitions[key] = defs;
     maps.index[key] = index;
     return defs;
+}
+
+unsigned CFieldRegistry::GetIndexChangeCount()
+{
+    return s_indexChanges;
 }
 
 std::shared_ptr<CFieldRegistry::FieldIndex> CFieldRegistry::GetRegisteredFieldIndex(const CFolder* folder)

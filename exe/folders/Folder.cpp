@@ -21,6 +21,8 @@
 #include "WindowRouting.h"
 #include "ZebrunHelper.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <mutex>
 
@@ -333,17 +335,74 @@ void CFolder::SetValue(int index, CString&& value)
     m_vecValues[static_cast<size_t>(index)] = std::move(value);
 }
 
+namespace
+{
+// The places last asked of one field index: the rows of a list ask for the same few
+// columns, each by one name text, thousands of times.
+class ColumnPlaces
+{
+public:
+    int Find(const std::shared_ptr<FolderFieldIndex>& index, const CString& column)
+    {
+        // The index is held, so no other index can come to its address while it is here;
+        // the registry refills its own indexes in place.
+        const unsigned changes = CFieldRegistry::GetIndexChangeCount();
+        if (m_index != index || m_changes != changes)
+        {
+            m_index = index;
+            m_changes = changes;
+            m_used = 0;
+            m_next = 0;
+        }
+        const QString& name = column.Q();
+        // The asker's own text first: one buffer, which the held copy keeps from changing,
+        // holds one text; then the texts themselves.
+        for (size_t i = 0; i < m_used; ++i)
+            if (m_entries[i].name.constData() == name.constData() && m_entries[i].name.size() == name.size() &&
+                m_entries[i].name.isSharedWith(name))
+                return m_entries[i].place;
+        for (size_t i = 0; i < m_used; ++i)
+            if (m_entries[i].name == name)
+                return m_entries[i].place;
+        const auto found = index->find(column);
+        const int place = found != index->end() ? found->second : -1;
+        m_entries[m_next] = {name, place};
+        m_next = (m_next + 1) % kEntries;
+        m_used = std::max(m_used, m_next == 0 ? kEntries : m_next);
+        return place;
+    }
+
+private:
+    static constexpr size_t kEntries = 16;
+    struct Entry
+    {
+        QString name;
+        int place = -1;
+    };
+
+    std::shared_ptr<FolderFieldIndex> m_index;
+    unsigned m_changes = 0;
+    std::array<Entry, kEntries> m_entries;
+    size_t m_used = 0;
+    size_t m_next = 0;
+};
+} // namespace
+
 int CFolder::GetColumnIndex(const CString& column) const
 {
-    CFolder* parent = GetParent();
+    return ColumnIndexIn(GetParent(), column);
+}
+
+int CFolder::ColumnIndexIn(CFolder* parent, const CString& column)
+{
     if (!parent)
         return -1;
     if (!parent->m_pFieldIndex)
         parent->m_pFieldIndex = CFieldRegistry::GetRegisteredFieldIndex(parent);
     if (parent->m_pFieldIndex)
     {
-        auto found = parent->m_pFieldIndex->find(column);
-        return found != parent->m_pFieldIndex->end() ? found->second : -1;
+        thread_local ColumnPlaces places;
+        return places.Find(parent->m_pFieldIndex, column);
     }
     const FolderFieldList* defs = parent->GetFieldDefinitions();
     if (!defs)
@@ -365,6 +424,19 @@ void CFolder::SetValueByName(const CString& column, const CString& value)
     const int index = GetColumnIndex(column);
     if (index >= 0)
         SetValue(index, value);
+}
+
+void CFolder::SetValuesByName(std::initializer_list<NamedValue> values)
+{
+    CFolder* parent = GetParent();
+    if (!parent)
+        return;
+    for (const NamedValue& value : values)
+        if (const int index = ColumnIndexIn(parent, value.first); index >= 0)
+        {
+            ReserveValues(static_cast<size_t>(index) + 1);
+            m_vecValues[static_cast<size_t>(index)] = value.second;
+        }
 }
 
 int CFolder::GetRowCount() const

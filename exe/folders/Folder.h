@@ -14,6 +14,7 @@
 #include "VantrelDlg.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,6 +81,9 @@ public:
     int GetColumnIndex(const CString& column) const;
     CString GetValueByName(const CString& column) const;
     void SetValueByName(const CString& column, const CString& value);
+    // SetValueByName for each pair of column and value, the parent's columns found once.
+    using NamedValue = std::pair<const CString&, const CString&>;
+    void SetValuesByName(std::initializer_list<NamedValue> values);
     void SetFolderType(int type) { m_iFolderType = type; }
     int GetFolderType() const { return m_iFolderType; }
     BOOL GetHasChildren() const { return m_bHasChildren; }
@@ -451,6 +455,8 @@ private:
     FillPlan* FillPlanFor(const CODBCDataManager* manager);
     // Places for the first size values, with room for the parent's whole column set.
     void ReserveValues(size_t size);
+    // The column's value index in the parent's column set; -1 without a parent or column.
+    static int ColumnIndexIn(CFolder* parent, const CString& column);
     std::unique_ptr<FillPlan> m_pFillPlan;
     std::unique_ptr<RareState> m_pRare;
     void SetConnectionText(const CString& text);

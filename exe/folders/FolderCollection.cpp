@@ -366,9 +366,16 @@ void CFolderCollection::SetReleaseLevels(const CString& release, const CString& 
     m_strVRMText = texts.levelForm;
     // The column names made once, not for every collection of a list.
     static const CString createdOnColumn("OSVRM"), releaseColumn("DBVRM"), statusColumn("STATUS");
-    SetValueByName(createdOnColumn, texts.createdOnText);
-    SetValueByName(releaseColumn, texts.releaseText);
-    if (GetValueByName(createdOnColumn) != GetValueByName(releaseColumn))
+    const int createdOnPlace = GetColumnIndex(createdOnColumn);
+    const int releasePlace = GetColumnIndex(releaseColumn);
+    if (createdOnPlace >= 0)
+        SetValue(createdOnPlace, texts.createdOnText);
+    if (releasePlace >= 0)
+        SetValue(releasePlace, texts.releaseText);
+    // As the row now reads them: a column the list lacks reads empty.
+    const CString& createdOnShown = createdOnPlace >= 0 ? texts.createdOnText : EmptyText();
+    const CString& releaseShown = releasePlace >= 0 ? texts.releaseText : EmptyText();
+    if (createdOnShown != releaseShown)
     {
         m_bConverted = true;
         SetValueByName(statusColumn, kConvertedStatus);

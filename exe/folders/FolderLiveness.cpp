@@ -13,7 +13,7 @@ namespace
 // missing the cache for each row. Objects packed closer than that share a run. The table is
 // kept at least four times its live entries, so a list freed and made again leaves erased
 // slots for a while before a rebuild. A folder asks about itself many times in a row, so the
-// last pointer found is kept apart.
+// last two pointers found are kept apart.
 class LiveTable
 {
 public:
@@ -50,6 +50,8 @@ public:
         const uintptr_t key = reinterpret_cast<uintptr_t>(object);
         if (m_last.load(std::memory_order_relaxed) == key)
             m_last.store(kEmpty, std::memory_order_relaxed);
+        if (m_before.load(std::memory_order_relaxed) == key)
+            m_before.store(kEmpty, std::memory_order_relaxed);
         if (const size_t slot = Find(key); slot != kNone)
         {
             m_slots[slot] = kErased;
@@ -60,10 +62,12 @@ public:
     bool Contains(const void* object)
     {
         const uintptr_t key = reinterpret_cast<uintptr_t>(object);
-        if (key == m_last.load(std::memory_order_relaxed))
+        const uintptr_t last = m_last.load(std::memory_order_relaxed);
+        if (key == last || key == m_before.load(std::memory_order_relaxed))
             return true;
         if (Find(key) == kNone)
             return false;
+        m_before.store(last, std::memory_order_relaxed);
         m_last.store(key, std::memory_order_relaxed);
         return true;
     }
@@ -123,6 +127,8 @@ private:
     size_t m_live = 0;
     // Read by any thread that checks a folder; the table itself is the user-interface thread's.
     std::atomic<uintptr_t> m_last{kEmpty};
+    // The one found before it: a row and its parent are asked about in turns.
+    std::atomic<uintptr_t> m_before{kEmpty};
 };
 
 LiveTable& LiveObjects()

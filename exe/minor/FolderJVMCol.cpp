@@ -47,10 +47,7 @@ void CFolderJVMCol::SetRowValues(CODBCDataManager* /*rows*/)
     // The column names made once, not for every row.
     static const CString created("GENTIME"), job("JOBNAME"), user("JOBUSER"), number("JOBNBR");
     SetValue(0, m_strCollectionName);
-    SetValueByName(created, m_strCreated);
-    SetValueByName(job, m_strJobName);
-    SetValueByName(user, m_strJobUser);
-    SetValueByName(number, m_strJobNumber);
+    SetValuesByName({{created, m_strCreated}, {job, m_strJobName}, {user, m_strJobUser}, {number, m_strJobNumber}});
 }
 
 int CFolderJVMCol::DisplayProperties(IVantrelWindow* window)

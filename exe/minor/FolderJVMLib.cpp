@@ -72,7 +72,7 @@ BOOL CFolderJVMLib::BuildCollections()
                                      const CString name = field("COLNAME");
                                      if (name.IsEmpty())
                                          return nullptr;
-                                     auto* collection = new CFolderJVMCol(this, name, field("LIBNAME"),
+                                     auto* collection = new CFolderJVMCol(this, name, field("LIBNAME", m_strLibName),
                                                                           field("TABLE_NAME"), field("GENTIME"));
                                      static const CString release(MinorIds::kJvmRelease);
                                      collection->SetReleaseLevels(release, release);

@@ -124,6 +124,47 @@ TEST_F(FieldRegistryTest, NewChoiceShowsOnNextInitWhileOldSetStaysUsable)
     EXPECT_EQ(other->GetFieldDefinition(2).m_strColumn, "OWNER");
 }
 
+TEST_F(FieldRegistryTest, ARowFindsItsColumnsAfterTheSetIsReorderedInPlace)
+{
+    auto parent = MakeLibraries(63);
+    auto otherParent = MakeLibraries(64);
+    parent->InitFieldDefinitions();
+    otherParent->InitFieldDefinitions();
+    CFieldRegistry::SetFieldList(otherParent->GetColumnSetVersion(), "ASP", CFieldRegistry::kCurrentList);
+    otherParent->InitFieldDefinitions();
+    TestFolder row(parent.get(), CString());
+    TestFolder otherRow(otherParent.get(), CString());
+    // One name text asked again and again, as a row fill asks, and the same text made anew.
+    static const CString owner("OWNER");
+    struct Case
+    {
+        const CFolder* row;
+        CString column;
+        int place;
+    };
+    const auto expect = [](const std::vector<Case>& cases, const char* when)
+    {
+        for (const Case& c : cases)
+            EXPECT_EQ(c.row->GetColumnIndex(c.column), c.place) << when << ": " << c.column.GetString();
+    };
+    expect({{&row, owner, 3},
+            {&row, CString("OWNER"), 3},
+            {&row, "DESC", 1},
+            {&otherRow, owner, 3},
+            {&otherRow, "ASP", 1},
+            {&row, "GONE", -1},
+            {&row, owner, 3}},
+           "as registered");
+    ASSERT_EQ(parent->m_pFieldIndex, CFieldRegistry::GetRegisteredFieldIndex(parent->GetColumnSetVersion()));
+    const std::shared_ptr<FolderFieldIndex> held = parent->m_pFieldIndex;
+    // The registry refills the index the parent holds.
+    CFieldRegistry::SetFieldList(parent->GetColumnSetVersion(), "OWNER, DESC", CFieldRegistry::kCurrentList);
+    parent->InitFieldDefinitions();
+    ASSERT_EQ(parent->m_pFieldIndex, held);
+    expect({{&row, owner, 1}, {&row, CString("OWNER"), 1}, {&row, "DESC", 2}, {&row, "ASP", 3}, {&otherRow, owner, 3}},
+           "reordered");
+}
+
 TEST_F(FieldRegistryTest, RegisteredListsResetAndReachAnotherProcess)
 {
     auto folder = MakeLibraries(62);

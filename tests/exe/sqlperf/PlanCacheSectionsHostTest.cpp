@@ -213,5 +213,24 @@ TEST_F(PlanCacheSectionsHostTest, TheOutputFilesSectionListsTheTablesNamedAsTheC
         if (CString(field("TABLE_SCHEMA")).Trim() == "SQLPERF")
             own.push_back(CString(field("TABLE_NAME")).Trim());
     EXPECT_EQ(own, std::vector<CString>{"PCSNAP2"}) << sql.GetString();
+    // A text known beforehand is given back itself where the cell holds it, trimmed as the
+    // plain read trims; elsewhere the cell's own text.
+    const CString library("SQLPERF");
+    int sharing = 0, others = 0;
+    for (manager->m_lCurrentRow = 0; !manager->IsEOF(); manager->MoveNextRow())
+    {
+        const CString cell = field("TABLE_SCHEMA");
+        const CString read = field("TABLE_SCHEMA", library);
+        EXPECT_EQ(read, cell);
+        if (cell == library)
+        {
+            EXPECT_TRUE(read.Q().isSharedWith(library.Q()));
+            ++sharing;
+        }
+        else
+            ++others;
+    }
+    EXPECT_EQ(sharing, 1);
+    EXPECT_GT(others, 0);
     EXPECT_TRUE(Execute("DROP TABLE SQLPERF/PCSNAP2X"));
 }
