@@ -1,12 +1,15 @@
 #include "ObjectListRows.h"
 
+#include "CachedRow.h"
 #include "FolderBaseObject.h"
 #include "FolderMessageQueue.h"
 #include "FolderObjectJobQueue.h"
 #include "HostObjectLists.h"
+#include "ODBCDataManager.h"
 #include "Quoting.h"
 #include "TextHelpers.h"
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -118,19 +121,41 @@ CString ObjectRowAttribute(const CString& type, const CString& attribute, const 
     return tableType.IsEmpty() ? attribute : tableType;
 }
 
-CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(const char*)>& value, bool withCounts,
-                                 bool shownOnly, std::vector<int>* columns)
+namespace
 {
-    const CString object = value("OBJNAME");
+// The columns every row reads before its fields, in this order.
+enum Named
+{
+    kObjName,
+    kLib,
+    kObjType,
+    kObjText,
+    kObjAttr,
+    kTableType,
+    kSqlProc,
+    kSqlFunc,
+    kPartitions,
+    kRows,
+    kNamedCount
+};
+constexpr const char* kNamed[kNamedCount] = {"OBJNAME",    "LIB",     "OBJTYPE", "OBJTEXT",           "OBJATTR",
+                                             "TABLE_TYPE", "SQLPROC", "SQLFUNC", "NUMBER_PARTITIONS", "NUMBER_ROWS"};
+
+// value(slot, field): a named column's slot is its Named (field null), the column of field i's
+// is kNamedCount + i.
+template <typename Read>
+CFolderBaseObject* MakeRow(CFolder* parent, Read&& value, bool withCounts, bool shownOnly, std::vector<int>* columns)
+{
+    const CString object = value(kObjName, nullptr);
     if (object.IsEmpty())
         return nullptr;
-    const CString library = value("LIB");
-    const CString type = value("OBJTYPE");
-    const CString text = value("OBJTEXT");
-    const CString attribute =
-        ObjectRowAttribute(type, value("OBJATTR"), value("TABLE_TYPE"), value("SQLPROC"), value("SQLFUNC"));
-    const CString members = withCounts ? value("NUMBER_PARTITIONS") : CString();
-    const CString rows = withCounts ? value("NUMBER_ROWS") : CString();
+    const CString library = value(kLib, nullptr);
+    const CString type = value(kObjType, nullptr);
+    const CString text = value(kObjText, nullptr);
+    const CString attribute = ObjectRowAttribute(type, value(kObjAttr, nullptr), value(kTableType, nullptr),
+                                                 value(kSqlProc, nullptr), value(kSqlFunc, nullptr));
+    const CString members = withCounts ? value(kPartitions, nullptr) : CString();
+    const CString rows = withCounts ? value(kRows, nullptr) : CString();
     // A job queue opens to its waiting jobs, a message queue to its messages.
     CFolderBaseObject* child = nullptr;
     if (type == "*JOBQ")
@@ -157,14 +182,14 @@ CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(co
                                                            {"NUMBER_PARTITIONS", withCounts ? &members : nullptr},
                                                            {"NUMBER_ROWS", withCounts ? &rows : nullptr}};
     // A row's place and source for a column depend on its parent alone: the first half of
-    // columns holds the places, the second the sources.
+    // columns holds the places, the second the sources, and its last entry the highest place.
     std::vector<int> own;
     if (!columns)
         columns = &own;
     const size_t count = fields->size();
-    if (columns->size() != 2 * count)
+    if (columns->size() != 2 * count + 1)
     {
-        columns->assign(2 * count, -1);
+        columns->assign(2 * count + 1, -1);
         for (size_t i = 0; i < count; ++i)
         {
             const CFolderField& field = (*fields)[i];
@@ -179,8 +204,13 @@ CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(co
                     if (kept[k].second && field.m_strColumn == kept[k].first)
                         source = kKept + static_cast<int>(k);
             (*columns)[count + i] = source;
+            if (source != kNone)
+                (*columns)[2 * count] = std::max((*columns)[2 * count], (*columns)[i]);
         }
     }
+    // The highest place first: the row's values get their room at once.
+    if (const int highest = (*columns)[2 * count]; highest > 0)
+        child->SetValue(highest, CString());
     for (size_t i = 0; i < count; ++i)
     {
         const int index = (*columns)[i];
@@ -192,7 +222,45 @@ CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(co
         else if (source >= kKept)
             child->SetValue(index, *kept[source - kKept].second);
         else
-            child->SetValue(index, value((*fields)[i].m_strColumn.GetString()));
+            child->SetValue(index, value(kNamedCount + static_cast<int>(i), &(*fields)[i].m_strColumn));
     }
     return child;
+}
+} // namespace
+
+CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(const char*)>& value, bool withCounts,
+                                 bool shownOnly, std::vector<int>* columns)
+{
+    return MakeRow(
+        parent, [&value](int slot, const CString* field) { return value(field ? field->GetString() : kNamed[slot]); },
+        withCounts, shownOnly, columns);
+}
+
+CFolderBaseObject* MakeCachedObjectRow(CFolder* parent, CODBCDataManager* manager, long row, bool withCounts,
+                                       bool shownOnly, ObjectRowPlan& plan)
+{
+    // A column's place in the result is found when its slot is first read.
+    constexpr int kUnknown = -2;
+    const CCachedRow* cached = manager->CachedRowAt(row);
+    const auto value = [&](int slot, const CString* field)
+    {
+        const size_t at = static_cast<size_t>(slot);
+        if (at >= plan.cells.size())
+        {
+            plan.cells.resize(at + 1, kUnknown);
+            plan.last.resize(at + 1);
+        }
+        int& cell = plan.cells[at];
+        if (cell == kUnknown)
+            cell = manager->FindColumnName(field ? *field : CString(kNamed[slot]));
+        if (!cached || cell < 0 || static_cast<size_t>(cell) >= cached->size())
+            return CString();
+        // The rows mostly repeat a column's value (library, type, owner): equal ones share it.
+        const QStringView text = cached->TrimmedView(static_cast<size_t>(cell));
+        CString& last = plan.last[at];
+        if (last.Q() != text)
+            last.SetText(text);
+        return last;
+    };
+    return MakeRow(parent, value, withCounts, shownOnly, &plan.places);
 }
