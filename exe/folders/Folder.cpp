@@ -333,6 +333,12 @@ void CFolder::SetValue(int index, CString&& value)
     m_vecValues[static_cast<size_t>(index)] = std::move(value);
 }
 
+void CFolder::SetValues(std::vector<CString>&& values)
+{
+    if (IsValid())
+        m_vecValues = std::move(values);
+}
+
 int CFolder::GetColumnIndex(const CString& column) const
 {
     CFolder* parent = GetParent();

@@ -68,9 +68,13 @@ private:
     static constexpr uintptr_t kErased = 1; // no object lives at address 1
     static constexpr size_t kNone = ~size_t(0);
 
+    // The objects of one 64 KB stretch of memory have their homes in one stretch of the table,
+    // in address order: folders made one after another (a list's rows) fill nearby slots,
+    // while the stretches themselves are spread over the table.
     size_t Home(uintptr_t key) const
     {
-        return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> m_shift) & m_mask;
+        const uint64_t stretch = (static_cast<uint64_t>(key >> 16) * 0x9E3779B97F4A7C15ull) >> m_shift;
+        return static_cast<size_t>(stretch + ((key >> 3) & 0x1FFF)) & m_mask;
     }
 
     size_t Find(uintptr_t key) const

@@ -164,10 +164,12 @@ CFolderBaseObject* MakeRow(CFolder* parent, Read&& value, bool withCounts, bool 
         child = new CFolderMessageQueue(parent, object, library, text);
     else
         child = new CFolderBaseObject(parent, library, object, type, attribute, text, object, members, rows);
-    child->SetValue(0, CapitalizeFirst(object));
     const FolderFieldList* fields = parent->GetFieldDefinitions();
     if (!fields)
+    {
+        child->SetValue(0, CapitalizeFirst(object));
         return child;
+    }
     // The columns read above go to their fields as read: each column is read once a row.
     enum Source
     {
@@ -208,22 +210,24 @@ CFolderBaseObject* MakeRow(CFolder* parent, Read&& value, bool withCounts, bool 
                 (*columns)[2 * count] = std::max((*columns)[2 * count], (*columns)[i]);
         }
     }
-    // The highest place first: the row's values get their room at once.
-    if (const int highest = (*columns)[2 * count]; highest > 0)
-        child->SetValue(highest, CString());
+    // The row's values go in at once: the name, then each field at its place.
+    std::vector<CString> values(static_cast<size_t>(std::max((*columns)[2 * count], 0)) + 1);
+    values[0] = CapitalizeFirst(object);
     for (size_t i = 0; i < count; ++i)
     {
         const int index = (*columns)[i];
         const int source = (*columns)[count + i];
         if (index < 0 || source == kNone)
             continue;
+        CString& place = values[static_cast<size_t>(index)];
         if (source == kAttribute)
-            child->SetValue(index, attribute);
+            place = attribute;
         else if (source >= kKept)
-            child->SetValue(index, *kept[source - kKept].second);
+            place = *kept[source - kKept].second;
         else
-            child->SetValue(index, value(kNamedCount + static_cast<int>(i), &(*fields)[i].m_strColumn));
+            place = value(kNamedCount + static_cast<int>(i), &(*fields)[i].m_strColumn);
     }
+    child->SetValues(std::move(values));
     return child;
 }
 } // namespace
@@ -239,22 +243,28 @@ CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(co
 CFolderBaseObject* MakeCachedObjectRow(CFolder* parent, CODBCDataManager* manager, long row, bool withCounts,
                                        bool shownOnly, ObjectRowPlan& plan)
 {
-    // A column's place in the result is found when its slot is first read.
+    // A column's place in the result is found when its slot is first read; every slot has its
+    // room before the first read, so that a value read stays where it is for the row.
     constexpr int kUnknown = -2;
+    const FolderFieldList* fields = parent->GetFieldDefinitions();
+    const size_t slotCount = kNamedCount + (fields ? fields->size() : 0);
+    if (plan.cells.size() != slotCount)
+    {
+        plan.cells.assign(slotCount, kUnknown);
+        plan.last.assign(slotCount, CString());
+    }
     const CCachedRow* cached = manager->CachedRowAt(row);
-    const auto value = [&](int slot, const CString* field)
+    static const CString empty;
+    const auto value = [&](int slot, const CString* field) -> const CString&
     {
         const size_t at = static_cast<size_t>(slot);
-        if (at >= plan.cells.size())
-        {
-            plan.cells.resize(at + 1, kUnknown);
-            plan.last.resize(at + 1);
-        }
+        if (at >= slotCount)
+            return empty;
         int& cell = plan.cells[at];
         if (cell == kUnknown)
             cell = manager->FindColumnName(field ? *field : CString(kNamed[slot]));
         if (!cached || cell < 0 || static_cast<size_t>(cell) >= cached->size())
-            return CString();
+            return empty;
         // The rows mostly repeat a column's value (library, type, owner): equal ones share it.
         const QStringView text = cached->TrimmedView(static_cast<size_t>(cell));
         CString& last = plan.last[at];
