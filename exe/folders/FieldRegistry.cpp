@@ -18,6 +18,30 @@ struct RegistryMaps
     std::map<CString, std::shared_ptr<CFieldRegistry::FieldIndex>> index;
     std::map<CString, std::shared_ptr<CFieldRegistry::FieldsByName>> byName;
     std::map<CString, CString> currentLists;
+    // Counts the changes of the three maps above, so that a kept look-up knows it still holds.
+    unsigned changes = 0;
+    // The last key's entries, found once for the many folders (a list's rows) that ask in a row.
+    struct Found
+    {
+        unsigned changes = ~0u;
+        CString key;
+        decltype(definitions)::iterator definitionAt;
+        decltype(index)::iterator indexAt;
+        decltype(byName)::iterator byNameAt;
+    } found;
+
+    Found& Find(const CString& key)
+    {
+        if (found.changes != changes || found.key != key)
+        {
+            found.changes = changes;
+            found.key = key;
+            found.definitionAt = definitions.find(key);
+            found.indexAt = index.find(key);
+            found.byNameAt = byName.find(key);
+        }
+        return found;
+    }
 };
 
 RegistryMaps& Maps()
@@ -56,7 +80,7 @@ std::shared_ptr<CFieldRegistry::FieldsByName> CFieldRegistry::GetFieldsByName(CF
     if (!CFolder::IsValidFolder(folder))
         return nullptr;
     RegistryMaps& maps = Maps();
-    if (auto found = maps.byName.find(key); found != maps.byName.end())
+    if (const auto found = maps.Find(key).byNameAt; found != maps.byName.end())
         return found->second;
     const FieldList* defs = folder->GetFieldDefinitions();
     if (!defs)
@@ -65,6 +89,7 @@ std::shared_ptr<CFieldRegistry::FieldsByName> CFieldRegistry::GetFieldsByName(CF
     for (const CFolderField& field : *defs)
         (*byName)[field.m_strColumn] = field;
     maps.byName[key] = byName;
+    ++maps.changes;
     return byName;
 }
 
@@ -80,7 +105,7 @@ std::shared_ptr<CFieldRegistry::FieldList> CFieldRegistry::GetRegisteredFieldDef
     if (!CFolder::IsValidFolder(folder))
         return nullptr;
     RegistryMaps& maps = Maps();
-    if (auto found = maps.definitions.find(key);
+    if (const auto found = maps.Find(key).definitionAt;
         found != maps.definitions.end() && found->second && !found->second->empty())
         return found->second;
     const std::shared_ptr<FieldsByName> byName = GetFieldsByName(folder, key);
@@ -93,6 +118,7 @@ std::shared_ptr<CFieldRegistry::FieldList> CFieldRegistry::GetRegisteredFieldDef
             allList += field.m_strColumn + ", ";
 
     std::shared_ptr<FieldIndex> index = maps.index[key];
+    ++maps.changes;
     if (!index)
         index = std::make_shared<FieldIndex>();
     index->clear();
@@ -129,6 +155,7 @@ std::shared_ptr<CFieldRegistry::FieldList> CFieldRegistry::GetRegisteredFieldDef
     }
     maps.definitions[key] = defs;
     maps.index[key] = index;
+    ++maps.changes;
     return defs;
 }
 
@@ -140,7 +167,7 @@ std::shared_ptr<CFieldRegistry::FieldIndex> CFieldRegistry::GetRegisteredFieldIn
 std::shared_ptr<CFieldRegistry::FieldIndex> CFieldRegistry::GetRegisteredFieldIndex(const CString& key)
 {
     RegistryMaps& maps = Maps();
-    auto found = maps.index.find(key);
+    const auto found = maps.Find(key).indexAt;
     return found != maps.index.end() ? found->second : nullptr;
 }
 
@@ -165,6 +192,7 @@ void CFieldRegistry::SetFieldList(const CString& key, const CString& list, int k
         maps.currentLists[key] = list;
         // Folders of the key keep their shared vector; the next build makes the new order.
         maps.definitions.erase(key);
+        ++maps.changes;
     }
     CVantrelPreferences::SetString(ValueName(kind), list, TRUE, HKEY_CURRENT_USER, GetListKeyPath(key));
 }
@@ -180,6 +208,7 @@ void CFieldRegistry::RemoveFieldDefinitions(const CString& key)
     maps.byName.erase(key);
     maps.index.erase(key);
     maps.definitions.erase(key);
+    ++maps.changes;
 }
 
 void CFieldRegistry::FreeFieldRegistry()
@@ -188,6 +217,7 @@ void CFieldRegistry::FreeFieldRegistry()
     maps.byName.clear();
     maps.index.clear();
     maps.definitions.clear();
+    ++maps.changes;
 }
 
 void CFieldRegistry::ClearCurrentLists()
@@ -196,6 +226,7 @@ void CFieldRegistry::ClearCurrentLists()
     maps.currentLists.clear();
     // The orders built from the old choices go too, so the next folder shows the defaults.
     maps.definitions.clear();
+    ++maps.changes;
 }
 
 void CFieldRegistry::RegisterResetHook()

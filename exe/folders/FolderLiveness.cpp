@@ -74,7 +74,7 @@ private:
     size_t Home(uintptr_t key) const
     {
         const uint64_t stretch = (static_cast<uint64_t>(key >> 16) * 0x9E3779B97F4A7C15ull) >> m_shift;
-        return static_cast<size_t>(stretch + ((key >> 3) & 0x1FFF)) & m_mask;
+        return static_cast<size_t>(stretch + ((key >> 6) & 0x3FF)) & m_mask;
     }
 
     size_t Find(uintptr_t key) const
