@@ -6,6 +6,7 @@
 #include "VantrelPreferences.h"
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 
 namespace
@@ -19,8 +20,9 @@ struct RegistryMaps
     std::map<CString, std::shared_ptr<CFieldRegistry::FieldsByName>> byName;
     std::map<CString, CString> currentLists;
     // Counts the changes of the three maps above, so that a kept look-up knows it still holds.
-    unsigned changes = 0;
-    // The last key's entries, found once for the many folders (a list's rows) that ask in a row.
+    std::atomic<unsigned> changes{0};
+    // The last key's entries, found once for the many folders (a list's rows) that ask in a row;
+    // each thread keeps its own.
     struct Found
     {
         unsigned changes = ~0u;
@@ -28,13 +30,15 @@ struct RegistryMaps
         decltype(definitions)::iterator definitionAt;
         decltype(index)::iterator indexAt;
         decltype(byName)::iterator byNameAt;
-    } found;
+    };
 
     Found& Find(const CString& key)
     {
-        if (found.changes != changes || found.key != key)
+        thread_local Found found;
+        const unsigned now = changes.load(std::memory_order_acquire);
+        if (found.changes != now || found.key != key)
         {
-            found.changes = changes;
+            found.changes = now;
             found.key = key;
             found.definitionAt = definitions.find(key);
             found.indexAt = index.find(key);
