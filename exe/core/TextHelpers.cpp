@@ -38,9 +38,21 @@ CString FormatLocalTimestamp(const QDateTime& local)
 
 CString CapitalizeFirst(CString text)
 {
-    if (text.IsEmpty())
+    // As Left(1).MakeUpper() + Mid(1).MakeLower(): only ASCII letters change, in one copy at most.
+    const auto changes = [](qsizetype at, char16_t c)
+    { return at == 0 ? c >= u'a' && c <= u'z' : c >= u'A' && c <= u'Z'; };
+    const QString& in = text.Q();
+    qsizetype at = 0;
+    while (at < in.size() && !changes(at, in[at].unicode()))
+        ++at;
+    if (at == in.size())
         return text;
-    return text.Left(1).MakeUpper() + text.Mid(1).MakeLower();
+    QString out = in;
+    QChar* chars = out.data();
+    for (; at < out.size(); ++at)
+        if (const char16_t c = chars[at].unicode(); changes(at, c))
+            chars[at] = QChar(static_cast<char16_t>(at == 0 ? c - u'a' + u'A' : c - u'A' + u'a'));
+    return CString(std::move(out));
 }
 
 CString MaskPasswords(CString text)

@@ -6,6 +6,7 @@
 #include "VantrelPreferences.h"
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 
 namespace
@@ -18,6 +19,33 @@ struct RegistryMaps
     std::map<CString, std::shared_ptr<CFieldRegistry::FieldIndex>> index;
     std::map<CString, std::shared_ptr<CFieldRegistry::FieldsByName>> byName;
     std::map<CString, CString> currentLists;
+    // Counts the changes of the three maps above, so that a kept look-up knows it still holds.
+    std::atomic<unsigned> changes{0};
+    // The last key's entries, found once for the many folders (a list's rows) that ask in a row;
+    // each thread keeps its own.
+    struct Found
+    {
+        unsigned changes = ~0u;
+        CString key;
+        decltype(definitions)::iterator definitionAt;
+        decltype(index)::iterator indexAt;
+        decltype(byName)::iterator byNameAt;
+    };
+
+    Found& Find(const CString& key)
+    {
+        thread_local Found found;
+        const unsigned now = changes.load(std::memory_order_acquire);
+        if (found.changes != now || found.key != key)
+        {
+            found.changes = now;
+            found.key = key;
+            found.definitionAt = definitions.find(key);
+            found.indexAt = index.find(key);
+            found.byNameAt = byName.find(key);
+        }
+        return found;
+    }
 };
 
 RegistryMaps& Maps()
@@ -25,8 +53,6 @@ RegistryMaps& Maps()
     static RegistryMaps maps;
     return maps;
 }
-
-unsigned s_indexChanges = 0;
 
 const char* ValueName(int kind)
 {
@@ -58,7 +84,7 @@ std::shared_ptr<CFieldRegistry::FieldsByName> CFieldRegistry::GetFieldsByName(CF
     if (!CFolder::IsValidFolder(folder))
         return nullptr;
     RegistryMaps& maps = Maps();
-    if (auto found = maps.byName.find(key); found != maps.byName.end())
+    if (const auto found = maps.Find(key).byNameAt; found != maps.byName.end())
         return found->second;
     const FieldList* defs = folder->GetFieldDefinitions();
     if (!defs)
@@ -67,6 +93,7 @@ std::shared_ptr<CFieldRegistry::FieldsByName> CFieldRegistry::GetFieldsByName(CF
     for (const CFolderField& field : *defs)
         (*byName)[field.m_strColumn] = field;
     maps.byName[key] = byName;
+    ++maps.changes;
     return byName;
 }
 
@@ -82,7 +109,7 @@ std::shared_ptr<CFieldRegistry::FieldList> CFieldRegistry::GetRegisteredFieldDef
     if (!CFolder::IsValidFolder(folder))
         return nullptr;
     RegistryMaps& maps = Maps();
-    if (auto found = maps.definitions.find(key);
+    if (const auto found = maps.Find(key).definitionAt;
         found != maps.definitions.end() && found->second && !found->second->empty())
         return found->second;
     const std::shared_ptr<FieldsByName> byName = GetFieldsByName(folder, key);
@@ -95,10 +122,10 @@ std::shared_ptr<CFieldRegistry::FieldList> CFieldRegistry::GetRegisteredFieldDef
             allList += field.m_strColumn + ", ";
 
     std::shared_ptr<FieldIndex> index = maps.index[key];
+    ++maps.changes;
     if (!index)
         index = std::make_shared<FieldIndex>();
     index->clear();
-    ++s_indexChanges;
 
     std::vector<CString> current = SplitDelimitedString(GetFieldList(key, kCurrentList), ',');
     std::vector<CString> all = SplitDelimitedString(allList, ',');
@@ -132,12 +159,13 @@ std::shared_ptr<CFieldRegistry::FieldList> CFieldRegistry::GetRegisteredFieldDef
     }
     maps.definitions[key] = defs;
     maps.index[key] = index;
+    ++maps.changes;
     return defs;
 }
 
 unsigned CFieldRegistry::GetIndexChangeCount()
 {
-    return s_indexChanges;
+    return Maps().changes.load(std::memory_order_acquire);
 }
 
 std::shared_ptr<CFieldRegistry::FieldIndex> CFieldRegistry::GetRegisteredFieldIndex(const CFolder* folder)
@@ -148,7 +176,7 @@ std::shared_ptr<CFieldRegistry::FieldIndex> CFieldRegistry::GetRegisteredFieldIn
 std::shared_ptr<CFieldRegistry::FieldIndex> CFieldRegistry::GetRegisteredFieldIndex(const CString& key)
 {
     RegistryMaps& maps = Maps();
-    auto found = maps.index.find(key);
+    const auto found = maps.Find(key).indexAt;
     return found != maps.index.end() ? found->second : nullptr;
 }
 
@@ -173,6 +201,7 @@ void CFieldRegistry::SetFieldList(const CString& key, const CString& list, int k
         maps.currentLists[key] = list;
         // Folders of the key keep their shared vector; the next build makes the new order.
         maps.definitions.erase(key);
+        ++maps.changes;
     }
     CVantrelPreferences::SetString(ValueName(kind), list, TRUE, HKEY_CURRENT_USER, GetListKeyPath(key));
 }
@@ -188,6 +217,7 @@ void CFieldRegistry::RemoveFieldDefinitions(const CString& key)
     maps.byName.erase(key);
     maps.index.erase(key);
     maps.definitions.erase(key);
+    ++maps.changes;
 }
 
 void CFieldRegistry::FreeFieldRegistry()
@@ -196,6 +226,7 @@ void CFieldRegistry::FreeFieldRegistry()
     maps.byName.clear();
     maps.index.clear();
     maps.definitions.clear();
+    ++maps.changes;
 }
 
 void CFieldRegistry::ClearCurrentLists()
@@ -204,6 +235,7 @@ void CFieldRegistry::ClearCurrentLists()
     maps.currentLists.clear();
     // The orders built from the old choices go too, so the next folder shows the defaults.
     maps.definitions.clear();
+    ++maps.changes;
 }
 
 void CFieldRegistry::RegisterResetHook()

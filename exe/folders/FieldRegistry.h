@@ -33,7 +33,8 @@ public:
     static std::shared_ptr<FieldList> GetRegisteredFieldDefinitions(CFolder* folder, const CString& key);
     static std::shared_ptr<FieldIndex> GetRegisteredFieldIndex(const CString& key);
     static std::shared_ptr<FieldsByName> GetFieldsByName(CFolder* folder, const CString& key);
-    // Counts the refills of a registered index, which its holders see in place.
+    // Counts the registry's changes, the refills of a registered index (which its holders
+    // see in place) among them.
     static unsigned GetIndexChangeCount();
     static CString GetFieldList(const CString& key, int kind);
     static void SetFieldList(const CString& key, const CString& list, int kind);

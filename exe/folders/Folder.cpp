@@ -388,6 +388,12 @@ private:
 };
 } // namespace
 
+void CFolder::SetValues(std::vector<CString>&& values)
+{
+    if (IsValid())
+        m_vecValues = std::move(values);
+}
+
 int CFolder::GetColumnIndex(const CString& column) const
 {
     return ColumnIndexIn(GetParent(), column);

@@ -78,6 +78,8 @@ public:
     CString GetValue(int index) const override;
     void SetValue(int index, const CString& value);
     void SetValue(int index, CString&& value);
+    // A row's values at once, in place of those it had.
+    void SetValues(std::vector<CString>&& values);
     int GetColumnIndex(const CString& column) const;
     CString GetValueByName(const CString& column) const;
     void SetValueByName(const CString& column, const CString& value);

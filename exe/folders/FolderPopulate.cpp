@@ -233,24 +233,6 @@ CString CFolder::PagedColumns::Shared(int column, QStringView text)
     return last;
 }
 
-namespace
-{
-bool IsBlank(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == ' ' || u == '\t' || u == '\n' || u == '\v' || u == '\f' || u == '\r';
-}
-
-QStringView WithoutBlanks(QStringView text)
-{
-    while (!text.isEmpty() && IsBlank(text.back()))
-        text.chop(1);
-    while (!text.isEmpty() && IsBlank(text.front()))
-        text = text.mid(1);
-    return text;
-}
-} // namespace
-
 CString CFolder::PagedRow::Text(const char* column) const
 {
     CString text;
@@ -271,7 +253,7 @@ CString CFolder::PagedRow::Value(const char* column) const
     const CCachedRow* cached = manager->CachedRowAt(row);
     if (!cached || static_cast<size_t>(found) >= cached->size())
         return CString();
-    return columns->Shared(found, WithoutBlanks(cached->View(static_cast<size_t>(found))));
+    return columns->Shared(found, cached->TrimmedView(static_cast<size_t>(found)));
 }
 
 int CFolder::LoadPagedRows(const std::function<RowStep(const PagedRow&)>& makeRow)

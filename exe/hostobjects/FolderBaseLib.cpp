@@ -80,13 +80,12 @@ BOOL CFolderBaseLib::BuildList()
 
 int CFolderBaseLib::LoadNewRows()
 {
-    std::vector<int> columns;
+    ObjectRowPlan plan;
     return LoadPagedRows(
-        [this, &columns](const PagedRow& row)
+        [this, &plan](const PagedRow& row)
         {
             // An empty name ends the window: the rest waits for the next fetch.
-            CFolderBaseObject* child = MakeObjectRow(
-                this, [&row](const char* column) { return row.Value(column); }, true, false, &columns);
+            CFolderBaseObject* child = MakeCachedObjectRow(this, row.manager, row.row, true, false, plan);
             if (!child)
                 return RowStep::EndOfWindow;
             AddChild(child, row);

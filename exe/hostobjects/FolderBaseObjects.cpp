@@ -91,13 +91,12 @@ BOOL CFolderBaseObjects::BuildList()
 
 int CFolderBaseObjects::LoadNewRows()
 {
-    std::vector<int> columns;
+    ObjectRowPlan plan;
     return LoadPagedRows(
-        [this, &columns](const PagedRow& row)
+        [this, &plan](const PagedRow& row)
         {
             // An empty name ends the window: the rest waits for the next fetch.
-            CFolderBaseObject* child = MakeObjectRow(
-                this, [&row](const char* column) { return row.Value(column); }, false, true, &columns);
+            CFolderBaseObject* child = MakeCachedObjectRow(this, row.manager, row.row, false, true, plan);
             if (!child)
                 return RowStep::EndOfWindow;
             AddChild(child, row);

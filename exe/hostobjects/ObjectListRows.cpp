@@ -1,12 +1,15 @@
 #include "ObjectListRows.h"
 
+#include "CachedRow.h"
 #include "FolderBaseObject.h"
 #include "FolderMessageQueue.h"
 #include "FolderObjectJobQueue.h"
 #include "HostObjectLists.h"
+#include "ODBCDataManager.h"
 #include "Quoting.h"
 #include "TextHelpers.h"
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -118,19 +121,41 @@ CString ObjectRowAttribute(const CString& type, const CString& attribute, const 
     return tableType.IsEmpty() ? attribute : tableType;
 }
 
-CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(const char*)>& value, bool withCounts,
-                                 bool shownOnly, std::vector<int>* columns)
+namespace
 {
-    const CString object = value("OBJNAME");
+// The columns every row reads before its fields, in this order.
+enum Named
+{
+    kObjName,
+    kLib,
+    kObjType,
+    kObjText,
+    kObjAttr,
+    kTableType,
+    kSqlProc,
+    kSqlFunc,
+    kPartitions,
+    kRows,
+    kNamedCount
+};
+constexpr const char* kNamed[kNamedCount] = {"OBJNAME",    "LIB",     "OBJTYPE", "OBJTEXT",           "OBJATTR",
+                                             "TABLE_TYPE", "SQLPROC", "SQLFUNC", "NUMBER_PARTITIONS", "NUMBER_ROWS"};
+
+// value(slot, field): a named column's slot is its Named (field null), the column of field i's
+// is kNamedCount + i.
+template <typename Read>
+CFolderBaseObject* MakeRow(CFolder* parent, Read&& value, bool withCounts, bool shownOnly, std::vector<int>* columns)
+{
+    const CString object = value(kObjName, nullptr);
     if (object.IsEmpty())
         return nullptr;
-    const CString library = value("LIB");
-    const CString type = value("OBJTYPE");
-    const CString text = value("OBJTEXT");
-    const CString attribute =
-        ObjectRowAttribute(type, value("OBJATTR"), value("TABLE_TYPE"), value("SQLPROC"), value("SQLFUNC"));
-    const CString members = withCounts ? value("NUMBER_PARTITIONS") : CString();
-    const CString rows = withCounts ? value("NUMBER_ROWS") : CString();
+    const CString library = value(kLib, nullptr);
+    const CString type = value(kObjType, nullptr);
+    const CString text = value(kObjText, nullptr);
+    const CString attribute = ObjectRowAttribute(type, value(kObjAttr, nullptr), value(kTableType, nullptr),
+                                                 value(kSqlProc, nullptr), value(kSqlFunc, nullptr));
+    const CString members = withCounts ? value(kPartitions, nullptr) : CString();
+    const CString rows = withCounts ? value(kRows, nullptr) : CString();
     // A job queue opens to its waiting jobs, a message queue to its messages.
     CFolderBaseObject* child = nullptr;
     if (type == "*JOBQ")
@@ -139,10 +164,12 @@ CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(co
         child = new CFolderMessageQueue(parent, object, library, text);
     else
         child = new CFolderBaseObject(parent, library, object, type, attribute, text, object, members, rows);
-    child->SetValue(0, CapitalizeFirst(object));
     const FolderFieldList* fields = parent->GetFieldDefinitions();
     if (!fields)
+    {
+        child->SetValue(0, CapitalizeFirst(object));
         return child;
+    }
     // The columns read above go to their fields as read: each column is read once a row.
     enum Source
     {
@@ -157,14 +184,14 @@ CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(co
                                                            {"NUMBER_PARTITIONS", withCounts ? &members : nullptr},
                                                            {"NUMBER_ROWS", withCounts ? &rows : nullptr}};
     // A row's place and source for a column depend on its parent alone: the first half of
-    // columns holds the places, the second the sources.
+    // columns holds the places, the second the sources, and its last entry the highest place.
     std::vector<int> own;
     if (!columns)
         columns = &own;
     const size_t count = fields->size();
-    if (columns->size() != 2 * count)
+    if (columns->size() != 2 * count + 1)
     {
-        columns->assign(2 * count, -1);
+        columns->assign(2 * count + 1, -1);
         for (size_t i = 0; i < count; ++i)
         {
             const CFolderField& field = (*fields)[i];
@@ -179,20 +206,71 @@ CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(co
                     if (kept[k].second && field.m_strColumn == kept[k].first)
                         source = kKept + static_cast<int>(k);
             (*columns)[count + i] = source;
+            if (source != kNone)
+                (*columns)[2 * count] = std::max((*columns)[2 * count], (*columns)[i]);
         }
     }
+    // The row's values go in at once: the name, then each field at its place.
+    std::vector<CString> values(static_cast<size_t>(std::max((*columns)[2 * count], 0)) + 1);
+    values[0] = CapitalizeFirst(object);
     for (size_t i = 0; i < count; ++i)
     {
         const int index = (*columns)[i];
         const int source = (*columns)[count + i];
         if (index < 0 || source == kNone)
             continue;
+        CString& place = values[static_cast<size_t>(index)];
         if (source == kAttribute)
-            child->SetValue(index, attribute);
+            place = attribute;
         else if (source >= kKept)
-            child->SetValue(index, *kept[source - kKept].second);
+            place = *kept[source - kKept].second;
         else
-            child->SetValue(index, value((*fields)[i].m_strColumn.GetString()));
+            place = value(kNamedCount + static_cast<int>(i), &(*fields)[i].m_strColumn);
     }
+    child->SetValues(std::move(values));
     return child;
+}
+} // namespace
+
+CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(const char*)>& value, bool withCounts,
+                                 bool shownOnly, std::vector<int>* columns)
+{
+    return MakeRow(
+        parent, [&value](int slot, const CString* field) { return value(field ? field->GetString() : kNamed[slot]); },
+        withCounts, shownOnly, columns);
+}
+
+CFolderBaseObject* MakeCachedObjectRow(CFolder* parent, CODBCDataManager* manager, long row, bool withCounts,
+                                       bool shownOnly, ObjectRowPlan& plan)
+{
+    // A column's place in the result is found when its slot is first read; every slot has its
+    // room before the first read, so that a value read stays where it is for the row.
+    constexpr int kUnknown = -2;
+    const FolderFieldList* fields = parent->GetFieldDefinitions();
+    const size_t slotCount = kNamedCount + (fields ? fields->size() : 0);
+    if (plan.cells.size() != slotCount)
+    {
+        plan.cells.assign(slotCount, kUnknown);
+        plan.last.assign(slotCount, CString());
+    }
+    const CCachedRow* cached = manager->CachedRowAt(row);
+    static const CString empty;
+    const auto value = [&](int slot, const CString* field) -> const CString&
+    {
+        const size_t at = static_cast<size_t>(slot);
+        if (at >= slotCount)
+            return empty;
+        int& cell = plan.cells[at];
+        if (cell == kUnknown)
+            cell = manager->FindColumnName(field ? *field : CString(kNamed[slot]));
+        if (!cached || cell < 0 || static_cast<size_t>(cell) >= cached->size())
+            return empty;
+        // The rows mostly repeat a column's value (library, type, owner): equal ones share it.
+        const QStringView text = cached->TrimmedView(static_cast<size_t>(cell));
+        CString& last = plan.last[at];
+        if (last.Q() != text)
+            last.SetText(text);
+        return last;
+    };
+    return MakeRow(parent, value, withCounts, shownOnly, &plan.places);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CFolderBaseObject;
+class CODBCDataManager;
 
 struct ObjectListQuery
 {
@@ -45,3 +46,16 @@ CString ObjectRowAttribute(const CString& type, const CString& attribute, const 
 // its value comes from, found for the first row and used for the others.
 CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(const char*)>& value, bool withCounts,
                                  bool shownOnly, std::vector<int>* columns = nullptr);
+
+// What an object list's walk of cached rows finds at its first row: the places of the row's
+// fields, the result's column of each value it reads and the last value read of each.
+struct ObjectRowPlan
+{
+    std::vector<int> places;
+    std::vector<int> cells;
+    std::vector<CString> last;
+};
+// The same object folder of the manager's cached row, its columns found once for the walk and
+// a value equal to the last row's shared with it.
+CFolderBaseObject* MakeCachedObjectRow(CFolder* parent, CODBCDataManager* manager, long row, bool withCounts,
+                                       bool shownOnly, ObjectRowPlan& plan);

@@ -53,10 +53,25 @@ public:
         const uint32_t begin = column == 0 ? 0 : m_pEnds[column - 1];
         return QStringView(Characters() + begin, static_cast<qsizetype>(m_pEnds[column] - begin));
     }
+    // The cell's text without the leading and trailing blanks CString::Trim drops.
+    QStringView TrimmedView(size_t column) const
+    {
+        QStringView text = View(column);
+        while (!text.isEmpty() && IsBlank(text.back()))
+            text.chop(1);
+        while (!text.isEmpty() && IsBlank(text.front()))
+            text = text.mid(1);
+        return text;
+    }
     CString operator[](size_t column) const { return CString(View(column).toString()); }
     std::vector<CString> Cells() const;
 
 private:
+    static bool IsBlank(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return u == ' ' || u == '\t' || u == '\n' || u == '\v' || u == '\f' || u == '\r';
+    }
     friend class CCachedRowBuilder;
     template <typename Iterator>
     friend void ReleaseCachedRows(Iterator first, Iterator last);

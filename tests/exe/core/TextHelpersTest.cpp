@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <cstdlib>
 #include <ctime>
@@ -61,8 +63,16 @@ TEST(TextHelpers, CaseAndCharacterCleanUp)
     CString padded("  mixed Case ");
     EXPECT_EQ(TrimUpper(padded), "MIXED CASE");
     EXPECT_EQ(padded, "MIXED CASE");
-    EXPECT_EQ(CapitalizeFirst("mIXED"), "Mixed");
-    EXPECT_EQ(CapitalizeFirst(""), "");
+    // Only ASCII letters change case; a name already in shape comes back as it was.
+    for (const auto& [text, shown] : std::vector<std::pair<const char*, const char*>>{{"mIXED", "Mixed"},
+                                                                                      {"", ""},
+                                                                                      {"QGPL", "Qgpl"},
+                                                                                      {"Da0000001", "Da0000001"},
+                                                                                      {"1ABC", "1abc"},
+                                                                                      {"q", "Q"},
+                                                                                      {"\xC3\xA9" "COLE", "\xC3\xA9" "cole"},
+                                                                                      {"x\xC3\x84Y", "X\xC3\x84y"}})
+        EXPECT_EQ(CapitalizeFirst(text), shown) << text;
     EXPECT_EQ(RemoveApostrophes("O'Neil's"), "ONeils");
     EXPECT_EQ(StripLeadingZeros("000120"), "120");
     EXPECT_EQ(StripLeadingZeros("000"), "");

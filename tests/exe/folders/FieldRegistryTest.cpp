@@ -165,6 +165,33 @@ TEST_F(FieldRegistryTest, ARowFindsItsColumnsAfterTheSetIsReorderedInPlace)
            "reordered");
 }
 
+// The folders of one key (a list's rows) ask one after another: each answer follows what
+// changed the registry in between.
+TEST_F(FieldRegistryTest, RepeatedLookUpsOfOneKeyFollowEachChange)
+{
+    auto folder = MakeLibraries(65);
+    const CString key = folder->GetColumnSetVersion();
+    EXPECT_FALSE(CFieldRegistry::GetRegisteredFieldIndex(key));
+    folder->InitFieldDefinitions();
+    const std::shared_ptr<FolderFieldIndex> index = CFieldRegistry::GetRegisteredFieldIndex(key);
+    ASSERT_TRUE(index);
+    EXPECT_EQ(index->at("ASP"), 2);
+    EXPECT_EQ(CFieldRegistry::GetRegisteredFieldDefinitions(folder.get(), key), folder->m_pFieldDefs);
+
+    CFieldRegistry::RemoveFieldDefinitions(key);
+    EXPECT_FALSE(CFieldRegistry::GetRegisteredFieldIndex(key));
+    CFieldRegistry::SetFieldList(key, "OWNER", CFieldRegistry::kCurrentList);
+    auto next = MakeLibraries(65);
+    next->InitFieldDefinitions();
+    EXPECT_TRUE(Columns(*next) == (std::vector<Column>{{"OWNER", TRUE}, {"DESC", FALSE}, {"ASP", FALSE}}));
+    ASSERT_TRUE(CFieldRegistry::GetRegisteredFieldIndex(key));
+    EXPECT_EQ(CFieldRegistry::GetRegisteredFieldIndex(key)->at("OWNER"), 1);
+    EXPECT_NE(CFieldRegistry::GetRegisteredFieldDefinitions(next.get(), key), folder->m_pFieldDefs);
+
+    CFieldRegistry::FreeFieldRegistry();
+    EXPECT_FALSE(CFieldRegistry::GetRegisteredFieldIndex(key));
+}
+
 TEST_F(FieldRegistryTest, RegisteredListsResetAndReachAnotherProcess)
 {
     auto folder = MakeLibraries(62);
