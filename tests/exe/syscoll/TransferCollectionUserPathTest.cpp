@@ -31,6 +31,7 @@
 #include "Partitions.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "QueuedTransfer.h"
 #include "Registry.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
@@ -220,17 +221,7 @@ protected:
         CVantrelPreferences::SetConnectionString(kOldSystem, "FTPPort", CString::Formatted("%u", s_old->FtpPort()),
                                                  FALSE);
         CRemoteCommandQueue::Install().Clear();
-        TransferParms parms;
-        parms.m_bBinary = 1;
-        parms.m_iTransferMethod = CVantrelPreferences::GetConnectionFTPMethod(kOldSystem, FALSE);
-        parms.m_iBatchIndex = 0;
-        parms.m_iBatchCount = 1;
-        parms.m_iShowWindow = -1;
-        parms.m_dSizeKB = -1.0;
-        parms.m_strLocalPath = localFile;
-        parms.m_strRemotePath = "/QSYS.LIB/" + library + ".LIB/" + saveFile + ".SAVF";
-        CRemoteCommand::AddCommand(kOldSystem, "put " + parms.m_strLocalPath + " " + parms.m_strRemotePath, CString(),
-                                   COMMAND_KIND_TRANSFER, &parms);
+        QueueTransfer(kOldSystem, "put", localFile, "/QSYS.LIB/" + library + ".LIB/" + saveFile + ".SAVF");
         CRemoteCommand::AddCommand(kOldSystem,
                                    "QSYS/RSTOBJ OBJ(*ALL) SAVLIB(QPFRDATA) DEV(*SAVF) MBROPT(*ALL) ALWOBJDIF(*NONE) "
                                    "SAVF(" +

@@ -20,6 +20,7 @@
 #include "Partitions.h"
 #include "PumpUntil.h"
 #include "QueueRuns.h"
+#include "QueuedTransfer.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteCommandStatus.h"
@@ -219,20 +220,6 @@ protected:
                        view->GetListCtrl().GetItemCount() == CRemoteCommand::GetCommandCount();
             },
             120000);
-    }
-    static void QueueTransfer(const CString& system, const CString& verb, const CString& local, const CString& remote)
-    {
-        TransferParms parms;
-        parms.m_bBinary = 1;
-        parms.m_iTransferMethod = CVantrelPreferences::GetConnectionFTPMethod(system, FALSE);
-        parms.m_iBatchIndex = 0;
-        parms.m_iBatchCount = 1;
-        parms.m_iShowWindow = -1;
-        parms.m_dSizeKB = -1.0;
-        parms.m_strLocalPath = local;
-        parms.m_strRemotePath = remote;
-        CRemoteCommand::AddCommand(system, verb + " " + (verb == "get" ? remote + " " + local : local + " " + remote),
-                                   CString(), COMMAND_KIND_TRANSFER, &parms);
     }
 
     // The collection's save file made on the demo host, downloaded and uploaded to the second
