@@ -164,14 +164,13 @@ CFolderCollection::CFolderCollection(const CFolderCollection& other)
     : CFolder(other), m_strCollectionLib(other.m_strCollectionLib), m_strCollectionName(other.m_strCollectionName),
       m_strSQLObjectName(other.m_strSQLObjectName), m_strVRM(other.m_strVRM), m_strVRMText(other.m_strVRMText),
       m_strCreatedOnVRM(other.m_strCreatedOnVRM), m_strCategory(other.m_strCategory),
-      m_iPartitionCount(other.m_iPartitionCount), m_strMonitor(other.m_strMonitor),
-      m_bTypeMarker(other.m_bTypeMarker), m_strCollectionStart(other.m_strCollectionStart),
-      m_strCollectionEnd(other.m_strCollectionEnd), m_strCollectionSystem(other.m_strCollectionSystem),
-      m_strSQLTableComment(other.m_strSQLTableComment), m_strSQLTableCollections(other.m_strSQLTableCollections),
-      m_strDuration(other.m_strDuration), m_strFlagsText(other.m_strFlagsText),
-      m_bMgtColObject(other.m_bMgtColObject), m_bActive(other.IsActive()), m_bSQLTable(other.m_bSQLTable),
-      m_bSQLIndex(other.m_bSQLIndex), m_bTypeFlag(other.m_bTypeFlag), m_bAnalysesAllowed(other.m_bAnalysesAllowed),
-      m_bConverted(other.m_bConverted)
+      m_iPartitionCount(other.m_iPartitionCount), m_strMonitor(other.m_strMonitor), m_bTypeMarker(other.m_bTypeMarker),
+      m_strCollectionStart(other.m_strCollectionStart), m_strCollectionEnd(other.m_strCollectionEnd),
+      m_strCollectionSystem(other.m_strCollectionSystem), m_strSQLTableComment(other.m_strSQLTableComment),
+      m_strSQLTableCollections(other.m_strSQLTableCollections), m_strDuration(other.m_strDuration),
+      m_strFlagsText(other.m_strFlagsText), m_bMgtColObject(other.m_bMgtColObject), m_bActive(other.IsActive()),
+      m_bSQLTable(other.m_bSQLTable), m_bSQLIndex(other.m_bSQLIndex), m_bTypeFlag(other.m_bTypeFlag),
+      m_bAnalysesAllowed(other.m_bAnalysesAllowed), m_bConverted(other.m_bConverted)
 {
     if (!other.GetExtras().m_strReportText.IsEmpty())
         EditExtras().m_strReportText = other.GetExtras().m_strReportText;

@@ -44,9 +44,9 @@ void CFolderCollection::FillSectionMenu(CMenu* menu, CFolderSection* section, BO
     // Nested sections first; the entries go in front of them.
     Extras& extras = EditExtras();
     LoadSummaryGraphMenu(menu, section, fromTree, extras.m_pReportList, extras.m_pGraphList, FALSE, multiple);
-    InsertSectionEntries(menu, *section, extras.m_mapTreeItems, m_strTimeRangeGroup,
-                         [this](const CString& bucket) { return BucketDescription(*this, m_strVRM, bucket); },
-                         kFunction);
+    InsertSectionEntries(
+        menu, *section, extras.m_mapTreeItems, m_strTimeRangeGroup,
+        [this](const CString& bucket) { return BucketDescription(*this, m_strVRM, bucket); }, kFunction);
 }
 
 int CFolderCollection::LoadSummaryGraphMenu(CMenu* menu, CFolder* owner, BOOL fromTree, CatalogEntryList* reports,

@@ -1916,31 +1916,30 @@ TEST_F(FrestelWizardUserPath, TheModalWizardsInstallQuestionIsAskedOnItsOwnPage)
     answer.start();
     bool stepped = false;
     bool stayed = false;
-    const std::unique_ptr<QTimer> watch =
-        OnModalWizardWelcome(stepped,
-                             [&](CFrestelWizSheet* sheet)
-                             {
-                                 const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
-                                 ClickBox(ShowingPage<CFrestelWizWelcome>(*sheet)->GetDlgItem(
-                                     FrestelWizIds::kCollectAdvisor));
-                                 next();
-                                 if (ShowingPage<CFrestelWizConnection>(*sheet))
-                                     next();
-                                 if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
-                                 {
-                                     ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
-                                     ClickAndType(*basic, FrestelWizIds::kDuration, "10");
-                                     ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
-                                     next();
-                                 }
-                                 if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
-                                 {
-                                     ClickControl(sheet->GetButton(ID_WIZFINISH));
-                                     stayed = modalSheet() == sheet && sheet->GetActivePage() == finish;
-                                 }
-                                 if (modalSheet() == sheet)
-                                     ClickControl(sheet->GetButton(IDCANCEL));
-                             });
+    const std::unique_ptr<QTimer> watch = OnModalWizardWelcome(
+        stepped,
+        [&](CFrestelWizSheet* sheet)
+        {
+            const auto next = [&] { ClickControl(sheet->GetButton(ID_WIZNEXT)); };
+            ClickBox(ShowingPage<CFrestelWizWelcome>(*sheet)->GetDlgItem(FrestelWizIds::kCollectAdvisor));
+            next();
+            if (ShowingPage<CFrestelWizConnection>(*sheet))
+                next();
+            if (auto* basic = ShowingPage<CFrestelWizBasicOptions>(*sheet))
+            {
+                ClickAndType(*basic, FrestelWizIds::kDataPath, "/tmp/perfdata/");
+                ClickAndType(*basic, FrestelWizIds::kDuration, "10");
+                ChooseRowByKeys(basic->GetDlgItem(FrestelWizIds::kDurationUnits), 1);
+                next();
+            }
+            if (auto* finish = ShowingPage<CFrestelWizFinish>(*sheet))
+            {
+                ClickControl(sheet->GetButton(ID_WIZFINISH));
+                stayed = modalSheet() == sheet && sheet->GetActivePage() == finish;
+            }
+            if (modalSheet() == sheet)
+                ClickControl(sheet->GetButton(IDCANCEL));
+        });
     ChooseOnImportFolder(FrestelWizIds::kStartWizardModal);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return stepped && QApplication::activeModalWidget() == nullptr; }, 120000));

@@ -70,7 +70,10 @@ TEST(TextHelpers, CaseAndCharacterCleanUp)
                                                                                       {"Da0000001", "Da0000001"},
                                                                                       {"1ABC", "1abc"},
                                                                                       {"q", "Q"},
-                                                                                      {"\xC3\xA9" "COLE", "\xC3\xA9" "cole"},
+                                                                                      {"\xC3\xA9"
+                                                                                       "COLE",
+                                                                                       "\xC3\xA9"
+                                                                                       "cole"},
                                                                                       {"x\xC3\x84Y", "X\xC3\x84y"}})
         EXPECT_EQ(CapitalizeFirst(text), shown) << text;
     EXPECT_EQ(RemoveApostrophes("O'Neil's"), "ONeils");

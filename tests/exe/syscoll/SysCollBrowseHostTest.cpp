@@ -254,10 +254,12 @@ TEST_F(SysCollBrowseHostTest, FindJobFillsTheJobListsFromItsRowsAndAnEndedJobIsN
                         CString(jobs.Value(0, "JBNBR")).Trim();
     auto folder = Folder(m_row);
     ASSERT_TRUE(folder->FindJob(job)) << Logged().right(2000).toStdString();
-    EXPECT_EQ(static_cast<int>(folder->GetExtras().m_vecJobPairList1.size()), TextToInt(CString(jobs.Value(0, "N")).Trim()));
+    EXPECT_EQ(static_cast<int>(folder->GetExtras().m_vecJobPairList1.size()),
+              TextToInt(CString(jobs.Value(0, "N")).Trim()));
     ASSERT_EQ(folder->GetExtras().m_vecJobPairList2.size(), folder->GetExtras().m_vecJobPairList1.size());
-    EXPECT_EQ(folder->GetExtras().m_vecJobPairList2.front().Left(CString(jobs.Value(0, "JBNAME")).Trim().GetLength() + 1),
-              CString(jobs.Value(0, "JBNAME")).Trim() + "/");
+    EXPECT_EQ(
+        folder->GetExtras().m_vecJobPairList2.front().Left(CString(jobs.Value(0, "JBNAME")).Trim().GetLength() + 1),
+        CString(jobs.Value(0, "JBNAME")).Trim() + "/");
     EXPECT_EQ(folder->m_strSelectedInterval, CString(jobs.Value(0, "LAST")).Trim());
     EXPECT_FALSE(folder->FindJob(CString()));
 

@@ -1194,7 +1194,8 @@ TEST_F(TransferRoundTripByClicksTest, ACollectionDownloadedByItsDialogGoesUpToTh
 
     CString refusal;
     CVantrelSplitterChildWnd* explorer = LaunchWindowOf(kOldSystem, kHalvosExplorerType, &refusal);
-    ASSERT_NE(explorer, nullptr) << refusal.GetString() << "\n" << m_window->GetErrorText().GetString() << "\n"
+    ASSERT_NE(explorer, nullptr) << refusal.GetString() << "\n"
+                                 << m_window->GetErrorText().GetString() << "\n"
                                  << Logged().right(3000).toStdString();
     LayOut(*explorer);
     ASSERT_FALSE(HasFatalFailure());
@@ -1280,15 +1281,13 @@ TEST_F(TransferRoundTripByClicksTest, ACollectionDownloadedByItsDialogGoesUpToTh
     Open({root, "Libraries"}, false);
     ASSERT_FALSE(HasFatalFailure());
     const auto named = [](const CString& wanted)
-    {
-        return [wanted](CFolder& folder) { return folder.GetValue(0).CompareNoCase(wanted) == 0; };
-    };
-    const int library = ListRowWhere(
-        [&](CFolder& folder) { return dynamic_cast<CFolderBaseLib*>(&folder) && named("XFERPC")(folder); });
+    { return [wanted](CFolder& folder) { return folder.GetValue(0).CompareNoCase(wanted) == 0; }; };
+    const int library = ListRowWhere([&](CFolder& folder)
+                                     { return dynamic_cast<CFolderBaseLib*>(&folder) && named("XFERPC")(folder); });
     ASSERT_GE(library, 0) << ListedNames().join(" | ").toStdString();
     DoubleClickListRow(library);
-    const int saveFile = ListRowWhere(
-        [&](CFolder& folder) { return dynamic_cast<CFolderBaseObject*>(&folder) && named(name)(folder); });
+    const int saveFile =
+        ListRowWhere([&](CFolder& folder) { return dynamic_cast<CFolderBaseObject*>(&folder) && named(name)(folder); });
     ASSERT_GE(saveFile, 0) << ListedNames().join(" | ").toStdString();
     CString savedLibrary;
     ASSERT_TRUE(RunRowCommandDialog<CVantrelRestoreObjectDlg>(
