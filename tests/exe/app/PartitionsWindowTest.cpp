@@ -5,6 +5,7 @@
 // entry in the Remote Command Status view.
 #include "AppHostSuite.h"
 
+#include "FileDialogAnswer.h"
 #include "OpenedDocuments.h"
 #include "PartitionPeerFixture.h"
 #include "PartitionTexts.h"
@@ -16,22 +17,20 @@
 #include "ConnectionsIds.h"
 #include "CopyRenameIds.h"
 #include "DeleteObjectDlg.h"
+#include "FTPUploadDlg.h"
+#include "FTPUploadIds.h"
 #include "FolderPellor.h"
 #include "FolderZebrun.h"
+#include "FoldersResourceIds.h"
 #include "FrestelConnectionIds.h"
 #include "FrestelWindowDriver.h"
 #include "ListRowMouse.h"
-#include "VantrelComponentsDlg.h"
-#include "CFileDialogEx.h"
-#include "DeleteObjectDlg.h"
-#include "FTPUploadDlg.h"
-#include "FTPUploadIds.h"
-#include "ViewerDialogSteps.h"
-#include "FoldersResourceIds.h"
 #include "VantrelChangeDirDlg.h"
+#include "VantrelComponentsDlg.h"
 #include "VantrelCopyFileDlg.h"
 #include "VantrelCreateDirDlg.h"
 #include "VantrelImportFrestelDataDlg.h"
+#include "ViewerDialogSteps.h"
 
 #include "AppLog.h"
 #include "CButton.h"
@@ -3187,16 +3186,7 @@ TEST_F(PartitionsWindowTest, AnUploadOnThePartitionsNmonDataPutsTheFilesUpAndSea
         made.write("AAA,host," + name.toUtf8() + "\n");
         chosen.push_back(CString(local.filePath(name)));
     }
-    struct Handler
-    {
-        ~Handler() { CFileDialogEx::SetHandler(nullptr); }
-    } handler;
-    CFileDialogEx::SetHandler(
-        [&](CFileDialogEx& dialog)
-        {
-            dialog.SetResult(chosen);
-            return static_cast<INT_PTR>(IDOK);
-        });
+    FileDialogAnswer answer(chosen);
     CVantrelPreferences::SetInt("FTPUploadDlg_SaveList", 0, TRUE);
     CVantrelPreferences::SetInt("FTPUploadDlg_NameOption", 0, TRUE);
     CVantrelPreferences::SetString(CVantrelFindPellorDataDlg::PathKey(865, "LP01"), up, TRUE);

@@ -2,10 +2,10 @@
 // timer (here faster) takes this machine's snapshots, the Tools menu's watcher commands
 // open the CSV graph window over them and view the cache, a refresh shows the snapshots
 // taken since, and the options switch from the same menu.
+#include "FileDialogAnswer.h"
 #include "ReportWindowHostSuite.h"
 
 #include "CButton.h"
-#include "CFileDialogEx.h"
 #include "CSVGraphDoc.h"
 #include "ComponentTypes.h"
 #include "GraphDefinitions.h"
@@ -494,30 +494,17 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
         file.write("#TYPE=SNAP\n#SYSTEM=X\n#COLUMNS=A\n#CREATETABLE=A INT); DROP TABLE QGPL/G350; CREATE TABLE "
                    "QGPL/GX (A INT\n#KEYS=A\n#CREATED=2026-05-04-10.00.00.000\n1\n");
     }
-    std::vector<CString> chosen(11, good);
-    CString filter;
-    CFileDialogEx::SetHandler(
-        [&](CFileDialogEx& dialog)
-        {
-            filter = dialog.QtFilter();
-            dialog.SetResult(chosen);
-            return static_cast<INT_PTR>(IDOK);
-        });
-    // The handler answers the dialog until the test ends: the command may run only once
-    // the menu has closed.
-    const struct DialogHandlerReset
-    {
-        ~DialogHandlerReset() { CFileDialogEx::SetHandler(nullptr); }
-    } reset;
+    // The answer holds until the test ends: the command may run only once the menu has closed.
+    FileDialogAnswer answer(std::vector<CString>(11, good));
     // Eleven files are too many: nothing is imported.
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
     ASSERT_TRUE(PumpUntil(
         [&] { return WasShown("Maximum number of files you can import at once is 10"); }, 15000));
-    EXPECT_EQ(filter, "Text Files (*.txt)");
+    EXPECT_EQ(answer.Filter(), "Text Files (*.txt)");
 
     // The import goes to the default system of the client-access environment.
     CSystemCache::SetDefaultSystem(kSystem, CString(kFerrolinkDefaultEnvironment));
-    chosen = {bad, crafted, good};
+    answer.Choose({bad, crafted, good});
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
     const QString table = QString::fromLatin1("%1/HSKLSUM_2026_05").arg(m_watcher->GetImportLibrary().Q());
     const auto shownStartingWith = [&](const QString& start)
@@ -573,19 +560,8 @@ TEST_F(WatcherUserPathTest, ADetailCacheOfAnyNamesImportsEveryLine)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.ToUtf8());
     }
-    std::vector<CString> chosen{path};
-    CFileDialogEx::SetHandler(
-        [&](CFileDialogEx& dialog)
-        {
-            dialog.SetResult(chosen);
-            return static_cast<INT_PTR>(IDOK);
-        });
-    // The handler answers the dialog until the test ends: the command may run only once
-    // the menu has closed.
-    const struct DialogHandlerReset
-    {
-        ~DialogHandlerReset() { CFileDialogEx::SetHandler(nullptr); }
-    } reset;
+    // The answer holds until the test ends: the command may run only once the menu has closed.
+    FileDialogAnswer answer({path});
     CSystemCache::SetDefaultSystem(kSystem, CString(kFerrolinkDefaultEnvironment));
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
     const auto shownStartingWith = [&](const QString& start)

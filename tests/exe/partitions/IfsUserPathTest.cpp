@@ -6,50 +6,50 @@
 #include "ComponentWindowUserPath.h"
 
 #include "CopyRenameIds.h"
+#include "FileDialogAnswer.h"
 #include "PartitionDialogIds.h"
-#include "PartitionImportIds.h"
 #include "PartitionHelper.h"
+#include "PartitionImportIds.h"
 #include "PartitionMenuIds.h"
-#include "VantrelImportFrestelDataDlg.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "VantrelCopyFileDlg.h"
-#include "VantrelFindPellorDataDlg.h"
 #include "VantrelCreateDirDlg.h"
+#include "VantrelFindPellorDataDlg.h"
+#include "VantrelImportFrestelDataDlg.h"
 #include "VantrelRenameFileDlg.h"
 #include "ViewerDialogSteps.h"
 
+#include "AppWndTestSupport.h"
 #include "CodeLookups.h"
+#include "FTPFileViewIds.h"
+#include "FTPReportPropSheet.h"
 #include "FTPTreeView.h"
+#include "FTPUploadDlg.h"
+#include "FTPUploadIds.h"
 #include "FolderDQDir.h"
 #include "FolderDQFile.h"
 #include "FolderDQIFSRoot.h"
 #include "FolderMakers.h"
 #include "HostActions.h"
 #include "HostObjects.h"
+#include "InlineAnswer.h"
 #include "LinkSearch.h"
+#include "MainFrameLink.h"
+#include "NMONSheet.h"
 #include "ODBCDataManager.h"
 #include "Partitions.h"
-#include "NMONSheet.h"
 #include "PropertySheetOwner.h"
-#include "SheetFactories.h"
-#include "VirtualListCtrl.h"
-#include "RightClick.h"
-#include "CFileDialogEx.h"
-#include "FTPUploadDlg.h"
-#include "FTPUploadIds.h"
-#include "FTPFileViewIds.h"
-#include "FTPReportPropSheet.h"
-#include "InlineAnswer.h"
-#include "AppWndTestSupport.h"
 #include "RemoteTextRules.h"
-#include "MainFrameLink.h"
+#include "RightClick.h"
+#include "SheetFactories.h"
 #include "Transfer.h"
 #include "VantrelDataView.h"
 #include "VantrelObjectPropertiesSheet.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
+#include "VirtualListCtrl.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -708,17 +708,7 @@ TEST_F(IfsOldReleaseUserPathTest, AnUploadFromADirectoryRowPutsEachFileIntoItAnd
         ASSERT_TRUE(made.open(QIODevice::WriteOnly));
         made.write(name.toUtf8());
     }
-    std::vector<CString> chosen;
-    struct Handler
-    {
-        ~Handler() { CFileDialogEx::SetHandler(nullptr); }
-    } handler;
-    CFileDialogEx::SetHandler(
-        [&](CFileDialogEx& dialog)
-        {
-            dialog.SetResult(chosen);
-            return static_cast<INT_PTR>(IDOK);
-        });
+    FileDialogAnswer answer({});
     ASSERT_TRUE(QDir().mkpath(s_host->IfsDirectory() + "/home/other"));
     CVantrelPreferences::SetInt("FTPUploadDlg_SaveList", 0, TRUE);
     CVantrelPreferences::SetInt("FTPUploadDlg_NameOption", 0, TRUE);
@@ -726,7 +716,7 @@ TEST_F(IfsOldReleaseUserPathTest, AnUploadFromADirectoryRowPutsEachFileIntoItAnd
     ASSERT_GE(ShowFolderRow("IFS", "other"), 0);
 
     CRemoteCommandQueue::Install().Clear();
-    chosen = {CString(local.filePath(names[0])), CString(local.filePath(names[1]))};
+    answer.Choose({CString(local.filePath(names[0])), CString(local.filePath(names[1]))});
     CString offered;
     ASSERT_TRUE(RunRowCommandDialog<CFTPUploadDlg>(RowOf("other"), 33312,
                                                    [&](CFTPUploadDlg& dialog)
@@ -745,7 +735,7 @@ TEST_F(IfsOldReleaseUserPathTest, AnUploadFromADirectoryRowPutsEachFileIntoItAnd
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true}));
 
     CRemoteCommandQueue::Install().Clear();
-    chosen = {CString(local.filePath(names[2])), CString(local.filePath(names[3]))};
+    answer.Choose({CString(local.filePath(names[2])), CString(local.filePath(names[3]))});
     ASSERT_TRUE(RunRowCommandDialog<CFTPUploadDlg>(RowOf("other"), 33312,
                                                    [&](CFTPUploadDlg& dialog)
                                                    {

@@ -4,36 +4,35 @@
 // the monitored directories and the mappings folder the mapping table.
 #include "ComponentWindowUserPath.h"
 
+#include "DockingPaneClasses.h"
+#include "FileDialogAnswer.h"
 #include "FolderDQDir.h"
 #include "FolderDQFile.h"
 #include "FolderDQImport.h"
 #include "FolderDQMonitorJob.h"
 #include "FolderDQMonitoredLib.h"
-#include "LinkSearch.h"
-#include "OpenedDocuments.h"
-#include "DockingPaneClasses.h"
-#include "LiveWork.h"
-#include "Search.h"
-#include "VantrelWRKLNKPane.h"
 #include "FolderNMONCol.h"
 #include "FolderPellorMapping.h"
 #include "FolderPellorSubRoot.h"
 #include "FolderUserDefinedReport.h"
 #include "JobHelpers.h"
+#include "LinkSearch.h"
+#include "LiveWork.h"
+#include "OpenedDocuments.h"
 #include "Partitions.h"
 #include "RemoteCommandQueue.h"
+#include "Search.h"
 #include "TextHelpers.h"
 #include "Transfer.h"
 #include "VantrelLibFilterPane.h"
 #include "VantrelListView.h"
 #include "VantrelPaths.h"
 #include "VantrelTreeView.h"
+#include "VantrelWRKLNKPane.h"
 
 #include "AppPropertySheet.h"
-#include "CFileDialogEx.h"
 #include "CopyCollectionIds.h"
 #include "DeleteObjectDlg.h"
-#include "VantrelCopyCollectionDlg.h"
 #include "ESStrWizSelectSysMgrDlg.h"
 #include "FoldersResourceIds.h"
 #include "ListCtrlView.h"
@@ -41,21 +40,22 @@
 #include "ModalDialogRun.h"
 #include "NMONSheet.h"
 #include "NmonViews.h"
-#include "PopupChooser.h"
-#include "VirtualListCtrl.h"
 #include "NumberText.h"
 #include "PartitionDataIds.h"
 #include "PartitionImportIds.h"
 #include "PartitionPeerFixture.h"
+#include "PopupChooser.h"
 #include "SignonDlgIds.h"
 #include "UiIds.h"
 #include "VantrelAddMonitorDirDlg.h"
 #include "VantrelCStatic.h"
+#include "VantrelCopyCollectionDlg.h"
 #include "VantrelImportFrestelDataDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelSignonDlg.h"
 #include "VantrelSystemSelectionDlg.h"
 #include "ViewerDialogSteps.h"
+#include "VirtualListCtrl.h"
 #include "Workstation.h"
 
 #include <QtCore/QDir>
@@ -1007,17 +1007,7 @@ TEST_F(NmonRootUserPathTest, NmonFilesFromThePcBecomeCollectionsThroughTheQueue)
         picked.push_back(CString(local.filePath(name)));
     }
     ASSERT_EQ(picked.size(), 3u);
-    struct Handler
-    {
-        ~Handler() { CFileDialogEx::SetHandler(nullptr); }
-    } handler;
-    std::vector<CString> chosen = picked;
-    CFileDialogEx::SetHandler(
-        [&](CFileDialogEx& dialog)
-        {
-            dialog.SetResult(chosen);
-            return static_cast<INT_PTR>(IDOK);
-        });
+    FileDialogAnswer answer(picked);
     CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, TRUE);
     CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iRadioType", 0, TRUE);
     CVantrelPreferences::SetInt("CVantrelImportFrestelDataDlg_m_iOverwrite", 1, TRUE);
@@ -1071,14 +1061,14 @@ TEST_F(NmonRootUserPathTest, NmonFilesFromThePcBecomeCollectionsThroughTheQueue)
             ClickDialogControl(dialog, IDOK);
             emptyList = Message(dialog);
             // A network path and a file not named .nmon are not taken into the list.
-            chosen = {CString("\\\\server\\nmon\\lp01.nmon")};
+            answer.Choose({CString("\\\\server\\nmon\\lp01.nmon")});
             ClickDialogControl(dialog, kImportAddFiles);
             network = Message(dialog);
-            chosen = {CString(local.filePath("notes.txt"))};
+            answer.Choose({CString(local.filePath("notes.txt"))});
             ClickDialogControl(dialog, kImportAddFiles);
             notNmon = Message(dialog);
             notListed = dialog.m_fileList.GetItemCount() == 0;
-            chosen = picked;
+            answer.Choose(picked);
             ClickDialogControl(dialog, kImportAddFiles);
             for (const Refusal& r : refusals)
             {
@@ -1140,7 +1130,7 @@ TEST_F(NmonRootUserPathTest, NmonFilesFromThePcBecomeCollectionsThroughTheQueue)
         kSystem, "INSERT INTO NMON/QAZKMCORR_LP01 VALUES('hdisk1', 'DD007', '1', '4328', 'U78AB.001-P1-C2')",
         m_window.get()));
     CRemoteCommandQueue::Install().Clear();
-    chosen = {picked[0]};
+    answer.Choose({picked[0]});
     QStringList mappings;
     ASSERT_TRUE(RunRowCommandDialog<CVantrelImportFrestelDataDlg>(
         RowNamed("Nmon"), PartitionImportIds::kAnalyzeDataCommand,

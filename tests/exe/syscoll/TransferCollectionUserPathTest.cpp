@@ -2,10 +2,10 @@
 // by real events only: the target is prepared, the sending is tried once, the warnings show
 // with their errors in red, a stop takes back only this transfer's queued steps, and going
 // on queues the transfer, which the queue's worker runs.
+#include "FileDialogAnswer.h"
 #include "SecondHost.h"
 #include "TransferDialogUserPath.h"
 
-#include "CFileDialogEx.h"
 #include "CodeLookups.h"
 #include "FTPUploadDlg.h"
 #include "FTPUploadIds.h"
@@ -1207,16 +1207,7 @@ TEST_F(TransferRoundTripByClicksTest, ACollectionDownloadedByItsDialogGoesUpToTh
     const int directory = ListRowWhere([](CFolder& folder) { return folder.GetValue(0) == "uploads"; });
     ASSERT_GE(directory, 0) << ListedNames().join(" | ").toStdString();
 
-    struct Handler
-    {
-        ~Handler() { CFileDialogEx::SetHandler(nullptr); }
-    } handler;
-    CFileDialogEx::SetHandler(
-        [&](CFileDialogEx& dialog)
-        {
-            dialog.SetResult({downloaded});
-            return static_cast<INT_PTR>(IDOK);
-        });
+    FileDialogAnswer answer(std::vector<CString>{downloaded});
     CVantrelPreferences::SetInt("FTPUploadDlg_SaveList", 0, TRUE);
     CVantrelPreferences::SetInt("DQBinary", 1, TRUE);
     CString member = name;
