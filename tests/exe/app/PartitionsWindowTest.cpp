@@ -3534,6 +3534,8 @@ TEST_F(LP01WindowTest, OddNamesAreCreatedClearedRenamedAndRemovedExactlyOverSsh)
                                                                 ClickDialogControl(dialog, IDOK);
                                                             }));
         ASSERT_TRUE(PumpUntil([&] { return exists(renamed) && !exists(name); }, 30000));
+        // The list shows the new name before the next row is chosen: its refresh moves the rows.
+        ASSERT_GE(RowOf(renamed), 0);
     }
     EXPECT_TRUE(exists(odd + "z/f1"));
 
