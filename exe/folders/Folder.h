@@ -352,6 +352,9 @@ protected:
         CString Text(const char* column) const;
         // The text without its leading and trailing blanks.
         CString Value(const char* column) const;
+        // The same text read in place in the row cache, valid while the row is cached; empty
+        // when the walk has no column reader (Value reads such a row).
+        QStringView View(const char* column) const;
     };
     // AddChild at the row's place, with the list and tree views read once for the walk.
     bool AddChild(CFolder* child, const PagedRow& row);

@@ -243,6 +243,19 @@ CString CFolder::PagedRow::Text(const char* column) const
     return text;
 }
 
+QStringView CFolder::PagedRow::View(const char* column) const
+{
+    if (!columns)
+        return {};
+    const int found = columns->Find(manager, column);
+    if (found < 0)
+        return {};
+    const CCachedRow* cached = manager->CachedRowAt(row);
+    if (!cached || static_cast<size_t>(found) >= cached->size())
+        return {};
+    return cached->TrimmedView(static_cast<size_t>(found));
+}
+
 CString CFolder::PagedRow::Value(const char* column) const
 {
     if (!columns)
