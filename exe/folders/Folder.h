@@ -352,6 +352,9 @@ protected:
         CString Text(const char* column) const;
         // The text without its leading and trailing blanks.
         CString Value(const char* column) const;
+        // The same text read in place in the row cache, valid while the row is cached; empty
+        // when the walk has no column reader (Value reads such a row).
+        QStringView View(const char* column) const;
     };
     // AddChild at the row's place, with the list and tree views read once for the walk.
     bool AddChild(CFolder* child, const PagedRow& row);
@@ -449,10 +452,13 @@ private:
         std::vector<CString> names;
         std::vector<std::pair<int, int>> places;
         int last = -1; // the highest value index of the places
-        // Per place, the last row's cell and the value made of it, which the next row shares
-        // when its cell is the same.
+        // Per place, the last few distinct cells and the values made of them (kKept a place,
+        // the oldest replaced first), which a later row shares when its cell is one of them:
+        // a column of a few values that alternate row by row allocates none of them again.
+        static constexpr size_t kKept = 4;
         std::vector<CString> lastCells;
         std::vector<CString> lastValues;
+        std::vector<unsigned char> nextKept;
     };
     FillPlan* FillPlanFor(const CODBCDataManager* manager);
     // Places for the first size values, with room for the parent's whole column set.

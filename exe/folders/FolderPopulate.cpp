@@ -243,6 +243,19 @@ CString CFolder::PagedRow::Text(const char* column) const
     return text;
 }
 
+QStringView CFolder::PagedRow::View(const char* column) const
+{
+    if (!columns)
+        return {};
+    const int found = columns->Find(manager, column);
+    if (found < 0)
+        return {};
+    const CCachedRow* cached = manager->CachedRowAt(row);
+    if (!cached || static_cast<size_t>(found) >= cached->size())
+        return {};
+    return cached->TrimmedView(static_cast<size_t>(found));
+}
+
 CString CFolder::PagedRow::Value(const char* column) const
 {
     if (!columns)
@@ -425,8 +438,9 @@ CFolder::FillPlan* CFolder::FillPlanFor(const CODBCDataManager* manager)
         plan.places.emplace_back(manager->FindColumnName(field.m_strColumn), index);
         plan.last = std::max(plan.last, index);
     }
-    plan.lastCells.assign(plan.places.size(), CString());
-    plan.lastValues.assign(plan.places.size(), CString());
+    plan.lastCells.assign(plan.places.size() * FillPlan::kKept, CString());
+    plan.lastValues.assign(plan.places.size() * FillPlan::kKept, CString());
+    plan.nextKept.assign(plan.places.size(), 0);
     return &plan;
 }
 
@@ -454,13 +468,19 @@ int CFolder::FillValuesFrom(CODBCDataManager* manager, CFolder* child)
             if (cached && column >= 0 && static_cast<size_t>(column) < cached->size())
             {
                 const QStringView cell = cached->View(static_cast<size_t>(column));
-                if (plan->lastCells[i].Q() != cell)
+                const size_t first = i * FillPlan::kKept;
+                size_t kept = first;
+                while (kept < first + FillPlan::kKept && plan->lastCells[kept].Q() != cell)
+                    ++kept;
+                if (kept == first + FillPlan::kKept)
                 {
-                    plan->lastCells[i].SetText(cell);
-                    plan->lastValues[i] = plan->lastCells[i];
-                    YesNoText(plan->lastValues[i]);
+                    kept = first + plan->nextKept[i];
+                    plan->nextKept[i] = static_cast<unsigned char>((plan->nextKept[i] + 1) % FillPlan::kKept);
+                    plan->lastCells[kept].SetText(cell);
+                    plan->lastValues[kept] = plan->lastCells[kept];
+                    YesNoText(plan->lastValues[kept]);
                 }
-                value = plan->lastValues[i];
+                value = plan->lastValues[kept];
             }
             else
                 value.Empty();

@@ -21,7 +21,8 @@
 
 IMPLEMENT_DYNAMIC(CFolderKBDoc, CFolderCollection)
 
-CFolderKBDoc::CFolderKBDoc(CFolder* parent, const CString& name) : CFolderCollection(parent, CString(), name)
+// A document row holds its row values only: no collection name is made from its description.
+CFolderKBDoc::CFolderKBDoc(CFolder* parent, const CString& name) : CFolderCollection(parent, CString(), CString())
 {
     SetFolderType(KBFolderIds::kDocumentType);
     SetValue(0, name);

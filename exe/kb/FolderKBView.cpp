@@ -120,14 +120,13 @@ int CFolderKBView::LoadNewRows()
     return LoadPagedRows(
         [this](const PagedRow& row)
         {
-            const CString id = row.Value("DOCID");
-            const CString url = row.Value("URL");
-            if (id.IsEmpty() && url.IsEmpty())
+            // Read in place: the row's values are copied into the document below.
+            const QStringView id = row.View("DOCID");
+            if (id.isEmpty() && row.View("URL").isEmpty())
                 return RowStep::EndOfWindow;
-            CString name = row.Value("DESC");
-            DecodeHTMLText(name);
+            CString name = DecodedHTMLText(row.View("DESC"));
             name.Trim();
-            auto* document = new CFolderKBDoc(this, name.IsEmpty() ? id : name);
+            auto* document = new CFolderKBDoc(this, name.IsEmpty() ? CString(id.toString()) : name);
             FillValuesFrom(row.manager, document);
             return AddChild(document, row) ? RowStep::Next : RowStep::Refused;
         });

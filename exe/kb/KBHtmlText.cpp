@@ -81,30 +81,35 @@ bool ReplaceAll(QString& text, QStringView from, QStringView to)
 }
 } // namespace
 
-void DecodeHTMLText(CString& decoded)
+namespace
 {
-    const QString& source = decoded.Q();
+// The text decoded; null when decoding changes nothing.
+QString Decoded(QStringView source)
+{
     // Every reference and tag begins with one of these: a text without them stays as it is.
-    const QChar* const end = source.constEnd();
-    const QChar* first = source.constBegin();
+    const QChar* const end = source.end();
+    const QChar* first = source.begin();
     while (first != end && *first != u'&' && *first != u'<')
         ++first;
     if (first == end)
-        return;
+        return QString();
     QString text = DecodeReferences(source);
     bool changed = !text.isNull();
-    if (!changed)
-        text = source;
     // The tag groups whose common start follows some "<", found in one look at each "<".
+    const QStringView look = changed ? QStringView(text) : source;
     bool breaks = false, tableEnds = false, spans = false, spanEnds = false;
-    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1))
+    for (qsizetype at = look.indexOf(u'<'); at >= 0; at = look.indexOf(u'<', at + 1))
     {
-        const QStringView rest = QStringView(text).mid(at);
+        const QStringView rest = look.mid(at);
         breaks = breaks || rest.startsWith(u"<br");
         tableEnds = tableEnds || rest.startsWith(u"</t");
         spans = spans || rest.startsWith(u"<SPAN");
         spanEnds = spanEnds || rest.startsWith(u"</SPAN>");
     }
+    if (!breaks && !tableEnds && !spans && !spanEnds)
+        return text;
+    if (!changed)
+        text = source.toString();
     if (breaks)
     {
         changed = ReplaceAll(text, u"<br>", u"\r\n") || changed;
@@ -131,7 +136,19 @@ void DecodeHTMLText(CString& decoded)
     }
     if (spanEnds || joined)
         joined = ReplaceAll(text, u"</SPAN>", u"") || joined;
-    changed = changed || joined;
-    if (changed)
+    return changed || joined ? text : QString();
+}
+} // namespace
+
+void DecodeHTMLText(CString& decoded)
+{
+    QString text = Decoded(decoded.Q());
+    if (!text.isNull())
         decoded = CString(std::move(text));
+}
+
+CString DecodedHTMLText(QStringView text)
+{
+    QString decoded = Decoded(text);
+    return decoded.isNull() ? CString(text.toString()) : CString(std::move(decoded));
 }

@@ -326,6 +326,23 @@ TEST_F(ListViewPagingHostTest, RowValuesFollowTheColumnSetAndEachStatementsColum
         EXPECT_EQ(child->GetValueByName("NEXT"), CString::Formatted("%d", row + 5));
         EXPECT_TRUE(child->GetValueByName("FLAG").IsEmpty()) << "the statement has no such column";
     }
+
+    // Columns whose few values alternate row by row: one of three values, and one of six
+    // (more than a row's fill keeps to share), an empty cell among them. Every row holds its own.
+    folder->m_strSQL = "SELECT N, MOD(N, 3) AS NEXT, CASE MOD(N, 6) WHEN 0 THEN 'YES' WHEN 1 THEN 'NO' WHEN 2 "
+                       "THEN 'A' WHEN 3 THEN '' WHEN 4 THEN 'YES' ELSE 'B' END AS FLAG FROM QGPL/BIG WHERE N < 60 "
+                       "ORDER BY N";
+    m_list->ViewRefresh();
+    ASSERT_TRUE(PumpUntil([&] { return Rows() == 60; }));
+    const char* const flags[] = {"Yes", "No", "A", "", "Yes", "B"};
+    for (int row = 0; row < 60; ++row)
+    {
+        CFolder* child = m_list->GetFolderAt(row);
+        ASSERT_NE(child, nullptr) << row;
+        EXPECT_EQ(child->GetValueByName("N"), CString::Formatted("%d", row));
+        EXPECT_EQ(child->GetValueByName("NEXT"), CString::Formatted("%d", row % 3)) << row;
+        EXPECT_EQ(child->GetValueByName("FLAG"), flags[row % 6]) << row;
+    }
 }
 
 TEST_F(ListViewPagingHostTest, ExportOfAllRowsFetchesEveryRecordWithOneStatementAndWritesEachRow)

@@ -36,5 +36,8 @@ TEST(KBHtmlTextTest, DecodesReferencesBreaksAndUpperCaseSpansInOrder)
         CString text(c.text);
         DecodeHTMLText(text);
         EXPECT_EQ(text.Q(), c.decoded) << c.text;
+        // Read in place from the middle of a longer text, the same result.
+        const QString around = "[" + QString::fromUtf8(c.text) + "]";
+        EXPECT_EQ(DecodedHTMLText(QStringView(around).mid(1, around.size() - 2)).Q(), c.decoded) << c.text;
     }
 }
