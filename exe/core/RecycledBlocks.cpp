@@ -4,22 +4,16 @@
 
 namespace
 {
+// Sanitizers see each block's own life.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kRecycle = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool kRecycle = false;
-#else
-constexpr bool kRecycle = true;
-#endif
 #else
 constexpr bool kRecycle = true;
 #endif
 
 constexpr int kSizes = 8;
-// Kept blocks per size: a few lists' rows; more go back to the heap.
-constexpr unsigned kMaxKept = 20000;
-constexpr std::size_t kMaxKeptBytes = std::size_t{48} << 20;
+// Kept per thread: a few lists' rows; more go back to the heap.
+constexpr std::size_t kMaxKeptBytes = std::size_t{32} << 20;
 
 struct FreeBlock
 {
@@ -30,13 +24,13 @@ struct SizeList
 {
     std::size_t size;
     FreeBlock* head;
-    unsigned count;
 };
 
 // Trivially destructible, so it stays readable while the thread's other objects go.
 struct ThreadLists
 {
     SizeList lists[kSizes];
+    std::size_t keptBytes;
     bool closed;
     bool drainerMade;
 };
@@ -52,8 +46,8 @@ void Drain()
             list.head = block->next;
             ::operator delete(block);
         }
-        list.count = 0;
     }
+    t_lists.keptBytes = 0;
 }
 
 // Hands the thread's kept blocks back to the heap when the thread ends.
@@ -96,7 +90,7 @@ void* Take(std::size_t size)
         {
             FreeBlock* block = list->head;
             list->head = block->next;
-            --list->count;
+            t_lists.keptBytes -= size;
             return block;
         }
     return ::operator new(size);
@@ -115,12 +109,12 @@ void Give(void* block, std::size_t size) noexcept
             t_lists.drainerMade = true;
         }
         SizeList* list = ListFor(size, true);
-        if (list && list->count < kMaxKept && (list->count + 1) * size <= kMaxKeptBytes)
+        if (list && t_lists.keptBytes + size <= kMaxKeptBytes)
         {
             auto* free = static_cast<FreeBlock*>(block);
             free->next = list->head;
             list->head = free;
-            ++list->count;
+            t_lists.keptBytes += size;
             return;
         }
     }
