@@ -10,9 +10,11 @@
 #include "FolderListItem.h"
 #include "FolderSelection.h"
 #include "PropertySheetOwner.h"
+#include "RecycledBlocks.h"
 #include "VantrelComponentDoc.h"
 #include "VantrelDlg.h"
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -63,6 +65,9 @@ public:
     CFolder(const CFolder& other);
     CFolder& operator=(const CFolder&) = delete;
     ~CFolder() override;
+    // Rows are made and freed by the thousand: their blocks are reused.
+    static void* operator new(std::size_t size) { return RecycledBlocks::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { RecycledBlocks::Give(block, size); }
 
     // The object is a live folder: entered in the liveness registry and signed. Safe on
     // any pointer, freed ones included.

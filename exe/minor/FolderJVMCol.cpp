@@ -7,16 +7,25 @@
 IMPLEMENT_DYNAMIC(CFolderJVMCol, CFolderMinorCol)
 
 CFolderJVMCol::CFolderJVMCol(CFolder* parent, const CString& collection, const CString& library, const CString& table,
-                             const CString& created)
+                             const CString& created, const CString& knownUser)
     : CFolderMinorCol(parent, library, collection), m_strCreated(created), m_strTable(table)
 {
     SetFolderType(MinorIds::kJvmCollectionFolderType);
-    SplitTableName(table, m_strJobName, m_strJobUser, m_strJobNumber);
+    SplitTableName(table, m_strJobName, m_strJobUser, m_strJobNumber, knownUser);
     SetRowValues(nullptr);
 }
 
-void CFolderJVMCol::SplitTableName(const CString& table, CString& job, CString& user, CString& number)
+void CFolderJVMCol::SplitTableName(const CString& table, CString& job, CString& user, CString& number,
+                                   const CString& knownUser)
 {
+    // Many collections of a library are one user's: that text is shared, not copied again.
+    const auto setUser = [&](int first, int count)
+    {
+        if (knownUser.Q() == QStringView(table.Q()).mid(first, count))
+            user = knownUser;
+        else
+            user = table.Mid(first, count);
+    };
     job.Empty();
     user.Empty();
     number.Empty();
@@ -35,10 +44,10 @@ void CFolderJVMCol::SplitTableName(const CString& table, CString& job, CString& 
     const int userEnd = table.Find('_', jobEnd + 1);
     if (userEnd < 0)
     {
-        user = table.Mid(jobEnd + 1);
+        setUser(jobEnd + 1, table.GetLength() - jobEnd - 1);
         return;
     }
-    user = table.Mid(jobEnd + 1, userEnd - jobEnd - 1);
+    setUser(jobEnd + 1, userEnd - jobEnd - 1);
     number = table.Mid(userEnd + 1);
 }
 

@@ -9,7 +9,7 @@ class CFolderJVMCol : public CFolderMinorCol
     DECLARE_DYNAMIC(CFolderJVMCol)
 public:
     CFolderJVMCol(CFolder* parent, const CString& collection, const CString& library, const CString& table,
-                  const CString& created);
+                  const CString& created, const CString& knownUser = CString());
 
     bool HasProperties() override { return false; }
     int DisplayProperties(IVantrelWindow* window) override;
@@ -22,7 +22,9 @@ public:
     }
 
     // The job name, user and number of a QAZKMJVMGC_ table name; the parts not found stay empty.
-    static void SplitTableName(const CString& table, CString& job, CString& user, CString& number);
+    // A user equal to knownUser shares its text.
+    static void SplitTableName(const CString& table, CString& job, CString& user, CString& number,
+                               const CString& knownUser = CString());
 
     CString m_strCreated;
     CString m_strTable;

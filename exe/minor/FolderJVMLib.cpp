@@ -66,14 +66,17 @@ CString CFolderJVMLib::CollectionsStatement(const CString& library)
 
 BOOL CFolderJVMLib::BuildCollections()
 {
+    CString lastUser;
     return BuildMinorCollections(*this, CollectionsStatement(m_strLibName),
-                                 [this](const CCachedRowReader& field) -> CFolder*
+                                 [this, &lastUser](const CCachedRowReader& field) -> CFolder*
                                  {
                                      const CString name = field("COLNAME");
                                      if (name.IsEmpty())
                                          return nullptr;
-                                     auto* collection = new CFolderJVMCol(this, name, field("LIBNAME", m_strLibName),
-                                                                          field("TABLE_NAME"), field("GENTIME"));
+                                     auto* collection =
+                                         new CFolderJVMCol(this, name, field("LIBNAME", m_strLibName),
+                                                           field("TABLE_NAME"), field("GENTIME"), lastUser);
+                                     lastUser = collection->m_strJobUser;
                                      static const CString release(MinorIds::kJvmRelease);
                                      collection->SetReleaseLevels(release, release);
                                      return collection;

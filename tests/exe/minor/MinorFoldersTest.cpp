@@ -43,6 +43,16 @@ TEST(MinorFoldersTest, AJvmTableNameGivesTheJobPartsItHas)
         EXPECT_EQ(job, c.job);
         EXPECT_EQ(user, c.user);
         EXPECT_EQ(number, c.number);
+        // A known user gives the same parts, sharing its text where it is the row's user.
+        for (const CString& known : {CString("USER1"), CString("USER"), CString("USER12")})
+        {
+            CString knownJob, knownUser, knownNumber;
+            CFolderJVMCol::SplitTableName(c.table, knownJob, knownUser, knownNumber, known);
+            EXPECT_EQ(knownJob, c.job);
+            EXPECT_EQ(knownUser, c.user) << known.GetString();
+            EXPECT_EQ(knownNumber, c.number);
+            EXPECT_EQ(knownUser.Q().constData() == known.Q().constData(), knownUser == known) << known.GetString();
+        }
     }
 }
 
