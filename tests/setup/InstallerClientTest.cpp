@@ -230,7 +230,9 @@ TEST(InstallerSilentProgram, EndsWithTheLastRunsResult)
     ASSERT_TRUE(root.isValid());
     const QStringList environment = {QStringLiteral("XDG_DATA_HOME=") + root.filePath(QStringLiteral("data")),
                                      QStringLiteral("XDG_CONFIG_HOME=") + root.filePath(QStringLiteral("config")),
-                                     QStringLiteral("XDG_RUNTIME_DIR=") + root.filePath(QStringLiteral("run"))};
+                                     QStringLiteral("XDG_RUNTIME_DIR=") + root.filePath(QStringLiteral("run")),
+                                     // The desktop folder under the child's own home, not the user's.
+                                     QStringLiteral("HOME=") + root.path()};
     const QString program = ProgramPath(QStringLiteral("InstallVantrel"));
     const QString client = root.filePath(QStringLiteral("client"));
     const QString logs = root.filePath(QStringLiteral("logs"));

@@ -70,7 +70,9 @@ TEST(InstallerProgram, StartsFromItsCommandLineAndWritesItsDebugLog)
     const QString data = root.filePath(QStringLiteral("data"));
     const QStringList environment = {QStringLiteral("XDG_DATA_HOME=") + data,
                                      QStringLiteral("XDG_CONFIG_HOME=") + root.filePath(QStringLiteral("config")),
-                                     QStringLiteral("XDG_RUNTIME_DIR=") + root.filePath(QStringLiteral("run"))};
+                                     QStringLiteral("XDG_RUNTIME_DIR=") + root.filePath(QStringLiteral("run")),
+                                     // The desktop folder under the child's own home, not the user's.
+                                     QStringLiteral("HOME=") + root.path()};
     const QString program = ProgramPath(QStringLiteral("InstallVantrel"));
     const ChildResult run =
         RunChild(program, {"-SILENT", "hidegui", "installfrom=abc", "installdir=/home/u/My Dir"}, 60000, environment);

@@ -126,8 +126,14 @@ int main(int argc, char** argv)
     if (!::mkdtemp(pattern.data()))
         return 2;
     const std::string root = pattern;
-    for (const char* sub : {"config", "data", "runtime", "tmp"})
+    for (const char* sub : {"config", "data", "runtime", "tmp", "desktop"})
         ::mkdir((root + "/" + sub).c_str(), 0700);
+    // The desktop folder is the test's own, not the user's.
+    if (std::FILE* dirs = std::fopen((root + "/config/user-dirs.dirs").c_str(), "w"))
+    {
+        std::fprintf(dirs, "XDG_DESKTOP_DIR=\"%s/desktop\"\n", root.c_str());
+        std::fclose(dirs);
+    }
     ::setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (root + "/runtime").c_str(), 1);
