@@ -224,7 +224,9 @@ TEST_F(HostChecksTest, OnlySecureSocketsLayerOneMakesTheSystemObjectSecure)
         return texts;
     }();
     EXPECT_TRUE(PumpUntil([this] { return Shown("simhost - No connection - IsConnectionAvailable returned false"); }));
-    EXPECT_EQ(s_host->Control("jobs"), before);
+    // No job started for it; one the case before left may end meanwhile.
+    for (const QString& job : QString::fromStdString(s_host->Control("jobs")).split('\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(QString::fromStdString(before).contains(job)) << job.toStdString();
     const CVantrelRPC* session = CVantrelRPCMgr::FindConnection(kChecksSystem, 0, FALSE);
     EXPECT_TRUE(!CVantrelRPC::IsValid(session) || !session->m_sysHandle);
     CVantrelPreferences::SetConnectionDWORD(kChecksSystem, "Secure Sockets Layer", 0, FALSE);
