@@ -222,6 +222,24 @@ UINT CFolderDQSubRoot::GetMenuId()
 
 BOOL CFolderDQSubRoot::BuildList()
 {
+    // The configuration views parse the partition's summary, fetched (or read from its
+    // local copy) before each build.
+    if (IsConfigurationList())
+    {
+        RebuildConfigSummary(false);
+        if (m_iSubKind == -1)
+            return BuildConfigSummary();
+        if (m_iSubKind == 0)
+            return BuildLparConfiguration();
+        if (m_iSubKind == 1)
+            return BuildPhysicalVolumes();
+        if (m_iSubKind == 2)
+        {
+            RebuildNPIVConfig(false);
+            return BuildFibreChannels();
+        }
+        return RunCommandAndList();
+    }
     switch (m_iFolderType)
     {
     // The generic listing pages its rows in; the build itself has done its part.
@@ -238,27 +256,6 @@ BOOL CFolderDQSubRoot::BuildList()
         BuildCollectionLibs();
         return TRUE;
     case PartitionDataIds::kDiskFreeSpaceType:
-        return RunCommandAndList();
-    // The configuration views parse the partition's summary, fetched (or read from its
-    // local copy) before each build.
-    case 467:
-    case 513:
-    case 514:
-    case 515:
-    case 517:
-    case 605:
-        RebuildConfigSummary(false);
-        if (m_iSubKind == -1)
-            return BuildConfigSummary();
-        if (m_iSubKind == 0)
-            return BuildLparConfiguration();
-        if (m_iSubKind == 1)
-            return BuildPhysicalVolumes();
-        if (m_iSubKind == 2)
-        {
-            RebuildNPIVConfig(false);
-            return BuildFibreChannels();
-        }
         return RunCommandAndList();
     case 516:
         return BuildSharedEthernetAdapters();
