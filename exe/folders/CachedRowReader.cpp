@@ -28,11 +28,7 @@ CString CCachedRowReader::operator()(const char* column, const CString& known) c
     const CCachedRow* row = found != m_mapColumns.end() ? m_pManager->CachedRowAt(m_pManager->m_lCurrentRow) : nullptr;
     if (row && static_cast<size_t>(found->second) < row->size())
     {
-        QStringView text = row->View(static_cast<size_t>(found->second));
-        // Trimmed on the right as above.
-        while (!text.isEmpty() && QStringView(u" \t\n\v\f\r").contains(text.back()))
-            text.chop(1);
-        if (text == known.Q())
+        if (row->RightTrimmedView(static_cast<size_t>(found->second)) == known.Q())
             return known;
     }
     return (*this)(column);

@@ -53,12 +53,18 @@ public:
         const uint32_t begin = column == 0 ? 0 : m_pEnds[column - 1];
         return QStringView(Characters() + begin, static_cast<qsizetype>(m_pEnds[column] - begin));
     }
-    // The cell's text without the leading and trailing blanks CString::Trim drops.
-    QStringView TrimmedView(size_t column) const
+    // The cell's text without the trailing blanks CString::TrimRight drops.
+    QStringView RightTrimmedView(size_t column) const
     {
         QStringView text = View(column);
         while (!text.isEmpty() && IsBlank(text.back()))
             text.chop(1);
+        return text;
+    }
+    // The same without the leading blanks too, as CString::Trim.
+    QStringView TrimmedView(size_t column) const
+    {
+        QStringView text = RightTrimmedView(column);
         while (!text.isEmpty() && IsBlank(text.front()))
             text = text.mid(1);
         return text;
