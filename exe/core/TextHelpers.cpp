@@ -105,6 +105,12 @@ CString& TrimUpper(CString& text)
     return text.Trim().MakeUpper();
 }
 
+void KeepText(CString& kept, QStringView text)
+{
+    if (kept.Q() != text)
+        kept.SetText(text);
+}
+
 CString RemoveApostrophes(CString text)
 {
     text.Remove('\'');

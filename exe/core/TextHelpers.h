@@ -26,6 +26,8 @@ int ReverseFindString(const CString& text, const CString& find);
 
 // Case and character clean-up.
 CString& TrimUpper(CString& text);
+// Gives kept the text unless it holds it already: rows that repeat a value share one string.
+void KeepText(CString& kept, QStringView text);
 CString RemoveApostrophes(CString text);
 // From the first character that is not "0"; "" when every character is "0".
 CString StripLeadingZeros(CString text);

@@ -9,6 +9,7 @@
 #include "FolderTreeView.h"
 #include "HostApi.h"
 #include "ODBCDataManager.h"
+#include "TextHelpers.h"
 #include "Util.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
@@ -228,8 +229,7 @@ CString CFolder::PagedColumns::Shared(int column, QStringView text)
     if (static_cast<size_t>(column) >= m_last.size())
         m_last.resize(static_cast<size_t>(column) + 1);
     CString& last = m_last[static_cast<size_t>(column)];
-    if (last.Q() != text)
-        last.SetText(text);
+    KeepText(last, text);
     return last;
 }
 

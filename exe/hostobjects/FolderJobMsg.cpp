@@ -3,6 +3,7 @@
 #include "ActiveJobSheet.h"
 #include "AppLog.h"
 #include "HostObjectsResourceIds.h"
+#include "TextHelpers.h"
 
 IMPLEMENT_DYNAMIC(CFolderJobMsg, CFolderJob)
 
@@ -34,13 +35,6 @@ void SplitJobText(QStringView fromJob, QStringView& name, QStringView& user, QSt
     if (last > first)
         user = fromJob.mid(first + 1, last - first - 1);
 }
-
-// The part kept as it was when it is the same text: jobs of one name and user differ in number.
-void KeepPart(CString& kept, QStringView part)
-{
-    if (kept.Q() != part)
-        kept.SetText(part);
-}
 } // namespace
 
 void CFolderJobMsg::SplitFromJob(const CString& fromJob, CString& name, CString& user, CString& number)
@@ -70,9 +64,10 @@ CFolderJobMsg* CFolderJobMsg::RowMaker::Make(const CString& fromJob, const CStri
         m_strFromJob = fromJob;
         QStringView name, user, number;
         SplitJobText(m_strFromJob.Q(), name, user, number);
-        KeepPart(m_strName, name);
-        KeepPart(m_strUser, user);
-        KeepPart(m_strNumber, number);
+        // Jobs of one name and user differ in number: the parts that stay keep their strings.
+        KeepText(m_strName, name);
+        KeepText(m_strUser, user);
+        KeepText(m_strNumber, number);
         m_strShown = SendingJobText(m_strName, m_strUser, m_strNumber);
     }
     auto* message = new CFolderJobMsg(m_pList, m_strName, m_strUser, m_strNumber, queueLibrary, queue);

@@ -268,8 +268,7 @@ CFolderBaseObject* MakeCachedObjectRow(CFolder* parent, CODBCDataManager* manage
         // The rows mostly repeat a column's value (library, type, owner): equal ones share it.
         const QStringView text = cached->TrimmedView(static_cast<size_t>(cell));
         CString& last = plan.last[at];
-        if (last.Q() != text)
-            last.SetText(text);
+        KeepText(last, text);
         return last;
     };
     return MakeRow(parent, value, withCounts, shownOnly, &plan.places);
