@@ -237,6 +237,11 @@ protected:
         LaunchComponentWindow();
         return HasFatalFailure() ? -1 : EndedCollectionRow();
     }
+    // The collection name of the list's row.
+    CString CollectionNameAt(int row) const
+    {
+        return dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    }
     // The save files in QTEMP that the queued steps made on the demo host go again: the
     // simulated host keeps them past the job, where a later transfer's name could meet them.
     static void DropQtempSaveFiles(const std::vector<CommandInfo>& queued)
@@ -402,8 +407,7 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
     m_window->StoreSignon(kOldSystem, CString(s_old->User()), password);
     const int row = FirstEndedCollectionRow();
     ASSERT_GE(row, 0);
-    const CString name =
-        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    const CString name = CollectionNameAt(row);
 
     // Another window's command waits in the queue the whole time.
     const std::uint64_t other = CRemoteCommand::AddCommand(kSystem, "CRTLIB LIB(OTHERWIN)", "Library created");
@@ -539,8 +543,7 @@ TEST_F(TransferCollectionUserPathTest, ACollectionSentToTheOtherHostsFtpServerIs
     CreateTargetLibrary("XFEROK");
     const int row = FirstEndedCollectionRow();
     ASSERT_GE(row, 0);
-    const CString name =
-        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    const CString name = CollectionNameAt(row);
     const std::vector<CString> recordsBefore = Rows(kSystem, "SELECT COUNT(*) FROM QUSRSYS/QAZKMSF1");
     ASSERT_NE(recordsBefore.front(), "failed") << "the demo host keeps save-file records";
     bool validationShown = false;
@@ -593,8 +596,7 @@ TEST_F(TransferCollectionUserPathTest, ALibraryFromTheTreeGoesWholeIntoTheOtherH
     PointTheHostTableAtTheOlderHost();
     const int row = FirstEndedCollectionRow();
     ASSERT_GE(row, 0);
-    const CString name =
-        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    const CString name = CollectionNameAt(row);
     const std::vector<CString> files =
         Rows(kSystem, "SELECT TABLE_NAME FROM QSYS2.SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QPFRDATA' AND "
                       "TABLE_PARTITION = '" + name + "' ORDER BY 1");
@@ -1149,8 +1151,7 @@ TEST_F(TransferCollectionUserPathTest, ACollectionDownloadedToThePcIsTheHostsSav
     ASSERT_TRUE(local.isValid());
     const int row = FirstEndedCollectionRow();
     ASSERT_GE(row, 0);
-    const CString name =
-        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    const CString name = CollectionNameAt(row);
     ASSERT_TRUE(DownloadToThePc(row, local.path()));
     EXPECT_EQ(CVantrelPreferences::GetInt("TransferCollectionDlgActionNew", -1), 0);
     EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionToPCPath", "").Q(), local.path() + "/");
@@ -1184,8 +1185,7 @@ TEST_F(TransferRoundTripByClicksTest, ACollectionDownloadedByItsDialogGoesUpToTh
     CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/", TRUE);
     const int row = FirstEndedCollectionRow();
     ASSERT_GE(row, 0);
-    const CString name =
-        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    const CString name = CollectionNameAt(row);
     ASSERT_TRUE(DownloadToThePc(row, local.path()));
     const CString downloaded = CString(local.filePath(name.Q() + ".SAVF"));
     ASSERT_TRUE(PumpUntil([&] { return AllRan() && QFileInfo::exists(downloaded.Q()); }, 120000))
@@ -1604,8 +1604,7 @@ TEST_F(TransferCollectionUserPathTest, TwoSaveFilesAndASaveFileObjectComeDownUnd
     ASSERT_TRUE(local.isValid());
     const int row = FirstEndedCollectionRow();
     ASSERT_GE(row, 0);
-    const CString collection =
-        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+    const CString collection = CollectionNameAt(row);
     CString error;
     CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
     ASSERT_NE(session, nullptr) << error.GetString();
