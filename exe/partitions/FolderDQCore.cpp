@@ -549,9 +549,9 @@ BOOL CFolderDQCore::ShowFtpFailure()
     return FALSE;
 }
 
-void CFolderDQCore::InformOverFtp(const CString& text)
+void CFolderDQCore::InformOverFtp(IVantrelWindow* owner, const CString& text)
 {
-    MsgBox(GetOwnerWindow(), text, MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+    MsgBox(owner, text, MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
 }
 
 BOOL CFolderDQCore::CreateDirOnHost(CFolder& folder, const CString& directory)
@@ -603,7 +603,7 @@ BOOL CFolderDQCore::CreateDirOverFtp()
         return FALSE;
     if (FtpCreateDirectoryA(lister->GetConnection(), dialog.m_strDirectory.GetString()))
         return TRUE;
-    MsgBox(owner, GetLastErrorText(), MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+    InformOverFtp(owner, GetLastErrorText());
     return FALSE;
 }
 

@@ -131,7 +131,9 @@ public:
     // The last error of an FTP call in a message box over the folder's window; FALSE.
     BOOL ShowFtpFailure();
     // The message of a command the FTP way does not take, in a message box over the folder's window.
-    void InformOverFtp(const CString& text);
+    void InformOverFtp(const CString& text) { InformOverFtp(GetOwnerWindow(), text); }
+    // The same over the window given: a folder a list reading may delete takes its window first.
+    static void InformOverFtp(IVantrelWindow* owner, const CString& text);
     // The path that names the library object: the directory path where it holds the marker (a
     // link to the object), else the item's own.
     CString QsysObjectPath(const char* marker);
