@@ -360,6 +360,9 @@ protected:
         // The same text read in place in the row cache, valid while the row is cached; empty
         // when the walk has no column reader (Value reads such a row).
         QStringView View(const char* column) const;
+        // The cached row's cell at the result's column without its blanks; empty when the
+        // column or the row is not there.
+        QStringView Cell(int found) const;
     };
     // AddChild at the row's place, with the list and tree views read once for the walk.
     bool AddChild(CFolder* child, const PagedRow& row);

@@ -243,17 +243,17 @@ CString CFolder::PagedRow::Text(const char* column) const
     return text;
 }
 
-QStringView CFolder::PagedRow::View(const char* column) const
+QStringView CFolder::PagedRow::Cell(int found) const
 {
-    if (!columns)
-        return {};
-    const int found = columns->Find(manager, column);
-    if (found < 0)
-        return {};
-    const CCachedRow* cached = manager->CachedRowAt(row);
+    const CCachedRow* cached = found >= 0 ? manager->CachedRowAt(row) : nullptr;
     if (!cached || static_cast<size_t>(found) >= cached->size())
         return {};
     return cached->TrimmedView(static_cast<size_t>(found));
+}
+
+QStringView CFolder::PagedRow::View(const char* column) const
+{
+    return columns ? Cell(columns->Find(manager, column)) : QStringView();
 }
 
 CString CFolder::PagedRow::Value(const char* column) const
@@ -261,12 +261,7 @@ CString CFolder::PagedRow::Value(const char* column) const
     if (!columns)
         return Text(column).Trim();
     const int found = columns->Find(manager, column);
-    if (found < 0)
-        return CString();
-    const CCachedRow* cached = manager->CachedRowAt(row);
-    if (!cached || static_cast<size_t>(found) >= cached->size())
-        return CString();
-    return columns->Shared(found, cached->TrimmedView(static_cast<size_t>(found)));
+    return found >= 0 ? columns->Shared(found, Cell(found)) : CString();
 }
 
 int CFolder::LoadPagedRows(const std::function<RowStep(const PagedRow&)>& makeRow)
