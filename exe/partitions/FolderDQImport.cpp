@@ -213,9 +213,10 @@ BOOL CFolderDQImport::ListHostDataFiles(int kind)
     CODBCDataManager* manager = GetDataManager();
     if (!definition || !manager || IsSQLRunning())
         return FALSE;
+    // The work name is a host object name: ten characters at most.
     definition->SetSQL("CALL QZKMGUI" + m_strQualifier + "QZKMRUNQSH(" +
                        SqlLiteral(PartitionDataText::HostListScriptPath(kind)) + ", " +
-                       SqlLiteral(MakeTimeBasedObjectName("I", TRUE)) + ")");
+                       SqlLiteral(MakeTimeBasedObjectName("I", FALSE)) + ")");
     definition->SetReportDesc(GetListTitle());
     if (!manager->RetrieveAllRecordsIntoCache(FALSE, kMostHostRows, FALSE, FALSE, FALSE, -1))
     {
