@@ -335,6 +335,8 @@ BOOL CFolder::RetrievePagedList(const CString& sql, int firstBlock)
     if (!m_pChildren)
         m_pChildren = new std::vector<CFolder*>();
     m_pChildren->assign(static_cast<size_t>(std::max(0L, manager->GetRecordCount())), nullptr);
+    // The list makes each window's rows while the next row set comes.
+    manager->ReadAheadRowSets();
     LoadNewRows();
     return TRUE;
 }

@@ -55,6 +55,7 @@ const CFieldDefCriteria* FieldDefNamed(const CVantrelQueryDefinition& definition
 
 void CODBCDataManager::FreeColumnBuffers()
 {
+    DropReadAhead();
     for (BYTE* data : m_vecColumnData)
         std::free(data);
     for (SQLLEN* indicator : m_vecIndicators)
@@ -71,6 +72,7 @@ void CODBCDataManager::FreeColumnBuffers()
 
 bool CODBCDataManager::BuildColumnArray()
 {
+    SettleReadAhead();
     if (!m_vecColumns.empty() && !m_bCounting)
         return true;
     if (IsConnectionLost())
@@ -172,6 +174,7 @@ bool CODBCDataManager::BuildColumnArray()
 
 bool CODBCDataManager::BindColumns()
 {
+    DropReadAhead();
     const bool local = IsLocalSource();
     const int maxFieldBytes = TextToInt(m_strMaxFieldBytes);
     for (ColumnInfo& column : m_vecColumns)

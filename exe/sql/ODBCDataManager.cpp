@@ -1,5 +1,7 @@
 #include "ODBCDataManager.h"
 
+#include "RowSetReadAhead.h"
+
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "Clock.h"
@@ -207,6 +209,7 @@ void CODBCDataManager::DetachUsers(CODBCConnection* record, const char* caller)
 
 void CODBCDataManager::FreeStatement()
 {
+    DropReadAhead();
     if (m_stmtHandle)
         SQLFreeHandle(SQL_HANDLE_STMT, m_stmtHandle);
     m_stmtHandle = SQL_NULL_HSTMT;

@@ -21,6 +21,7 @@
 
 class CVantrelRPC;
 class CComboBox;
+class CRowSetReadAhead;
 class CListCtrl;
 class IProgressWindow;
 class QIODevice;
@@ -186,6 +187,11 @@ public:
     // outside it.
     int GetSourceOffset(int offset) const;
     BOOL FreeStatementHandle();
+    // A paged list's forward-only rows: each row set read fetches the next one on a worker
+    // while the list makes its rows. A new statement ends it.
+    void ReadAheadRowSets();
+    // A row set fetched ahead waits in the buffers (any fetch still running is waited for).
+    bool HasRowSetAhead();
 
     // Handles, lost links and errors (ODBCHandles.cpp).
     BOOL CreateConnectionHandles(BOOL force);
@@ -329,6 +335,13 @@ public:
     // The rows of the last row set the buffers hold: the first row's number and the count.
     long m_lBufferedFirstRow = 0;
     long m_lBufferedRows = 0;
+    // The row set fetched ahead into the buffers, its worker, the rows it built of it, where
+    // it starts and the row array size it used.
+    std::unique_ptr<CRowSetReadAhead> m_pReadAhead;
+    std::vector<CCachedRow> m_readAheadRows;
+    BOOL m_bReadAheadRowSets = FALSE;
+    long m_lReadAheadStart = 0;
+    long m_lReadAheadBlockSize = 0;
     // Export: the open file, its progress window, the text not yet written.
     QIODevice* m_pExportFile = nullptr;
     IProgressWindow* m_pProgress = nullptr;
@@ -395,6 +408,12 @@ private:
     void FetchBlocks(long first, long last, BOOL exportRows, long rowSetSize);
     // Sets the row array size and fetches; SQL_ERROR with the failure recorded.
     SQLRETURN FetchRowSet(SQLSMALLINT orientation, SQLLEN offset);
+    // Every call on the statement or its buffers waits first for a row set fetched ahead:
+    // settled it stays for the next forward fetch; dropped (a cursor closed or replaced) it goes.
+    void SettleReadAhead();
+    void DropReadAhead();
+    // After a forward row set came whole, fetches the next one ahead when the list asked.
+    void StartReadAhead(long fetchedRows, SQLRETURN rc, BOOL exportRows);
     // How FillCache treats a column, found once per row set.
     struct FillColumn
     {
@@ -406,6 +425,14 @@ private:
         // -1 when the column's texts are not shared.
         int keyBytes = -1;
     };
+    // How the cells of the statement's row sets become cached rows, found once per row set.
+    struct RowSetFill;
+    RowSetFill MakeRowSetFill();
+    // The text of one cell as the rules give it, shared where its column repeats values;
+    // null for an empty text. scratch holds a text made for this cell.
+    const CString* CellText(const RowSetFill& plan, size_t column, long row, CString& scratch);
+    // The cached rows of the buffers' rows at the offsets given, in one block.
+    std::vector<CCachedRow> BuildRows(const RowSetFill& plan, const std::vector<long>& offsets);
     // Where the value of a cell of the last row set lies, and its length; null for an empty text.
     BYTE* CellValue(size_t column, long row, long maxFieldBytes, long& n) const;
     CString ValueText(size_t column, long row, BYTE* value, long n, const FillColumn& fill);
@@ -433,6 +460,15 @@ private:
         long stride = 0;
         // Host text longer than the cap shows its first bytes.
         bool capped = false;
+    };
+    struct RowSetFill
+    {
+        std::vector<FillColumn> fills;
+        std::vector<DirectColumn> direct;
+        long maxFieldBytes = 0;
+        size_t cellCount = 0;
+        // A WITH_COUNT column sets the record count as its cells are read.
+        bool withCount = false;
     };
     static constexpr size_t kDecimalChars = 20;
     static DirectKind DirectKindOf(SQLSMALLINT cType);

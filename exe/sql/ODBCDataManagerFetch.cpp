@@ -17,6 +17,7 @@
 #include "MessageRouting.h"
 #include "NumberText.h"
 #include "ProgressLink.h"
+#include "RowSetReadAhead.h"
 #include "TextHelpers.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
@@ -30,6 +31,7 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <numeric>
 
 namespace
 {
@@ -266,6 +268,23 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
     m_lBlockSize = std::max(std::labs(windowEnd - windowStart), 1L);
     if (m_iBoundRows > 0)
         m_lBlockSize = std::min<long>(m_lBlockSize, m_iBoundRows);
+    // A row set fetched ahead is taken when it came whole and is the one asked for; otherwise
+    // it is fetched again, from where the cursor was left.
+    SQLRETURN readAheadRc = SQL_SUCCESS;
+    SQLULEN readAheadRows = 0;
+    bool readAhead = m_pReadAhead && m_pReadAhead->Take(readAheadRc, readAheadRows);
+    if (readAhead && (readAheadRc != SQL_SUCCESS || start != m_lReadAheadStart))
+    {
+        m_lLastFetchPosition = readAheadRc == SQL_SUCCESS ? m_lReadAheadStart + 1 : 0;
+        readAhead = false;
+    }
+    if (!readAhead)
+        m_readAheadRows.clear();
+    if (readAhead)
+    {
+        m_lBlockSize = m_lReadAheadBlockSize;
+        m_iRowsFetched = readAheadRows;
+    }
 
     if (!m_stmtHandle || !m_pConnection || !m_pConnection->m_conHandle)
     {
@@ -277,6 +296,7 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
         m_bFetching = false;
         return;
     }
+    if (!readAhead)
     {
         const CConnectionLock lock(m_pConnection, IsHost(), "CODBCDataManager::PrepareCache");
         const SQLRETURN rc =
@@ -364,7 +384,7 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
             if (IsHost() && !m_bMultiBlockFetch)
                 LogMsg(CString::Formatted("SQLFetchScroll - SQL_FETCH_ABSOLUTE %ld", start + 1), 2);
         }
-        rc = FetchRowSet(orientation, offset);
+        rc = readAhead ? readAheadRc : FetchRowSet(orientation, offset);
         // A bulk fetch logs the row sets that came whole once, at its end.
         if (IsHost() && (!m_bMultiBlockFetch || rc != SQL_SUCCESS || static_cast<long>(m_iRowsFetched) != m_lBlockSize))
             LogMsg(CString::Formatted("SQLFetchScroll(m_stmtHandle, %s, %ld); rc %u (%lld ms), Rows fetched = %lu",
@@ -482,11 +502,80 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
         FillCache(start);
         if (m_bDebugLog)
             LogMsg(CString::Formatted("FillCache took %lld ms", MillisecondsSince(filling)), 1);
+        StartReadAhead(static_cast<long>(m_iRowsFetched), rc, exportRows);
     }
+}
+
+void CODBCDataManager::ReadAheadRowSets()
+{
+    m_bReadAheadRowSets = TRUE;
+}
+
+void CODBCDataManager::StartReadAhead(long fetchedRows, SQLRETURN rc, BOOL exportRows)
+{
+    CODBCConnection* const connection = m_pConnection;
+    // The next row set is the one after this, fetched as the next window's fetch would. Only
+    // a scrollable cursor reads ahead: a row set not taken is fetched again.
+    const long next = m_lBufferedFirstRow + fetchedRows;
+    if (!m_bReadAheadRowSets || !m_bScrollableFetch || !IsHost() || exportRows || m_bMultiBlockFetch ||
+        rc != SQL_SUCCESS || fetchedRows != m_lBlockSize || IsPlaceholderCount() || next >= GetRecordCount() ||
+        m_bStop || m_bCancelRequested || m_bEndOfData || !m_stmtHandle || !connection || m_bExporting ||
+        !IsOwnerWindow())
+        return;
+    // The worker also turns the row set into cached rows; the list stores them when it asks.
+    auto plan = std::make_shared<const RowSetFill>(MakeRowSetFill());
+    if (plan->withCount)
+        return;
+    const SQLSMALLINT orientation = m_bRelativeFetch ? SQL_FETCH_RELATIVE : SQL_FETCH_ABSOLUTE;
+    const SQLLEN offset = m_bRelativeFetch ? next - m_lLastFetchPosition + 1 : next + 1;
+    if (!m_pReadAhead)
+        m_pReadAhead = std::make_unique<CRowSetReadAhead>();
+    // The buffers take the next rows: the last row set is read from the cache from now on.
+    // The fetch counts its rows apart, so the last fetch's count stands until it is taken.
+    m_lBufferedRows = 0;
+    m_lReadAheadStart = next;
+    m_lReadAheadBlockSize = m_lBlockSize;
+    const SQLHSTMT statement = m_stmtHandle;
+    SQLULEN* const counted = &m_iRowsFetched;
+    m_readAheadRows.clear();
+    m_pReadAhead->Start(connection->m_csConnection,
+                        [this, plan, statement, orientation, offset, counted](SQLULEN& rows)
+                        {
+                            SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &rows, SQL_IS_POINTER);
+                            const SQLRETURN rc = SQLFetchScroll(statement, orientation, offset);
+                            SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, counted, SQL_IS_POINTER);
+                            if (rc == SQL_SUCCESS && rows > 0)
+                            {
+                                std::vector<long> offsets(rows);
+                                std::iota(offsets.begin(), offsets.end(), 0L);
+                                m_readAheadRows = BuildRows(*plan, offsets);
+                            }
+                            return rc;
+                        });
+}
+
+bool CODBCDataManager::HasRowSetAhead()
+{
+    return m_pReadAhead && m_pReadAhead->Settle();
+}
+
+void CODBCDataManager::SettleReadAhead()
+{
+    if (m_pReadAhead)
+        m_pReadAhead->Settle();
+}
+
+void CODBCDataManager::DropReadAhead()
+{
+    // A row set fetched and dropped moved the cursor: the next fetch places it anew.
+    if (m_pReadAhead && m_pReadAhead->Drop())
+        m_lLastFetchPosition = 0;
+    m_readAheadRows.clear();
 }
 
 SQLRETURN CODBCDataManager::FetchRowSet(SQLSMALLINT orientation, SQLLEN offset)
 {
+    SettleReadAhead();
     m_iRowsFetched = 0;
     const CConnectionLock lock = LockConnection("CODBCDataManager::PrepareCache");
     return lock ? SQLFetchScroll(m_stmtHandle, orientation, offset) : SQL_ERROR;
@@ -495,6 +584,7 @@ SQLRETURN CODBCDataManager::FetchRowSet(SQLSMALLINT orientation, SQLLEN offset)
 void CODBCDataManager::ReadFetchDiagnostics(
     const std::function<bool(const CString& state, SQLINTEGER native, const CString& text)>& record)
 {
+    SettleReadAhead();
     // DisplaySQLError resets the manager on a lost link: no statement is left to read.
     if (!m_stmtHandle)
         return;
@@ -518,6 +608,7 @@ void CODBCDataManager::ReadFetchDiagnostics(
 
 void CODBCDataManager::RecordFetchFailure()
 {
+    SettleReadAhead();
     const CString text = DisplaySQLError(m_strSystemName, SQL_HANDLE_STMT, m_stmtHandle, "Failed to fetch data ",
                                          m_strJobName, m_bAsynchronous ? 0 : 1, CString(), this, m_hOwnerFrame);
     SetCanceled(TRUE);

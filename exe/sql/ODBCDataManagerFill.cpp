@@ -230,6 +230,102 @@ void CODBCDataManager::WritePendingExport(bool all)
     }
 }
 
+CODBCDataManager::RowSetFill CODBCDataManager::MakeRowSetFill()
+{
+    RowSetFill plan;
+    const size_t columns = std::min(m_vecColumns.size(), m_vecColumnData.size());
+    const CVantrelQueryDefinition* definition = m_pQueryDefinition;
+    plan.fills.resize(columns);
+    if (m_vecRecentTexts.size() != columns)
+        m_vecRecentTexts.assign(columns, RecentCellTexts());
+    for (size_t j = 0; j < columns; ++j)
+    {
+        const ColumnInfo& info = m_vecColumns[j];
+        const CFieldDefCriteria* field = definition ? definition->FieldDefAt(static_cast<int>(j)) : nullptr;
+        const CString name = field ? field->m_strFieldName : info.m_strName;
+        FillColumn& fill = plan.fills[j];
+        fill.nameRule =
+            m_bCounting ? static_cast<int>(ColumnNameRule::None) : static_cast<int>(FindColumnNameRule(name));
+        fill.withCount = !m_bCounting && name == "WITH_COUNT";
+        plan.withCount = plan.withCount || fill.withCount;
+        fill.hex =
+            info.m_nCType == SQL_C_BINARY && IsHexDisplayColumn(info.m_strName, info.m_iLength, info.m_nDisplaySize);
+        fill.convert = info.m_nCType == SQL_C_BINARY && info.m_strName != "LINE" && !fill.hex &&
+                       m_vecConvertedText[j] && m_pConnection;
+        // A value's text follows from its bytes alone, but for host text in binary columns.
+        fill.keyBytes = SharedKeyBytes(info.m_nCType);
+        m_vecRecentTexts[j].Use(info.m_nCType * 16 + fill.nameRule);
+    }
+    plan.maxFieldBytes = TextToInt(m_strMaxFieldBytes);
+    plan.cellCount = static_cast<size_t>(std::max(m_iColumnCount, static_cast<int>(columns)));
+    // Row by row into the row set's one block, each row's texts written straight into it;
+    // numbers and ASCII texts of columns without a rule skip the string and the shared texts.
+    plan.direct.resize(columns);
+    for (size_t j = 0; j < columns; ++j)
+    {
+        const ColumnInfo& info = m_vecColumns[j];
+        DirectColumn& column = plan.direct[j];
+        if (plan.fills[j].nameRule != static_cast<int>(ColumnNameRule::None) || plan.fills[j].withCount)
+            continue;
+        column.kind = DirectKindOf(info.m_nCType);
+        column.data = m_vecColumnData[j];
+        column.indicators = m_vecIndicators[j];
+        column.stride = info.m_iLength;
+        column.capped = info.m_nCType == SQL_C_CHAR && IsHost() && plan.maxFieldBytes > 0;
+    }
+    return plan;
+}
+
+const CString* CODBCDataManager::CellText(const RowSetFill& plan, size_t j, long i, CString& scratch)
+{
+    const FillColumn& fill = plan.fills[j];
+    const CString* text = nullptr;
+    long n = 0;
+    if (BYTE* value = CellValue(j, i, plan.maxFieldBytes, n))
+    {
+        RecentCellTexts* recent = fill.keyBytes >= 0 && !m_vecRecentTexts[j].IsOff() ? &m_vecRecentTexts[j] : nullptr;
+        bool found = false;
+        CString* shared = !recent || (fill.keyBytes == kTimestampKey && n != kTimestampKey)
+                              ? nullptr
+                              : recent->Find(value, fill.keyBytes > 0 ? fill.keyBytes : static_cast<int>(n), found);
+        if (found)
+            text = shared;
+        else
+        {
+            scratch = ValueText(j, i, value, n, fill);
+            if (fill.nameRule != static_cast<int>(ColumnNameRule::None))
+                scratch = ApplyColumnNameRule(static_cast<ColumnNameRule>(fill.nameRule), scratch);
+            if (shared)
+                *shared = scratch;
+            text = &scratch;
+        }
+    }
+    if (fill.withCount && m_bWithCount && IsPlaceholderCount())
+        SetKnownRecordCount(TextToLong(text ? *text : CString()));
+    return text;
+}
+
+std::vector<CCachedRow> CODBCDataManager::BuildRows(const RowSetFill& plan, const std::vector<long>& offsets)
+{
+    CCachedRowBuilder& builder = m_rowBuilder;
+    CString scratch;
+    const size_t columns = plan.fills.size();
+    for (const long i : offsets)
+    {
+        for (size_t j = 0; j < columns; ++j)
+        {
+            if (plan.direct[j].kind != DirectKind::None && AppendDirect(builder, plan.direct[j], i, plan.maxFieldBytes))
+                continue;
+            if (const CString* text = CellText(plan, j, i, scratch))
+                builder.Append(*text);
+            else
+                builder.AppendEmpty();
+        }
+        builder.EndRow(plan.cellCount);
+    }
+    return builder.TakeRows();
+}
+
 void CODBCDataManager::FillCache(long r0)
 {
     if (m_vecColumns.empty() || m_bStop || m_bCancelRequested)
@@ -247,32 +343,20 @@ void CODBCDataManager::FillCache(long r0)
     // fill writes to an export file are never cached, so count from the row set's start.
     if (rows < m_lBlockSize && m_lBlockSize <= 200 && m_mapRowCache.empty())
         SetKnownRecordCount(r0 + rows);
+    std::vector<CCachedRow> builtAhead = std::move(m_readAheadRows);
+    m_readAheadRows.clear();
     if (!IsOwnerWindow())
         return;
     const bool exporting = m_bExporting && m_pExportFile;
-    const size_t columns = std::min(m_vecColumns.size(), m_vecColumnData.size());
-    const CVantrelQueryDefinition* definition = m_pQueryDefinition;
-    std::vector<FillColumn> fills(columns);
-    if (m_vecRecentTexts.size() != columns)
-        m_vecRecentTexts.assign(columns, RecentCellTexts());
-    for (size_t j = 0; j < columns; ++j)
+    // The rows the read-ahead built with its row set: every row of it, cached ones anew.
+    if (!exporting && !builtAhead.empty() && static_cast<long>(builtAhead.size()) == rows && m_lReadAheadStart == r0)
     {
-        const ColumnInfo& info = m_vecColumns[j];
-        const CFieldDefCriteria* field = definition ? definition->FieldDefAt(static_cast<int>(j)) : nullptr;
-        const CString name = field ? field->m_strFieldName : info.m_strName;
-        FillColumn& fill = fills[j];
-        fill.nameRule =
-            m_bCounting ? static_cast<int>(ColumnNameRule::None) : static_cast<int>(FindColumnNameRule(name));
-        fill.withCount = !m_bCounting && name == "WITH_COUNT";
-        fill.hex =
-            info.m_nCType == SQL_C_BINARY && IsHexDisplayColumn(info.m_strName, info.m_iLength, info.m_nDisplaySize);
-        fill.convert = info.m_nCType == SQL_C_BINARY && info.m_strName != "LINE" && !fill.hex &&
-                       m_vecConvertedText[j] && m_pConnection;
-        // A value's text follows from its bytes alone, but for host text in binary columns.
-        fill.keyBytes = SharedKeyBytes(info.m_nCType);
-        m_vecRecentTexts[j].Use(info.m_nCType * 16 + fill.nameRule);
+        std::vector<CRowCachePlace> places;
+        FindRowsToFill(r0, r0 + rows, true, places);
+        StoreFilledRows(places, builtAhead);
+        return;
     }
-    const long maxFieldBytes = TextToInt(m_strMaxFieldBytes);
+    const RowSetFill plan = MakeRowSetFill();
     CRowCopyFormat exportFormat = m_copyFormat;
     if (exporting)
     {
@@ -280,54 +364,22 @@ void CODBCDataManager::FillCache(long r0)
         if (file && file->fileName().contains(QStringLiteral("csv"), Qt::CaseInsensitive))
             exportFormat.m_bCommasToBlanks = TRUE;
     }
-    const size_t cellCount = static_cast<size_t>(std::max(m_iColumnCount, static_cast<int>(columns)));
     // The rows come in order: one walk along the cache finds the cached ones and where
     // the new ones go.
     std::vector<CRowCachePlace> newRows;
     FindRowsToFill(r0, r0 + std::max(rows, 0L), exporting, newRows);
-    // The text of one cell as the rules give it, shared where its column repeats values;
-    // null for an empty text. scratch holds a text made for this cell.
-    auto cellText = [&](size_t j, long i, CString& scratch) -> const CString*
-    {
-        const FillColumn& fill = fills[j];
-        const CString* text = nullptr;
-        long n = 0;
-        if (BYTE* value = CellValue(j, i, maxFieldBytes, n))
-        {
-            RecentCellTexts* recent =
-                fill.keyBytes >= 0 && !m_vecRecentTexts[j].IsOff() ? &m_vecRecentTexts[j] : nullptr;
-            bool found = false;
-            CString* shared = !recent || (fill.keyBytes == kTimestampKey && n != kTimestampKey)
-                                  ? nullptr
-                                  : recent->Find(value, fill.keyBytes > 0 ? fill.keyBytes : static_cast<int>(n), found);
-            if (found)
-                text = shared;
-            else
-            {
-                scratch = ValueText(j, i, value, n, fill);
-                if (fill.nameRule != static_cast<int>(ColumnNameRule::None))
-                    scratch = ApplyColumnNameRule(static_cast<ColumnNameRule>(fill.nameRule), scratch);
-                if (shared)
-                    *shared = scratch;
-                text = &scratch;
-            }
-        }
-        if (fill.withCount && m_bWithCount && IsPlaceholderCount())
-            SetKnownRecordCount(TextToLong(text ? *text : CString()));
-        return text;
-    };
     CString scratch;
     if (exporting)
     {
         // Column by column: each column's conversion is decided once and its values lie together.
         std::vector<std::vector<CString>> texts(newRows.size());
         for (std::vector<CString>& cells : texts)
-            cells.reserve(cellCount);
-        for (size_t j = 0; j < columns; ++j)
+            cells.reserve(plan.cellCount);
+        for (size_t j = 0; j < plan.fills.size(); ++j)
         {
             for (size_t k = 0; k < newRows.size(); ++k)
             {
-                const CString* text = cellText(j, newRows[k].row - r0, scratch);
+                const CString* text = CellText(plan, j, newRows[k].row - r0, scratch);
                 texts[k].push_back(text ? *text : CString());
             }
         }
@@ -348,37 +400,11 @@ void CODBCDataManager::FillCache(long r0)
         WritePendingExport(true);
         return;
     }
-    // Row by row into the row set's one block, each row's texts written straight into it;
-    // numbers and ASCII texts of columns without a rule skip the string and the shared texts.
-    std::vector<DirectColumn> direct(columns);
-    for (size_t j = 0; j < columns; ++j)
-    {
-        const ColumnInfo& info = m_vecColumns[j];
-        DirectColumn& column = direct[j];
-        if (fills[j].nameRule != static_cast<int>(ColumnNameRule::None) || fills[j].withCount)
-            continue;
-        column.kind = DirectKindOf(info.m_nCType);
-        column.data = m_vecColumnData[j];
-        column.indicators = m_vecIndicators[j];
-        column.stride = info.m_iLength;
-        column.capped = info.m_nCType == SQL_C_CHAR && IsHost() && maxFieldBytes > 0;
-    }
-    CCachedRowBuilder& builder = m_rowBuilder;
+    std::vector<long> offsets;
+    offsets.reserve(newRows.size());
     for (const CRowCachePlace& newRow : newRows)
-    {
-        const long i = newRow.row - r0;
-        for (size_t j = 0; j < columns; ++j)
-        {
-            if (direct[j].kind != DirectKind::None && AppendDirect(builder, direct[j], i, maxFieldBytes))
-                continue;
-            if (const CString* text = cellText(j, i, scratch))
-                builder.Append(*text);
-            else
-                builder.AppendEmpty();
-        }
-        builder.EndRow(cellCount);
-    }
-    std::vector<CCachedRow> built = builder.TakeRows();
+        offsets.push_back(newRow.row - r0);
+    std::vector<CCachedRow> built = BuildRows(plan, offsets);
     StoreFilledRows(newRows, built);
 }
 

@@ -123,6 +123,7 @@ int CODBCDataManager::ChooseConnectionIndex()
 
 BOOL CODBCDataManager::CreateConnectionHandles(BOOL force)
 {
+    DropReadAhead();
     if (m_dwSignature != kSignature)
         return FALSE;
     if (m_strSystemName.IsEmpty())
@@ -249,6 +250,7 @@ void CODBCDataManager::ReconnectIfLost(int)
 
 void CODBCDataManager::ReleaseConnection()
 {
+    DropReadAhead();
     CVirtualDataManager::Reset();
     m_strJobName.Empty();
     FreeStatement();
@@ -258,6 +260,7 @@ void CODBCDataManager::ReleaseConnection()
 
 void CODBCDataManager::Reset()
 {
+    DropReadAhead();
     CVirtualDataManager::Reset();
     m_strJobName.Empty();
     PurgeSystemCaches(m_strSystemName);
@@ -291,6 +294,7 @@ CConnectionLock CODBCDataManager::LockConnection(const char* caller)
 
 void CODBCDataManager::CloseCursor()
 {
+    DropReadAhead();
     // An open cursor is closed also after the connected flag was cleared: the driver
     // manager refuses the next statement on the handle while it stays open.
     if (m_stmtHandle && (m_bConnected || m_bCursorOpen))
@@ -301,6 +305,7 @@ void CODBCDataManager::CloseCursor()
 
 CString CODBCDataManager::GetSQLErrorText(const CString& system)
 {
+    SettleReadAhead();
     SQLCHAR state[6] = {};
     SQLCHAR message[512] = {};
     SQLINTEGER native = 0;

@@ -28,6 +28,7 @@ const char* const kRetrieveAll = "CODBCDataManager::RetrieveAllRecordsIntoCache"
 BOOL CODBCDataManager::RetrieveAllRecordsIntoCache(BYTE noRowLimit, int rowLimit, BYTE prepare, BYTE checkLibraries,
                                                    BYTE viaWorker, int blockSize)
 {
+    DropReadAhead();
     if (!HasConnection() && !CreateConnectionHandles(TRUE))
         return FALSE;
     const CWaitingCall waiting(*this);

@@ -184,6 +184,7 @@ BOOL CODBCDataManager::RecreateTable(const CString& table, const CString& column
 
 CString CODBCDataManager::DownloadIFSFile(bool* cut)
 {
+    DropReadAhead();
     if (cut)
         *cut = false;
     if (!m_stmtHandle)
@@ -341,6 +342,7 @@ int CODBCDataManager::GetSourceOffset(int offset) const
 
 BOOL CODBCDataManager::FreeStatementHandle()
 {
+    DropReadAhead();
     if (!m_stmtHandle)
         return FALSE;
     SQLFreeHandle(SQL_HANDLE_STMT, m_stmtHandle);

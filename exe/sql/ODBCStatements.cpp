@@ -52,6 +52,7 @@ void CODBCDataManager::FailStatement()
 
 bool CODBCDataManager::BindParameters(std::vector<QByteArray>& buffers, std::vector<SQLLEN>& lengths)
 {
+    SettleReadAhead();
     buffers.clear();
     lengths.assign(m_vecParameters.size(), SQL_NTS);
     for (const CString& value : m_vecParameters)
@@ -212,6 +213,8 @@ void CODBCDataManager::OpenSQLStatement(CString script)
 
 void CODBCDataManager::OpenSingleStatement(CString statement)
 {
+    DropReadAhead();
+    m_bReadAheadRowSets = FALSE;
     if (!GetAppWnd() || !IsOwnerWindow() || m_bStop || m_bCancelRequested || IsCanceled())
         return;
     if (!(m_pConnection && m_pConnection->IsConnected() && m_stmtHandle))
@@ -475,6 +478,7 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
 
 BOOL CODBCDataManager::ExecuteSQLStatement(const CString& statement, BOOL quiet)
 {
+    DropReadAhead();
     CloseCursor();
     if (m_bDebugLog)
         LogMsg("SQLExecDirect: " + statement, 1);

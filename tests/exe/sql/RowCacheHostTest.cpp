@@ -600,6 +600,60 @@ TEST_F(RowCacheHostTest, RetrieveAllThroughTheServerProcedureCountsOnTheHost)
     EXPECT_TRUE(owner.Finished().empty());
 }
 
+// A paged list's row sets come ahead of its windows: whatever order the windows come in,
+// and through a bulk fetch or a new statement, every row is the statement's own.
+TEST_F(RowCacheHostTest, RowSetsReadAheadAreTheStatementsRowsInAnyOrderOfWindows)
+{
+    SqlOwnerWindow owner;
+    const auto rowIs = [&](CODBCDataManager& manager, long row, long n)
+    { return manager.IsRowInCache(row) && Cell(manager, 0, row) == IntToString(static_cast<int>(n)); };
+    for (const BOOL relative : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(relative ? "relative fetches" : "absolute fetches");
+        auto definition = Definition("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 4000 ORDER BY N");
+        auto manager = Inline(definition.get(), owner);
+        manager->m_bRelativeFetch = relative;
+        ASSERT_TRUE(manager->RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, FALSE, 100))
+            << manager->GetMessageLog().ToStdString();
+        ASSERT_TRUE(manager->m_bScrollableFetch);
+        manager->ReadAheadRowSets();
+        // Down a window at a time: each fetch leaves the next row set coming.
+        bool cameAhead = false;
+        for (long top = 100; top < 1500; top += 100)
+        {
+            manager->PrepareCache(top, top + 99);
+            cameAhead = cameAhead || manager->HasRowSetAhead();
+            for (long row = top; row < top + 100; ++row)
+                ASSERT_TRUE(rowIs(*manager, row, row)) << row;
+            EXPECT_EQ(Cell(*manager, 1, top), IntToString(static_cast<int>(2 * top)));
+        }
+        EXPECT_TRUE(cameAhead);
+        ASSERT_TRUE(manager->HasRowSetAhead());
+        // A jump past the row set that came, then back before it, then a bulk fetch over it.
+        manager->PrepareCache(3500, 3599);
+        for (long row = 3500; row < 3600; ++row)
+            ASSERT_TRUE(rowIs(*manager, row, row)) << row;
+        manager->PrepareCache(1500, 1599);
+        manager->PrepareCache(1600, 2300);
+        for (long row = 1500; row < 2300; ++row)
+            ASSERT_TRUE(rowIs(*manager, row, row)) << row;
+        EXPECT_EQ(manager->GetRecordCount(), 4000);
+        // A new statement while a row set waits: its rows are its own.
+        manager->PrepareCache(2600, 2699);
+        ASSERT_TRUE(rowIs(*manager, 2699, 2699));
+        ASSERT_TRUE(manager->HasRowSetAhead());
+        definition->SetSQL("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N >= 10000 AND N < 10500 ORDER BY N");
+        ASSERT_TRUE(manager->RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, FALSE, 100));
+        EXPECT_EQ(manager->GetRecordCount(), 500);
+        manager->ReadAheadRowSets();
+        for (long top = 100; top < 500; top += 100)
+            manager->PrepareCache(top, top + 99);
+        for (long row = 0; row < 500; ++row)
+            ASSERT_TRUE(rowIs(*manager, row, 10000 + row)) << row;
+        EXPECT_FALSE(manager->IsCanceled());
+    }
+}
+
 TEST_F(RowCacheHostTest, ResortRunsTheStatementInTheNewOrder)
 {
     SqlOwnerWindow owner;
