@@ -470,6 +470,9 @@ private:
         // A WITH_COUNT column sets the record count as its cells are read.
         bool withCount = false;
     };
+    // How the last row set's cells became rows, while the statement and its buffers stay:
+    // the next read-ahead builds its rows so too.
+    std::shared_ptr<const RowSetFill> m_pLastFill;
     static constexpr size_t kDecimalChars = 20;
     static DirectKind DirectKindOf(SQLSMALLINT cType);
     bool AppendDirect(CCachedRowBuilder& builder, const DirectColumn& column, long row, long maxFieldBytes);

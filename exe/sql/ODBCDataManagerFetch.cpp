@@ -279,7 +279,10 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
         readAhead = false;
     }
     if (!readAhead)
+    {
         m_readAheadRows.clear();
+        m_pLastFill.reset();
+    }
     if (readAhead)
     {
         m_lBlockSize = m_lReadAheadBlockSize;
@@ -523,7 +526,9 @@ void CODBCDataManager::StartReadAhead(long fetchedRows, SQLRETURN rc, BOOL expor
         !IsOwnerWindow())
         return;
     // The worker also turns the row set into cached rows; the list stores them when it asks.
-    auto plan = std::make_shared<const RowSetFill>(MakeRowSetFill());
+    if (!m_pLastFill)
+        m_pLastFill = std::make_shared<const RowSetFill>(MakeRowSetFill());
+    const std::shared_ptr<const RowSetFill> plan = m_pLastFill;
     if (plan->withCount)
         return;
     const SQLSMALLINT orientation = m_bRelativeFetch ? SQL_FETCH_RELATIVE : SQL_FETCH_ABSOLUTE;
@@ -571,6 +576,7 @@ void CODBCDataManager::DropReadAhead()
     if (m_pReadAhead && m_pReadAhead->Drop())
         m_lLastFetchPosition = 0;
     m_readAheadRows.clear();
+    m_pLastFill.reset();
 }
 
 SQLRETURN CODBCDataManager::FetchRowSet(SQLSMALLINT orientation, SQLLEN offset)

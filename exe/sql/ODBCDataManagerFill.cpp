@@ -356,7 +356,8 @@ void CODBCDataManager::FillCache(long r0)
         StoreFilledRows(places, builtAhead);
         return;
     }
-    const RowSetFill plan = MakeRowSetFill();
+    m_pLastFill = std::make_shared<const RowSetFill>(MakeRowSetFill());
+    const RowSetFill& plan = *m_pLastFill;
     CRowCopyFormat exportFormat = m_copyFormat;
     if (exporting)
     {
