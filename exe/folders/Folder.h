@@ -467,6 +467,13 @@ private:
         std::vector<CString> lastCells;
         std::vector<CString> lastValues;
         std::vector<unsigned char> nextKept;
+        // Per place, the rows in a row whose cell none of the kept ones matched (at most 255).
+        // A place past kDistinct takes its cells as they come, looking at the kept ones again
+        // only every kRecheck rows: a column of distinct values (an id) skips the compares.
+        static constexpr unsigned char kDistinct = 16;
+        static constexpr unsigned kRecheck = 64;
+        std::vector<unsigned char> misses;
+        unsigned rows = 0;
     };
     FillPlan* FillPlanFor(const CODBCDataManager* manager);
     // Places for the first size values, with room for the parent's whole column set.
