@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 
 IMPLEMENT_DYNAMIC(CFolder, CObject)
@@ -391,7 +392,7 @@ private:
 void CFolder::SetValues(std::vector<CString>&& values)
 {
     if (IsValid())
-        m_vecValues = std::move(values);
+        m_vecValues.assign(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
 }
 
 int CFolder::GetColumnIndex(const CString& column) const

@@ -37,6 +37,8 @@ class IStoredProcedureMgr;
 class IVantrelWindow;
 
 using FolderFieldList = std::vector<CFolderField>;
+// A row's values, in recycled blocks as the row itself.
+using FolderValues = std::vector<CString, RecycledAllocator<CString>>;
 
 // A folder's component document, read through -> and changed only through
 // CFolder::EditDocument: the children one parent makes share one copy of its settings.
@@ -408,7 +410,7 @@ public:
     std::shared_ptr<FolderFieldList> m_pFieldDefs;
     std::vector<CFolder*>* m_pChildren = nullptr;
     std::shared_ptr<FolderFieldIndex> m_pFieldIndex;
-    std::vector<CString> m_vecValues;
+    FolderValues m_vecValues;
     CFolder* m_pParent = nullptr;
     HTREEITEM m_hTreeItem = nullptr;
     IVantrelWindow* m_pOwnerWnd = nullptr;
