@@ -117,6 +117,9 @@ TEST(RecycledBlocks, BlocksFreedOnAnotherThreadServeThatThread)
 // that needs blocks of their size: the memory kept is reused, not lost with the thread.
 TEST(RecycledBlocks, BlocksLeftByAnEndedThreadServeTheNextOne)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "sanitizer builds take every block from the heap";
+#endif
     constexpr std::size_t kSize = 1352;
     constexpr int kCount = 300;
     std::set<unsigned char*> left;
