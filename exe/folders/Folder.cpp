@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 
 IMPLEMENT_DYNAMIC(CFolder, CObject)
@@ -101,12 +102,12 @@ CFolder::CFolder(CFolder* parent, const CString& system) : m_pParent(parent), m_
         }
         else
         {
-            m_strConnection = m_strSystem;
+            // m_strConnection is still empty: SetConnection gives it the parent's, or the
+            // system's for a host folder under a parent without one.
             if (validParent->m_strConnection.IsEmpty() && !m_doc->IsHalvosSystem())
             {
                 // A new folder takes its parent's analysis database, none included: only a
                 // top folder asks for one, else every child of a cancelled choice asks again.
-                m_strConnection.Empty();
                 m_iConnectionType = validParent->m_iConnectionType;
                 SetConnectionText(validParent->GetConnectionText());
                 m_strQualifier = validParent->m_strQualifier;
@@ -391,7 +392,7 @@ private:
 void CFolder::SetValues(std::vector<CString>&& values)
 {
     if (IsValid())
-        m_vecValues = std::move(values);
+        m_vecValues.assign(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
 }
 
 int CFolder::GetColumnIndex(const CString& column) const
@@ -636,7 +637,9 @@ void CFolder::SetConnection(const CString& connection, int type, const CString& 
         else if (type == 1)
             m_strConnection = "LOCAL_SQLITE";
     }
-    m_strQualifier = m_iConnectionType == 0 ? SystemNaming() : SqlNaming();
+    const CString& naming = m_iConnectionType == 0 ? SystemNaming() : SqlNaming();
+    if (!m_strQualifier.Q().isSharedWith(naming.Q()))
+        m_strQualifier = naming;
 }
 
 void CFolder::SetConnectionText(const CString& text)

@@ -37,6 +37,8 @@ class IStoredProcedureMgr;
 class IVantrelWindow;
 
 using FolderFieldList = std::vector<CFolderField>;
+// A row's values, in recycled blocks as the row itself.
+using FolderValues = std::vector<CString, RecycledAllocator<CString>>;
 
 // A folder's component document, read through -> and changed only through
 // CFolder::EditDocument: the children one parent makes share one copy of its settings.
@@ -408,7 +410,7 @@ public:
     std::shared_ptr<FolderFieldList> m_pFieldDefs;
     std::vector<CFolder*>* m_pChildren = nullptr;
     std::shared_ptr<FolderFieldIndex> m_pFieldIndex;
-    std::vector<CString> m_vecValues;
+    FolderValues m_vecValues;
     CFolder* m_pParent = nullptr;
     HTREEITEM m_hTreeItem = nullptr;
     IVantrelWindow* m_pOwnerWnd = nullptr;
@@ -467,6 +469,13 @@ private:
         std::vector<CString> lastCells;
         std::vector<CString> lastValues;
         std::vector<unsigned char> nextKept;
+        // Per place, the rows in a row whose cell none of the kept ones matched (at most 255).
+        // A place past kDistinct takes its cells as they come, looking at the kept ones again
+        // only every kRecheck rows: a column of distinct values (an id) skips the compares.
+        static constexpr unsigned char kDistinct = 16;
+        static constexpr unsigned kRecheck = 64;
+        std::vector<unsigned char> misses;
+        unsigned rows = 0;
     };
     FillPlan* FillPlanFor(const CODBCDataManager* manager);
     // Places for the first size values, with room for the parent's whole column set.

@@ -399,9 +399,9 @@ bool SameNames(std::vector<CString>& kept, const std::vector<CString>& names)
 
 CString& YesNoText(CString& value)
 {
-    if (value == "NO")
+    if (value.GetLength() == 2 && value == "NO")
         value = "No";
-    else if (value == "YES")
+    else if (value.GetLength() == 3 && value == "YES")
         value = "Yes";
     return value;
 }
@@ -438,6 +438,8 @@ CFolder::FillPlan* CFolder::FillPlanFor(const CODBCDataManager* manager)
     plan.lastCells.assign(plan.places.size() * FillPlan::kKept, CString());
     plan.lastValues.assign(plan.places.size() * FillPlan::kKept, CString());
     plan.nextKept.assign(plan.places.size(), 0);
+    plan.misses.assign(plan.places.size(), 0);
+    plan.rows = 0;
     return &plan;
 }
 
@@ -456,6 +458,7 @@ int CFolder::FillValuesFrom(CODBCDataManager* manager, CFolder* child)
         // row's value of the place when the cell is the same.
         const CCachedRow* cached = manager->CachedRowAt(manager->m_lCurrentRow);
         child->ReserveValues(plan->last + 1);
+        const bool recheck = ++plan->rows % FillPlan::kRecheck == 0;
         for (size_t i = 0; i < plan->places.size(); ++i)
         {
             const auto [column, index] = plan->places[i];
@@ -465,12 +468,23 @@ int CFolder::FillValuesFrom(CODBCDataManager* manager, CFolder* child)
             if (cached && column >= 0 && static_cast<size_t>(column) < cached->size())
             {
                 const QStringView cell = cached->View(static_cast<size_t>(column));
+                unsigned char& misses = plan->misses[i];
+                if (misses >= FillPlan::kDistinct && !recheck)
+                {
+                    value.SetText(cell);
+                    YesNoText(value);
+                    continue;
+                }
                 const size_t first = i * FillPlan::kKept;
                 size_t kept = first;
                 while (kept < first + FillPlan::kKept && plan->lastCells[kept].Q() != cell)
                     ++kept;
-                if (kept == first + FillPlan::kKept)
+                if (kept < first + FillPlan::kKept)
+                    misses = 0;
+                else
                 {
+                    if (misses < 255)
+                        ++misses;
                     kept = first + plan->nextKept[i];
                     plan->nextKept[i] = static_cast<unsigned char>((plan->nextKept[i] + 1) % FillPlan::kKept);
                     plan->lastCells[kept].SetText(cell);

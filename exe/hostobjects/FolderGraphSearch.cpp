@@ -93,7 +93,7 @@ CFolderGraphSearchData* CFolderGraphSearch::AddFound(const CReportCatalogEntry& 
     found->m_bIsGraph = graph;
     // The row's values in their column order replace the few the report folder set.
     if (values.size() >= found->m_vecValues.size())
-        found->m_vecValues = std::move(values);
+        found->SetValues(std::move(values));
     else
         for (size_t i = values.size(); i-- > 0;)
             found->SetValue(static_cast<int>(i), values[i]);

@@ -103,7 +103,7 @@ bool CFolderJobMsg::RowMaker::TakeMessage(CFolderJobMsg* message)
     if (m_iIdIndex < 0 || m_iTimeIndex < 0)
         return false;
     // Read in place: the row's values are shared, not copied, unless they hold blanks.
-    const std::vector<CString>& values = message->m_vecValues;
+    const FolderValues& values = message->m_vecValues;
     const auto take = [&values](int index, CString& text)
     {
         if (static_cast<size_t>(index) >= values.size())

@@ -19,13 +19,15 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include <utility>
+
 IMPLEMENT_DYNAMIC(CFolderKBDoc, CFolderCollection)
 
 // A document row holds its row values only: no collection name is made from its description.
-CFolderKBDoc::CFolderKBDoc(CFolder* parent, const CString& name) : CFolderCollection(parent, CString(), CString())
+CFolderKBDoc::CFolderKBDoc(CFolder* parent, CString name) : CFolderCollection(parent, CString(), CString())
 {
     SetFolderType(KBFolderIds::kDocumentType);
-    SetValue(0, name);
+    SetValue(0, std::move(name));
 }
 
 bool CFolderKBDoc::IsLink()

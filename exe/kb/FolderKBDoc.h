@@ -12,7 +12,7 @@ class CFolderKBDoc : public CFolderCollection
 {
     DECLARE_DYNAMIC(CFolderKBDoc)
 public:
-    CFolderKBDoc(CFolder* parent, const CString& name);
+    CFolderKBDoc(CFolder* parent, CString name);
 
     bool IsLink();
     // A job-wait document: its row came with a collection from the joined statement.

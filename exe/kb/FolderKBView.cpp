@@ -19,6 +19,7 @@
 #include "VantrelPreferences.h"
 
 #include <memory>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CFolderKBView, CFolderStats)
 
@@ -126,7 +127,9 @@ int CFolderKBView::LoadNewRows()
                 return RowStep::EndOfWindow;
             CString name = DecodedHTMLText(row.View("DESC"));
             name.Trim();
-            auto* document = new CFolderKBDoc(this, name.IsEmpty() ? CString(id.toString()) : name);
+            if (name.IsEmpty())
+                name = CString(id.toString());
+            auto* document = new CFolderKBDoc(this, std::move(name));
             FillValuesFrom(row.manager, document);
             return AddChild(document, row) ? RowStep::Next : RowStep::Refused;
         });

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -41,11 +42,12 @@ const Reference* ReferenceAt(QStringView text)
 QString DecodeReferences(QStringView text)
 {
     QString out;
+    QChar* put = nullptr;
     qsizetype copied = 0;
     for (qsizetype at = text.indexOf(u'&'); at >= 0; at = text.indexOf(u'&', at))
     {
         qsizetype next = at + 1;
-        const bool amp = text.mid(next).startsWith(kAmpTail);
+        const bool amp = next < text.size() && text[next] == u'a' && text.mid(next).startsWith(kAmpTail);
         if (amp)
             next += kAmpTail.size();
         const Reference* reference = ReferenceAt(text.mid(next));
@@ -54,26 +56,59 @@ QString DecodeReferences(QStringView text)
             at = next;
             continue;
         }
-        if (out.isNull())
-            out.reserve(text.size());
-        out += text.mid(copied, at - copied);
+        // Decoding only shortens the text: its own length is room enough.
+        if (!put)
+        {
+            out.resize(text.size());
+            put = out.data();
+        }
+        put = std::copy(text.begin() + copied, text.begin() + at, put);
         if (reference)
         {
-            out += QChar(reference->to);
+            *put++ = QChar(reference->to);
             next += static_cast<qsizetype>(std::char_traits<char16_t>::length(reference->tail));
         }
         else
-            out += u'&';
+            *put++ = u'&';
         copied = at = next;
     }
-    if (!out.isNull())
-        out += text.mid(copied);
+    if (put)
+    {
+        put = std::copy(text.begin() + copied, text.end(), put);
+        out.truncate(put - out.constData());
+    }
     return out;
+}
+
+// Every copy of the tag taken out, left to right as QString::replace finds them; true when
+// there was one.
+bool RemoveAll(QString& text, QStringView tag)
+{
+    qsizetype write = tag.isEmpty() ? -1 : text.indexOf(tag);
+    if (write < 0)
+        return false;
+    QChar* const base = text.data();
+    const qsizetype size = text.size();
+    // Each search starts past the last copy, in text no move has reached yet.
+    for (qsizetype read = write + tag.size();;)
+    {
+        const qsizetype found = QStringView(base + read, size - read).indexOf(tag);
+        const qsizetype end = found < 0 ? size : read + found;
+        std::copy(base + read, base + end, base + write);
+        write += end - read;
+        if (found < 0)
+            break;
+        read = end + tag.size();
+    }
+    text.truncate(write);
+    return true;
 }
 
 // Every copy of from replaced by to; true when there was one.
 bool ReplaceAll(QString& text, QStringView from, QStringView to)
 {
+    if (to.isEmpty())
+        return RemoveAll(text, from);
     if (!text.contains(from))
         return false;
     text.replace(from.data(), from.size(), to.data(), to.size());
@@ -101,10 +136,17 @@ QString Decoded(QStringView source)
     for (qsizetype at = look.indexOf(u'<'); at >= 0; at = look.indexOf(u'<', at + 1))
     {
         const QStringView rest = look.mid(at);
-        breaks = breaks || rest.startsWith(u"<br");
-        tableEnds = tableEnds || rest.startsWith(u"</t");
-        spans = spans || rest.startsWith(u"<SPAN");
-        spanEnds = spanEnds || rest.startsWith(u"</SPAN>");
+        // The character after "<" tells which group it can start.
+        const char16_t second = rest.size() > 1 ? rest[1].unicode() : 0;
+        if (second == u'b')
+            breaks = breaks || rest.startsWith(u"<br");
+        else if (second == u'S')
+            spans = spans || rest.startsWith(u"<SPAN");
+        else if (second == u'/')
+        {
+            tableEnds = tableEnds || rest.startsWith(u"</t");
+            spanEnds = spanEnds || rest.startsWith(u"</SPAN>");
+        }
     }
     if (!breaks && !tableEnds && !spans && !spanEnds)
         return text;
@@ -131,7 +173,7 @@ QString Decoded(QStringView source)
         if (close < 0)
             break;
         const QString tag = text.mid(at, close - at + 1);
-        text.replace(tag, QString());
+        RemoveAll(text, tag);
         joined = true;
     }
     if (spanEnds || joined)

@@ -44,13 +44,16 @@ Held TakeMarked(std::size_t size, unsigned char mark)
 // none is handed out for a larger size than it was made for, and all stay as written.
 TEST(RecycledBlocks, LiveBlocksOfMixedSizesNeverOverlap)
 {
-    const std::size_t sizes[] = {8, 24, 616, 1352, 2200, 40000};
+    // Beside the sizes of rows, more distinct sizes than are recycled, which use the heap.
+    std::vector<std::size_t> sizes = {8, 24, 616, 1352, 2200, 40000};
+    for (std::size_t size = 40; sizes.size() < 80; size += 16)
+        sizes.push_back(size);
     std::vector<Held> live;
     unsigned char mark = 1;
     for (int round = 0; round < 4; ++round)
     {
         for (int i = 0; i < 300; ++i)
-            live.push_back(TakeMarked(sizes[i % std::size(sizes)], mark++));
+            live.push_back(TakeMarked(sizes[static_cast<std::size_t>(i) % sizes.size()], mark++));
         std::set<unsigned char*> distinct;
         for (const Held& held : live)
         {
@@ -72,7 +75,7 @@ TEST(RecycledBlocks, LiveBlocksOfMixedSizesNeverOverlap)
 }
 
 // Rows made on one thread may be freed on another, which reuses their blocks and hands
-// what it keeps back to the heap when it ends; the first thread goes on unharmed.
+// what it keeps to the threads that go on when it ends; the first thread goes on unharmed.
 TEST(RecycledBlocks, BlocksFreedOnAnotherThreadServeThatThread)
 {
     constexpr std::size_t kSize = 1352;
@@ -108,4 +111,45 @@ TEST(RecycledBlocks, BlocksFreedOnAnotherThreadServeThatThread)
         RecycledBlocks::Give(held.block, held.size);
     for (const Held& held : mine)
         RecycledBlocks::Give(held.block, held.size);
+}
+
+// The free blocks of a thread that ended, and the rest of its region, serve the next thread
+// that needs blocks of their size: the memory kept is reused, not lost with the thread.
+TEST(RecycledBlocks, BlocksLeftByAnEndedThreadServeTheNextOne)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "sanitizer builds take every block from the heap";
+#endif
+    constexpr std::size_t kSize = 1352;
+    constexpr int kCount = 300;
+    std::set<unsigned char*> left;
+    std::thread first(
+        [&]
+        {
+            std::vector<Held> made;
+            for (int i = 0; i < kCount; ++i)
+                made.push_back(TakeMarked(kSize, static_cast<unsigned char>(i)));
+            for (const Held& held : made)
+            {
+                left.insert(held.block);
+                RecycledBlocks::Give(held.block, held.size);
+            }
+        });
+    first.join();
+    std::set<unsigned char*> taken;
+    std::thread next(
+        [&]
+        {
+            std::vector<Held> made;
+            for (int i = 0; i < kCount; ++i)
+                made.push_back(TakeMarked(kSize, static_cast<unsigned char>(0x80 | i)));
+            for (const Held& held : made)
+            {
+                EXPECT_TRUE(Intact(held));
+                taken.insert(held.block);
+                RecycledBlocks::Give(held.block, held.size);
+            }
+        });
+    next.join();
+    EXPECT_EQ(taken, left);
 }

@@ -133,7 +133,7 @@ public:
         m_pFieldIndex = MakeFieldIndex(*m_pFieldDefs);
     }
     void InitFieldDefinitions() override {}
-    BOOL BuildList() override { return RetrievePagedList(m_strSQL, 100); }
+    BOOL BuildList() override { return RetrievePagedList(m_strSQL, m_iFirstBlock); }
     int LoadNewRows() override
     {
         return LoadPagedRows(
@@ -146,6 +146,7 @@ public:
             });
     }
     CString m_strSQL;
+    int m_iFirstBlock = 100;
 };
 
 class ListViewPagingHostTest : public ExplorerHostSuite
@@ -207,6 +208,19 @@ protected:
         long calls = 0;
         counter >> word >> statements >> word >> calls;
         return calls;
+    }
+    // A fields folder of the statement shown in the list, its first block of the given rows.
+    FieldsFolder* ShowFields(const CString& sql, int firstBlock = 100)
+    {
+        auto fields = std::make_unique<FieldsFolder>(kSystem);
+        FieldsFolder* folder = fields.get();
+        m_pairs = std::move(fields);
+        folder->SetComponentType(TestComponentCS::kComponentType, "Halvos");
+        folder->SetListView(m_list);
+        folder->m_iFirstBlock = firstBlock;
+        folder->m_strSQL = sql;
+        m_list->OnUpdate(nullptr, 0, folder);
+        return folder;
     }
     int Rows() { return m_list->GetListCtrl().GetItemCount(); }
     int MadeRows()
@@ -297,14 +311,8 @@ TEST_F(ListViewPagingHostTest, RowsOfTheSharedWalkReadTheirColumnsByNameInAnyOrd
 // over the same manager, its columns in another order and one missing, fills by its own.
 TEST_F(ListViewPagingHostTest, RowValuesFollowTheColumnSetAndEachStatementsColumns)
 {
-    auto fields = std::make_unique<FieldsFolder>(kSystem);
-    FieldsFolder* folder = fields.get();
-    m_pairs = std::move(fields);
-    folder->SetComponentType(TestComponentCS::kComponentType, "Halvos");
-    folder->SetListView(m_list);
-    folder->m_strSQL = "SELECT N, N + 1 AS NEXT, CASE WHEN N < 40 THEN 'YES' ELSE 'NO' END AS FLAG FROM QGPL/BIG "
-                       "WHERE N < 80 ORDER BY N";
-    m_list->OnUpdate(nullptr, 0, folder);
+    FieldsFolder* folder = ShowFields("SELECT N, N + 1 AS NEXT, CASE WHEN N < 40 THEN 'YES' ELSE 'NO' END AS FLAG "
+                                      "FROM QGPL/BIG WHERE N < 80 ORDER BY N");
     ASSERT_EQ(Rows(), 80);
     for (int row : {0, 39, 40, 79})
     {
@@ -342,6 +350,28 @@ TEST_F(ListViewPagingHostTest, RowValuesFollowTheColumnSetAndEachStatementsColum
         EXPECT_EQ(child->GetValueByName("N"), CString::Formatted("%d", row));
         EXPECT_EQ(child->GetValueByName("NEXT"), CString::Formatted("%d", row % 3)) << row;
         EXPECT_EQ(child->GetValueByName("FLAG"), flags[row % 6]) << row;
+    }
+}
+
+// A column of distinct cells that turns into alternating "YES" and "NO", and back to distinct
+// cells, all in the first block: every row holds its own cell, the words shown as words
+// throughout.
+TEST_F(ListViewPagingHostTest, RowValuesOfAColumnThatTurnsFromDistinctToRepeatedAndBack)
+{
+    // Ids of at most four characters: the host cuts this expression's longer cells to four.
+    ShowFields("SELECT N, CASE WHEN N < 30 THEN 'ID' || N WHEN N >= 150 THEN 'ID' || (N - 100) WHEN MOD(N, 2) = 0 "
+               "THEN 'YES' ELSE 'NO' END AS FLAG FROM QGPL/BIG WHERE N < 180 ORDER BY N",
+               200);
+    ASSERT_EQ(Rows(), 180);
+    for (int row = 0; row < 180; ++row)
+    {
+        CFolder* child = m_list->GetFolderAt(row);
+        ASSERT_NE(child, nullptr) << row;
+        EXPECT_EQ(child->GetValueByName("N"), CString::Formatted("%d", row));
+        const CString flag = row < 30     ? CString::Formatted("ID%d", row)
+                             : row >= 150 ? CString::Formatted("ID%d", row - 100)
+                                          : CString(row % 2 ? "No" : "Yes");
+        EXPECT_EQ(child->GetValueByName("FLAG"), flag) << row;
     }
 }
 

@@ -26,6 +26,8 @@ TEST(KBHtmlTextTest, DecodesReferencesBreaksAndUpperCaseSpansInOrder)
         {"&amp;amp; &amp;#8217; &&lt;", "&amp; ' &<"},
         {"&lt;br&gt;x&lt;SPAN a&gt;y&lt;/SPAN&gt;", "\r\nxy"},
         {"</ta</tr>ble>|</t</td>d>", "|</td>"},
+        // Copies are found left to right in the text as it was, not in what a removal joins.
+        {"</td</td>>", "</td>"},
         // A removed tag joins what was around it, and the steps after it see the join.
         {"<S</td>PAN a>x", "x"},
         {"</<SPAN a>SPAN>y", "y"},
