@@ -175,6 +175,8 @@ void CVantrelListView::ShowFolder(CFolder* folder, BOOL resetDataManager)
         {
             const int count = folder->GetChildCount();
             list.SetItemCountEx(count, LVSICF_NOINVALIDATEALL);
+            // The rows the fill placed are taken again with the rest, each at its own row.
+            m_vecRows.clear();
             for (int index = 0; index < count; ++index)
             {
                 CFolder* child = folder->GetChild(index);

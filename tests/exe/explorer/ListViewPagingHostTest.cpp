@@ -354,24 +354,35 @@ TEST_F(ListViewPagingHostTest, RowValuesFollowTheColumnSetAndEachStatementsColum
 }
 
 // A column of distinct cells that turns into alternating "YES" and "NO", and back to distinct
-// cells, all in the first block: every row holds its own cell, the words shown as words
-// throughout.
+// cells, in a first block of all rows and in one of 100 rows whose later rows come by a scroll:
+// every row holds its own cell, the words shown as words throughout.
 TEST_F(ListViewPagingHostTest, RowValuesOfAColumnThatTurnsFromDistinctToRepeatedAndBack)
 {
-    // Ids of at most four characters: the host cuts this expression's longer cells to four.
-    ShowFields("SELECT N, CASE WHEN N < 30 THEN 'ID' || N WHEN N >= 150 THEN 'ID' || (N - 100) WHEN MOD(N, 2) = 0 "
-               "THEN 'YES' ELSE 'NO' END AS FLAG FROM QGPL/BIG WHERE N < 180 ORDER BY N",
-               200);
-    ASSERT_EQ(Rows(), 180);
-    for (int row = 0; row < 180; ++row)
+    for (const int firstBlock : {200, 100})
     {
-        CFolder* child = m_list->GetFolderAt(row);
-        ASSERT_NE(child, nullptr) << row;
-        EXPECT_EQ(child->GetValueByName("N"), CString::Formatted("%d", row));
-        const CString flag = row < 30     ? CString::Formatted("ID%d", row)
-                             : row >= 150 ? CString::Formatted("ID%d", row - 100)
-                                          : CString(row % 2 ? "No" : "Yes");
-        EXPECT_EQ(child->GetValueByName("FLAG"), flag) << row;
+        SCOPED_TRACE(firstBlock);
+        // Ids of at most four characters: the host cuts this expression's longer cells to four.
+        ShowFields("SELECT N, CASE WHEN N < 30 THEN 'ID' || N WHEN N >= 150 THEN 'ID' || (N - 100) WHEN MOD(N, 2) = "
+                   "0 THEN 'YES' ELSE 'NO' END AS FLAG FROM QGPL/BIG WHERE N < 180 ORDER BY N",
+                   firstBlock);
+        ASSERT_EQ(Rows(), 180);
+        EXPECT_EQ(m_list->GetFolderArray().size(), 180u);
+        for (const int row : {179, 100})
+        {
+            ListWidget()->verticalScrollBar()->setValue(row);
+            ListWidget()->viewport()->repaint();
+            ASSERT_TRUE(PumpUntil([&] { return m_list->GetFolderArray()[static_cast<size_t>(row)] != nullptr; }));
+        }
+        for (int row = 0; row < 180; ++row)
+        {
+            CFolder* child = m_list->GetFolderAt(row);
+            ASSERT_NE(child, nullptr) << row;
+            EXPECT_EQ(child->GetValueByName("N"), CString::Formatted("%d", row));
+            const CString flag = row < 30     ? CString::Formatted("ID%d", row)
+                                 : row >= 150 ? CString::Formatted("ID%d", row - 100)
+                                              : CString(row % 2 ? "No" : "Yes");
+            EXPECT_EQ(child->GetValueByName("FLAG"), flag) << row;
+        }
     }
 }
 
