@@ -12,6 +12,7 @@
 #include "StatementText.h"
 #include "VirtualDataManager.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -187,10 +188,10 @@ public:
     // outside it.
     int GetSourceOffset(int offset) const;
     BOOL FreeStatementHandle();
-    // A paged list's forward-only rows: each row set read fetches the next one on a worker
-    // while the list makes its rows. A new statement ends it.
+    // A paged list's rows: each row set read has the next ones fetched on a worker while the
+    // list makes its rows. A new statement ends it.
     void ReadAheadRowSets();
-    // A row set fetched ahead waits in the buffers (any fetch still running is waited for).
+    // Row sets fetched ahead wait to be taken (any fetch still running is waited for).
     bool HasRowSetAhead();
 
     // Handles, lost links and errors (ODBCHandles.cpp).
@@ -335,13 +336,22 @@ public:
     // The rows of the last row set the buffers hold: the first row's number and the count.
     long m_lBufferedFirstRow = 0;
     long m_lBufferedRows = 0;
-    // The row set fetched ahead into the buffers, its worker, the rows it built of it, where
-    // it starts and the row array size it used.
+    // The row sets fetched ahead, oldest first, and their worker; the rows of the one taken
+    // by the last fetch, where it starts and what its fetch said.
+    struct RowSetAhead;
+    struct FetchDiagnostic
+    {
+        CString state;
+        SQLINTEGER native = 0;
+        CString text;
+    };
     std::unique_ptr<CRowSetReadAhead> m_pReadAhead;
+    std::deque<std::shared_ptr<RowSetAhead>> m_rowSetsAhead;
     std::vector<CCachedRow> m_readAheadRows;
-    BOOL m_bReadAheadRowSets = FALSE;
     long m_lReadAheadStart = 0;
-    long m_lReadAheadBlockSize = 0;
+    std::vector<FetchDiagnostic> m_readAheadDiagnostics;
+    BOOL m_bReadAheadDiagnostics = FALSE;
+    BOOL m_bReadAheadRowSets = FALSE;
     // Export: the open file, its progress window, the text not yet written.
     QIODevice* m_pExportFile = nullptr;
     IProgressWindow* m_pProgress = nullptr;
@@ -412,7 +422,7 @@ private:
     // settled it stays for the next forward fetch; dropped (a cursor closed or replaced) it goes.
     void SettleReadAhead();
     void DropReadAhead();
-    // After a forward row set came whole, fetches the next one ahead when the list asked.
+    // After a row set came whole, has the next ones fetched ahead when the list asked.
     void StartReadAhead(long fetchedRows, SQLRETURN rc, BOOL exportRows);
     // How FillCache treats a column, found once per row set.
     struct FillColumn

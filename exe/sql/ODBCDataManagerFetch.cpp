@@ -60,6 +60,24 @@ template <typename... Args> void TraceCall(const char* format, const Args&... ar
 }
 } // namespace
 
+// A row set fetched ahead: where it starts, its row array size, what the fetch said, the rows
+// it brought built as the cache keeps them.
+struct CODBCDataManager::RowSetAhead
+{
+    long start = 0;
+    long blockSize = 0;
+    SQLRETURN rc = SQL_ERROR;
+    SQLULEN rows = 0;
+    std::vector<CCachedRow> built;
+    std::vector<FetchDiagnostic> diagnostics;
+};
+
+namespace
+{
+// Row sets fetched ahead of the one the list reads.
+constexpr size_t kRowSetsAhead = 2;
+} // namespace
+
 void CODBCDataManager::SetRowRange(long start, long end, long limit)
 {
     m_lFetchStart = start;
@@ -268,25 +286,35 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
     m_lBlockSize = std::max(std::labs(windowEnd - windowStart), 1L);
     if (m_iBoundRows > 0)
         m_lBlockSize = std::min<long>(m_lBlockSize, m_iBoundRows);
-    // A row set fetched ahead is taken when it came whole and is the one asked for; otherwise
-    // it is fetched again, from where the cursor was left.
-    SQLRETURN readAheadRc = SQL_SUCCESS;
-    SQLULEN readAheadRows = 0;
-    bool readAhead = m_pReadAhead && m_pReadAhead->Take(readAheadRc, readAheadRows);
-    if (readAhead && (readAheadRc != SQL_SUCCESS || start != m_lReadAheadStart))
+    // The oldest row set fetched ahead is taken when it is the one asked for and the rows go
+    // to the cache; otherwise every one fetched ahead goes and this one is fetched here.
+    std::shared_ptr<RowSetAhead> ahead;
+    m_bReadAheadDiagnostics = FALSE;
+    if (!m_rowSetsAhead.empty())
     {
-        m_lLastFetchPosition = readAheadRc == SQL_SUCCESS ? m_lReadAheadStart + 1 : 0;
-        readAhead = false;
+        ahead = m_rowSetsAhead.front();
+        m_rowSetsAhead.pop_front();
+        m_pReadAhead->TakeOldest();
+        if (ahead->start != start || !SQL_SUCCEEDED(ahead->rc) || exportRows || m_bExporting)
+        {
+            DropReadAhead();
+            ahead.reset();
+        }
     }
-    if (!readAhead)
+    const bool readAhead = ahead != nullptr;
+    if (readAhead)
+    {
+        m_lBlockSize = ahead->blockSize;
+        m_iRowsFetched = ahead->rows;
+        m_readAheadRows = std::move(ahead->built);
+        m_lReadAheadStart = start;
+        m_readAheadDiagnostics = std::move(ahead->diagnostics);
+        m_bReadAheadDiagnostics = ahead->rc == SQL_SUCCESS_WITH_INFO;
+    }
+    else
     {
         m_readAheadRows.clear();
         m_pLastFill.reset();
-    }
-    if (readAhead)
-    {
-        m_lBlockSize = m_lReadAheadBlockSize;
-        m_iRowsFetched = readAheadRows;
     }
 
     if (!m_stmtHandle || !m_pConnection || !m_pConnection->m_conHandle)
@@ -387,7 +415,7 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
             if (IsHost() && !m_bMultiBlockFetch)
                 LogMsg(CString::Formatted("SQLFetchScroll - SQL_FETCH_ABSOLUTE %ld", start + 1), 2);
         }
-        rc = readAhead ? readAheadRc : FetchRowSet(orientation, offset);
+        rc = readAhead ? ahead->rc : FetchRowSet(orientation, offset);
         // A bulk fetch logs the row sets that came whole once, at its end.
         if (IsHost() && (!m_bMultiBlockFetch || rc != SQL_SUCCESS || static_cast<long>(m_iRowsFetched) != m_lBlockSize))
             LogMsg(CString::Formatted("SQLFetchScroll(m_stmtHandle, %s, %ld); rc %u (%lld ms), Rows fetched = %lu",
@@ -495,7 +523,8 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
     m_lRowsReached = start + static_cast<long>(m_iRowsFetched);
     m_lRowsInBlock = static_cast<long>(m_iRowsFetched);
     m_lBufferedFirstRow = start;
-    m_lBufferedRows = static_cast<long>(m_iRowsFetched);
+    // Rows fetched ahead are in the cache only: the buffers may hold later ones by now.
+    m_lBufferedRows = readAhead ? 0 : static_cast<long>(m_iRowsFetched);
     if (!m_bScrollableFetch)
         m_lForwardRows += static_cast<long>(m_iRowsFetched);
     m_bFetching = false;
@@ -517,51 +546,72 @@ void CODBCDataManager::ReadAheadRowSets()
 void CODBCDataManager::StartReadAhead(long fetchedRows, SQLRETURN rc, BOOL exportRows)
 {
     CODBCConnection* const connection = m_pConnection;
-    // The next row set is the one after this, fetched as the next window's fetch would. Only
-    // a scrollable cursor reads ahead: a row set not taken is fetched again.
-    const long next = m_lBufferedFirstRow + fetchedRows;
-    if (!m_bReadAheadRowSets || !m_bScrollableFetch || !IsHost() || exportRows || m_bMultiBlockFetch ||
-        rc != SQL_SUCCESS || fetchedRows != m_lBlockSize || IsPlaceholderCount() || next >= GetRecordCount() ||
-        m_bStop || m_bCancelRequested || m_bEndOfData || !m_stmtHandle || !connection || m_bExporting ||
-        !IsOwnerWindow())
+    // Only absolute fetches: a row set fetched ahead and not taken leaves no place to keep.
+    if (!m_bReadAheadRowSets || !m_bScrollableFetch || m_bRelativeFetch || !IsHost() || exportRows ||
+        m_bMultiBlockFetch || !SQL_SUCCEEDED(rc) || fetchedRows != m_lBlockSize || IsPlaceholderCount() || m_bStop ||
+        m_bCancelRequested || m_bEndOfData || !m_stmtHandle || !connection || m_bExporting || !IsOwnerWindow())
         return;
-    // The worker also turns the row set into cached rows; the list stores them when it asks.
+    long next = m_rowSetsAhead.empty() ? m_lBufferedFirstRow + fetchedRows
+                                       : m_rowSetsAhead.back()->start + m_rowSetsAhead.back()->blockSize;
+    if (m_rowSetsAhead.size() >= kRowSetsAhead || next >= GetRecordCount())
+        return;
+    // The worker also builds the rows, as the last row set's fill did.
     if (!m_pLastFill)
+    {
+        SettleReadAhead();
         m_pLastFill = std::make_shared<const RowSetFill>(MakeRowSetFill());
+    }
     const std::shared_ptr<const RowSetFill> plan = m_pLastFill;
     if (plan->withCount)
         return;
-    const SQLSMALLINT orientation = m_bRelativeFetch ? SQL_FETCH_RELATIVE : SQL_FETCH_ABSOLUTE;
-    const SQLLEN offset = m_bRelativeFetch ? next - m_lLastFetchPosition + 1 : next + 1;
     if (!m_pReadAhead)
         m_pReadAhead = std::make_unique<CRowSetReadAhead>();
     // The buffers take the next rows: the last row set is read from the cache from now on.
-    // The fetch counts its rows apart, so the last fetch's count stands until it is taken.
+    // A fetch ahead counts its rows apart, so the last fetch's count stands until it is taken.
     m_lBufferedRows = 0;
-    m_lReadAheadStart = next;
-    m_lReadAheadBlockSize = m_lBlockSize;
     const SQLHSTMT statement = m_stmtHandle;
     SQLULEN* const counted = &m_iRowsFetched;
-    m_readAheadRows.clear();
-    m_pReadAhead->Start(connection->m_csConnection,
-                        [this, plan, statement, orientation, offset, counted](SQLULEN& rows)
-                        {
-                            SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &rows, SQL_IS_POINTER);
-                            const SQLRETURN rc = SQLFetchScroll(statement, orientation, offset);
-                            SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, counted, SQL_IS_POINTER);
-                            if (rc == SQL_SUCCESS && rows > 0)
+    const bool allDiagnostics = IsODBCTrace();
+    for (; m_rowSetsAhead.size() < kRowSetsAhead && next < GetRecordCount(); next += m_lBlockSize)
+    {
+        auto ahead = std::make_shared<RowSetAhead>();
+        ahead->start = next;
+        ahead->blockSize = m_lBlockSize;
+        m_rowSetsAhead.push_back(ahead);
+        m_pReadAhead->Start(connection->m_csConnection,
+                            [this, plan, ahead, statement, counted, allDiagnostics]
                             {
-                                std::vector<long> offsets(rows);
-                                std::iota(offsets.begin(), offsets.end(), 0L);
-                                m_readAheadRows = BuildRows(*plan, offsets);
-                            }
-                            return rc;
-                        });
+                                SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &ahead->rows, SQL_IS_POINTER);
+                                ahead->rc = SQLFetchScroll(statement, SQL_FETCH_ABSOLUTE, ahead->start + 1);
+                                // What the fetch said, read before the next call on the statement clears it.
+                                for (SQLSMALLINT number = 1;
+                                     ahead->rc == SQL_SUCCESS_WITH_INFO && (allDiagnostics || number <= 2); ++number)
+                                {
+                                    SQLCHAR state[6] = {};
+                                    SQLCHAR message[512] = {};
+                                    SQLINTEGER native = 0;
+                                    SQLSMALLINT length = 0;
+                                    if (!SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, statement, number, state, &native,
+                                                                     message, sizeof message, &length)))
+                                        break;
+                                    ahead->diagnostics.push_back({CString(reinterpret_cast<const char*>(state)), native,
+                                                                  CString(reinterpret_cast<const char*>(message))});
+                                }
+                                SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, counted, SQL_IS_POINTER);
+                                if (SQL_SUCCEEDED(ahead->rc) && ahead->rows > 0)
+                                {
+                                    std::vector<long> offsets(ahead->rows);
+                                    std::iota(offsets.begin(), offsets.end(), 0L);
+                                    ahead->built = BuildRows(*plan, offsets);
+                                }
+                            });
+    }
 }
 
 bool CODBCDataManager::HasRowSetAhead()
 {
-    return m_pReadAhead && m_pReadAhead->Settle();
+    SettleReadAhead();
+    return !m_rowSetsAhead.empty();
 }
 
 void CODBCDataManager::SettleReadAhead()
@@ -572,11 +622,12 @@ void CODBCDataManager::SettleReadAhead()
 
 void CODBCDataManager::DropReadAhead()
 {
-    // A row set fetched and dropped moved the cursor: the next fetch places it anew.
-    if (m_pReadAhead && m_pReadAhead->Drop())
-        m_lLastFetchPosition = 0;
+    if (m_pReadAhead)
+        m_pReadAhead->Drop();
+    m_rowSetsAhead.clear();
     m_readAheadRows.clear();
     m_pLastFill.reset();
+    m_bReadAheadDiagnostics = FALSE;
 }
 
 SQLRETURN CODBCDataManager::FetchRowSet(SQLSMALLINT orientation, SQLLEN offset)
@@ -590,6 +641,15 @@ SQLRETURN CODBCDataManager::FetchRowSet(SQLSMALLINT orientation, SQLLEN offset)
 void CODBCDataManager::ReadFetchDiagnostics(
     const std::function<bool(const CString& state, SQLINTEGER native, const CString& text)>& record)
 {
+    // A row set fetched ahead brought what its fetch said.
+    if (m_bReadAheadDiagnostics)
+    {
+        m_bReadAheadDiagnostics = FALSE;
+        for (const FetchDiagnostic& diagnostic : m_readAheadDiagnostics)
+            if (!record(diagnostic.state, diagnostic.native, diagnostic.text))
+                break;
+        return;
+    }
     SettleReadAhead();
     // DisplaySQLError resets the manager on a lost link: no statement is left to read.
     if (!m_stmtHandle)

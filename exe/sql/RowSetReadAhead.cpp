@@ -2,6 +2,7 @@
 
 #include "SyncObjects.h"
 
+#include <algorithm>
 #include <chrono>
 
 CRowSetReadAhead::~CRowSetReadAhead()
@@ -16,73 +17,73 @@ CRowSetReadAhead::~CRowSetReadAhead()
         m_thread.join();
 }
 
-void CRowSetReadAhead::Start(CCriticalSection& lock, std::function<SQLRETURN(SQLULEN& rows)> fetch)
+void CRowSetReadAhead::Start(CCriticalSection& lock, std::function<void()> fetch)
 {
-    std::unique_lock<std::mutex> guard(m_mutex);
-    DropLocked(guard);
-    if (!m_thread.joinable())
-        m_thread = std::thread([this] { Run(); });
-    m_pLock = &lock;
-    m_fetch = std::move(fetch);
-    m_state = State::Queued;
-    guard.unlock();
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { Run(); });
+        m_fetches.push_back({&lock, std::move(fetch), State::Queued});
+    }
     m_changed.notify_all();
 }
 
-void CRowSetReadAhead::Fetch(std::unique_lock<std::mutex>& guard)
+void CRowSetReadAhead::RunFetch(Fetch& fetch, std::unique_lock<std::mutex>& guard)
 {
-    m_state = State::Fetching;
-    const std::function<SQLRETURN(SQLULEN&)> fetch = std::move(m_fetch);
-    m_fetch = nullptr;
-    CCriticalSection* const lock = m_pLock;
+    fetch.state = State::Running;
+    const std::function<void()> run = std::move(fetch.run);
+    CCriticalSection* const lock = fetch.lock;
     guard.unlock();
-    SQLULEN rows = 0;
-    const SQLRETURN rc = fetch(rows);
+    run();
     lock->Unlock();
     guard.lock();
-    m_rc = rc;
-    m_rows = rows;
-    m_state = State::Done;
+    fetch.state = State::Done;
     m_changed.notify_all();
 }
 
-bool CRowSetReadAhead::SettleLocked(std::unique_lock<std::mutex>& guard)
+void CRowSetReadAhead::WaitFor(Fetch& fetch, std::unique_lock<std::mutex>& guard)
 {
-    // Not begun: the lock free or this thread's own, the fetch runs here.
-    if (m_state == State::Queued && m_pLock->TryLock())
-        Fetch(guard);
-    m_changed.wait(guard, [this] { return m_state == State::Idle || m_state == State::Done; });
-    return m_state == State::Done;
+    // Every fetch before this one has run: when the worker has not begun it, it runs here.
+    while (fetch.state != State::Done)
+    {
+        if (fetch.state == State::Queued && fetch.lock->TryLock())
+            RunFetch(fetch, guard);
+        else
+            m_changed.wait(guard);
+    }
+}
+
+bool CRowSetReadAhead::TakeOldest()
+{
+    std::unique_lock<std::mutex> guard(m_mutex);
+    if (m_fetches.empty())
+        return false;
+    WaitFor(m_fetches.front(), guard);
+    m_fetches.pop_front();
+    return true;
+}
+
+void CRowSetReadAhead::Settle()
+{
+    std::unique_lock<std::mutex> guard(m_mutex);
+    for (Fetch& fetch : m_fetches)
+        WaitFor(fetch, guard);
 }
 
 bool CRowSetReadAhead::DropLocked(std::unique_lock<std::mutex>& guard)
 {
-    if (m_state == State::Queued)
-    {
-        m_fetch = nullptr;
-        m_state = State::Idle;
-    }
-    m_changed.wait(guard, [this] { return m_state == State::Idle || m_state == State::Done; });
-    const bool ran = m_state == State::Done;
-    m_state = State::Idle;
+    // Those not begun go; a running one is waited for.
+    while (!m_fetches.empty() && m_fetches.back().state == State::Queued)
+        m_fetches.pop_back();
+    m_changed.wait(guard,
+                   [this]
+                   {
+                       return std::none_of(m_fetches.begin(), m_fetches.end(),
+                                           [](const Fetch& fetch) { return fetch.state == State::Running; });
+                   });
+    const bool ran = !m_fetches.empty();
+    m_fetches.clear();
     return ran;
-}
-
-bool CRowSetReadAhead::Settle()
-{
-    std::unique_lock<std::mutex> guard(m_mutex);
-    return SettleLocked(guard);
-}
-
-bool CRowSetReadAhead::Take(SQLRETURN& rc, SQLULEN& rows)
-{
-    std::unique_lock<std::mutex> guard(m_mutex);
-    if (!SettleLocked(guard))
-        return false;
-    rc = m_rc;
-    rows = m_rows;
-    m_state = State::Idle;
-    return true;
 }
 
 bool CRowSetReadAhead::Drop()
@@ -96,12 +97,18 @@ void CRowSetReadAhead::Run()
     std::unique_lock<std::mutex> guard(m_mutex);
     for (;;)
     {
-        m_changed.wait(guard, [this] { return m_bQuit || m_state == State::Queued; });
+        const auto queued = [this] {
+            return std::find_if(m_fetches.begin(), m_fetches.end(),
+                                [](const Fetch& f) { return f.state != State::Done; });
+        };
+        m_changed.wait(guard,
+                       [&] { return m_bQuit || (queued() != m_fetches.end() && queued()->state == State::Queued); });
         if (m_bQuit)
             return;
         // Only tried: the thread that holds the lock may be the one that will ask for the rows.
-        if (m_pLock->TryLock())
-            Fetch(guard);
+        Fetch& fetch = *queued();
+        if (fetch.lock->TryLock())
+            RunFetch(fetch, guard);
         else
             m_changed.wait_for(guard, std::chrono::microseconds(200));
     }

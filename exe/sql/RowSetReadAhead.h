@@ -1,11 +1,11 @@
 #pragma once
-// One row set fetched on a thread of its own while its caller works on the last one. The
-// fetch holds its connection's statement lock, which the worker only tries for: a caller
-// that asks for the result before the worker has the lock runs the fetch itself, so a caller
-// that holds the lock never waits on the worker.
-#include "OdbcApi.h"
-
+// Row sets fetched on a thread of their own, in the order asked, while their caller works on
+// the last ones. Each fetch holds its connection's statement lock, which the worker only
+// tries for: a caller that waits for a fetch the worker has not begun runs it itself when it
+// can have the lock (its own, or free), so a caller that holds the lock never waits on the
+// worker.
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -20,38 +20,40 @@ public:
     CRowSetReadAhead(const CRowSetReadAhead&) = delete;
     CRowSetReadAhead& operator=(const CRowSetReadAhead&) = delete;
 
-    // Runs fetch on the worker under lock; a fetch not taken is dropped first.
-    void Start(CCriticalSection& lock, std::function<SQLRETURN(SQLULEN& rows)> fetch);
-    // Waits until the started fetch has run (on this thread when the worker has not begun
-    // it and the lock can be had here). True when a result waits to be taken.
-    bool Settle();
-    // Settles, then gives the result of the fetch and the rows it brought, once.
-    bool Take(SQLRETURN& rc, SQLULEN& rows);
-    // Forgets the started fetch: one not begun never runs, one running is waited for. True
-    // when a fetch had run.
+    // Queues fetch to run under lock after the fetches queued before it.
+    void Start(CCriticalSection& lock, std::function<void()> fetch);
+    // Waits until the oldest fetch not taken has run, and takes it; false when none is left.
+    bool TakeOldest();
+    // Waits until every queued fetch has run.
+    void Settle();
+    // Forgets every fetch: those not begun never run, a running one is waited for. True when
+    // one had run.
     bool Drop();
 
 private:
     enum class State
     {
-        Idle,
         Queued,
-        Fetching,
+        Running,
         Done
     };
+    struct Fetch
+    {
+        CCriticalSection* lock;
+        std::function<void()> run;
+        State state;
+    };
     void Run();
-    // Runs the queued fetch on this thread, its lock taken; m_mutex is held on entry and exit.
-    void Fetch(std::unique_lock<std::mutex>& guard);
-    bool SettleLocked(std::unique_lock<std::mutex>& guard);
+    // Runs the fetch, its lock held; m_mutex is held on entry and exit.
+    void RunFetch(Fetch& fetch, std::unique_lock<std::mutex>& guard);
+    // Until fetch has run, running it here when the worker has not begun it and the lock is had.
+    void WaitFor(Fetch& fetch, std::unique_lock<std::mutex>& guard);
     bool DropLocked(std::unique_lock<std::mutex>& guard);
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::thread m_thread;
-    State m_state = State::Idle;
+    // A deque keeps its elements in place as fetches are added and taken.
+    std::deque<Fetch> m_fetches;
     bool m_bQuit = false;
-    CCriticalSection* m_pLock = nullptr;
-    std::function<SQLRETURN(SQLULEN& rows)> m_fetch;
-    SQLRETURN m_rc = SQL_SUCCESS;
-    SQLULEN m_rows = 0;
 };

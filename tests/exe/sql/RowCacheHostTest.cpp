@@ -600,8 +600,9 @@ TEST_F(RowCacheHostTest, RetrieveAllThroughTheServerProcedureCountsOnTheHost)
     EXPECT_TRUE(owner.Finished().empty());
 }
 
-// A paged list's row sets come ahead of its windows: whatever order the windows come in,
-// and through a bulk fetch or a new statement, every row is the statement's own.
+// A paged list's row sets come ahead of its windows (by absolute fetches; a relative cursor
+// reads as it goes): whatever order the windows come in, and through a bulk fetch or a new
+// statement, every row is the statement's own.
 TEST_F(RowCacheHostTest, RowSetsReadAheadAreTheStatementsRowsInAnyOrderOfWindows)
 {
     SqlOwnerWindow owner;
@@ -627,8 +628,7 @@ TEST_F(RowCacheHostTest, RowSetsReadAheadAreTheStatementsRowsInAnyOrderOfWindows
                 ASSERT_TRUE(rowIs(*manager, row, row)) << row;
             EXPECT_EQ(Cell(*manager, 1, top), IntToString(static_cast<int>(2 * top)));
         }
-        EXPECT_TRUE(cameAhead);
-        ASSERT_TRUE(manager->HasRowSetAhead());
+        EXPECT_EQ(cameAhead, !relative);
         // A jump past the row set that came, then back before it, then a bulk fetch over it.
         manager->PrepareCache(3500, 3599);
         for (long row = 3500; row < 3600; ++row)
@@ -641,7 +641,7 @@ TEST_F(RowCacheHostTest, RowSetsReadAheadAreTheStatementsRowsInAnyOrderOfWindows
         // A new statement while a row set waits: its rows are its own.
         manager->PrepareCache(2600, 2699);
         ASSERT_TRUE(rowIs(*manager, 2699, 2699));
-        ASSERT_TRUE(manager->HasRowSetAhead());
+        EXPECT_EQ(manager->HasRowSetAhead(), !relative);
         definition->SetSQL("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N >= 10000 AND N < 10500 ORDER BY N");
         ASSERT_TRUE(manager->RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, FALSE, 100));
         EXPECT_EQ(manager->GetRecordCount(), 500);

@@ -7,95 +7,76 @@
 #include <atomic>
 #include <future>
 #include <thread>
+#include <vector>
 
-// A fetch the worker begins holds the lock while it runs; its result is taken once.
-TEST(RowSetReadAhead, AFetchRunsOnTheWorkerUnderItsLockAndItsResultIsTakenOnce)
+// Fetches run on the worker in the order queued, each holding the lock while it runs; each
+// is taken once.
+TEST(RowSetReadAhead, FetchesRunOnTheWorkerInTheirOrderUnderTheLockAndAreTakenOnce)
 {
     CCriticalSection lock;
     CRowSetReadAhead ahead;
-    std::promise<std::thread::id> running;
-    bool heldElsewhere = false;
-    ahead.Start(lock,
-                [&](SQLULEN& rows)
-                {
-                    // The worker holds the lock: another thread cannot enter it.
-                    std::thread([&] { heldElsewhere = lock.TryLock() == FALSE; }).join();
-                    running.set_value(std::this_thread::get_id());
-                    rows = 7;
-                    return static_cast<SQLRETURN>(SQL_SUCCESS_WITH_INFO);
-                });
-    EXPECT_NE(running.get_future().get(), std::this_thread::get_id());
-    SQLRETURN rc = SQL_ERROR;
-    SQLULEN rows = 0;
-    ASSERT_TRUE(ahead.Take(rc, rows));
+    std::vector<int> order;
+    std::vector<std::thread::id> threads;
+    bool heldElsewhere = true;
+    std::promise<void> last;
+    for (int i = 0; i < 3; ++i)
+        ahead.Start(lock,
+                    [&, i]
+                    {
+                        // Another thread cannot enter the lock meanwhile.
+                        std::thread([&] { heldElsewhere = heldElsewhere && lock.TryLock() == FALSE; }).join();
+                        order.push_back(i);
+                        threads.push_back(std::this_thread::get_id());
+                        if (i == 2)
+                            last.set_value();
+                    });
+    last.get_future().wait();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(ahead.TakeOldest()) << i;
+    EXPECT_FALSE(ahead.TakeOldest());
+    EXPECT_EQ(order, std::vector<int>({0, 1, 2}));
+    for (const std::thread::id& id : threads)
+        EXPECT_NE(id, std::this_thread::get_id());
     EXPECT_TRUE(heldElsewhere);
-    EXPECT_EQ(rc, SQL_SUCCESS_WITH_INFO);
-    EXPECT_EQ(rows, 7u);
-    // Taken, nothing waits; the lock is free again.
-    EXPECT_FALSE(ahead.Take(rc, rows));
-    EXPECT_FALSE(ahead.Settle());
     ASSERT_TRUE(lock.TryLock());
     lock.Unlock();
 }
 
 // While the asking thread holds the lock the worker cannot begin: the asking thread runs the
-// fetch itself, and a fetch dropped or left at the end never runs.
-TEST(RowSetReadAhead, AFetchTheWorkerCouldNotBeginRunsOnTheAskingThreadOrNotAtAll)
+// fetches it waits for itself, and fetches dropped, or left at the end, never run.
+TEST(RowSetReadAhead, FetchesTheWorkerCouldNotBeginRunOnTheAskingThreadOrNotAtAll)
 {
     CCriticalSection lock;
     CRowSetReadAhead ahead;
-    std::atomic<int> runs{0};
-    std::thread::id ranOn;
-    const auto fetch = [&](SQLULEN& rows)
+    std::vector<int> ran;
+    std::vector<std::thread::id> threads;
+    const auto fetch = [&](int i)
     {
-        ++runs;
-        ranOn = std::this_thread::get_id();
-        rows = 1;
-        return static_cast<SQLRETURN>(SQL_SUCCESS);
-    };
-    ASSERT_TRUE(lock.TryLock());
-    ahead.Start(lock, fetch);
-    SQLRETURN rc = SQL_ERROR;
-    SQLULEN rows = 0;
-    ASSERT_TRUE(ahead.Take(rc, rows));
-    EXPECT_EQ(runs.load(), 1);
-    EXPECT_EQ(ranOn, std::this_thread::get_id());
-    EXPECT_EQ(rows, 1u);
-
-    ahead.Start(lock, fetch);
-    EXPECT_FALSE(ahead.Drop());
-    EXPECT_FALSE(ahead.Take(rc, rows));
-    {
-        CRowSetReadAhead leaving;
-        leaving.Start(lock, fetch);
-    }
-    lock.Unlock();
-    EXPECT_EQ(runs.load(), 1);
-}
-
-// A result dropped, or left when the next fetch starts, is never taken.
-TEST(RowSetReadAhead, ADroppedOrReplacedResultIsNotTaken)
-{
-    CCriticalSection lock;
-    CRowSetReadAhead ahead;
-    const auto answering = [](SQLRETURN answer, SQLULEN count)
-    {
-        return [answer, count](SQLULEN& rows)
+        return [&, i]
         {
-            rows = count;
-            return answer;
+            ran.push_back(i);
+            threads.push_back(std::this_thread::get_id());
         };
     };
-    ahead.Start(lock, answering(SQL_SUCCESS, 3));
-    EXPECT_TRUE(ahead.Settle());
+    ASSERT_TRUE(lock.TryLock());
+    ahead.Start(lock, fetch(0));
+    ahead.Start(lock, fetch(1));
+    ASSERT_TRUE(ahead.TakeOldest());
+    ahead.Settle();
+    EXPECT_EQ(ran, std::vector<int>({0, 1}));
+    EXPECT_EQ(threads, std::vector<std::thread::id>(2, std::this_thread::get_id()));
+    // The one that ran is forgotten with the drop.
     EXPECT_TRUE(ahead.Drop());
-    SQLRETURN rc = SQL_ERROR;
-    SQLULEN rows = 0;
-    EXPECT_FALSE(ahead.Take(rc, rows));
+    EXPECT_FALSE(ahead.TakeOldest());
 
-    ahead.Start(lock, answering(SQL_SUCCESS, 3));
-    ahead.Start(lock, answering(SQL_NO_DATA, 0));
-    ASSERT_TRUE(ahead.Take(rc, rows));
-    EXPECT_EQ(rc, SQL_NO_DATA);
-    EXPECT_EQ(rows, 0u);
+    ahead.Start(lock, fetch(2));
+    ahead.Start(lock, fetch(3));
+    EXPECT_FALSE(ahead.Drop());
+    EXPECT_FALSE(ahead.TakeOldest());
+    {
+        CRowSetReadAhead leaving;
+        leaving.Start(lock, fetch(4));
+    }
+    lock.Unlock();
+    EXPECT_EQ(ran, std::vector<int>({0, 1}));
 }
