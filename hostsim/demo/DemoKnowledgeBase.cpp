@@ -20,7 +20,7 @@ struct Folder
 };
 const Folder kFolders[] = {
     {"General", "Notes on performance problems"},
-    {"Locks and seizes", "Object locks, seizes &amp; record waits"},
+    {"Locks and seizes", "Object locks, seizes & record waits"},
     {"VK Situations", "Stores Vorsker situations created by the VK - Interval Details interface"},
 };
 const char* const kUsers[] = {"Ann Smith ann.smith@example.com", "Pat O'Brien pat.obrien@example.com",

@@ -2,6 +2,7 @@
 // the same store as the test.
 #include "ClientAccessInstall.h"
 #include "Registry.h"
+#include "SystemCache.h"
 #include "VantrelPreferences.h"
 #include "fklco.h"
 
@@ -108,6 +109,12 @@ int main(int argc, char** argv)
     {
         CVantrelPreferences::SetString(argv[2], argv[3], TRUE);
         return 0;
+    }
+    // The default environment's default system, as the connection list's command sets it.
+    if (command == "default-system" && argc == 3)
+    {
+        CSystemCache::SetDefaultSystem(argv[2], kFerrolinkDefaultEnvironment);
+        return CSystemCache::GetDefaultSystem(TRUE) == CString(argv[2]).MakeUpper() ? 0 : 4;
     }
     if (command == "pref-get" && argc == 4)
     {
