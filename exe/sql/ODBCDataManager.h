@@ -418,8 +418,8 @@ private:
     void FetchBlocks(long first, long last, BOOL exportRows, long rowSetSize);
     // Sets the row array size and fetches; SQL_ERROR with the failure recorded.
     SQLRETURN FetchRowSet(SQLSMALLINT orientation, SQLLEN offset);
-    // Every call on the statement or its buffers waits first for a row set fetched ahead:
-    // settled it stays for the next forward fetch; dropped (a cursor closed or replaced) it goes.
+    // Every call on the statement or its buffers waits first for the fetches ahead: settled,
+    // their row sets stay to be taken; dropped (a cursor closed or replaced), they go.
     void SettleReadAhead();
     void DropReadAhead();
     // After a row set came whole, has the next ones fetched ahead when the list asked.

@@ -76,6 +76,25 @@ namespace
 {
 // Row sets fetched ahead of the one the list reads.
 constexpr size_t kRowSetsAhead = 2;
+
+// The statement's diagnostic records from the first on (all of them when all is set, else the
+// first two), until the callback answers false.
+void ReadStatementDiagnostics(SQLHSTMT statement, bool all,
+                              const std::function<bool(const CString& state, SQLINTEGER native, const CString& text)>& record)
+{
+    for (SQLSMALLINT number = 1; all || number <= 2; ++number)
+    {
+        SQLCHAR state[6] = {};
+        SQLCHAR message[512] = {};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        if (!SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, statement, number, state, &native, message, sizeof message,
+                                         &length)) ||
+            !record(CString(reinterpret_cast<const char*>(state)), native,
+                    CString(reinterpret_cast<const char*>(message))))
+            break;
+    }
+}
 } // namespace
 
 void CODBCDataManager::SetRowRange(long start, long end, long limit)
@@ -546,7 +565,7 @@ void CODBCDataManager::ReadAheadRowSets()
 void CODBCDataManager::StartReadAhead(long fetchedRows, SQLRETURN rc, BOOL exportRows)
 {
     CODBCConnection* const connection = m_pConnection;
-    // Only absolute fetches: a row set fetched ahead and not taken leaves no place to keep.
+    // Only absolute fetches: a relative one would hang on where the fetches ahead left the cursor.
     if (!m_bReadAheadRowSets || !m_bScrollableFetch || m_bRelativeFetch || !IsHost() || exportRows ||
         m_bMultiBlockFetch || !SQL_SUCCEEDED(rc) || fetchedRows != m_lBlockSize || IsPlaceholderCount() || m_bStop ||
         m_bCancelRequested || m_bEndOfData || !m_stmtHandle || !connection || m_bExporting || !IsOwnerWindow())
@@ -584,19 +603,14 @@ void CODBCDataManager::StartReadAhead(long fetchedRows, SQLRETURN rc, BOOL expor
                                 SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &ahead->rows, SQL_IS_POINTER);
                                 ahead->rc = SQLFetchScroll(statement, SQL_FETCH_ABSOLUTE, ahead->start + 1);
                                 // What the fetch said, read before the next call on the statement clears it.
-                                for (SQLSMALLINT number = 1;
-                                     ahead->rc == SQL_SUCCESS_WITH_INFO && (allDiagnostics || number <= 2); ++number)
-                                {
-                                    SQLCHAR state[6] = {};
-                                    SQLCHAR message[512] = {};
-                                    SQLINTEGER native = 0;
-                                    SQLSMALLINT length = 0;
-                                    if (!SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, statement, number, state, &native,
-                                                                     message, sizeof message, &length)))
-                                        break;
-                                    ahead->diagnostics.push_back({CString(reinterpret_cast<const char*>(state)), native,
-                                                                  CString(reinterpret_cast<const char*>(message))});
-                                }
+                                if (ahead->rc == SQL_SUCCESS_WITH_INFO)
+                                    ReadStatementDiagnostics(
+                                        statement, allDiagnostics,
+                                        [&](const CString& state, SQLINTEGER native, const CString& text)
+                                        {
+                                            ahead->diagnostics.push_back({state, native, text});
+                                            return true;
+                                        });
                                 SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, counted, SQL_IS_POINTER);
                                 if (SQL_SUCCEEDED(ahead->rc) && ahead->rows > 0)
                                 {
@@ -657,19 +671,7 @@ void CODBCDataManager::ReadFetchDiagnostics(
     const CConnectionLock lock(m_pConnection, IsHost(), "CODBCDataManager::PrepareCache");
     if (!lock)
         return;
-    const bool debug = IsODBCTrace();
-    for (SQLSMALLINT number = 1; debug || number <= 2; ++number)
-    {
-        SQLCHAR state[6] = {};
-        SQLCHAR message[512] = {};
-        SQLINTEGER native = 0;
-        SQLSMALLINT length = 0;
-        if (!SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, m_stmtHandle, number, state, &native, message, sizeof message,
-                                         &length)) ||
-            !record(CString(reinterpret_cast<const char*>(state)), native,
-                    CString(reinterpret_cast<const char*>(message))))
-            break;
-    }
+    ReadStatementDiagnostics(m_stmtHandle, IsODBCTrace(), record);
 }
 
 void CODBCDataManager::RecordFetchFailure()

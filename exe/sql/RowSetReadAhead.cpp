@@ -66,8 +66,9 @@ bool CRowSetReadAhead::TakeOldest()
 void CRowSetReadAhead::Settle()
 {
     std::unique_lock<std::mutex> guard(m_mutex);
-    for (Fetch& fetch : m_fetches)
-        WaitFor(fetch, guard);
+    // By place: the deque may grow while a fetch runs unlocked.
+    for (size_t i = 0; i < m_fetches.size(); ++i)
+        WaitFor(m_fetches[i], guard);
 }
 
 bool CRowSetReadAhead::DropLocked(std::unique_lock<std::mutex>& guard)
