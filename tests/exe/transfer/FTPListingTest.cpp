@@ -44,12 +44,13 @@ Listed List(const char* listing, const char* filter = "", int limit = 0, const c
     return listed;
 }
 
-// The year a dated line without a year is given: the latest in which it is not ahead of now.
+// The year a dated line without a year is given: the latest in which it is at most a day
+// ahead of now (another zone's clock).
 int YearOf(int month, int day, int hour, int minute)
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime then(QDate(now.date().year(), month, day), QTime(hour, minute));
-    return then > now ? now.date().year() - 1 : now.date().year();
+    return then > now.addDays(1) ? now.date().year() - 1 : now.date().year();
 }
 } // namespace
 
